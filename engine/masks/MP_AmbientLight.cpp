@@ -149,32 +149,34 @@ void blendRows(MP_Job job)
                 a.k);
 }
 
-// The difference and the blends ride on the blur passes: the first pass's
-// horizontal half turns each row into its change just before reading it, and
-// every vertical half adds the row segment it has just written to the
-// destination. Each of the six passes then reads the change once instead of
-// twice, and the change needs no pass of its own.
+// The difference and the blends ride on the blur passes' rows: the first
+// blurred pass turns each row into its change just before its horizontal half
+// reads it, and each later pass first adds the row as the pass before left it
+// to the destination (that pass's blend). Rows stay in order and in cache, and
+// only the last blend takes a pass of its own.
+enum class EPending
+{
+    Difference, // the change is not worked out yet
+    Blend,      // the change as it stands is still to be added to the destination
+};
+
 struct FusedPass
 {
     uint16_t *destination = nullptr;
     uint16_t *difference = nullptr;
     size_t rowValues = 0;
     float k = 0.0f;
-    bool differenceInRows = false; // the first blurred pass
+    EPending pending = EPending::Difference;
 };
 
-void fusedDifferenceRow(const void *context, int y)
+void fusedRow(const void *context, int y)
 {
     const FusedPass &f = *static_cast<const FusedPass *>(context);
-    if (f.differenceInRows)
-        differenceRange(f.destination, f.difference, (size_t)y * f.rowValues, (size_t)(y + 1) * f.rowValues);
-}
-
-void fusedBlendSegment(const void *context, int y, size_t firstValue, size_t endValue)
-{
-    const FusedPass &f = *static_cast<const FusedPass *>(context);
-    const size_t row = (size_t)y * f.rowValues;
-    blendValues(f.destination, f.difference, row + firstValue, row + endValue, f.k);
+    const size_t first = (size_t)y * f.rowValues, end = first + f.rowValues;
+    if (f.pending == EPending::Difference)
+        differenceRange(f.destination, f.difference, first, end);
+    else
+        blendValues(f.destination, f.difference, first, end, f.k);
 }
 
 // The passes stream whole rows: handed out in small chunks on demand, so a
@@ -235,34 +237,34 @@ void MP_CalcAutoAdaptToImage(uint16_t *destination, uint16_t *difference, uint16
     // 1. Without both buffers the effects stand alone.
     if (destination && difference && blur && width > 0 && height > 0 && passes > 0) {
         // 2-4. The biased half change, then growing blurs of it, each added
-        // with an equal share; the change and the blends are worked out in
-        // the blur passes' rows (FusedPass).
+        // with an equal share; the change and all blends but the last are
+        // worked out in the blur passes' rows (FusedPass).
         const int step = softness100 * std::min(width, height);
         FusedPass fused;
         fused.destination = destination;
         fused.difference = difference;
         fused.rowValues = (size_t)width * 3;
         fused.k = intensity / (float)passes;
-        MP_BoxRowHooks hooks;
-        hooks.context = &fused;
-        hooks.beforeRow = fusedDifferenceRow;
-        hooks.afterRow = fusedBlendSegment;
-        bool differenceDone = false;
+        MP_BoxRowStep rowStep;
+        rowStep.context = &fused;
+        rowStep.beforeRow = fusedRow;
+        // What is pending, over the whole image.
+        const auto settle = [&] {
+            if (fused.pending == EPending::Difference)
+                MP_CalcAutoAdaptDifference(destination, difference, width, height);
+            else
+                MP_CalcAutoAdaptBlend(destination, difference, width, height, fused.k);
+        };
         for (int i = 1; i <= passes; ++i) {
             const int kernel = step * i / passes / 100;
-            fused.differenceInRows = !differenceDone;
-            if (kernel > 0 &&
-                MP_MT_BlurRGB16PassWithHooks(kernel, width, height, difference, blur, hooks) == MP_SUCCESS) {
-                differenceDone = true;
-                continue;
-            }
             // A kernel of 0 blurs nothing, and a blur without its column sums
-            // leaves the change as it is: the change is blended unblurred.
-            if (!differenceDone)
-                MP_CalcAutoAdaptDifference(destination, difference, width, height);
-            differenceDone = true;
-            MP_CalcAutoAdaptBlend(destination, difference, width, height, fused.k);
+            // leaves the change as it is (and calls no row step).
+            if (kernel <= 0 ||
+                MP_MT_BlurRGB16PassWithRowStep(kernel, width, height, difference, blur, rowStep) != MP_SUCCESS)
+                settle();
+            fused.pending = EPending::Blend;
         }
+        settle();
     }
     // 5. Released also after a failed allocation, so a later call of the
     // same size takes them anew.

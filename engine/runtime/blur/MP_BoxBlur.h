@@ -26,7 +26,6 @@
 
 #include "engine/runtime/core/MP_Params.h"
 
-#include <cstddef>
 #include <cstdint>
 
 // The most passes a box blur runs: pass counts come from records, and beyond
@@ -66,28 +65,25 @@ int MP_MT_BlurRGB16(int radius, int passes, int width, int height, const uint16_
 int MP_MT_BlurRGB16Temp(int radius, int passes, int width, int height, const uint16_t *src, uint16_t *dst,
                         int srcBpp, int dstBpp, uint16_t *temp);
 
-// Per-row steps a caller fuses into one RGB16 pass, so that a row is worked on
-// while the pass has it in cache instead of in a full pass of its own. Called
-// from band jobs, several rows at once on different threads.
-struct MP_BoxRowHooks
+// A per-row step a caller fuses into one RGB16 pass, so that a row is worked
+// on while the pass has it in cache instead of in a full pass of its own:
+// beforeRow(context, y) runs just before the horizontal half reads row y of
+// the image and may rewrite that row. Called from band jobs, several rows at
+// once on different threads, every row exactly once.
+struct MP_BoxRowStep
 {
     const void *context = nullptr;
-    // Before the horizontal half reads row y of the image: may rewrite that row.
     void (*beforeRow)(const void *context, int y) = nullptr;
-    // After the vertical half wrote values [firstValue, endValue) of row y
-    // (offsets in the row, whole pixels); every value of the image is
-    // reported exactly once.
-    void (*afterRow)(const void *context, int y, size_t firstValue, size_t endValue) = nullptr;
 };
 
 // One pass of MP_MT_BlurRGB16Temp(radius, 1, ...) in place on `image`
-// (radius cut to width - 1), with the hooks called as the rows go by: the
-// same bytes as the blur followed by the hooks' own passes. Nothing is
-// written and no hook called for width or height <= 0 (MP_EMPTYSIZE), a null
-// image or hook (MP_ZEROPOINTER), radius <= 0 (MP_SUCCESS), a null temporary
-// or column sums that cannot be had (MP_OUTOFMEMORY).
-int MP_MT_BlurRGB16PassWithHooks(int radius, int width, int height, uint16_t *image, uint16_t *temp,
-                                 const MP_BoxRowHooks &hooks);
+// (radius cut to width - 1) with the row step: the same bytes as the step
+// over the whole image followed by the blur. Nothing is written and the step
+// not called for width or height <= 0 (MP_EMPTYSIZE), a null image or step
+// (MP_ZEROPOINTER), radius <= 0 (MP_SUCCESS), a null temporary or column sums
+// that cannot be had (MP_OUTOFMEMORY).
+int MP_MT_BlurRGB16PassWithRowStep(int radius, int width, int height, uint16_t *image, uint16_t *temp,
+                                   const MP_BoxRowStep &step);
 
 // One horizontal or one vertical RGB16 pass of radius min(radius, width - 1);
 // source and destination must be different buffers.

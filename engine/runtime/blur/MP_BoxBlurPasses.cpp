@@ -278,7 +278,6 @@ struct Columns
     size_t e0, e1; // element range of the stripe
     int n;         // rows
     Norm norm;
-    const MP_BoxRowHooks *hooks = nullptr;
 
     const In *row(int y) const { return in + (size_t)y * rowLen; }
 
@@ -339,9 +338,6 @@ struct Columns
                     if (hasChannel(Mask, c))
                         stepElement(e + c, o, enter, leave);
         }
-        // The segment just written is still in the first-level cache.
-        if (hooks)
-            hooks->afterRow(hooks->context, y, e0, e1);
     }
 
     void clamp(int r)
@@ -411,7 +407,7 @@ struct BoxBlock : KernelJobBlock
     const void *in = nullptr;
     void *out = nullptr;
     void *columnSums = nullptr;
-    const MP_BoxRowHooks *hooks = nullptr;
+    const MP_BoxRowStep *rowStep = nullptr;
 };
 
 BoxBlock g_boxBlock;
@@ -433,10 +429,10 @@ template <MP_BoxKind K, class Acc> void horizontalRowsWith(const BoxBlock &b, in
             return;
         }
     }
-    if (b.hooks) {
+    if (b.rowStep) {
         // Each row is prepared just before it is read, while it stays cached.
         for (int y = y0; y < y1; ++y) {
-            b.hooks->beforeRow(b.hooks->context, y);
+            b.rowStep->beforeRow(b.rowStep->context, y);
             rowsClamp<1, T::stride, T::mask, Acc>(in + y * rowLen, out + y * rowLen, rowLen, b.width, b.r, norm);
         }
         return;
@@ -470,8 +466,7 @@ template <MP_BoxKind K, class Acc> void verticalColumnsWith(const BoxBlock &b, i
                                                                (size_t)x0 * T::stride,
                                                                (size_t)x1 * T::stride,
                                                                b.height,
-                                                               typename T::V(b.r),
-                                                               b.hooks};
+                                                               typename T::V(b.r)};
     if constexpr (std::is_integral_v<Acc>) {
         if (b.wrap) {
             cols.wrap(b.r);
@@ -532,7 +527,7 @@ void runHalf(MP_JobWorker worker, const MP_BoxPassSetup &setup, int r, const voi
     block.in = in;
     block.out = out;
     block.columnSums = setup.columnSums;
-    block.hooks = setup.hooks;
+    block.rowStep = setup.rowStep;
 
     MP_Job job;
     job.x_begin = 0;

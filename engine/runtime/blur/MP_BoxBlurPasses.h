@@ -51,8 +51,8 @@ struct MP_BoxPassSetup
     void *columnSums = nullptr; // from MP_BoxBuffers
     int bands = 1;
     bool wrap = false;
-    // Clamped RGB16 passes only; both hooks set, or null.
-    const MP_BoxRowHooks *hooks = nullptr;
+    // Clamped RGB16 passes only: called before the horizontal half reads a row.
+    const MP_BoxRowStep *rowStep = nullptr;
 };
 
 // One horizontal half from `in` into setup.temp, then one vertical half from

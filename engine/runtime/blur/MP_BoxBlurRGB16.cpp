@@ -82,12 +82,12 @@ int MP_MT_BlurRGB16Temp(int radius, int passes, int width, int height, const uin
     return blurRGB16(radius, passes, width, height, src, dst, temp, true);
 }
 
-int MP_MT_BlurRGB16PassWithHooks(int radius, int width, int height, uint16_t *image, uint16_t *temp,
-                                 const MP_BoxRowHooks &hooks)
+int MP_MT_BlurRGB16PassWithRowStep(int radius, int width, int height, uint16_t *image, uint16_t *temp,
+                                   const MP_BoxRowStep &step)
 {
     if (width <= 0 || height <= 0)
         return MP_EMPTYSIZE;
-    if (!image || !hooks.beforeRow || !hooks.afterRow)
+    if (!image || !step.beforeRow)
         return MP_ZEROPOINTER;
     if (radius <= 0)
         return MP_SUCCESS;
@@ -103,7 +103,7 @@ int MP_MT_BlurRGB16PassWithHooks(int radius, int width, int height, uint16_t *im
     setup.temp = temp;
     setup.columnSums = buffers.columnSums();
     setup.bands = MP_UI_GetThreadCount();
-    setup.hooks = &hooks;
+    setup.rowStep = &step;
     MP_BoxPass(setup, radius < width ? radius : width - 1, image, image);
     return MP_SUCCESS;
 }
