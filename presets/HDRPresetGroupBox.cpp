@@ -127,6 +127,16 @@ GUI::CPushButton *HDRPresetGroupBox::AddButton(const char *icon, const char *too
 
 void HDRPresetGroupBox::setPresetFile(const QString &path)
 {
+    BindPresetFile(path, nullptr, false);
+}
+
+void HDRPresetGroupBox::setPresetRead(const QString &path, const CPostProcessing &read, bool complete)
+{
+    BindPresetFile(path, &read, complete);
+}
+
+void HDRPresetGroupBox::BindPresetFile(const QString &path, const CPostProcessing *read, bool complete)
+{
     // 2.1. Letter case as written, anywhere in the path.
     m_bUserPreset = path.contains(QLatin1String("_vu_"));
     // 2.2.
@@ -138,8 +148,16 @@ void HDRPresetGroupBox::setPresetFile(const QString &path)
     }
     SetUnmodified();
     // 2.3.
-    m_pPostProcessing->SetFilePath(path);
-    m_bMissingEffect = !m_pPostProcessing->LoadPreset();
+    if (read)
+    {
+        *m_pPostProcessing = *read;
+        m_bMissingEffect = !complete;
+    }
+    else
+    {
+        m_pPostProcessing->SetFilePath(path);
+        m_bMissingEffect = !m_pPostProcessing->LoadPreset();
+    }
     // 2.4.
     m_pFavouriteButton->setChecked(isFavourite(path));
     UpdateFavouriteIcon();

@@ -28,6 +28,9 @@ public:
     // Binds the tile to a preset file: reads it, sets the title, the
     // favourite state and whether it is a user preset ("_vu_" in the path).
     void setPresetFile(const QString &path);
+    // The same with the file read already: `read` is the stack LoadPreset
+    // gave for `path`, `complete` what it returned.
+    void setPresetRead(const QString &path, const CPostProcessing &read, bool complete);
     void setHighlighted(bool highlighted);
     void clearPreview();
     // This preset on the current series' preview image; without a series
@@ -89,6 +92,8 @@ signals:
     void movePresetDownClicked(HDRPresetGroupBox *);
 
 private:
+    // Steps 2.1 to 2.5 of binding a file; `read` null reads the file here.
+    void BindPresetFile(const QString &path, const CPostProcessing *read, bool complete);
     GUI::CPushButton *AddButton(const char *icon, const char *tooltip, const char *slot, bool searchTag);
     void UpdateFavouriteIcon();
     void SetUnmodified();

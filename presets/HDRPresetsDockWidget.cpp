@@ -4,6 +4,7 @@
 #include "presets/HDRPresetsDockWidget.h"
 
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
+#include "engine/pipeline/postprocessing/QuietPresetLog.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Timer.h"
 #include "gui/toolkit/ExposureLabel.h"
@@ -22,17 +23,58 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <iostream>
+#include <vector>
 
 HDRPresetsDockWidget *g_pPresetsDock = nullptr;
 
 namespace
 {
+// One shipped preset read on a worker thread.
+struct SPresetReadAhead
+{
+    CPostProcessing stack;
+    bool complete = false;
+    // False when the read had a line to write: the file is then read again
+    // on the GUI thread, in order, so the start log stays as it was.
+    bool usable = false;
+};
+
+// Reading and parsing the shipped presets one after another was about a
+// third of the dock's construction; the reads are independent (each its own
+// stack and settings file, the kernel check under its lock), so they run on
+// a few worker threads while the GUI thread waits for all of them.
+std::vector<SPresetReadAhead> ReadPresetsAhead(const QStringList &paths)
+{
+    std::vector<SPresetReadAhead> read((size_t)paths.size());
+    const int workers = std::clamp(QThread::idealThreadCount() - 1, 1, 4);
+    std::vector<std::future<void>> jobs;
+    for (int w = 0; w < workers && w < paths.size(); ++w)
+    {
+        jobs.push_back(std::async(std::launch::async, [&paths, &read, w, workers] {
+            const CQuietPresetLog quiet;
+            for (qsizetype i = w; i < paths.size(); i += workers)
+            {
+                SPresetReadAhead &file = read[(size_t)i];
+                const int linesBefore = CQuietPresetLog::LinesLeftOut();
+                file.stack.SetFilePath(paths[i]);
+                file.complete = file.stack.LoadPreset();
+                file.usable = CQuietPresetLog::LinesLeftOut() == linesBefore;
+            }
+        }));
+    }
+    for (std::future<void> &job : jobs)
+        job.get();
+    return read;
+}
+
 // The size step of the dock: 60 below 2560 pixels, 140 below 3840, else 250.
 int SizeStep() { return DockWidthClass(); }
 
@@ -101,9 +143,14 @@ HDRPresetsDockWidget::HDRPresetsDockWidget(const QString &title, QWidget *parent
         return;
     }
     PrintStep(ticks, " ms - System getPresetsFromFolder");
-    // 4.
-    for (const QString &path : system)
-        CreatePresetGroupBox(path, false);
+    // 4. The files are read ahead on worker threads; the tiles are made in
+    // order on this one.
+    const std::vector<SPresetReadAhead> read = ReadPresetsAhead(system);
+    for (int i = 0; i < system.size(); ++i)
+    {
+        const SPresetReadAhead &file = read[(size_t)i];
+        CreatePresetGroupBox(system[i], false, file.usable ? &file.stack : nullptr, file.complete);
+    }
     PrintStep(ticks, " ms - System CreatePresetGroupBoxes");
     // 5.
     CreateAddonPresets();
@@ -181,11 +228,20 @@ void HDRPresetsDockWidget::CreateAddonPresets()
 
 HDRPresetGroupBox *HDRPresetsDockWidget::CreatePresetGroupBox(const QString &path, bool editable)
 {
+    return CreatePresetGroupBox(path, editable, nullptr, false);
+}
+
+HDRPresetGroupBox *HDRPresetsDockWidget::CreatePresetGroupBox(const QString &path, bool editable,
+                                                              const CPostProcessing *read, bool complete)
+{
     // 1.
     auto *tile = new HDRPresetGroupBox(m_pGridLayout->parentWidget(), editable);
     tile->setToolTip(RichToolTip(tr("tooltip Preset Groupbox")));
     // 2.
-    tile->setPresetFile(path);
+    if (read)
+        tile->setPresetRead(path, *read, complete);
+    else
+        tile->setPresetFile(path);
     // 3. The dock's click handling runs before the highlights are reset,
     // and both before the picture highlights itself.
     connect(tile, SIGNAL(labelClicked(HDRPresetGroupBox*)), this, SLOT(labelClicked(HDRPresetGroupBox*)));

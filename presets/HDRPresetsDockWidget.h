@@ -58,6 +58,9 @@ public:
     // A tile for the preset at `path`, connected to the dock and appended
     // to the tiles; the caller lays it out.
     HDRPresetGroupBox *CreatePresetGroupBox(const QString &path, bool editable);
+    // The same for a file read ahead (see setPresetRead); null reads it here.
+    HDRPresetGroupBox *CreatePresetGroupBox(const QString &path, bool editable, const CPostProcessing *read,
+                                            bool complete);
     // A new user preset file (written by a copy, the combiner or the import)
     // as the last tile: the filters made to show it, the tile selected and
     // its preset applied once, the tile area scrolled to the end.

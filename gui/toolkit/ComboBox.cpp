@@ -46,6 +46,47 @@ void CComboBox::showPopup()
     QComboBox::showPopup();
 }
 
+void CComboBox::changeEvent(QEvent *event)
+{
+    // QComboBox answers a style change by updating the delegate of its list,
+    // and asking for the list makes it: the popup window, its list view and
+    // scrollers. Every box added to a styled window, and every box under a
+    // widget that moves into one, gets a style change, so the main window's
+    // construction made hundreds of popups nobody had opened. A list made
+    // later takes the delegate of the style it is made under, so before the
+    // list exists only the box's own part of the change is due, which is
+    // QWidget's while no size hint is kept and no line edit is laid out.
+    if (event->type() == QEvent::StyleChange && !m_bSizeHintAsked && !isEditable() && !HasList())
+    {
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
+}
+
+bool CComboBox::HasList() const
+{
+    // The list lives in a popup window that QComboBox makes as its child.
+    for (const QObject *child : children())
+    {
+        if (child->inherits("QComboBoxPrivateContainer"))
+            return true;
+    }
+    return false;
+}
+
+QSize CComboBox::sizeHint() const
+{
+    m_bSizeHintAsked = true;
+    return QComboBox::sizeHint();
+}
+
+QSize CComboBox::minimumSizeHint() const
+{
+    m_bSizeHintAsked = true;
+    return QComboBox::minimumSizeHint();
+}
+
 void CComboBox::hidePopup()
 {
     if (m_bListOpen)

@@ -44,6 +44,8 @@ signals:
 public:
     void showPopup() override;
     void hidePopup() override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -51,6 +53,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private slots:
     void OnCurrentIndexChanged(int index);
@@ -58,9 +61,13 @@ private slots:
 
 private:
     bool BlocksKey(QKeyEvent *event) const;
+    // True once QComboBox has made the popup with the list.
+    bool HasList() const;
 
     bool m_bMarkCurrentItem;
     bool m_bListOpen = false;
+    // Set once a size hint was asked for: Qt keeps it until a style change.
+    mutable bool m_bSizeHintAsked = false;
 };
 } // namespace GUI
 

@@ -379,7 +379,9 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(const QDomDocument &
         if (index < 0)
             continue;
 
-        auto *page = new QGroupBox(definition.record.strName);
+        // Made on the stack it goes into: a page made without a parent was
+        // styled again when the stack took it, some 200 times at start.
+        auto *page = new QGroupBox(definition.record.strName, m_pEffectsStackedWidget);
         auto *layout = new QVBoxLayout(page);
         layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
         layout->setSizeConstraint(QLayout::SetFixedSize);

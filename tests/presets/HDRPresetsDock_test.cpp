@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -212,6 +213,60 @@ TEST_F(PresetsDockTest, ATileWithAnUnknownEffectStaysHidden)
     EXPECT_TRUE(dock->presetGroupBoxAt(1)->m_bMissingEffect);
     EXPECT_FALSE(dock->presetGroupBoxAt(1)->m_bVisible);
     EXPECT_EQ(dock->m_pGridLayout->indexOf(dock->presetGroupBoxAt(1)), -1);
+}
+
+// The shipped presets are read ahead on worker threads: every tile holds
+// what reading its file on the spot gives, and the start log has the lines
+// of the reads that have something to say once each, in file order.
+TEST_F(PresetsDockTest, ShippedPresetsReadAheadBindAsIfReadInOrder)
+{
+    struct SCase
+    {
+        const char *file;
+        QStringList kernels;
+        bool missing;
+    };
+    const QString gone = QStringLiteral("MP_calcPixelGone");
+    const SCase cases[] = {
+        {"vornelpp_v3_01.ini", kKernel, false},
+        {"vornelpp_v3_02.ini", {gone}, true},
+        {"vornelpp_v3_03.ini", kKernel + kKernel, false},
+        {"vornelpp_v3_04.ini", {}, false},
+        {"vornelpp_v3_05.ini", {QStringLiteral("MP_calcPixelGone5")}, true},
+        {"vornelpp_v3_06.ini", kKernel, false},
+        {"vornelpp_v3_07.ini", kKernel + QStringList{gone}, true},
+    };
+    for (const SCase &c : cases)
+        WritePreset(System(c.file), QString::fromLatin1(c.file), QStringLiteral("natural"), c.kernels);
+    CPostProcessing::SetKnownKernelCheck(
+        [](const QString &kernel) { return !kernel.startsWith(QLatin1String("MP_calcPixelGone")); });
+    testing::internal::CaptureStdout();
+    HDRPresetsDockWidget *dock = MakeDock();
+    const QString log = QString::fromStdString(testing::internal::GetCapturedStdout());
+    ASSERT_EQ(dock->presetGroupBoxCount(), (int)std::size(cases));
+    qsizetype lastLine = -1;
+    for (int i = 0; i < (int)std::size(cases); ++i)
+    {
+        const SCase &c = cases[i];
+        CPostProcessing onTheSpot;
+        onTheSpot.SetFilePath(System(c.file));
+        EXPECT_EQ(onTheSpot.LoadPreset(), !c.missing) << c.file;
+        const CPostProcessing &tile = *dock->presetGroupBoxAt(i)->m_pPostProcessing;
+        EXPECT_EQ(dock->presetGroupBoxAt(i)->m_bMissingEffect, c.missing) << c.file;
+        EXPECT_EQ(tile.GetFilePath(), System(c.file)) << c.file;
+        EXPECT_EQ(tile.GetDisplayName(), onTheSpot.GetDisplayName()) << c.file;
+        ASSERT_EQ(tile.m_vecOperators.size(), onTheSpot.m_vecOperators.size()) << c.file;
+        for (int k = 0; k < tile.m_vecOperators.size(); ++k)
+            EXPECT_EQ(tile.m_vecOperators[k].strKernel, onTheSpot.m_vecOperators[k].strKernel) << c.file;
+        const QString line = System(c.file) + QStringLiteral(" - Missing Effect: ");
+        EXPECT_EQ(log.count(line), c.missing ? 1 : 0) << c.file;
+        if (c.missing)
+        {
+            EXPECT_GT(log.indexOf(line), lastLine) << c.file << " in file order";
+            lastLine = log.indexOf(line);
+        }
+    }
+    CPostProcessing::SetKnownKernelCheck(nullptr);
 }
 
 TEST_F(PresetsDockTest, AClickAppliesThePresetAndLeavesOnlyThatTileHighlighted)

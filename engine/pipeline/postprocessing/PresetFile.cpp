@@ -2,6 +2,7 @@
 // group "Operator_%06i" per operator and one subgroup per parameter, whose
 // values are stored as thousandths in the Qt settings array "pfValues".
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
+#include "engine/pipeline/postprocessing/QuietPresetLog.h"
 
 #include "engine/runtime/core/MP_Params.h"
 #include "platform/RegularFile.h"
@@ -59,8 +60,17 @@ bool IsKnownKernel(const QString &kernel)
     return !g_knownKernel || g_knownKernel(kernel);
 }
 
+// Set on a thread that reads presets ahead; its lines are only counted.
+thread_local bool t_bQuietLog = false;
+thread_local int t_iLinesLeftOut = 0;
+
 void LogLine(const QString &text)
 {
+    if (t_bQuietLog)
+    {
+        ++t_iLinesLeftOut;
+        return;
+    }
     std::cout << text.toLocal8Bit().constData() << std::endl;
 }
 
@@ -249,6 +259,12 @@ bool ReplaceFile(const QString &path, const QString &stagedPath)
 }
 
 } // namespace
+
+CQuietPresetLog::CQuietPresetLog() { t_bQuietLog = true; }
+
+CQuietPresetLog::~CQuietPresetLog() { t_bQuietLog = false; }
+
+int CQuietPresetLog::LinesLeftOut() { return t_iLinesLeftOut; }
 
 void CPostProcessing::SetClock(ClockFunction clock)
 {

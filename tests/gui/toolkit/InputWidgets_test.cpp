@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
@@ -317,6 +318,59 @@ TEST_F(InputWidgets, ComboBoxSilentIndexMarksAndItalics)
     EXPECT_TRUE(box.itemData(1, Qt::FontRole).value<QFont>().italic());
     box.SetItemSelectable(1, true);
     EXPECT_FALSE(box.itemData(1, Qt::FontRole).isValid());
+}
+
+// A box moving into a styled window makes no popup list until the list is
+// wanted, yet ends up as QComboBox itself would: the same size hint under the
+// new style (also when a hint was kept from before the move, or a line edit is
+// laid out) and the same item delegate once its list exists.
+TEST_F(InputWidgets, ComboBoxMovedIntoAStyledWindowMakesItsListOnlyWhenWanted)
+{
+    const auto hasList = [](const QComboBox &box) {
+        for (const QObject *child : box.children())
+        {
+            if (child->inherits("QComboBoxPrivateContainer"))
+                return true;
+        }
+        return false;
+    };
+    struct SCase
+    {
+        bool hintAskedBefore;
+        bool editable;
+        const char *why;
+    };
+    const SCase cases[] = {
+        {false, false, "the ordinary box: nothing kept, no list made"},
+        {true, false, "a kept size hint must follow the new style"},
+        {false, true, "a line edit's geometry follows the new style"},
+    };
+    for (const SCase &c : cases)
+    {
+        QWidget window;
+        window.setStyleSheet(QStringLiteral("QComboBox { padding: 2px 40px 2px 30px; font-size: 19px; }"));
+        auto *layout = new QVBoxLayout(&window);
+        GUI::CComboBox box;
+        QComboBox reference;
+        for (QComboBox *b : {static_cast<QComboBox *>(&box), &reference})
+        {
+            b->addItems({"short", "a considerably longer item"});
+            b->setEditable(c.editable);
+            if (c.hintAskedBefore)
+                (void)b->sizeHint();
+        }
+        layout->addWidget(&box);
+        layout->addWidget(&reference);
+        if (!c.hintAskedBefore && !c.editable)
+        {
+            EXPECT_FALSE(hasList(box)) << c.why;
+        }
+        EXPECT_EQ(box.sizeHint(), reference.sizeHint()) << c.why;
+        EXPECT_EQ(box.minimumSizeHint(), reference.minimumSizeHint()) << c.why;
+        EXPECT_STREQ(box.view()->itemDelegate()->metaObject()->className(),
+                     reference.view()->itemDelegate()->metaObject()->className())
+            << c.why;
+    }
 }
 
 // The protection lists store the mask kind as item data; other lists carry
