@@ -105,6 +105,14 @@ double BenchPeakResidentMB()
     return (double)usage.ru_maxrss / 1024.0; // kB on Linux
 }
 
+double BenchProcessCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-3;
+}
+
 void RunPlainCopy(benchmark::State &state, const void *src, size_t bytes)
 {
     std::vector<unsigned char> dst(bytes); // zero-filled: first touch of the pages stays out of timing

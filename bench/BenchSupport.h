@@ -69,6 +69,11 @@ void BenchPerspectivePosition(double tilt, int x, int y, float &sx, float &sy);
 // Peak resident memory of this process so far, in MB.
 double BenchPeakResidentMB();
 
+// Processor time of this process so far (user and system, all threads), ms:
+// on a machine shared with other work it shows what a run cost where the
+// wall time also counts the time slices it waited for.
+double BenchProcessCpuMs();
+
 // The baseline: copies `bytes` from `src` into a buffer of its own (allocated
 // and touched before timing) in every iteration and reports the bytes copied.
 void RunPlainCopy(benchmark::State &state, const void *src, size_t bytes);

@@ -6,7 +6,8 @@
 // (sigmoid: step 18, R = 288; fattal: step 21, R = 294).
 // MP_calcPixelTMitercontrast runs at its operator defaults at all threads.
 // The counter "copies" gives each run as a multiple of that copy, measured in
-// the same process just before the run.
+// the same process just before the run; "cpu_ms" the processor time of a run
+// (all threads), which waiting for a shared core does not inflate.
 #include "bench/BenchSupport.h"
 #include "engine/kernels/tonemap/TonemapKernels.h"
 #include "engine/pipeline/MP_KernelInfo.h"
@@ -52,19 +53,22 @@ void runTonemap(benchmark::State &state, Driver driver, const MP_Params &base)
     std::vector<uint16_t> dst(source().size());
     const double copy = copySeconds(dst);
     const CBenchThreads threads((int)state.range(0));
-    double total = 0.0;
+    double total = 0.0, cpu = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         MP_Params params = base; // the driver prepares its geometry row in place
         state.ResumeTiming();
+        const double cpu0 = BenchProcessCpuMs();
         const auto t0 = std::chrono::steady_clock::now();
         if (driver(kBenchWidth, kBenchHeight, const_cast<uint16_t *>(source().data()), dst.data(), 6, 6,
                    &params) != MP_SUCCESS)
             state.SkipWithError("out of memory");
         benchmark::ClobberMemory();
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        cpu += BenchProcessCpuMs() - cpu0;
     }
     state.counters["copies"] = total / (double)state.iterations() / copy;
+    state.counters["cpu_ms"] = cpu / (double)state.iterations();
     state.SetBytesProcessed(state.iterations() * (int64_t)dst.size() * 2);
 }
 

@@ -49,7 +49,6 @@
 #include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,15 +65,6 @@ namespace
 {
 constexpr int kRuns = 7;
 
-// Processor time of the process so far (user and system, all threads), ms.
-double processCpuMs()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-3;
-}
-
 // The median processor ms of the last medianMs.
 double g_lastCpuMs = 0.0;
 
@@ -85,11 +75,11 @@ double medianMs(const std::function<void()> &prepare, const std::function<void()
     std::vector<double> ms, cpu;
     for (int i = 0; i < kRuns; ++i) {
         prepare();
-        const double c0 = processCpuMs();
+        const double c0 = BenchProcessCpuMs();
         const auto t0 = std::chrono::steady_clock::now();
         run();
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-        cpu.push_back(processCpuMs() - c0);
+        cpu.push_back(BenchProcessCpuMs() - c0);
     }
     std::nth_element(ms.begin(), ms.begin() + kRuns / 2, ms.end());
     std::nth_element(cpu.begin(), cpu.begin() + kRuns / 2, cpu.end());

@@ -185,7 +185,11 @@ __attribute__((target("avx2"))) void narrowRowsAvx2(const int32_t *c, const int3
                 _mm256_or_si256(_mm256_shuffle_epi8(first, rgFirst), _mm256_shuffle_epi8(second, rgSecond)), offset);
             const __m256i bk = _mm256_xor_si256(
                 _mm256_or_si256(_mm256_shuffle_epi8(first, bFirst), _mm256_shuffle_epi8(second, bSecond)), offset);
+            // The channel loops unrolled: left as loops, the compiler keeps
+            // hi, lo and v (and the coefficients) on the stack and the row ran
+            // at a third of a copy's speed.
             __m256i hi[3], lo[3];
+#pragma GCC unroll 3
             for (int ch = 0; ch < 3; ++ch) {
                 const __m256i s = _mm256_add_epi32(_mm256_madd_epi16(rg, cRG[ch]), _mm256_madd_epi16(bk, cB[ch]));
                 hi[ch] = _mm256_srai_epi32(s, 20);
@@ -195,6 +199,7 @@ __attribute__((target("avx2"))) void narrowRowsAvx2(const int32_t *c, const int3
             const __m256i lXY = _mm256_or_si256(lo[0], _mm256_slli_epi32(lo[1], 16));
             const __m256i z = _mm256_or_si256(_mm256_and_si256(hi[2], low16), _mm256_slli_epi32(lo[2], 16));
             __m256i v[3];
+#pragma GCC unroll 3
             for (int ch = 0; ch < 3; ++ch) {
                 const __m256i sumH = _mm256_add_epi32(_mm256_madd_epi16(hXY, dXY[ch]), _mm256_madd_epi16(z, dZh[ch]));
                 const __m256i sumL = _mm256_add_epi32(_mm256_madd_epi16(lXY, dXY[ch]), _mm256_madd_epi16(z, dZl[ch]));

@@ -312,12 +312,13 @@ int MP_runMorphKernel(MP_JobWorker rows, int width, int height, const uint16_t *
     job.block = &b;
     MP_OpRunLutJobs(MP_JobSplineLutRow2, job, MP_OpLutJobCount(false));
 
-    // 5.-6. The passes. The pass image and the result image trade places after
-    // each pass instead of copying the result back: the next pass reads what
-    // the last one wrote, at no copy of the image.
-    uint16_t *input = passImage.as<uint16_t>();
+    // 5.-6. The passes. The first reads the source itself (it is only read);
+    // after it the pass image and the result image trade places after each
+    // pass instead of copying the result back: the next pass reads what the
+    // last one wrote, at no copy of the image.
+    const uint16_t *input = source;
     uint16_t *output = result;
-    MP_MT_CopyRGB16(source, input, width, height);
+    uint16_t *spare = passImage.as<uint16_t>();
     const int passUnit = MP_UI_GetThreadCount() * kRowsPerThread;
     for (int k = 0; k < passes; ++k) {
         // A pass of strength 0 gives back its input exactly (c * 1 + x * 0):
@@ -330,16 +331,17 @@ int MP_runMorphKernel(MP_JobWorker rows, int width, int height, const uint16_t *
             b.target = output;
             // Rows are independent within a pass: chunks on demand.
             MP_OpRunChunkedPasses(rows, job, height, MP_OpPassCountForUnit(height, passUnit), MP_OP_NO_PROGRESS);
-            std::swap(input, output);
+            input = output;
+            std::swap(output, spare);
         }
         MP_ReportKernelProgress((float)(k + 1) / (float)passes);
     }
-    // `input` now holds the last pass's result.
+    // `input` now holds the last pass's result (the source if no pass ran).
 
     // 7. Blend with the source, or copy.
     if (MP_OpNeedsBlend(b, *params)) {
         b.source = source;
-        b.effect = input;
+        b.effect = const_cast<uint16_t *>(input); // only read by the composite (the source if no pass ran)
         b.target = destination;
         MP_OpRunChunkedPasses(MP_JobMorphCompositeRow, job, height, MP_OpRowPassCount(height), MP_OP_NO_PROGRESS);
     } else if (input != destination) {

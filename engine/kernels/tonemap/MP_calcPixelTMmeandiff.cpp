@@ -11,6 +11,12 @@
 
 #include <algorithm>
 
+// The chain after the eight-lane walk passes eight-lane vectors between
+// functions that are all inlined into AVX2 code (TonemapWorkers.h): no call
+// of this file passes one, whatever the compiler notes about the calling
+// convention without AVX.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 namespace
 {
 // pshufb masks picking channel c of eight RGB16 pixels (24 words in three
@@ -213,15 +219,31 @@ struct MeanDiff
         meanDiffSplit(bl, ka.b, kb.b);
     }
 
-    static void step(const TonemapJobBlock &b, const STonemapPixels &px, const Sums &s, MP_Float4 *ce)
+    // The kernel step on four or eight lanes; sr, sg, sb: the colour sums.
+    template <class F>
+    __attribute__((always_inline)) static void stepLanes(const TonemapJobBlock &b, const STonemapPixelsOf<F> &px,
+                                                         F sr, F sg, F sb, F *ce)
     {
-        const MP_Float4 a[3] = {s.r * px.q, s.g * px.q, s.b * px.q}; // mean colour, 0..1
+        const F a[3] = {sr * px.q, sg * px.q, sb * px.q}; // mean colour, 0..1
         // Inverse fourth root of the channel product: evens out the mean
         // colour's brightness.
-        const MP_Float4 gamma = 1.0f / MP_Sqrt4(MP_Sqrt4(a[1] * a[0] * a[2] + 0.001f));
-        const MP_Float4 f = (px.l0 + 0.001f) / (px.m + 0.001f) * b.strength;
+        const F gamma = 1.0f / tonemap_detail::sqrtLanes(tonemap_detail::sqrtLanes(a[1] * a[0] * a[2] + 0.001f));
+        const F f = (px.l0 + 0.001f) / (px.m + 0.001f) * b.strength;
         for (int c = 0; c < 3; ++c)
             ce[c] = px.c0b[c] * (1.0f - b.strength) + f * gamma * a[c];
+    }
+    static void step(const TonemapJobBlock &b, const STonemapPixels &px, const Sums &s, MP_Float4 *ce)
+    {
+        stepLanes<MP_Float4>(b, px, s.r, s.g, s.b, ce);
+    }
+    // The two groups of the eight-lane walk at once.
+    __attribute__((always_inline)) static void step8(const TonemapJobBlock &b,
+                                                     const STonemapPixelsOf<TonemapFloat8> &px, const Sums &low,
+                                                     const Sums &high, TonemapFloat8 *ce)
+    {
+        using tonemap_detail::joinLanes;
+        stepLanes<TonemapFloat8>(b, px, joinLanes(low.r, high.r), joinLanes(low.g, high.g),
+                                 joinLanes(low.b, high.b), ce);
     }
 };
 

@@ -21,6 +21,10 @@
 //                                                  (optional) the wide window of the two whole
 //                                                  groups x0 and x0 + 4 at once (border groups
 //                                                  included); false: declined
+//   static void step8(b, const STonemapPixelsOf<TonemapFloat8> &, const Sums &, const Sums &,
+//                     TonemapFloat8 ce[8]);         (optional, with walkWindow8) the kernel step
+//                                                  of the two groups as one vector of eight, so
+//                                                  the chain after the walk runs in AVX2 lanes
 //
 // Pixels are worked in groups of four neighbours (MP_Lanes.h). Each lane does
 // the single-precision operations of one pixel in the order the formulas
@@ -33,11 +37,33 @@
 #include "engine/runtime/kernelkit/MP_LayerBlend.h"
 #include "engine/runtime/core/MP_Lanes.h"
 #include "engine/runtime/core/MP_Math.h"
+#include "engine/runtime/core/MP_Simd.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/kernelkit/MP_ToneTables.h"
 
 #include <algorithm>
 #include <cstdint>
+
+// Eight lanes: the two groups of four of the eight-lane walk side by side.
+// The chain after the walk is written once over the lane vector (four or
+// eight lanes); the eight-lane form is only ever inlined into a function
+// compiled for AVX2 (tonemap_detail::finishEight), where each operation is
+// one AVX instruction on the eight lanes.
+typedef float TonemapFloat8 __attribute__((vector_size(32)));
+typedef int32_t TonemapInt8 __attribute__((vector_size(32)));
+
+template <class F> struct TonemapLaneTraits;
+template <> struct TonemapLaneTraits<MP_Float4>
+{
+    using Int = MP_Int4;
+    static constexpr int kCount = 4;
+};
+template <> struct TonemapLaneTraits<TonemapFloat8>
+{
+    using Int = TonemapInt8;
+    static constexpr int kCount = 8;
+};
+template <class F> using TonemapLaneInt = typename TonemapLaneTraits<F>::Int;
 
 // One window sample of four neighbouring pixels.
 struct STonemapSample
@@ -51,19 +77,20 @@ struct STonemapSample
     bool contiguous; // the four columns are column[0] .. column[0] + 3
 };
 
-// Four pixels after their window walk, as the kernel step sees them.
-struct STonemapPixels
+// Four (or eight) pixels after their window walk, as the kernel step sees them.
+template <class F> struct STonemapPixelsOf
 {
-    MP_Float4 c0[3];  // source colour (red, green, blue), 0..1
-    MP_Float4 c0b[3]; // after the tone compression
-    MP_Int4 L0;       // luminance, 16 bit
-    MP_Float4 l0;     // L0 / 65535
-    MP_Float4 sw;     // weight sum Sw
-    MP_Float4 sl;     // Sl = sum of L1 * w
-    MP_Float4 q;      // (1 / Sw) / 65535: turns a weighted 16-bit sum into a 0..1 mean
-    MP_Float4 m;      // local mean luminance, 0..1
-    MP_Float4 g;      // local mean absolute difference, 0..1
+    F c0[3];                 // source colour (red, green, blue), 0..1
+    F c0b[3];                // after the tone compression
+    TonemapLaneInt<F> L0;    // luminance, 16 bit
+    F l0;                    // L0 / 65535
+    F sw;                    // weight sum Sw
+    F sl;                    // Sl = sum of L1 * w
+    F q;                     // (1 / Sw) / 65535: turns a weighted 16-bit sum into a 0..1 mean
+    F m;                     // local mean luminance, 0..1
+    F g;                     // local mean absolute difference, 0..1
 };
+using STonemapPixels = STonemapPixelsOf<MP_Float4>;
 
 namespace tonemap_detail
 {
@@ -207,54 +234,100 @@ inline void walkSmall(const TonemapJobBlock &b, int x0, int y, MP_Int4 active, M
     kernelSums = k;
 }
 
-// Limits each lane to 0..1 (a NaN becomes 0).
-inline MP_Float4 clampUnit(MP_Float4 v)
+// The chain below is written over the lane vector F (MP_Float4 or
+// TonemapFloat8) and always inlined, so that its eight-lane form lands in
+// the AVX2 function that runs it.
+#define TONEMAP_LANES __attribute__((always_inline)) inline
+// An eight-lane vector passed by value would change the calling convention
+// without AVX enabled; these functions are always inlined into their caller
+// (the eight-lane ones into AVX2 code only), so no call ever passes one.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+// table[index[lane]] per lane.
+template <class F> TONEMAP_LANES F gatherLanes(const float *table, TonemapLaneInt<F> index)
 {
-    v = MP_Select4(v > 0.0f, v, MP_Float4{});
-    return MP_Select4(v > 1.0f, MP_Float4{} + 1.0f, v);
+    F v;
+    for (int l = 0; l < TonemapLaneTraits<F>::kCount; ++l)
+        v[l] = table[index[l]];
+    return v;
+}
+
+// Two groups of four lanes as one vector of eight.
+template <class V> TONEMAP_LANES auto joinLanes(V low, V high)
+{
+    return __builtin_shufflevector(low, high, 0, 1, 2, 3, 4, 5, 6, 7);
+}
+
+// Correctly rounded square root per lane (eight lanes as two halves of
+// four: the SSE form, which also compiles where AVX is not enabled).
+template <class F> TONEMAP_LANES F sqrtLanes(F v)
+{
+    if constexpr (TonemapLaneTraits<F>::kCount == 4)
+        return MP_Sqrt4(v);
+    else
+        return joinLanes(MP_Sqrt4(__builtin_shufflevector(v, v, 0, 1, 2, 3)),
+                         MP_Sqrt4(__builtin_shufflevector(v, v, 4, 5, 6, 7)));
+}
+
+template <class F> TONEMAP_LANES bool anyLane(TonemapLaneInt<F> mask)
+{
+    int any = 0;
+    for (int l = 0; l < TonemapLaneTraits<F>::kCount; ++l)
+        any |= mask[l];
+    return any != 0;
+}
+
+// Limits each lane to 0..1 (a NaN becomes 0).
+template <class F> TONEMAP_LANES F clampUnit(F v)
+{
+    v = v > 0.0f ? v : F{};
+    return v > 1.0f ? F{} + 1.0f : v;
 }
 
 // mix(base, ce, t) = base (1 - t) + ce t, per channel.
-inline void mix(MP_Float4 *ce, const MP_Float4 *base, MP_Float4 t)
+template <class F> TONEMAP_LANES void mix(F *ce, const F *base, F t)
 {
     for (int c = 0; c < 3; ++c)
         ce[c] = base[c] * (1.0f - t) + ce[c] * t;
 }
 
 // Table entry at trunc(v * 65535) mod 65536.
-inline MP_Float4 atLevel(const float *table, MP_Float4 v)
+template <class F> TONEMAP_LANES F atLevel(const float *table, F v)
 {
-    return MP_Gather4(table, __builtin_convertvector(v * 65535.0f, MP_Int4) & 0xffff);
+    return gatherLanes<F>(table, __builtin_convertvector(v * 65535.0f, TonemapLaneInt<F>) & 0xffff);
 }
 
 // Common chain step 1: tone compression of the highlights into c0b.
-inline void compressTones(const TonemapJobBlock &b, STonemapPixels &px)
+template <class F> TONEMAP_LANES void compressTones(const TonemapJobBlock &b, STonemapPixelsOf<F> &px)
 {
-    const MP_Float4 t = (px.l0 - (1.0f - b.toneV)) / b.toneV;
-    const MP_Int4 compress = t > 0.0f;
+    const F t = (px.l0 - (1.0f - b.toneV)) / b.toneV;
+    const TonemapLaneInt<F> compress = t > 0.0f;
     for (int c = 0; c < 3; ++c)
         px.c0b[c] = px.c0[c];
-    if (!(compress[0] | compress[1] | compress[2] | compress[3]))
-        return; // no highlight among the four: the power table is not read
+    if (!anyLane<F>(compress))
+        return; // no highlight among the lanes: the power table is not read
     for (int c = 0; c < 3; ++c)
-        px.c0b[c] = MP_Select4(compress, t * atLevel(MP_TMWeightLut, px.c0[c]) + (1.0f - t) * px.c0[c], px.c0[c]);
+        px.c0b[c] = compress ? t * atLevel(MP_TMWeightLut, px.c0[c]) + (1.0f - t) * px.c0[c] : px.c0[c];
 }
 
 // Common chain steps 3 to 6 on the kernel's effect colour ce.
-inline void temper(const TonemapJobBlock &b, const STonemapPixels &px, MP_Int4 gradationIndex, MP_Float4 *ce)
+template <class F>
+TONEMAP_LANES void temper(const TonemapJobBlock &b, const STonemapPixelsOf<F> &px,
+                          TonemapLaneInt<F> gradationIndex, F *ce)
 {
     // 3. Brightness damping: bright effect colours are taken back towards c0b.
-    const MP_Float4 lum = ce[0] * b.lum[0] + ce[1] * b.lum[1] + ce[2] * b.lum[2];
+    const F lum = ce[0] * b.lum[0] + ce[1] * b.lum[1] + ce[2] * b.lum[2];
     mix(ce, px.c0b, 1.0f - MP_TM_DAMPBRIGHTNESS * clampUnit(lum));
     // 4. Dark compression: none at mid grey, all of it at black and white.
-    const MP_Float4 u = (0.5f - px.l0) * 2.0f;
-    const MP_Float4 u2 = u * u;
+    const F u = (0.5f - px.l0) * 2.0f;
+    const F u2 = u * u;
     mix(ce, px.c0b, 1.0f - u2 * u2 * u2);
     // 5. Edge protection against halos along strong local differences.
     if (b.edgeProtect)
         mix(ce, px.c0b, atLevel(MP_TMCurveLut, px.g * b.strength));
     // 6. Gradation mask, against the untouched source colour.
-    mix(ce, px.c0, MP_Gather4(MP_GradationLut, gradationIndex));
+    mix(ce, px.c0, gatherLanes<F>(MP_GradationLut, gradationIndex));
 }
 
 // Whether worker `kind` reads S at trunc(l0 * 65535) instead of L0 (the two
@@ -270,9 +343,6 @@ template <class Kernel> constexpr bool gradationFromLevel(TonemapWorkerKind kind
     return false;
 }
 
-// Everything after the walk for the `count` pixels x0 .. x0 + count - 1 of
-// row y: kernel step, common chain, store. `opacity` holds the geometry
-// opacities (full worker; 1 otherwise).
 // Whether worker `kind` computes the centre luminance l0 from the pixel's own
 // colour in floating point (the kernel says kCentreFromColour; never the 3 x 3
 // worker, which reads the plane).
@@ -306,19 +376,33 @@ inline MP_Float4 colourLuminance(const TonemapJobBlock &b, int x0, int y, int co
     return l0;
 }
 
-template <class Kernel, TonemapWorkerKind Kind>
-inline void finishPixels(const TonemapJobBlock &b, int x0, int y, int count, MP_Int4 l0, MP_Float4 l0f,
-                         const float *opacity, const Sums3 &s, const typename Kernel::Sums &k)
+// Everything after the walk for the `count` pixels x0 .. x0 + count - 1 of
+// row y (count up to the lane count of F): kernel step (`kernelStep(px, ce)`),
+// common chain, store. sw, sl, sd: the walk's sums; `opacity` holds the
+// geometry opacities (full worker; 1 otherwise).
+template <class Kernel, TonemapWorkerKind Kind, class F, class Step>
+TONEMAP_LANES void finishLanes(const TonemapJobBlock &b, int x0, int y, int count, TonemapLaneInt<F> l0, F l0f,
+                               const float *opacity, F sw, F sl, F sd, Step kernelStep)
 {
+    using Int = TonemapLaneInt<F>;
+    constexpr int kLanes = TonemapLaneTraits<F>::kCount;
     const size_t first = (size_t)y * b.width + x0;
     const uint16_t *src = b.source + 3 * first;
     uint16_t *dst = b.destination + 3 * first;
-    STonemapPixels px;
-    if (count == 4) {
-        MP_LoadRGB16x4(src, px.c0[0], px.c0[1], px.c0[2]);
+    STonemapPixelsOf<F> px;
+    if (count == kLanes) {
+        MP_Float4 c[3][kLanes / 4];
+        for (int group = 0; group < kLanes / 4; ++group)
+            MP_LoadRGB16x4(src + 12 * group, c[0][group], c[1][group], c[2][group]);
+        for (int ch = 0; ch < 3; ++ch) {
+            if constexpr (kLanes == 4)
+                px.c0[ch] = c[ch][0];
+            else
+                px.c0[ch] = joinLanes(c[ch][0], c[ch][1]);
+        }
     } else {
         for (int c = 0; c < 3; ++c) {
-            px.c0[c] = MP_Float4{};
+            px.c0[c] = F{};
             for (int l = 0; l < count; ++l)
                 px.c0[c][l] = (float)src[3 * l + c];
         }
@@ -327,17 +411,17 @@ inline void finishPixels(const TonemapJobBlock &b, int x0, int y, int count, MP_
         px.c0[c] *= kUnit;
     px.L0 = l0;
     px.l0 = l0f;
-    px.sw = s.w;
-    px.sl = s.l;
-    px.q = (1.0f / s.w) * kUnit; // lanes with Sw = 0 are not stored
-    px.m = s.l * px.q;
-    px.g = s.d * px.q;
+    px.sw = sw;
+    px.sl = sl;
+    px.q = (1.0f / sw) * kUnit; // lanes with Sw = 0 are not stored
+    px.m = sl * px.q;
+    px.g = sd * px.q;
 
     compressTones(b, px);
-    MP_Float4 ce[3];
-    Kernel::step(b, px, k, ce); // 2. the kernel's effect colour
+    F ce[3];
+    kernelStep(px, ce); // 2. the kernel's effect colour
     const bool fromLevel = gradationFromLevel<Kernel>(Kind);
-    temper(b, px, fromLevel ? __builtin_convertvector(px.l0 * 65535.0f, MP_Int4) & 0xffff : px.L0 & 0xffff, ce);
+    temper(b, px, fromLevel ? __builtin_convertvector(px.l0 * 65535.0f, Int) & 0xffff : px.L0 & 0xffff, ce);
     if (Kind != TonemapWorkerKind::Full)
         for (int c = 0; c < 3; ++c)
             ce[c] = clampUnit(ce[c]); // 7. (fast and 3 x 3 workers)
@@ -373,6 +457,15 @@ inline void finishPixels(const TonemapJobBlock &b, int x0, int y, int count, MP_
         for (int c = 0; c < 3; ++c)
             out[c] = toSample(result[c]); // 8. store
     }
+}
+
+template <class Kernel, TonemapWorkerKind Kind>
+inline void finishPixels(const TonemapJobBlock &b, int x0, int y, int count, MP_Int4 l0, MP_Float4 l0f,
+                         const float *opacity, const Sums3 &s, const typename Kernel::Sums &k)
+{
+    finishLanes<Kernel, Kind, MP_Float4>(
+        b, x0, y, count, l0, l0f, opacity, s.w, s.l, s.d,
+        [&](const STonemapPixels &px, MP_Float4 *ce) __attribute__((always_inline)) { Kernel::step(b, px, k, ce); });
 }
 
 // What a group of four pixels needs before its walk: the centre luminance
@@ -422,6 +515,33 @@ template <class Kernel, TonemapWorkerKind Kind> constexpr bool walksEight()
     return false;
 }
 
+// Whether the kernel also takes the chain after the walk of two groups in
+// eight lanes (its step8).
+template <class Kernel, TonemapWorkerKind Kind> constexpr bool finishesEight()
+{
+    if constexpr (requires { &Kernel::step8; })
+        return walksEight<Kernel, Kind>();
+    return false;
+}
+
+// finishPixels of the two groups x0 and x0 + 4 as one vector of eight lanes
+// (AVX2 only): each lane does the steps of the four-lane chain, so the same
+// bytes.
+template <class Kernel, TonemapWorkerKind Kind>
+__attribute__((target("avx2"))) void finishEight(const TonemapJobBlock &b, int x0, int y, const Group &g,
+                                                const Group &h, const Sums3 &s, const typename Kernel::Sums &k,
+                                                const Sums3 &t, const typename Kernel::Sums &m)
+{
+    float opacity[8];
+    std::copy(g.opacity, g.opacity + 4, opacity);
+    std::copy(h.opacity, h.opacity + 4, opacity + 4);
+    finishLanes<Kernel, Kind, TonemapFloat8>(
+        b, x0, y, 8, joinLanes(g.l0, h.l0), joinLanes(g.l0f, h.l0f), opacity, joinLanes(s.w, t.w),
+        joinLanes(s.l, t.l), joinLanes(s.d, t.d),
+        [&](const STonemapPixelsOf<TonemapFloat8> &px, TonemapFloat8 *ce)
+            __attribute__((always_inline)) { Kernel::step8(b, px, k, m, ce); });
+}
+
 template <class Kernel, TonemapWorkerKind Kind>
 void rows(MP_Job job)
 {
@@ -429,6 +549,7 @@ void rows(MP_Job job)
     const MP_Params &params = *job.params;
     const bool geometry = Kind == TonemapWorkerKind::Full && params.geometry_needed != 0;
     const int width = b.width;
+    const bool avx2 = finishesEight<Kernel, Kind>() && MP_UseAvx2();
     for (int y = job.y_begin; y < job.y_end; ++y) {
         for (int x0 = 0; x0 < width; x0 += 4) {
             const int count = std::min(4, width - x0);
@@ -453,8 +574,12 @@ void rows(MP_Job job)
                             t = Sums3{};
                             Kernel::start(m, Kind);
                         }
-                        finishPixels<Kernel, Kind>(b, x0, y, 4, g.l0, g.l0f, g.opacity, s, k);
-                        finishPixels<Kernel, Kind>(b, x0 + 4, y, 4, h.l0, h.l0f, h.opacity, t, m);
+                        if (avx2) {
+                            finishEight<Kernel, Kind>(b, x0, y, g, h, s, k, t, m);
+                        } else {
+                            finishPixels<Kernel, Kind>(b, x0, y, 4, g.l0, g.l0f, g.opacity, s, k);
+                            finishPixels<Kernel, Kind>(b, x0 + 4, y, 4, h.l0, h.l0f, h.opacity, t, m);
+                        }
                         x0 += 4;
                         continue;
                     }
@@ -478,6 +603,7 @@ void rows(MP_Job job)
     }
 }
 } // namespace tonemap_detail
+#pragma GCC diagnostic pop
 
 // Sums for kernels that need none beyond Sw, Sl and Sd.
 struct TonemapNoSums

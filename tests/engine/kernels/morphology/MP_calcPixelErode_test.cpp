@@ -178,6 +178,32 @@ TEST_F(MorphologyTest, EightPixelLanesGiveTheBytesOfThePixelLoop)
     }
 }
 
+TEST_F(MorphologyTest, PassesLeaveTheSourceAndGiveTheSameBytesInPlace)
+{
+    // The first pass reads the caller's source, the later ones the two work
+    // images in turn: none of them may write the source, and in place the
+    // source is the destination, so both runs must agree to the byte. No
+    // pass, one, two and three (the last a half one); with and without the
+    // final blend (opacity below 100 %).
+    const ImageRGB16 source = testsupport::MakeNoiseRGB16(23, 11, 41);
+    const struct
+    {
+        float radius;
+        float opacity;
+    } cases[] = {{0.0f, 100.0f}, {0.1f, 100.0f}, {0.2f, 100.0f}, {0.25f, 100.0f}, {0.25f, 60.0f}, {0.0f, 60.0f}};
+    for (Driver driver : {MP_calcPixelErode, MP_calcPixelDilate})
+        for (const auto &c : cases) {
+            SCOPED_TRACE(testing::Message() << (driver == MP_calcPixelErode ? "erosion" : "dilation") << " radius "
+                                            << c.radius << " opacity " << c.opacity);
+            auto params = MorphRecord(c.radius, 0.5f);
+            params->p[kCombo][1] = c.opacity;
+            const ImageRGB16 original = source;
+            const ImageRGB16 separate = Apply(driver, source, *params);
+            EXPECT_TRUE(source.pixels == original.pixels) << "the source was written";
+            EXPECT_TRUE(testsupport::ImagesNear(separate, ApplyInPlace(driver, source, *params), 0));
+        }
+}
+
 TEST_F(MorphologyTest, ABrightLineVanishesOrWidensByOnePixelPerPass)
 {
     const ImageRGB16 line = Line(11, 9, 5);

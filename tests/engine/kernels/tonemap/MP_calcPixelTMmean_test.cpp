@@ -222,10 +222,11 @@ TEST_F(TonemapMean, InPlaceEqualsOutOfPlaceAndThreadCountsAgree)
 
 // The mean difference walks two groups of four pixels at once in AVX2 lanes
 // (windows cut by the left or right edge included; in panorama mode those
-// wrap and stay with the four-lane walk): the same bytes as the four-lane
-// walk, for the fast worker, the full one with a layer method and with a
-// geometry set that hides some groups, at loop steps 1 and 2, on a width
-// that leaves a tail of groups.
+// wrap and stay with the four-lane walk) and runs its step, tone compression
+// and tempering on the two as eight lanes: the same bytes as the four-lane
+// walk and chain, for the fast worker, the full one with a layer method and
+// with a geometry set that hides some groups, at loop steps 1 and 2, on a
+// width that leaves a tail of groups.
 TEST_F(TonemapMean, EightLaneWalkGivesTheBytesOfTheFourLaneWalk)
 {
     if (!MP_CpuHasAvx2())
