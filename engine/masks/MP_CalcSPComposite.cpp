@@ -23,7 +23,7 @@
 
 namespace
 {
-constexpr float kNormalise = 65537.0f / 4294967296.0f; // 0x10001 x 2^-32, just below 1/65535
+constexpr float kCalcSPCompositeNormalise = 65537.0f / 4294967296.0f; // 0x10001 x 2^-32, just below 1/65535
 
 // The temperature curves of red, green and blue.
 float *const kCurves[3] = {MP_SharedLut2, MP_SharedLut3, MP_SharedLutWide};
@@ -42,7 +42,7 @@ struct SCompositeCurveCache
 };
 SCompositeCurveCache g_compositeCurveCache; // zero-filled: not valid
 
-struct CurvesBlock : KernelJobBlock
+struct CalcSPCompositeCurvesBlock : KernelJobBlock
 {
     float gamma[3] = {1.0f, 1.0f, 1.0f};
     bool identity = true;
@@ -55,7 +55,7 @@ struct CurvesBlock : KernelJobBlock
 
 void fillCurves(MP_Job job)
 {
-    const CurvesBlock &b = job.blockAs<CurvesBlock>();
+    const CalcSPCompositeCurvesBlock &b = job.blockAs<CalcSPCompositeCurvesBlock>();
     for (int c = 0; c < 3; ++c) {
         float *curve = kCurves[c];
         float *cache = g_compositeCurveCache.curves[c];
@@ -154,7 +154,7 @@ struct CompositeMethod
 {
     static void Blend(const CompositeSlot &s, int L[3], int m, uint16_t *px)
     {
-        const float base[3] = {px[0] * kNormalise, px[1] * kNormalise, px[2] * kNormalise};
+        const float base[3] = {px[0] * kCalcSPCompositeNormalise, px[1] * kCalcSPCompositeNormalise, px[2] * kCalcSPCompositeNormalise};
         float picture[3] = {L[0] / 65535.0f, L[1] / 65535.0f, L[2] / 65535.0f};
         float P[3];
         MP_calcLayerMethod(P, base, picture, s.method);
@@ -214,7 +214,7 @@ struct CompositeFlatLength
 {
     static int Value(int base, int picture, int hi)
     {
-        const float c = base * kNormalise;
+        const float c = base * kCalcSPCompositeNormalise;
         const float e = picture / 65535.0f;
         const float P = std::sqrt((c + e) * (c * e) * 0.5f);
         const int blended = static_cast<int>(std::min(std::max(P, 0.0f), 1.0f) * 65535.0f);
@@ -226,7 +226,7 @@ struct CompositeFlatLength
     {
         using Float = typename Lanes::Float;
         using Int = typename Lanes::Int;
-        const Float c = __builtin_convertvector(b, Float) * kNormalise;
+        const Float c = __builtin_convertvector(b, Float) * kCalcSPCompositeNormalise;
         const Float ef = __builtin_convertvector(e, Float) / 65535.0f;
         Float P = (c + ef) * (c * ef) * 0.5f;
         Lanes::Sqrt(P);
@@ -377,7 +377,7 @@ void MP_CalcSPComposite(const SSPEffectCall &call)
     MP_WorkBlock chained;
     if (!chained.acquire(3 * static_cast<size_t>(MP_LUT_SIZE) * sizeof(int32_t)))
         return;
-    CurvesBlock curves;
+    CalcSPCompositeCurvesBlock curves;
     curves.chained = chained.as<int32_t>();
     temperatureGammas(p.fCOM_Temperature[i], curves.gamma);
     curves.identity = std::fabs(curves.gamma[0] - 1.0f) <= 0.001f && std::fabs(curves.gamma[1] - 1.0f) <= 0.001f &&
