@@ -49,25 +49,27 @@ function(vornel_folder_library name)
   vornel_set_room(${name})
 endfunction()
 
-# The libraries outside the engine compile their files in combined units of
-# up to VORNEL_LIBRARY_UNITY_BATCH files (CMake's unity build), as the test
+# The libraries compile their files in combined units of up to
+# VORNEL_LIBRARY_UNITY_BATCH files (CMake's unity build), as the test
 # programs do: a window's file spends most of its compile time on Qt's
-# headers and templates, which a unit parses once for all its files. So the
-# names a file keeps to itself (its anonymous namespace, static functions and
-# constants, file-level `using`, macros) must be unique within the library,
-# not just within the file: name a helper after what it serves (kExportStep,
-# not kStep), and move one that several files need into a header of the
-# folder. Which files share a unit changes as files are added;
-# -DVORNEL_LIBRARY_UNITY_BATCH=0 puts each library in one unit and shows every
-# collision at once, -DVORNEL_LIBRARY_UNITY=OFF compiles each file on its own.
-# A file that cannot share a unit is marked after the library's call:
+# headers and templates, and an engine kernel file, small as it is, on the
+# runtime's and the standard library's headers, which a unit parses once for
+# all its files (the sanitized step, which builds the engine again with the
+# checkers, gains the most). So the names a file keeps to itself (its
+# anonymous namespace, static functions and constants, file-level `using`,
+# macros) must be unique within the library, not just within the file: name a
+# helper after what it serves (kExportStep, not kStep), and move one that
+# several files need into a header of the folder. Which files share a unit
+# changes as files are added; -DVORNEL_LIBRARY_UNITY_BATCH=0 puts each library
+# in one unit and shows every collision at once, -DVORNEL_LIBRARY_UNITY=OFF
+# compiles each file on its own.
+# A file that cannot share a unit is marked after the library's call, with
+# a comment saying why:
 #   set_source_files_properties(Foo.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-# The engine's libraries stay one object per file: the sanitized step builds
-# them again, and their kernel files are small.
-option(VORNEL_LIBRARY_UNITY "Compile the libraries' files in combined units (the engine's excepted)" ON)
+option(VORNEL_LIBRARY_UNITY "Compile the libraries' files in combined units" ON)
 set(VORNEL_LIBRARY_UNITY_BATCH 8 CACHE STRING "Library files per combined unit (0: the whole library in one)")
 function(vornel_library_unity_build name)
-  if(NOT VORNEL_LIBRARY_UNITY OR name MATCHES "^engine_")
+  if(NOT VORNEL_LIBRARY_UNITY)
     return()
   endif()
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VORNEL_LIBRARY_UNITY_BATCH})

@@ -29,7 +29,7 @@ struct Point
     float x, y;
 };
 
-inline int clampIndex(int v, int size)
+inline int clampIndexAlignDetail(int v, int size)
 {
     return v < 0 ? 0 : (v >= size ? size - 1 : v);
 }
@@ -77,17 +77,17 @@ bool searchPoint(DetailPass &p, const uint8_t *map, int j, int i, float cellWidt
     // The reference's samples around the point, edges clamped.
     int n = 0;
     forDiamondRows(B, [&](int o, int e) {
-        const uint8_t *row = p.reference + (size_t)clampIndex(gy + o, height) * width;
+        const uint8_t *row = p.reference + (size_t)clampIndexAlignDetail(gy + o, height) * width;
         for (int m = -e; m <= e; m += 4)
-            p.patch[n++] = row[clampIndex(gx + m, width)];
+            p.patch[n++] = row[clampIndexAlignDetail(gx + m, width)];
     });
     const int V = p.layout.samples, allowed = V - p.layout.minimumMatches;
     int best = p.layout.minimumMatches;
     const int probe[5][2] = {{0, -2}, {-2, 0}, {0, 0}, {2, 0}, {0, 2}};
     uint8_t referenceProbe[5];
     for (int k = 0; k < 5; ++k)
-        referenceProbe[k] = p.reference[(size_t)clampIndex(gy + probe[k][1], height) * width +
-                                        clampIndex(gx + probe[k][0], width)];
+        referenceProbe[k] = p.reference[(size_t)clampIndexAlignDetail(gy + probe[k][1], height) * width +
+                                        clampIndexAlignDetail(gx + probe[k][0], width)];
     bool moved = false;
     int stall = 0, lastBest = -1;
     for (int ka = 0; ka <= 2 * ry && best < V; ++ka) {
@@ -99,18 +99,18 @@ bool searchPoint(DetailPass &p, const uint8_t *map, int j, int i, float cellWidt
                 continue;
             bool probesAgree = true;
             for (int k = 0; k < 5 && probesAgree; ++k)
-                probesAgree = map[(size_t)clampIndex(cy + probe[k][1], height) * width +
-                                  clampIndex(cx + probe[k][0], width)] == referenceProbe[k];
+                probesAgree = map[(size_t)clampIndexAlignDetail(cy + probe[k][1], height) * width +
+                                  clampIndexAlignDetail(cx + probe[k][0], width)] == referenceProbe[k];
             if (!probesAgree)
                 continue;
             int matches = 0, misses = 0, s = 0;
             bool abandoned = false;
             for (int o = -B; o <= B && !abandoned; o += 4) {
                 const int e = B - (o < 0 ? -o : o);
-                const uint8_t *row = map + (size_t)clampIndex(cy + o, height) * width;
+                const uint8_t *row = map + (size_t)clampIndexAlignDetail(cy + o, height) * width;
                 int rowMatches = 0, rowSamples = 0;
                 for (int m = -e; m <= e; m += 4, ++rowSamples)
-                    rowMatches += row[clampIndex(cx + m, width)] == p.patch[s + rowSamples];
+                    rowMatches += row[clampIndexAlignDetail(cx + m, width)] == p.patch[s + rowSamples];
                 s += rowSamples;
                 matches += rowMatches;
                 misses += rowSamples - rowMatches;
@@ -200,8 +200,8 @@ void fillTriangle(const DetailPass &p, uint16_t *destination, const Edge &left, 
             const int dfx = (int)(stepX * scale), dfy = (int)(stepY * scale);
             for (int x = x0 < 0 ? 0 : x0; x <= x1; ++x) {
                 const int step = x - x0;
-                const int px = clampIndex((fx + step * dfx) >> kFixedShift, width);
-                const int py = clampIndex((fy + step * dfy) >> kFixedShift, height);
+                const int px = clampIndexAlignDetail((fx + step * dfx) >> kFixedShift, width);
+                const int py = clampIndexAlignDetail((fy + step * dfy) >> kFixedShift, height);
                 const uint16_t *in = p.image + ((size_t)py * width + px) * 3;
                 out[(size_t)x * 3] = in[0];
                 out[(size_t)x * 3 + 1] = in[1];

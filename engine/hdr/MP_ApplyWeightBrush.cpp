@@ -14,7 +14,7 @@ namespace
 // holds; it also keeps the squared radius inside 64 bits.
 constexpr float kCoordinateLimit = 1073741824.0f; // 2^30
 
-bool usable(float v)
+bool usableApplyWeightBrush(float v)
 {
     return std::isfinite(v) && std::fabs(v) < kCoordinateLimit;
 }
@@ -23,7 +23,7 @@ bool usable(float v)
 
 void MP_ApplyWeightBrush(int width, int height, float x, float y, int16_t *plane, float radius, float strength)
 {
-    if (!plane || width <= 0 || height <= 0 || !usable(x) || !usable(y) || !usable(radius) || !std::isfinite(strength))
+    if (!plane || width <= 0 || height <= 0 || !usableApplyWeightBrush(x) || !usableApplyWeightBrush(y) || !usableApplyWeightBrush(radius) || !std::isfinite(strength))
         return;
     // 1.-2. Integer centre and radius, strength within -1..1.
     const int64_t r = MP_TruncToInt(radius);

@@ -16,7 +16,7 @@ namespace
 {
 
 constexpr int kEntries = 65536;
-constexpr float kUnit = 1.5259022e-05f; // 1 / 65535
+constexpr float kExposureGammaUnit = 1.5259022e-05f; // 1 / 65535
 // Closer than this to the target ends the search.
 constexpr float kGoodEnough = 0.0001f;
 
@@ -29,7 +29,7 @@ void buildCurve(float a, float b, uint16_t *table)
         return;
     }
     for (int i = 0; i < kEntries; ++i)
-        table[i] = (uint16_t)std::clamp(MP_TruncToInt(powf((float)i * kUnit, E) * 65535.0f), 0, 65535);
+        table[i] = (uint16_t)std::clamp(MP_TruncToInt(powf((float)i * kExposureGammaUnit, E) * 65535.0f), 0, 65535);
 }
 
 void applyCurve(size_t pixels, const uint16_t *source, uint16_t *destination, const uint16_t *table)

@@ -17,7 +17,7 @@
 namespace
 {
 
-constexpr float kUnit = 1.5259022e-05f; // 1 / 65535
+constexpr float kExposureStackUnit = 1.5259022e-05f; // 1 / 65535
 // Progress is reported on rows whose low 7 bits are 0.
 constexpr int kProgressRowMask = 127;
 
@@ -76,7 +76,7 @@ int MP_ExposureStack::MergeToFloatBitmap(int firstRow, int endRow, int progressS
             float *slotRow = total + (size_t)(k + 1) * w;
             for (int x = 0; x < w; ++x) {
                 const int32_t sum = (int32_t)L[x] + 2 * (int32_t)MP_ContrastLut[G[x] + 32768];
-                const float wgt = std::max((float)sum * kUnit, kUnit);
+                const float wgt = std::max((float)sum * kExposureStackUnit, kExposureStackUnit);
                 total[x] += wgt;
                 slotRow[x] = wgt;
             }
@@ -91,7 +91,7 @@ int MP_ExposureStack::MergeToFloatBitmap(int firstRow, int endRow, int progressS
             for (int x = 0; x < w; ++x) {
                 const float share = slotRow[x] * total[x];
                 for (int c = 0; c < 3; ++c)
-                    acc[3 * x + c] += (float)rgb[3 * x + c] * kUnit * share;
+                    acc[3 * x + c] += (float)rgb[3 * x + c] * kExposureStackUnit * share;
             }
         }
         float *out = scanline(bitmap, height, y);

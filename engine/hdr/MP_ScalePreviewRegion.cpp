@@ -10,7 +10,7 @@
 namespace
 {
 
-bool usable(float v)
+bool usableScalePreviewRegion(float v)
 {
     return std::isfinite(v) && std::fabs(v) < 1073741824.0f; // 2^30
 }
@@ -26,7 +26,7 @@ void MP_ScalePreviewRegion(float destinationWidth, float destinationHeight, floa
         return;
     for (float v : {destinationWidth, destinationHeight, destinationStride, sourceWidth, sourceHeight, left, top,
                     right, bottom})
-        if (!usable(v))
+        if (!usableScalePreviewRegion(v))
             return;
     if (!(destinationWidth > 0.0f) || !(destinationHeight > 0.0f))
         return;

@@ -14,7 +14,7 @@
 namespace
 {
 
-inline int clampIndex(int i, int last)
+inline int clampIndexSmoothMTB(int i, int last)
 {
     return i < 0 ? 0 : (i > last ? last : i);
 }
@@ -35,10 +35,10 @@ void smoothRowsHorizontal(const uint8_t *map, uint8_t *scratch, int width, int f
         uint8_t *out = scratch + (size_t)y * width;
         int sum = 0;
         for (int k = 1 - radius; k <= radius; ++k)
-            sum += in[clampIndex(k, last)];
+            sum += in[clampIndexSmoothMTB(k, last)];
         for (int x = 0; x < width; ++x) {
             out[x] = (uint8_t)((sum * factor) >> 20);
-            sum += in[clampIndex(x + radius + 1, last)] - in[clampIndex(x - radius + 1, last)];
+            sum += in[clampIndexSmoothMTB(x + radius + 1, last)] - in[clampIndexSmoothMTB(x - radius + 1, last)];
         }
     }
 }
@@ -72,10 +72,10 @@ void smoothRowsVertical4(const uint8_t *scratch, uint8_t *map, int width, int he
 {
     const int last = height - 1;
     for (int y = firstRow; y < endRow; ++y) {
-        const uint8_t *r0 = scratch + (size_t)clampIndex(y - 1, last) * width;
+        const uint8_t *r0 = scratch + (size_t)clampIndexSmoothMTB(y - 1, last) * width;
         const uint8_t *r1 = scratch + (size_t)y * width;
-        const uint8_t *r2 = scratch + (size_t)clampIndex(y + 1, last) * width;
-        const uint8_t *r3 = scratch + (size_t)clampIndex(y + 2, last) * width;
+        const uint8_t *r2 = scratch + (size_t)clampIndexSmoothMTB(y + 1, last) * width;
+        const uint8_t *r3 = scratch + (size_t)clampIndexSmoothMTB(y + 2, last) * width;
         uint8_t *out = map + (size_t)y * width;
         for (int x = 0; x < width; ++x)
             out[x] = (uint8_t)((r0[x] + r1[x] + r2[x] + r3[x]) >> 2);
@@ -105,7 +105,7 @@ void smoothVertical(const uint8_t *scratch, uint8_t *map, int width, int height,
     for (int x = 0; x < width; ++x)
         columnSums[x] = 0;
     for (int k = 1 - radius; k <= radius; ++k) {
-        const uint8_t *row = scratch + (size_t)clampIndex(k, last) * width;
+        const uint8_t *row = scratch + (size_t)clampIndexSmoothMTB(k, last) * width;
         for (int x = 0; x < width; ++x)
             columnSums[x] += row[x];
     }
@@ -113,8 +113,8 @@ void smoothVertical(const uint8_t *scratch, uint8_t *map, int width, int height,
         uint8_t *out = map + (size_t)y * width;
         for (int x = 0; x < width; ++x)
             out[x] = (uint8_t)((columnSums[x] * factor) >> 20);
-        const uint8_t *enter = scratch + (size_t)clampIndex(y + radius + 1, last) * width;
-        const uint8_t *leave = scratch + (size_t)clampIndex(y - radius + 1, last) * width;
+        const uint8_t *enter = scratch + (size_t)clampIndexSmoothMTB(y + radius + 1, last) * width;
+        const uint8_t *leave = scratch + (size_t)clampIndexSmoothMTB(y - radius + 1, last) * width;
         for (int x = 0; x < width; ++x)
             columnSums[x] += enter[x] - leave[x];
     }

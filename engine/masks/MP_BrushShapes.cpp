@@ -15,8 +15,8 @@
 
 namespace
 {
-constexpr int C = MP_BRUSH_CENTRE;
-constexpr int N = MP_BRUSH_WINDOW;
+constexpr int BrushShapesC = MP_BRUSH_CENTRE;
+constexpr int BrushShapesN = MP_BRUSH_WINDOW;
 
 struct SRayBlock : KernelJobBlock
 {
@@ -33,19 +33,19 @@ void regionRows(MP_Job job)
     const SBrushShape &shape = job.blockAs<SRayBlock>().shape;
     const int Q = shape.Q, T = shape.T;
     for (int r = job.y_begin; r < job.y_end; ++r) {
-        uint8_t *out = MP_BrushWorkspace.region + (size_t)r * N;
-        const uint16_t *edges = MP_BrushWorkspace.edges + (size_t)r * N;
-        const int dy2 = (r - C) * (r - C);
-        for (int c = 0; c < N; ++c)
-            out[c] = (c - C) * (c - C) + dy2 > Q || edges[c] >= T ? MP_REGION_OUTSIDE : MP_REGION_FREE;
-        std::memset(MP_BrushStamp + (size_t)r * N, 0, N * sizeof(uint16_t));
+        uint8_t *out = MP_BrushWorkspace.region + (size_t)r * BrushShapesN;
+        const uint16_t *edges = MP_BrushWorkspace.edges + (size_t)r * BrushShapesN;
+        const int dy2 = (r - BrushShapesC) * (r - BrushShapesC);
+        for (int c = 0; c < BrushShapesN; ++c)
+            out[c] = (c - BrushShapesC) * (c - BrushShapesC) + dy2 > Q || edges[c] >= T ? MP_REGION_OUTSIDE : MP_REGION_FREE;
+        std::memset(MP_BrushStamp + (size_t)r * BrushShapesN, 0, BrushShapesN * sizeof(uint16_t));
     }
 }
 
 // Stamp rows [y_begin, y_end) cleared, in bands rather than by one thread.
 void clearStampRows(MP_Job job)
 {
-    std::memset(MP_BrushStamp + (size_t)job.y_begin * N, 0, (size_t)(job.y_end - job.y_begin) * N * sizeof(uint16_t));
+    std::memset(MP_BrushStamp + (size_t)job.y_begin * BrushShapesN, 0, (size_t)(job.y_end - job.y_begin) * BrushShapesN * sizeof(uint16_t));
 }
 
 inline void raiseCell(int index, uint16_t v)
@@ -59,12 +59,12 @@ inline void raiseCell(int index, uint16_t v)
 // The cell and its four neighbours.
 inline void raiseFootprint(int cx, int cy, uint16_t v)
 {
-    const int i = cy * N + cx;
+    const int i = cy * BrushShapesN + cx;
     raiseCell(i, v);
-    raiseCell(i - N, v);
+    raiseCell(i - BrushShapesN, v);
     raiseCell(i - 1, v);
     raiseCell(i + 1, v);
-    raiseCell(i + N, v);
+    raiseCell(i + BrushShapesN, v);
 }
 
 // Rays [y_begin, y_end) of the block's count.
@@ -85,21 +85,21 @@ void rayBand(MP_Job job)
         if (L == 0.0f) {
             // A ray without a direction (only at radius 1) marks the centre
             // once; its loss per step 65536 / L would not exist.
-            raiseFootprint(C, C, (uint16_t)((E * W) >> 14));
+            raiseFootprint(BrushShapesC, BrushShapesC, (uint16_t)((E * W) >> 14));
             continue;
         }
         const int stepX = (int)((float)dx / L * 65536.0f), stepY = (int)((float)dy / L * 65536.0f);
         const int D = (int)(65536.0f / L);
-        int px = C << 16, py = C << 16;
+        int px = BrushShapesC << 16, py = BrushShapesC << 16;
         // 3. Steps while energy is left. The loss is truncated, so a ray may
         // take a few steps more than its length; it ends where its footprint
         // would leave the window.
         for (;;) {
             const int cx = px >> 16, cy = py >> 16;
-            if (cx < 1 || cx > N - 2 || cy < 1 || cy > N - 2)
+            if (cx < 1 || cx > BrushShapesN - 2 || cy < 1 || cy > BrushShapesN - 2)
                 break;
             raiseFootprint(cx, cy, (uint16_t)((E * W) >> 14));
-            const int k = edges[cy * N + cx] - s.T;
+            const int k = edges[cy * BrushShapesN + cx] - s.T;
             if (k > 0)
                 E -= attenuation[k];
             E -= D;
@@ -119,15 +119,15 @@ void MP_GrowBrushRegion(const SBrushShape &shape)
     b.shape = shape;
     MP_Job job;
     job.block = &b;
-    MP_RunBandsDefault(regionRows, job, N);
+    MP_RunBandsDefault(regionRows, job, BrushShapesN);
 
     // 2. The centre starts the first generation.
     uint8_t *region = MP_BrushWorkspace.region;
-    MP_BrushStamp[C * N + C] = (uint16_t)(int)(shape.opacity * 65535.0f);
-    region[C * N + C] = MP_REGION_REACHED;
+    MP_BrushStamp[BrushShapesC * BrushShapesN + BrushShapesC] = (uint16_t)(int)(shape.opacity * 65535.0f);
+    region[BrushShapesC * BrushShapesN + BrushShapesC] = MP_REGION_REACHED;
     int current = 0, count = 1;
-    MP_BrushWorkspace.listX[0][0] = C;
-    MP_BrushWorkspace.listY[0][0] = C;
+    MP_BrushWorkspace.listX[0][0] = BrushShapesC;
+    MP_BrushWorkspace.listY[0][0] = BrushShapesC;
     const float u = shape.opacity * 65535.0f * (1.0f / (float)shape.Q);
 
     // 3. and 4. Generations: neighbours up, left, right, down of every point.
@@ -140,11 +140,11 @@ void MP_GrowBrushRegion(const SBrushShape &shape)
         uint16_t *nx = MP_BrushWorkspace.listX[next], *ny = MP_BrushWorkspace.listY[next];
         int taken = 0;
         const auto take = [&](int x, int y) {
-            const int i = y * N + x;
+            const int i = y * BrushShapesN + x;
             if (region[i] != MP_REGION_FREE)
                 return;
             region[i] = MP_REGION_REACHED;
-            const int ddx = x - C, ddy = y - C;
+            const int ddx = x - BrushShapesC, ddy = y - BrushShapesC;
             MP_BrushStamp[i] = (uint16_t)(int)((float)(shape.Q - ddx * ddx - ddy * ddy) * u);
             nx[taken] = (uint16_t)x;
             ny[taken] = (uint16_t)y;
@@ -173,6 +173,6 @@ void MP_CastBrushRays(const SBrushShape &shape)
     b.rays = (int)((float)shape.R * 6.2831855f);
     MP_Job job;
     job.block = &b;
-    MP_RunBandsDefault(clearStampRows, job, N);
+    MP_RunBandsDefault(clearStampRows, job, BrushShapesN);
     MP_RunBandsDefault(rayBand, job, b.rays);
 }

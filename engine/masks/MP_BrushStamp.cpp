@@ -18,8 +18,8 @@ SBrushWorkspace MP_BrushWorkspace;
 
 namespace
 {
-constexpr int C = MP_BRUSH_CENTRE;
-constexpr int N = MP_BRUSH_WINDOW;
+constexpr int BrushStampC = MP_BRUSH_CENTRE;
+constexpr int BrushStampN = MP_BRUSH_WINDOW;
 
 // The edge exponent the attenuation table holds (none before the first call).
 float g_attenuationExponent = -1.0f;
@@ -58,13 +58,13 @@ void windowRows(MP_Job job)
 {
     const SStampBlock &b = job.blockAs<SStampBlock>();
     // Window columns [inside0, inside1) lie over image columns.
-    const int64_t left = (int64_t)b.x - C;
-    const int inside0 = (int)std::clamp<int64_t>(-left, 0, N);
-    const int inside1 = (int)std::clamp<int64_t>((int64_t)b.width - left, inside0, N);
+    const int64_t left = (int64_t)b.x - BrushStampC;
+    const int inside0 = (int)std::clamp<int64_t>(-left, 0, BrushStampN);
+    const int inside1 = (int)std::clamp<int64_t>((int64_t)b.width - left, inside0, BrushStampN);
     for (int r = job.y_begin; r < job.y_end; ++r) {
-        const int64_t iy = std::clamp<int64_t>((int64_t)b.y + r - C, 0, b.height - 1);
+        const int64_t iy = std::clamp<int64_t>((int64_t)b.y + r - BrushStampC, 0, b.height - 1);
         const uint16_t *row = b.image + (size_t)iy * b.width * 3;
-        uint16_t *out = MP_BrushWorkspace.window + (size_t)r * N * 3;
+        uint16_t *out = MP_BrushWorkspace.window + (size_t)r * BrushStampN * 3;
         const auto repeat = [&](int c0, int c1, const uint16_t *pixel) {
             for (int c = c0; c < c1; ++c) {
                 out[3 * c] = pixel[0];
@@ -76,7 +76,7 @@ void windowRows(MP_Job job)
         if (inside1 > inside0)
             std::memcpy(out + 3 * inside0, row + 3 * (left + inside0),
                         (size_t)(inside1 - inside0) * 3 * sizeof(uint16_t));
-        repeat(inside1, N, row + (size_t)(b.width - 1) * 3);
+        repeat(inside1, BrushStampN, row + (size_t)(b.width - 1) * 3);
     }
 }
 
@@ -127,24 +127,24 @@ __attribute__((target("avx2"))) int stampEdgeSamplesAvx2(const SStampEdgeRows &r
 }
 #endif
 
-void edgeRows(MP_Job job)
+void edgeRowsBrushStamp(MP_Job job)
 {
     const SStampBlock &b = job.blockAs<SStampBlock>();
     const int Re = b.edgeRadius;
     const uint16_t *win = MP_BrushWorkspace.window;
-    uint16_t samples[N * 3];
+    uint16_t samples[BrushStampN * 3];
     for (int n = job.y_begin; n < job.y_end; ++n) {
-        const int dy = std::abs(n - C);
+        const int dy = std::abs(n - BrushStampC);
         const int w = dy <= Re ? (int)std::sqrt((float)(Re * Re - dy * dy)) : 0;
-        uint16_t *out = MP_BrushWorkspace.edges + (size_t)n * N;
-        std::fill(out, out + (C - w), (uint16_t)65535);
-        std::fill(out + (C + w), out + N, (uint16_t)65535);
+        uint16_t *out = MP_BrushWorkspace.edges + (size_t)n * BrushStampN;
+        std::fill(out, out + (BrushStampC - w), (uint16_t)65535);
+        std::fill(out + (BrushStampC + w), out + BrushStampN, (uint16_t)65535);
         if (w == 0)
             continue;
-        const auto row = [&](int r) { return win + (size_t)std::clamp(r, 0, N - 1) * N * 3; };
+        const auto row = [&](int r) { return win + (size_t)std::clamp(r, 0, BrushStampN - 1) * BrushStampN * 3; };
         const SStampEdgeRows rows{row(n - 2), row(n - 1), row(n), row(n + 1), row(n + 2)};
         // Re <= 704, so the columns c - 2 .. c + 2 always lie in the window.
-        const int first = 3 * (C - w), end = 3 * (C + w);
+        const int first = 3 * (BrushStampC - w), end = 3 * (BrushStampC + w);
         int j = first;
 #if defined(__x86_64__)
         if (MP_UseAvx2())
@@ -161,7 +161,7 @@ void edgeRows(MP_Job job)
                 strongest = std::max(strongest, std::abs(q - p));
             samples[j] = (uint16_t)strongest;
         }
-        for (int c = C - w; c < C + w; ++c)
+        for (int c = BrushStampC - w; c < BrushStampC + w; ++c)
             out[c] = std::max(std::max(samples[3 * c], samples[3 * c + 1]), samples[3 * c + 2]);
     }
 }
@@ -204,15 +204,15 @@ void MP_UI_CreateBrushStamp(int type, int x, int y, int width, int height, const
 
     // 3. and 4. The window, blurred a little over the rows the brush reaches
     // so that noise does not count as edges.
-    MP_RunBandsDefault(windowRows, job, N);
-    const int g = std::min(C, C + 2 - shape.R);
-    if (N - 2 * g > 0) {
-        uint16_t *rows = MP_BrushWorkspace.window + (size_t)g * N * 3;
-        MP_MT_BlurRGB16Temp(4, 1, N, N - 2 * g, rows, rows, 6, 6, MP_BrushWorkspace.temporary);
+    MP_RunBandsDefault(windowRows, job, BrushStampN);
+    const int g = std::min(BrushStampC, BrushStampC + 2 - shape.R);
+    if (BrushStampN - 2 * g > 0) {
+        uint16_t *rows = MP_BrushWorkspace.window + (size_t)g * BrushStampN * 3;
+        MP_MT_BlurRGB16Temp(4, 1, BrushStampN, BrushStampN - 2 * g, rows, rows, 6, 6, MP_BrushWorkspace.temporary);
     }
 
     // 5. The edge map.
-    MP_RunBandsDefault(edgeRows, job, N);
+    MP_RunBandsDefault(edgeRowsBrushStamp, job, BrushStampN);
 
     // 6. and 7. The shape.
     if (type == 2)
@@ -223,7 +223,7 @@ void MP_UI_CreateBrushStamp(int type, int x, int y, int width, int height, const
     // 8. Softening.
     const int blur = (int)(std::pow(h, 1.5f) * (float)shape.R * 0.1f);
     if (blur >= 1)
-        MP_MT_BlurUnsignedShortBufferKernelSizeTemp(blur, blur == 1 ? 1 : 2, N, N, MP_BrushStamp, MP_BrushStamp, 2, 2,
+        MP_MT_BlurUnsignedShortBufferKernelSizeTemp(blur, blur == 1 ? 1 : 2, BrushStampN, BrushStampN, MP_BrushStamp, MP_BrushStamp, 2, 2,
                                                     MP_BrushWorkspace.temporary);
 }
 

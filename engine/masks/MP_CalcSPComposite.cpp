@@ -30,7 +30,7 @@
 
 namespace
 {
-constexpr float kNormalise = 65537.0f / 4294967296.0f; // 0x10001 x 2^-32, just below 1/65535
+constexpr float kCalcSPCompositeNormalise = 65537.0f / 4294967296.0f; // 0x10001 x 2^-32, just below 1/65535
 
 // The temperature curves of red, green and blue.
 float *const kCurves[3] = {MP_SharedLut2, MP_SharedLut3, MP_SharedLutWide};
@@ -49,7 +49,7 @@ struct SCompositeCurveCache
 };
 SCompositeCurveCache g_compositeCurveCache; // zero-filled: not valid
 
-struct CurvesBlock : KernelJobBlock
+struct CalcSPCompositeCurvesBlock : KernelJobBlock
 {
     float gamma[3] = {1.0f, 1.0f, 1.0f};
     bool identity = true;
@@ -62,7 +62,7 @@ struct CurvesBlock : KernelJobBlock
 
 void fillCurves(MP_Job job)
 {
-    const CurvesBlock &b = job.blockAs<CurvesBlock>();
+    const CalcSPCompositeCurvesBlock &b = job.blockAs<CalcSPCompositeCurvesBlock>();
     for (int c = 0; c < 3; ++c) {
         float *curve = kCurves[c];
         float *cache = g_compositeCurveCache.curves[c];
@@ -245,7 +245,7 @@ struct CompositeMethod
     static constexpr bool kMeans = false;
     static void Blend(const CompositeSlot &s, int L[3], int m, uint16_t *px)
     {
-        const float base[3] = {px[0] * kNormalise, px[1] * kNormalise, px[2] * kNormalise};
+        const float base[3] = {px[0] * kCalcSPCompositeNormalise, px[1] * kCalcSPCompositeNormalise, px[2] * kCalcSPCompositeNormalise};
         float picture[3] = {L[0] / 65535.0f, L[1] / 65535.0f, L[2] / 65535.0f};
         float P[3];
         MP_calcLayerMethod(P, base, picture, s.method);
@@ -430,7 +430,7 @@ template <int M> struct CompositeFlatMethod
     static int Value(const SCompositeFlat &f, int j)
     {
         const int base = f.base[j];
-        const float c = base * kNormalise;
+        const float c = base * kCalcSPCompositeNormalise;
         const float e = f.picture[j] / 65535.0f;
         const float mc = kMeans ? f.baseMean[j] : 0.0f;
         const float me = kMeans ? f.pictureMean[j] : 0.0f;
@@ -445,7 +445,7 @@ template <int M> struct CompositeFlatMethod
     {
         using Float = typename Lanes::Float;
         using Int = typename Lanes::Int;
-        const Float c = __builtin_convertvector(b, Float) * kNormalise;
+        const Float c = __builtin_convertvector(b, Float) * kCalcSPCompositeNormalise;
         const Float ef = __builtin_convertvector(e, Float) / 65535.0f;
         Float P = compositeMethodValue<M>(c, ef, mc, me, channel);
         P = P < 0.0f ? Float{} : P;
@@ -506,7 +506,7 @@ struct CompositeBlock : KernelJobBlock
     // The picture column of every region column x0..x1-1, worked out once per
     // call (i0 = kCompositeOutside where it misses an untiled picture).
     const SSampleAxis *columns = nullptr;
-    const int32_t *chained = nullptr; // see CurvesBlock
+    const int32_t *chained = nullptr; // see CalcSPCompositeCurvesBlock
 };
 
 // Painted pixels are gathered in runs of this many columns, so the picture
@@ -579,7 +579,7 @@ template <class Effect> void compositeRows(MP_Job job)
                     }
                     if constexpr (Effect::kMeans) {
                         // The means as the one-pixel path takes them (0.333, not a third).
-                        const float mc = (px[0] * kNormalise + px[1] * kNormalise + px[2] * kNormalise) * 0.333f;
+                        const float mc = (px[0] * kCalcSPCompositeNormalise + px[1] * kCalcSPCompositeNormalise + px[2] * kCalcSPCompositeNormalise) * 0.333f;
                         const int *e = L + 3 * k;
                         const float me = (e[0] / 65535.0f + e[1] / 65535.0f + e[2] / 65535.0f) * 0.333f;
                         for (int c = 0; c < 3; ++c) {
@@ -637,7 +637,7 @@ void MP_CalcSPComposite(const SSPEffectCall &call)
     MP_WorkBlock chained;
     if (!chained.acquire(3 * static_cast<size_t>(MP_LUT_SIZE) * sizeof(int32_t)))
         return;
-    CurvesBlock curves;
+    CalcSPCompositeCurvesBlock curves;
     curves.chained = chained.as<int32_t>();
     temperatureGammas(p.fCOM_Temperature[i], curves.gamma);
     curves.identity = std::fabs(curves.gamma[0] - 1.0f) <= 0.001f && std::fabs(curves.gamma[1] - 1.0f) <= 0.001f &&

@@ -15,7 +15,7 @@
 
 namespace
 {
-constexpr float kNormalise = 65537.0f / 4294967296.0f; // 0x10001 x 2^-32, just below 1/65535
+constexpr float kCalcSPEffectsColorizeNormalise = 65537.0f / 4294967296.0f; // 0x10001 x 2^-32, just below 1/65535
 
 // The curve of the last call with its exponent: a brush stroke asks for the
 // same brightness at every step, so the curve is copied from here instead of
@@ -49,7 +49,7 @@ void fillCurve(MP_Job job)
     }
 }
 
-float clamp01(float x) { return std::min(std::max(x, 0.0f), 1.0f); }
+float clamp01CalcSPEffectsColorize(float x) { return std::min(std::max(x, 0.0f), 1.0f); }
 
 struct ColorizeLayer
 {
@@ -92,7 +92,7 @@ struct ColorizeMethod
     using Layer = ColorizeLayer;
     static void Pixel(const Layer &layer, int, int, int m, uint16_t *px)
     {
-        const float base[3] = {px[0] * kNormalise, px[1] * kNormalise, px[2] * kNormalise};
+        const float base[3] = {px[0] * kCalcSPEffectsColorizeNormalise, px[1] * kCalcSPEffectsColorizeNormalise, px[2] * kCalcSPEffectsColorizeNormalise};
         const float mu = (base[0] + base[1] + base[2]) * 0.33333f;
         const float A = (1.0f - layer.luminance + mu * layer.luminance) * 65535.0f;
         const float d = std::fabs(0.5f - mu) * 2.0f;
@@ -100,13 +100,13 @@ struct ColorizeMethod
         float tint[3];
         for (int k = 0; k < 3; ++k) {
             const float T = curveAt(A, layer.colour[k]) / 65535.0f;
-            tint[k] = clamp01(((T - 0.5f) * layer.contrast + T) * wm + (1.0f - wm) * T);
+            tint[k] = clamp01CalcSPEffectsColorize(((T - 0.5f) * layer.contrast + T) * wm + (1.0f - wm) * T);
         }
         float P[3];
         MP_calcLayerMethod(P, base, tint, layer.method);
         const float s = static_cast<float>((layer.strength * m) >> 14) / 65535.0f;
         for (int k = 0; k < 3; ++k)
-            px[k] = static_cast<uint16_t>(clamp01((1.0f - s) * base[k] + P[k] * s) * 65535.0f);
+            px[k] = static_cast<uint16_t>(clamp01CalcSPEffectsColorize((1.0f - s) * base[k] + P[k] * s) * 65535.0f);
     }
 };
 } // namespace

@@ -20,7 +20,7 @@
 
 namespace
 {
-constexpr float kNormalise = 65537.0f / 4294967296.0f; // 0x10001 x 2^-32, just below 1/65535
+constexpr float kCalcSPTextureNormalise = 65537.0f / 4294967296.0f; // 0x10001 x 2^-32, just below 1/65535
 
 // Sample rows of each quality: row offset and half-width.
 struct SampleRow
@@ -42,12 +42,12 @@ constexpr SamplePattern kPatterns[5] = {
 };
 
 // Clamped to 0..1; NaN becomes 0, so no table index is ever undefined.
-inline float clamp01(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
+inline float clamp01CalcSPTexture(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
 // trunc(v) limited to a 65536-entry table, NaN at 0.
 inline int tableIndex(float v) { return v > 0.0f ? (v < 65535.0f ? static_cast<int>(v) : 65535) : 0; }
 
 // The gamma curves of red, green and blue.
-float *const kGammaCurves[3] = {MP_SharedLut2, MP_SharedLut3, MP_SharedLutWide};
+float *const kCalcSPTextureGammaCurves[3] = {MP_SharedLut2, MP_SharedLut3, MP_SharedLutWide};
 
 struct TextureBlock : KernelJobBlock
 {
@@ -100,7 +100,7 @@ template <bool Method> void texturePixel(const TextureBlock &b, int x, int y, in
     const size_t at = static_cast<size_t>(y) * p.iWidth + x;
     // 1. Weight, pixel, luminance.
     const float s = static_cast<float>((m * b.strength) >> 14) / 65535.0f;
-    const float c[3] = {px[0] * kNormalise, px[1] * kNormalise, px[2] * kNormalise};
+    const float c[3] = {px[0] * kCalcSPTextureNormalise, px[1] * kCalcSPTextureNormalise, px[2] * kCalcSPTextureNormalise};
     const int l = call.scratch[at];
     const float lf = static_cast<float>(l);
     const SSPTextureSamples &ss = b.samples;
@@ -114,8 +114,8 @@ template <bool Method> void texturePixel(const TextureBlock &b, int x, int y, in
     float t[3];
     for (int ch = 0; ch < 3; ++ch) {
         const float raw = static_cast<float>(totals[ch]) / total;
-        const float stretched = clamp01(raw + (raw - 0.5f) * b.contrast);
-        t[ch] = kGammaCurves[ch][tableIndex(stretched * 65535.0f)];
+        const float stretched = clamp01CalcSPTexture(raw + (raw - 0.5f) * b.contrast);
+        t[ch] = kCalcSPTextureGammaCurves[ch][tableIndex(stretched * 65535.0f)];
     }
     // 5. Brightness.
     const float V = (lf / 65535.0f * 1.5f + b.lift + std::max(c[0], std::max(c[1], c[2]))) * b.luminance;
@@ -136,14 +136,14 @@ template <bool Method> void texturePixel(const TextureBlock &b, int x, int y, in
     // 9-11. Blend and store.
     if constexpr (Method) {
         for (int ch = 0; ch < 3; ++ch)
-            T[ch] = clamp01(T[ch]);
+            T[ch] = clamp01CalcSPTexture(T[ch]);
         float P[3];
         MP_calcLayerMethod(P, c, T, b.method);
         for (int ch = 0; ch < 3; ++ch)
-            px[ch] = static_cast<uint16_t>(clamp01(shade * s * P[ch] + (1.0f - s) * c[ch]) * 65535.0f);
+            px[ch] = static_cast<uint16_t>(clamp01CalcSPTexture(shade * s * P[ch] + (1.0f - s) * c[ch]) * 65535.0f);
     } else {
         for (int ch = 0; ch < 3; ++ch)
-            px[ch] = static_cast<uint16_t>(clamp01((1.0f - s) * c[ch] + shade * s * T[ch]) * 65535.0f);
+            px[ch] = static_cast<uint16_t>(clamp01CalcSPTexture((1.0f - s) * c[ch] + shade * s * T[ch]) * 65535.0f);
     }
 }
 

@@ -30,8 +30,8 @@ struct LayerBlock : KernelJobBlock
     SColorModuleLayerShift shift;
 };
 
-inline float clamp01(float x) { return x < 0.0f ? 0.0f : (x > 1.0f ? 1.0f : x); }
-inline MP_Float4 clamp01(MP_Float4 x)
+inline float clamp01ColorModuleLayers(float x) { return x < 0.0f ? 0.0f : (x > 1.0f ? 1.0f : x); }
+inline MP_Float4 clamp01ColorModuleLayers(MP_Float4 x)
 {
     x = x < 0.0f ? MP_Float4{} : x;
     return x > 1.0f ? MP_Float4{} + 1.0f : x;
@@ -59,13 +59,13 @@ inline void layerPixel(const LayerBlock &layer, const uint16_t *in, uint16_t *ou
         h += 1.0f;
     if (h > 1.0f)
         h -= 1.0f;
-    s = clamp01((s + m.fSatShift - 0.5f) * m.fSatContrast + 0.5f);
-    v = clamp01(v + m.fValShift);
+    s = clamp01ColorModuleLayers((s + m.fSatShift - 0.5f) * m.fSatContrast + 0.5f);
+    v = clamp01ColorModuleLayers(v + m.fValShift);
     float c[3];
     MP_HSVtoRGBInline(h, s, v, c[0], c[1], c[2]);
     for (int k = 0; k < 3; ++k) {
         const float moved = ((c[k] - 0.5f) * m.fValContrast + 0.5f) * w + (1.0f - w) * o[k];
-        out[k] = (uint16_t)(int)(clamp01(moved) * 65535.0f);
+        out[k] = (uint16_t)(int)(clamp01ColorModuleLayers(moved) * 65535.0f);
     }
 }
 
@@ -110,8 +110,8 @@ inline void layerPixels4(const LayerBlock &layer, const uint16_t *in, uint16_t *
     h += m.fHueShift;
     h = MP_Select4(h < 0.0f, h + 1.0f, h);
     h = MP_Select4(h > 1.0f, h - 1.0f, h);
-    s = clamp01((s + m.fSatShift - 0.5f) * m.fSatContrast + 0.5f);
-    v = clamp01(v + m.fValShift);
+    s = clamp01ColorModuleLayers((s + m.fSatShift - 0.5f) * m.fSatContrast + 0.5f);
+    v = clamp01ColorModuleLayers(v + m.fValShift);
     // Back to RGB by the sectors of MP_HSVtoRGBInline.
     const MP_Float4 h6 = h * 6.0f;
     MP_Int4 sector = __builtin_convertvector(h6, MP_Int4);
@@ -132,7 +132,7 @@ inline void layerPixels4(const LayerBlock &layer, const uint16_t *in, uint16_t *
     MP_Int4 result[3];
     for (int ch = 0; ch < 3; ++ch) {
         const MP_Float4 moved = ((c[ch] - 0.5f) * m.fValContrast + 0.5f) * w + (1.0f - w) * o[ch];
-        const MP_Int4 value = __builtin_convertvector(clamp01(moved) * 65535.0f, MP_Int4);
+        const MP_Int4 value = __builtin_convertvector(clamp01ColorModuleLayers(moved) * 65535.0f, MP_Int4);
         result[ch] = MP_Select4(selected, value, raw[ch]);
     }
     for (int lane = 0; lane < 4; ++lane)

@@ -50,7 +50,7 @@ uint16_t withTerm(int value, int term)
     return (uint16_t)std::clamp<int64_t>((int64_t)value + term, 0, 65535);
 }
 
-uint16_t toPlane(float value)
+uint16_t toPlaneMaskFrames(float value)
 {
     return (uint16_t)std::clamp(MP_TruncToInt(value), 0, 65535);
 }
@@ -183,7 +183,7 @@ void jobColourRule(MP_Job job)
         for (int x = 0; x < c.width; ++x) {
             float h = 0.0f, s = 0.0f, v = 0.0f;
             MP_RGBtoHSVInline(rgb[3 * x] / 65535.0f, rgb[3 * x + 1] / 65535.0f, rgb[3 * x + 2] / 65535.0f, h, s, v);
-            const int w = toPlane(65535.0f * (b.rule->weight(h, s, v, b.tolerance) * fade));
+            const int w = toPlaneMaskFrames(65535.0f * (b.rule->weight(h, s, v, b.tolerance) * fade));
             out[x] = (uint16_t)(b.rule->reversed ? 65535 - w : w);
         }
     }

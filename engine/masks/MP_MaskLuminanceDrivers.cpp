@@ -109,7 +109,7 @@ void saturationRow(const uint16_t *rgb, int count, float *x, const float *)
 }
 
 // constants: the colour element's slots 0..4, red, green and blue in 2..4.
-void colourRow(const uint16_t *rgb, int count, float *x, const float *colour)
+void colourRowMaskLuminanceDrivers(const uint16_t *rgb, int count, float *x, const float *colour)
 {
     for (int i = 0; i < count; ++i) {
         const float dr = 1.0f - std::fabs(colour[2] - rgb[3 * i] / 65535.0f);
@@ -131,7 +131,7 @@ template <int Channel> void channelRow(const uint16_t *rgb, int count, float *x,
 }
 
 void measureSaturation(const SMaskLuminanceContext &c) { MP_MaskMeasureByColour(c, saturationRow, nullptr); }
-void measureColour(const SMaskLuminanceContext &c) { MP_MaskMeasureByColour(c, colourRow, c.params->p[5]); }
+void measureColour(const SMaskLuminanceContext &c) { MP_MaskMeasureByColour(c, colourRowMaskLuminanceDrivers, c.params->p[5]); }
 template <int Channel> void measureChannel(const SMaskLuminanceContext &c)
 {
     MP_MaskMeasureByColour(c, channelRow<Channel>, nullptr);

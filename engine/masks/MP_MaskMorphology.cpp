@@ -137,7 +137,7 @@ template <class Op> void passRows(MP_Job job)
     }
 }
 
-void copyRows(MP_Job job)
+void copyRowsMaskMorphology(MP_Job job)
 {
     const SPassBlock &b = job.blockAs<SPassBlock>();
     const size_t first = (size_t)job.y_begin * b.width;
@@ -173,7 +173,7 @@ int runPasses(MP_JobWorker pass, int passes, int width, int height, uint16_t *ma
     if (passes & 1) {
         b.source = scratch;
         b.target = mask;
-        MP_RunRowChunksDefault(copyRows, job, height);
+        MP_RunRowChunksDefault(copyRowsMaskMorphology, job, height);
     }
     return MP_SUCCESS;
 }

@@ -13,8 +13,8 @@
 
 namespace
 {
-constexpr int C = MP_BRUSH_CENTRE;
-constexpr int N = MP_BRUSH_WINDOW;
+constexpr int MaskPaintingC = MP_BRUSH_CENTRE;
+constexpr int MaskPaintingN = MP_BRUSH_WINDOW;
 constexpr int kMaxBoxHalf = 6;
 
 struct SPaintBlock : KernelJobBlock
@@ -37,17 +37,17 @@ struct SWindowRange
 SWindowRange windowOver(int x, int y, int width, int height)
 {
     SWindowRange w;
-    w.r0 = (int)std::max<int64_t>(0, (int64_t)C - y);
-    w.r1 = (int)std::min<int64_t>(N, (int64_t)height - y + C);
-    w.c0 = (int)std::max<int64_t>(0, (int64_t)C - x);
-    w.c1 = (int)std::min<int64_t>(N, (int64_t)width - x + C);
+    w.r0 = (int)std::max<int64_t>(0, (int64_t)MaskPaintingC - y);
+    w.r1 = (int)std::min<int64_t>(MaskPaintingN, (int64_t)height - y + MaskPaintingC);
+    w.c0 = (int)std::max<int64_t>(0, (int64_t)MaskPaintingC - x);
+    w.c1 = (int)std::min<int64_t>(MaskPaintingN, (int64_t)width - x + MaskPaintingC);
     return w;
 }
 
 // The mask pixel under window cell (r, c).
 inline uint16_t *maskAt(const SPaintBlock &b, int r, int c)
 {
-    return b.mask + (size_t)(b.y + r - C) * b.width + (size_t)(b.x + c - C);
+    return b.mask + (size_t)(b.y + r - MaskPaintingC) * b.width + (size_t)(b.x + c - MaskPaintingC);
 }
 
 // One painting pass over window rows [y_begin, y_end): values on the wrong
@@ -57,7 +57,7 @@ template <int Direction> void paintRows(MP_Job job)
     const SPaintBlock &b = job.blockAs<SPaintBlock>();
     const int target = b.target;
     for (int r = job.y_begin; r < job.y_end; ++r) {
-        const uint16_t *stamp = MP_BrushStamp + (size_t)r * N + job.x_begin;
+        const uint16_t *stamp = MP_BrushStamp + (size_t)r * MaskPaintingN + job.x_begin;
         uint16_t *m = maskAt(b, r, job.x_begin);
         const int count = job.x_end - job.x_begin;
         for (int i = 0; i < count; ++i) {
@@ -71,7 +71,7 @@ template <int Direction> void paintRows(MP_Job job)
 
 // Copies mask rows [y_begin, y_end), columns [x_begin, x_end) into the
 // scratch plane at the same place.
-void copyRows(MP_Job job)
+void copyRowsMaskPainting(MP_Job job)
 {
     const SPaintBlock &b = job.blockAs<SPaintBlock>();
     for (int y = job.y_begin; y < job.y_end; ++y) {
@@ -89,12 +89,12 @@ void smoothRows(MP_Job job)
     const SPaintBlock &b = job.blockAs<SPaintBlock>();
     const int k = b.k;
     // Columns any box of the band reads.
-    const int lo = std::max(0, b.x + job.x_begin - C - k);
-    const int hi = std::min(b.width - 1, b.x + job.x_end - 1 - C + k);
-    int64_t prefix[N + 2 * kMaxBoxHalf + 2];
+    const int lo = std::max(0, b.x + job.x_begin - MaskPaintingC - k);
+    const int hi = std::min(b.width - 1, b.x + job.x_end - 1 - MaskPaintingC + k);
+    int64_t prefix[MaskPaintingN + 2 * kMaxBoxHalf + 2];
     for (int r = job.y_begin; r < job.y_end; ++r) {
-        const uint16_t *stamp = MP_BrushStamp + (size_t)r * N;
-        const int my = b.y + r - C;
+        const uint16_t *stamp = MP_BrushStamp + (size_t)r * MaskPaintingN;
+        const int my = b.y + r - MaskPaintingC;
         const int top = std::max(0, my - k), bottom = std::min(b.height - 1, my + k);
         prefix[0] = 0;
         for (int xx = lo; xx <= hi; ++xx) {
@@ -108,7 +108,7 @@ void smoothRows(MP_Job job)
             const int v = stamp[c];
             if (v <= 7)
                 continue;
-            const int mx = b.x + c - C;
+            const int mx = b.x + c - MaskPaintingC;
             const int left = std::max(0, mx - k), right = std::min(b.width - 1, mx + k);
             const int64_t sum = prefix[right - lo + 1] - prefix[left - lo];
             const int mean = (int)(sum / ((int64_t)rows * (right - left + 1)));
@@ -191,12 +191,12 @@ void MP_UI_SmoothMaskAtPos(int x, int y, int width, int height, uint16_t *mask)
     job.block = &b;
 
     // 3. The mask under the window and k around it, unchanged for every box.
-    const int top = (int)std::max<int64_t>(0, (int64_t)y - k - C);
-    const int bottom = (int)std::min<int64_t>(height, (int64_t)y + k + C);
-    job.x_begin = (int)std::max<int64_t>(0, (int64_t)x - k - C);
-    job.x_end = (int)std::min<int64_t>(width, (int64_t)x + k + C);
+    const int top = (int)std::max<int64_t>(0, (int64_t)y - k - MaskPaintingC);
+    const int bottom = (int)std::min<int64_t>(height, (int64_t)y + k + MaskPaintingC);
+    job.x_begin = (int)std::max<int64_t>(0, (int64_t)x - k - MaskPaintingC);
+    job.x_end = (int)std::min<int64_t>(width, (int64_t)x + k + MaskPaintingC);
     job.y_begin = top;
-    MP_RunRowChunksDefault(copyRows, job, bottom - top);
+    MP_RunRowChunksDefault(copyRowsMaskPainting, job, bottom - top);
 
     // 4. One pass over the window.
     job.x_begin = range.c0;

@@ -15,7 +15,7 @@
 
 namespace
 {
-uint16_t toPlane(float value)
+uint16_t toPlaneMaskShapeDrivers(float value)
 {
     return (uint16_t)std::clamp(MP_TruncToInt(value), 0, 65535);
 }
@@ -30,7 +30,7 @@ void gradientRow(const float *shape, int y, int width, int height, uint16_t *out
         const float ex = fx - u * shape[2];
         const float ey = fy - u * shape[3];
         const float v = powf(ex * ex + ey * ey, shape[5]);
-        out[j] = toPlane(65535.0f * std::max(0.0f, 1.0f - std::min(v, 1.0f) - shape[6]) / (1.0f - shape[6]));
+        out[j] = toPlaneMaskShapeDrivers(65535.0f * std::max(0.0f, 1.0f - std::min(v, 1.0f) - shape[6]) / (1.0f - shape[6]));
     }
 }
 
@@ -41,7 +41,7 @@ void vignetteRow(const float *shape, int y, int width, int height, uint16_t *out
     for (int j = 0; j < width; ++j) {
         const float dx = ((float)j / (float)width - shape[0]) * shape[2];
         const float m = std::min(1.0f, dx * dx + dy * dy);
-        out[j] = toPlane(65535.0f * (1.0f - sqrtf(m)));
+        out[j] = toPlaneMaskShapeDrivers(65535.0f * (1.0f - sqrtf(m)));
     }
 }
 
@@ -52,7 +52,7 @@ void expVignetteRow(const float *shape, int y, int width, int height, uint16_t *
     for (int j = 0; j < width; ++j) {
         const float dx = powf(std::fabs(((float)j / (float)width - shape[0]) / shape[2]), shape[3]);
         const float m = std::min(1.0f, dx + dy);
-        out[j] = toPlane(65535.0f * (1.0f - sqrtf(m)));
+        out[j] = toPlaneMaskShapeDrivers(65535.0f * (1.0f - sqrtf(m)));
     }
 }
 

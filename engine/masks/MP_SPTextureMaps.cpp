@@ -68,7 +68,7 @@ void gradientRows(MP_Job job)
 
 // --- curves ------------------------------------------------------------------
 
-struct CurvesBlock : KernelJobBlock
+struct SPTextureMapsCurvesBlock : KernelJobBlock
 {
     float phong = 1.0f;
     float gamma[3] = {1.0f, 1.0f, 1.0f};
@@ -88,12 +88,12 @@ struct STextureCurveCache
 };
 STextureCurveCache g_textureCurveCache; // zero-filled: not valid
 
-float *const kGammaCurves[3] = {MP_SharedLut2, MP_SharedLut3, MP_SharedLutWide};
+float *const kSPTextureMapsGammaCurves[3] = {MP_SharedLut2, MP_SharedLut3, MP_SharedLutWide};
 
 void curveRange(MP_Job job)
 {
-    const CurvesBlock &b = job.blockAs<CurvesBlock>();
-    float *const shared[4] = {MP_SharedLut, kGammaCurves[0], kGammaCurves[1], kGammaCurves[2]};
+    const SPTextureMapsCurvesBlock &b = job.blockAs<SPTextureMapsCurvesBlock>();
+    float *const shared[4] = {MP_SharedLut, kSPTextureMapsGammaCurves[0], kSPTextureMapsGammaCurves[1], kSPTextureMapsGammaCurves[2]};
     if (b.cached) {
         for (int t = 0; t < 4; ++t)
             std::memcpy(shared[t] + job.y_begin, g_textureCurveCache.curves[t] + job.y_begin,
@@ -104,7 +104,7 @@ void curveRange(MP_Job job)
         const float x = static_cast<float>(i) / 65535.0f;
         MP_SharedLut[i] = std::pow(x, b.phong) + 0.5f;
         for (int c = 0; c < 3; ++c)
-            kGammaCurves[c][i] = std::pow(x, b.gamma[c]);
+            kSPTextureMapsGammaCurves[c][i] = std::pow(x, b.gamma[c]);
     }
     for (int t = 0; t < 4; ++t)
         std::memcpy(g_textureCurveCache.curves[t] + job.y_begin, shared[t] + job.y_begin,
@@ -121,7 +121,7 @@ struct UVBlock : KernelJobBlock
     int radius = 3;
 };
 
-void greyRows(MP_Job job)
+void greyRowsSPTextureMaps(MP_Job job)
 {
     const UVBlock &b = job.blockAs<UVBlock>();
     for (int y = job.y_begin; y < job.y_end; ++y) {
@@ -278,7 +278,7 @@ void MP_CalcGradientFromLuminanceMap(const SSePa_CalcParams &params, uint16_t *s
 
 void MP_CalcSPPhongTable(const SSePa_CalcParams &p, int slot)
 {
-    CurvesBlock block;
+    SPTextureMapsCurvesBlock block;
     // The sharper the highlight, the higher the exponent; a large picture
     // under a small mask sharpens it further.
     const float e = std::pow((p.fTXT_Specularity[slot] - 1.0f) / 255.0f, 1.5f);
@@ -320,7 +320,7 @@ const uint8_t *MP_CalcSPUVMap(const SSePa_CalcParams &p, int slot)
     block.height = h;
     // Wide textures get the wider window, so the relief keeps its scale.
     block.radius = w > 499 ? 4 : 3;
-    runTextureRows(greyRows, block);
+    runTextureRows(greyRowsSPTextureMaps, block);
     runTextureRows(reliefRows, block);
     return uv;
 }

@@ -13,7 +13,7 @@
 
 namespace
 {
-bool isFraction(float v)
+bool isFractionStencilCopy(float v)
 {
     return v >= 0.0f && v <= 1.0f; // false for NaN
 }
@@ -67,7 +67,7 @@ int MP_StencilCopyListEngine(int count, const float *x1, const float *y1, const 
     // The count comes from project data.
     count = std::clamp(count, 0, MP_MAX_STENCILS);
     for (int i = 0; i < count; ++i) {
-        if (isFraction(x1[i]) && isFraction(y1[i]) && isFraction(x2[i]) && isFraction(y2[i]))
+        if (isFractionStencilCopy(x1[i]) && isFractionStencilCopy(y1[i]) && isFractionStencilCopy(x2[i]) && isFractionStencilCopy(y2[i]))
             MP_StencilCopyCircle(x1[i], y1[i], radius[i], x2[i], y2[i], width, height, target, source);
     }
     return MP_SUCCESS;

@@ -35,7 +35,7 @@ struct SEdgeBlock : KernelJobBlock
     int blend = 0;         // weight b of the edge value, 0..256
 };
 
-void greyRows(MP_Job job)
+void greyRowsStencilPreviewEdges(MP_Job job)
 {
     const auto &b = job.blockAs<SEdgeBlock>();
     for (int y = job.y_begin; y < job.y_end; ++y) {
@@ -53,7 +53,7 @@ void curveEntries(MP_Job job)
         MP_SharedLut[i] = std::pow((float)i * 1.5259022e-05f, b.exponent) * 65535.0f;
 }
 
-void edgeRows(MP_Job job)
+void edgeRowsStencilPreviewEdges(MP_Job job)
 {
     const auto &b = job.blockAs<SEdgeBlock>();
     const int lastX = b.width - 1;
@@ -132,7 +132,7 @@ void MP_StencilPreviewEdges(float strength, int width, int height, const uint16_
     MP_Job job;
     job.block = &block;
     // 2.
-    MP_RunBandsDefault(greyRows, job, height);
+    MP_RunBandsDefault(greyRowsStencilPreviewEdges, job, height);
     // 3. Total radius 6 in 2 passes.
     MP_Params blur;
     std::memset(&blur, 0, sizeof(blur));
@@ -143,7 +143,7 @@ void MP_StencilPreviewEdges(float strength, int width, int height, const uint16_
     // 4. The curve.
     MP_RunBandsDefault(curveEntries, job, MP_LUT_SIZE);
     // 5. Edge values over the picture.
-    MP_RunBandsDefault(edgeRows, job, height);
+    MP_RunBandsDefault(edgeRowsStencilPreviewEdges, job, height);
     // 6.
     grey.release();
     // 7.

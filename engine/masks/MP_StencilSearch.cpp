@@ -608,7 +608,7 @@ int buildPattern(const SStencilSearchPreset &preset, float R, int angleCount, fl
     return kept;
 }
 
-bool isFraction(float v)
+bool isFractionStencilSearch(float v)
 {
     return v >= 0.0f && v <= 1.0f; // false for NaN
 }
@@ -664,7 +664,7 @@ int MP_StencilFindBestMatchEngine(float quality, int count, int index, const flo
     *sourceX = -1.0f;
     *sourceY = -1.0f;
     count = std::clamp(count, 0, MP_MAX_STENCILS);
-    if (index < 0 || index >= count || !isFraction(x[index]) || !isFraction(y[index]) || width <= 0 ||
+    if (index < 0 || index >= count || !isFractionStencilSearch(x[index]) || !isFractionStencilSearch(y[index]) || width <= 0 ||
         height <= 0)
         return MP_STENCIL_NOMATCH;
 

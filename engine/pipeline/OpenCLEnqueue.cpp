@@ -22,7 +22,7 @@ constexpr size_t kMaxWorkGroupSize = 256;
 // Shortest interval between two progress messages, in ms.
 constexpr double kProgressIntervalMs = 100.0;
 // A run time reporting more dimensions is not believed further.
-constexpr cl_uint kMaxWorkItemDimensions = 16;
+constexpr cl_uint kOpenCLEnqueueMaxWorkItemDimensions = 16;
 
 } // namespace
 
@@ -51,7 +51,7 @@ int OpenCLManager::enqueueKernel(cl_kernel kernel, int firstRow, int width, int 
         api.clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, sizeof(dimensions), &dimensions, nullptr);
     if (!checkErr(m_iLastError, "max_work_item_dimensions"))
         return MP_OPENCLERROR;
-    std::vector<size_t> itemSizes(std::clamp<cl_uint>(dimensions, 1, kMaxWorkItemDimensions), 0);
+    std::vector<size_t> itemSizes(std::clamp<cl_uint>(dimensions, 1, kOpenCLEnqueueMaxWorkItemDimensions), 0);
     m_iLastError = api.clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_ITEM_SIZES, itemSizes.size() * sizeof(size_t),
                                        itemSizes.data(), nullptr);
     if (!checkErr(m_iLastError, "max_work_item_sizes"))

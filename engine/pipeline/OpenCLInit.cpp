@@ -19,10 +19,10 @@
 namespace
 {
 
-constexpr size_t kInfoTextSize = 512;
+constexpr size_t kOpenCLInitInfoTextSize = 512;
 // A run time that reports more work-item dimensions than this is not
 // believed further: the sizes buffer is bounded.
-constexpr cl_uint kMaxWorkItemDimensions = 16;
+constexpr cl_uint kOpenCLInitMaxWorkItemDimensions = 16;
 // Build options of the kernel program: the kernels are written for fast
 // native maths and may contract multiply-adds.
 constexpr char kBuildOptions[] = "-cl-mad-enable";
@@ -33,7 +33,7 @@ constexpr cl_command_queue_properties kOutOfOrderQueue = 1;
 void queryPlatformInfo(const SOpenCLEntryPoints &api, cl_platform_id platform, cl_int &lastError)
 {
     for (int i = 0; i < 5; ++i) {
-        char value[kInfoTextSize] = {};
+        char value[kOpenCLInitInfoTextSize] = {};
         size_t valueSize = 0;
         MP_OpenCLLog("call clGetPlatformInfo(platforms[0], 0x0900+i, sizeof(param_value), param_value, "
                      "&param_value_size_ret)");
@@ -59,7 +59,7 @@ T queryDevice(const SOpenCLEntryPoints &api, cl_device_id device, cl_device_info
 QByteArray queryDeviceText(const SOpenCLEntryPoints &api, cl_device_id device, cl_device_info what,
                            const char *callLine, const char *errorName, cl_int &lastError)
 {
-    char text[kInfoTextSize] = {};
+    char text[kOpenCLInitInfoTextSize] = {};
     size_t textSize = 0;
     MP_OpenCLLog("%s", callLine);
     lastError = api.clGetDeviceInfo(device, what, sizeof(text), text, &textSize);
@@ -86,7 +86,7 @@ QByteArray logDeviceFacts(const SOpenCLEntryPoints &api, cl_device_id device, cl
         "clGetDeviceInfo:CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS", lastError);
     MP_OpenCLLog("Max. workitem dimensions: %u", dimensions);
 
-    std::vector<size_t> sizes(std::min(dimensions, kMaxWorkItemDimensions), 0);
+    std::vector<size_t> sizes(std::min(dimensions, kOpenCLInitMaxWorkItemDimensions), 0);
     MP_OpenCLLog("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_WORK_ITEM_SIZES, "
                  "max_work_item_dimensions*sizeof(size_t), max_work_item_sizes, NULL)");
     lastError = api.clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_ITEM_SIZES, sizes.size() * sizeof(size_t),

@@ -24,7 +24,7 @@ namespace
 constexpr cl_ulong kAllocationReserve = 131072;
 
 // Text answers of clGetDeviceInfo are read into buffers of this size.
-constexpr size_t kInfoTextSize = 512;
+constexpr size_t kOpenCLManagerInfoTextSize = 512;
 
 // The stopwatch of the kernel timings: the performance counter in ms.
 double PerformanceCounterMs()
@@ -266,7 +266,7 @@ int OpenCLManager::setMaxMemAllocSize(int mode)
         return -1;
 
     // 10. The device version, which step 11 checks.
-    char deviceVersion[kInfoTextSize] = {};
+    char deviceVersion[kOpenCLManagerInfoTextSize] = {};
     size_t deviceVersionSize = 0;
     MP_OpenCLLog("call clGetDeviceInfo(devices[0], CL_DEVICE_VERSION, sizeof(device_version), device_version, "
                  "&device_version_size_ret)");

@@ -15,7 +15,7 @@
 namespace
 {
 
-constexpr int kMaxBands = 64;
+constexpr int kAdaptiveLuminanceMaxBands = 64;
 // Returned (and set for each channel) when the image gives no usable weights.
 constexpr float kEqualWeight = 0.33333334f;
 
@@ -31,7 +31,7 @@ struct AdaptiveBlock : KernelJobBlock
     int width = 0;
     BandSums *sums = nullptr;
 };
-AdaptiveBlock g_block;
+AdaptiveBlock g_adaptiveLuminanceBlock;
 
 // Integer path: every fourth pixel (x <= width - 4) of every fourth row of
 // the band, summed per row in integers and moved into floats once per row.
@@ -62,13 +62,13 @@ void jobAdaptiveWeights(MP_Job job)
 
 BandSums parallelSums(const uint16_t *image, int width, int height)
 {
-    BandSums slots[kMaxBands] = {};
-    g_block.image = image;
-    g_block.width = width;
-    g_block.sums = slots;
+    BandSums slots[kAdaptiveLuminanceMaxBands] = {};
+    g_adaptiveLuminanceBlock.image = image;
+    g_adaptiveLuminanceBlock.width = width;
+    g_adaptiveLuminanceBlock.sums = slots;
     const int bands = MP_AdaptiveLuminanceBandCount(width, height);
     MP_Job job;
-    job.block = &g_block;
+    job.block = &g_adaptiveLuminanceBlock;
     if (height > 0)
         MP_RunBands(jobAdaptiveWeights, job, height, bands);
     BandSums total = {0.0f, 0.0f, 0.0f, 0.0f};

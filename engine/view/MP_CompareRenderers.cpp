@@ -23,7 +23,7 @@ namespace
 // Half the width of a selection band around a level.
 constexpr float kBandHalfWidth = 0.045454547f; // 1/22
 
-inline uint32_t argb(int r, int g, int b, uint32_t alpha = 0xFF)
+inline uint32_t argbCompareRenderers(int r, int g, int b, uint32_t alpha = 0xFF)
 {
     return (alpha << 24) | ((uint32_t)r << 16) | ((uint32_t)g << 8) | (uint32_t)b;
 }
@@ -92,7 +92,7 @@ void compareRows(MP_Job job)
                 const int g = (c[0] + c[1] + c[2]) / 3;
                 c[0] = c[1] = c[2] = g;
             }
-            out[x] = argb(c[0], c[1], c[2]);
+            out[x] = argbCompareRenderers(c[0], c[1], c[2]);
         }
     }
 }
@@ -151,7 +151,7 @@ uint32_t sideSample(const SSideBySide &r, bool enlarged, float fx, float fy)
         const uint16_t *px = image + ((size_t)sy * w + sx) * 3;
         c[0] = px[0], c[1] = px[1], c[2] = px[2];
     }
-    return argb((c[0] >> 8) & 0xFF, (c[1] >> 8) & 0xFF, (c[2] >> 8) & 0xFF);
+    return argbCompareRenderers((c[0] >> 8) & 0xFF, (c[1] >> 8) & 0xFF, (c[2] >> 8) & 0xFF);
 }
 
 void sideRows(MP_Job job)
@@ -185,7 +185,7 @@ void drawDivider(uint32_t *buffer, int width, int height, int rowLength)
     const int column = width / 2;
     for (int y = 0; y < height; ++y) {
         uint32_t &p = buffer[(size_t)y * rowLength + column];
-        p = argb((channelOf(p, 16) >> 1) + (channelOf(d, 16) >> 1), (channelOf(p, 8) >> 1) + (channelOf(d, 8) >> 1),
+        p = argbCompareRenderers((channelOf(p, 16) >> 1) + (channelOf(d, 16) >> 1), (channelOf(p, 8) >> 1) + (channelOf(d, 8) >> 1),
                  (channelOf(p, 0) >> 1) + (channelOf(d, 0) >> 1));
     }
 }
@@ -261,7 +261,7 @@ int MP_CalcLuminanceSelection(int width, int height, uint32_t *buffer, float low
         }
         if (MP_LumSelectTable[g] == 1)
             k = (c * 176 + (255 - g) * 80) >> 8;
-        const uint32_t plain = argb(c, c, c), marked = argb(k, k, k);
+        const uint32_t plain = argbCompareRenderers(c, c, c), marked = argbCompareRenderers(k, k, k);
         for (int y = 0; y < height; ++y) {
             const int m = (((hatchPhase + y) % 6) + 6) % 6;
             const bool onHatch = x % 6 == m || 5 - ((x + 1) % 6) == m;
@@ -305,7 +305,7 @@ int MP_DrawLoupeView(uint32_t *buffer, int viewWidth, int viewHeight, int rowLen
             const int sx = x0 + (leftHalf || mode != 1 ? j : j - half);
             if (sx >= 0 && sx < imageWidth && sy >= 0 && sy < imageHeight) {
                 const uint16_t *px = (leftHalf ? left : right) + ((size_t)sy * imageWidth + sx) * 3;
-                out[j] = argb(px[0] >> 8, px[1] >> 8, px[2] >> 8);
+                out[j] = argbCompareRenderers(px[0] >> 8, px[1] >> 8, px[2] >> 8);
                 lastAlpha = 0xFF;
             } else {
                 out[j] = 0x3F000000u;
@@ -317,7 +317,7 @@ int MP_DrawLoupeView(uint32_t *buffer, int viewWidth, int viewHeight, int rowLen
         return MP_SUCCESS;
     // 4. Frame: each channel halved, with the alpha of the last pixel drawn.
     auto darken = [lastAlpha](uint32_t &p) {
-        p = argb(channelOf(p, 16) >> 1, channelOf(p, 8) >> 1, channelOf(p, 0) >> 1, lastAlpha);
+        p = argbCompareRenderers(channelOf(p, 16) >> 1, channelOf(p, 8) >> 1, channelOf(p, 0) >> 1, lastAlpha);
     };
     for (int i = 0; i < viewHeight; ++i) {
         darken(buffer[(size_t)i * rowLength]);

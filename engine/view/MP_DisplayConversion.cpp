@@ -24,7 +24,7 @@ struct DisplayConversionBlock : KernelJobBlock
     int width = 0;
     int sourceRowLength = 0;
 };
-DisplayConversionBlock g_block;
+DisplayConversionBlock g_displayConversionBlock;
 
 inline uint32_t packARGB(uint32_t r8, uint32_t g8, uint32_t b8)
 {
@@ -77,7 +77,7 @@ struct ScaleGeometry
 
 // A size or coordinate the conversion can work with: finite and small enough
 // that its 14-bit fixed-point column (and any int it becomes) fits.
-bool usable(float v)
+bool usableDisplayConversion(float v)
 {
     return std::isfinite(v) && std::fabs(v) < 1.0e8f;
 }
@@ -90,7 +90,7 @@ bool makeGeometry(float dw, float dh, float dRow, float sRow, float x0, float y0
     if (!(dw > 0.0f) || !(dh > 0.0f))
         return false;
     for (float v : {dw, dh, dRow, sRow, x0, y0, x1, y1})
-        if (!usable(v))
+        if (!usableDisplayConversion(v))
             return false;
     g.width = (int)dw;
     g.height = (int)dh;
@@ -161,11 +161,11 @@ void MP_MT_RGB16toARGB32(int width, int height, const uint16_t *source, uint32_t
 {
     if (!source || !destination || width <= 0 || height <= 0)
         return;
-    g_block.source = source;
-    g_block.argb = destination;
-    g_block.width = width;
+    g_displayConversionBlock.source = source;
+    g_displayConversionBlock.argb = destination;
+    g_displayConversionBlock.width = width;
     MP_Job job;
-    job.block = &g_block;
+    job.block = &g_displayConversionBlock;
     // Rows in small chunks on demand (the display conversion runs while
     // the user works, often next to other work).
     const int threads = MP_UI_GetThreadCount();
@@ -190,12 +190,12 @@ void MP_MT_RGB16toRGB8(int width, int height, int sourceRowLength, const uint16_
     // A shorter row length would make the last row read past the source.
     if (!source || !destination || width <= 0 || height <= 0 || sourceRowLength < width)
         return;
-    g_block.source = source;
-    g_block.rgb8 = destination;
-    g_block.width = width;
-    g_block.sourceRowLength = sourceRowLength;
+    g_displayConversionBlock.source = source;
+    g_displayConversionBlock.rgb8 = destination;
+    g_displayConversionBlock.width = width;
+    g_displayConversionBlock.sourceRowLength = sourceRowLength;
     MP_Job job;
-    job.block = &g_block;
+    job.block = &g_displayConversionBlock;
     // Rows in chunks on demand over the chosen number of jobs.
     const int jobs = MP_RGB16toRGB8BandCount(width, height);
     MP_RunRowChunks(jobRGB16toRGB8, job, height, MP_RowChunkSize(height, jobs), jobs);

@@ -21,13 +21,13 @@
 namespace
 {
 
-constexpr int kMaxBands = 64;
+constexpr int kEstimatorsMaxBands = 64;
 
 // sqrt(pi / 2) in single precision: the scale of Immerkaer's estimator that
 // turns a mean absolute Laplacian into a noise sigma.
 const float kSqrtHalfPi = sqrtf(1.5707964f);
 // Channel sum to channel mean.
-constexpr float kThird = 0.33333f;
+constexpr float kEstimatorsThird = 0.33333f;
 constexpr float kInv65535 = MP_FROM16; // 1.5259022e-5
 
 struct EstimatorBlock : KernelJobBlock
@@ -40,7 +40,7 @@ struct EstimatorBlock : KernelJobBlock
     float samples = 0.0f; // sample positions of the whole image (comparison)
     float *results = nullptr;
 };
-EstimatorBlock g_block;
+EstimatorBlock g_estimatorsBlock;
 
 inline int channelSum(const uint16_t *row, int x)
 {
@@ -101,7 +101,7 @@ void jobColor(MP_Job job)
         const uint16_t *row = rowAt(b, y);
         for (int x = 0; x < b.width; x += 3) {
             const uint16_t *p = row + 3 * x;
-            const float l = (float)channelSum(row, x) * kThird;
+            const float l = (float)channelSum(row, x) * kEstimatorsThird;
             const int m = (int)l;
             const int deviation = std::abs(m - (int)p[0]) + std::abs(m - (int)p[1]) + std::abs(m - (int)p[2]);
             // + 0.001 keeps black from dividing by 0.
@@ -150,17 +150,17 @@ void jobImageCompare(MP_Job job)
 // multiplier is 1) and returns the slots summed in band order.
 float runSampledBands(MP_JobWorker worker, int width, int height, const uint16_t *image, int step)
 {
-    float results[kMaxBands] = {};
-    g_block.image = image;
-    g_block.width = width;
-    g_block.height = height;
-    g_block.step = step;
-    g_block.results = results;
+    float results[kEstimatorsMaxBands] = {};
+    g_estimatorsBlock.image = image;
+    g_estimatorsBlock.width = width;
+    g_estimatorsBlock.height = height;
+    g_estimatorsBlock.step = step;
+    g_estimatorsBlock.results = results;
     int bands = MP_UI_GetThreadCount();
-    if (bands > kMaxBands)
-        bands = kMaxBands;
+    if (bands > kEstimatorsMaxBands)
+        bands = kEstimatorsMaxBands;
     MP_Job job;
-    job.block = &g_block;
+    job.block = &g_estimatorsBlock;
     MP_RunBands(worker, job, height, bands);
     float total = 0.0f;
     for (int i = 0; i < bands; ++i)
@@ -168,7 +168,7 @@ float runSampledBands(MP_JobWorker worker, int width, int height, const uint16_t
     return total;
 }
 
-bool usable(int width, int height, const uint16_t *image)
+bool usableEstimators(int width, int height, const uint16_t *image)
 {
     return image && width > 0 && height > 0;
 }
@@ -194,42 +194,42 @@ float estimateDeNoise(int width, int height, const uint16_t *image, int step, fl
 {
     printed = 0.0f;
     const int s = step < 1 ? 1 : step;
-    if (!usable(width, height, image))
+    if (!usableEstimators(width, height, image))
         return 0.0f;
     const long long D = laplacianDivisor(width, height, s);
     if (D == 0)
         return 0.0f;
     const float sum = runSampledBands(jobNoise, width, height, image, s);
-    printed = kSqrtHalfPi * (sum * kThird * kInv65535) / (float)D;
+    printed = kSqrtHalfPi * (sum * kEstimatorsThird * kInv65535) / (float)D;
     return 10.0f * printed;
 }
 
 float estimateSharpen(int width, int height, int step, const uint16_t *image)
 {
     const int s = step < 1 ? 1 : step;
-    if (!usable(width, height, image))
+    if (!usableEstimators(width, height, image))
         return 0.0f;
     const long long D = laplacianDivisor(width, height, s);
     if (D == 0)
         return 0.0f;
     const float sum = runSampledBands(jobSharpen, width, height, image, s);
-    return kSqrtHalfPi * (sum * kThird / 65535.0f) / (float)D;
+    return kSqrtHalfPi * (sum * kEstimatorsThird / 65535.0f) / (float)D;
 }
 
 float estimateColor(int width, int height, const uint16_t *image)
 {
-    if (!usable(width, height, image))
+    if (!usableEstimators(width, height, image))
         return 0.0f;
     const long long divisor = (long long)width * height / 9;
     if (divisor <= 0)
         return 0.0f;
     const float sum = runSampledBands(jobColor, width, height, image, 1);
-    return sum * kThird / (float)divisor;
+    return sum * kEstimatorsThird / (float)divisor;
 }
 
 float estimateGamma(int width, int height, const uint16_t *image)
 {
-    if (!usable(width, height, image))
+    if (!usableEstimators(width, height, image))
         return 0.0f;
     // Half the columns of half the rows: each band samples every second row
     // from its own first row, so the count is approximate by design.
@@ -237,7 +237,7 @@ float estimateGamma(int width, int height, const uint16_t *image)
     if (divisor <= 0)
         return 0.0f;
     const float sum = runSampledBands(jobGamma, width, height, image, 1);
-    return sum * kThird * kInv65535 / (float)divisor;
+    return sum * kEstimatorsThird * kInv65535 / (float)divisor;
 }
 
 float estimateImageCompare(int width, int height, int step, const uint16_t *image, int N)
@@ -245,7 +245,7 @@ float estimateImageCompare(int width, int height, int step, const uint16_t *imag
     const int s = step <= 0 ? 1 : step;
     const int f = N / 2;
     // N below 1 would divide by N * N = 0 (or read outside with a negative half).
-    if (!usable(width, height, image) || N < 1)
+    if (!usableEstimators(width, height, image) || N < 1)
         return 0.0f;
     // Sample positions of the whole image; every band divides by this count.
     long long rows = 0, columns = 0;
@@ -256,19 +256,19 @@ float estimateImageCompare(int width, int height, int step, const uint16_t *imag
     if (rows == 0 || columns == 0)
         return 0.0f;
 
-    float results[kMaxBands] = {};
-    g_block.image = image;
-    g_block.width = width;
-    g_block.height = height;
-    g_block.step = s;
-    g_block.half = f;
-    g_block.samples = (float)(rows * columns);
-    g_block.results = results;
+    float results[kEstimatorsMaxBands] = {};
+    g_estimatorsBlock.image = image;
+    g_estimatorsBlock.width = width;
+    g_estimatorsBlock.height = height;
+    g_estimatorsBlock.step = s;
+    g_estimatorsBlock.half = f;
+    g_estimatorsBlock.samples = (float)(rows * columns);
+    g_estimatorsBlock.results = results;
     int bands = MP_UI_GetThreadCount();
-    if (bands > kMaxBands)
-        bands = kMaxBands;
+    if (bands > kEstimatorsMaxBands)
+        bands = kEstimatorsMaxBands;
     MP_Job job;
-    job.block = &g_block;
+    job.block = &g_estimatorsBlock;
     job.y_begin = f;
     MP_RunBands(jobImageCompare, job, height - 2 * f, bands);
     float total = 0.0f;
@@ -280,7 +280,7 @@ float estimateImageCompare(int width, int height, int step, const uint16_t *imag
 float estimateContrast(int width, int height, const uint16_t *image, float megapixels)
 {
     // A budget of 0 or below (or NaN) would never end the reduction loop.
-    if (!usable(width, height, image) || !(megapixels > 0.0f))
+    if (!usableEstimators(width, height, image) || !(megapixels > 0.0f))
         return 0.0f;
     float w = (float)width;
     float h = (float)height;
@@ -313,7 +313,7 @@ float estimateContrast(int width, int height, const uint16_t *image, float megap
         }
     }
     const long long divisor = (long long)(W - 4) * (H - 4) * 6;
-    return sum * kThird * kInv65535 * kSqrtHalfPi / (float)divisor;
+    return sum * kEstimatorsThird * kInv65535 * kSqrtHalfPi / (float)divisor;
 }
 
 } // namespace

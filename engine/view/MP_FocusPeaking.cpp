@@ -141,7 +141,7 @@ void smoothCounts(int e)
     }
 }
 
-inline uint32_t opaque(int r, int g, int b)
+inline uint32_t opaqueFocusPeaking(int r, int g, int b)
 {
     return 0xFF000000u | ((uint32_t)(r & 0xFF) << 16) | ((uint32_t)(g & 0xFF) << 8) | (uint32_t)(b & 0xFF);
 }
@@ -227,7 +227,7 @@ void MP_DrawFocusPeakingGraph(uint32_t *picture, int width, int height, int stri
     }
     // 5. Background.
     for (int y = 0; y < height; ++y)
-        std::fill(picture + (size_t)y * stride, picture + (size_t)y * stride + width, opaque(32, 32, 32));
+        std::fill(picture + (size_t)y * stride, picture + (size_t)y * stride + width, opaqueFocusPeaking(32, 32, 32));
     // 6. Bars, grey left of the threshold column and tinted from it on.
     const int D = (int)((int64_t)width * std::clamp(threshold, 0, 65535) / 65535);
     std::vector<float> f((size_t)width);
@@ -237,7 +237,7 @@ void MP_DrawFocusPeakingGraph(uint32_t *picture, int width, int height, int stri
         const int rows = std::clamp(MP_TruncToInt(f[(size_t)i] * (float)height), 0, height);
         const int g = (int)((int64_t)255 * i / width);
         const int q = 3 * g / 4 + 64;
-        const uint32_t colour = i < D ? opaque(q, q, q) : opaque((red + q) / 2, (green + q) / 2, (blue + q) / 2);
+        const uint32_t colour = i < D ? opaqueFocusPeaking(q, q, q) : opaqueFocusPeaking((red + q) / 2, (green + q) / 2, (blue + q) / 2);
         for (int r = 0; r < rows; ++r)
             picture[(size_t)(height - 1 - r) * stride + i] = colour;
     }

@@ -17,7 +17,7 @@ namespace
 constexpr uint32_t kBackground = 0xFF202020u; // (32, 32, 32)
 constexpr uint32_t kGridDot = 0xFF606060u;    // (96, 96, 96)
 
-inline uint32_t opaque(int r, int g, int b)
+inline uint32_t opaqueHistogram(int r, int g, int b)
 {
     return 0xFF000000u | ((uint32_t)(r & 0xFF) << 16) | ((uint32_t)(g & 0xFF) << 8) | (uint32_t)(b & 0xFF);
 }
@@ -84,7 +84,7 @@ int MP_DrawLine(uint32_t *picture, int stride, int width, int height, float x0, 
     const float ux = dx / length, uy = dy / length;
     // Never more points than rows, and a non-finite length draws nothing.
     const int n = std::isfinite(length) ? (int)std::min((float)height, length) : 0;
-    const uint32_t colour = opaque(red, green, blue);
+    const uint32_t colour = opaqueHistogram(red, green, blue);
     for (int i = 0; i < n; ++i) {
         const float fx = ((float)i + 0.5f) * ux + x0, fy = ((float)i + 0.5f) * uy + y0;
         if (!(fx > -1.0f && fx < (float)width && fy > -1.0f && fy < (float)height))
@@ -174,10 +174,10 @@ int MP_DrawHistogram(const uint16_t *image, uint32_t *picture, int stride, int i
             for (int c = 0; c < 3; ++c)
                 if (tops[c] < y)
                     ch[c] = std::min(255, ch[c] + q);
-            p = opaque(ch[0], ch[1], ch[2]);
+            p = opaqueHistogram(ch[0], ch[1], ch[2]);
         }
         for (int y = lumTop; y < height; ++y)
-            picture[(size_t)y * stride + i] = opaque(q, q, q);
+            picture[(size_t)y * stride + i] = opaqueHistogram(q, q, q);
     }
     // 8. Outlines in the order red, green, blue, luminance.
     static const int kOutline[4][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};

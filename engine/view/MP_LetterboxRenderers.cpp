@@ -17,7 +17,7 @@
 
 namespace
 {
-inline uint32_t argb(int r, int g, int b)
+inline uint32_t argbLetterboxRenderers(int r, int g, int b)
 {
     return 0xFF000000u | ((uint32_t)r << 16) | ((uint32_t)g << 8) | (uint32_t)b;
 }
@@ -89,10 +89,10 @@ void cropRows(MP_Job job)
             const uint16_t *px = row + (size_t)sx * 3;
             const int r8 = px[0] >> 8, g8 = px[1] >> 8, b8 = px[2] >> 8;
             if (rowInside && x > b.lineLeft && x < b.lineRight) {
-                out[x] = argb(r8, g8, b8);
+                out[x] = argbLetterboxRenderers(r8, g8, b8);
             } else {
                 const int v = (((r8 + 2 * g8 + b8) >> 2) + 32) >> 1;
-                out[x] = argb(v, v, v);
+                out[x] = argbLetterboxRenderers(v, v, v);
             }
         }
     }
@@ -123,11 +123,11 @@ void geometryRows(MP_Job job)
             if (veiled) {
                 const float o = MP_calcGeometryMethodOpacity(c, r, fw, fh, 0, job.params);
                 const int e = (int)(o * 65535.0f) * b.veil;
-                out[c] = argb((keep * ch[0] + e) >> 17, (keep * ch[1] + e) >> 17, (keep * ch[2] + e) >> 17);
+                out[c] = argbLetterboxRenderers((keep * ch[0] + e) >> 17, (keep * ch[1] + e) >> 17, (keep * ch[2] + e) >> 17);
             } else if (b.hasBlock) {
-                out[c] = argb((keep * ch[0]) >> 17, (keep * ch[1]) >> 17, (keep * ch[2]) >> 17);
+                out[c] = argbLetterboxRenderers((keep * ch[0]) >> 17, (keep * ch[1]) >> 17, (keep * ch[2]) >> 17);
             } else {
-                out[c] = argb(ch[0] >> 8, ch[1] >> 8, ch[2] >> 8);
+                out[c] = argbLetterboxRenderers(ch[0] >> 8, ch[1] >> 8, ch[2] >> 8);
             }
         }
     }
@@ -173,7 +173,7 @@ void textureRows(MP_Job job)
                                   ? MP_tex2D8intBilinearG(sx, sy, s.width, s.height, s.data)
                                   : MP_tex2D16intBilinearChannel(sx, sy, s.width, s.height,
                                                                  reinterpret_cast<const uint16_t *>(s.data));
-                out[x] = argb(g >> 8, g >> 8, g >> 8);
+                out[x] = argbLetterboxRenderers(g >> 8, g >> 8, g >> 8);
                 break;
             }
             case 1:
@@ -182,19 +182,19 @@ void textureRows(MP_Job job)
                     // The magenta key is transparent: a checkerboard of 8-pixel
                     // squares in view coordinates shows through.
                     const int grey = ((x & 8) != 0) != ((y & 8) != 0) ? 0x4F : 0x2F;
-                    out[x] = argb(grey, grey, grey);
+                    out[x] = argbLetterboxRenderers(grey, grey, grey);
                 } else {
-                    out[x] = argb(ch[0] >> 8, ch[1] >> 8, ch[2] >> 8);
+                    out[x] = argbLetterboxRenderers(ch[0] >> 8, ch[1] >> 8, ch[2] >> 8);
                 }
                 break;
             case 2:
                 texturePixel(s, sx, sy, ch);
-                out[x] = argb((ch[0] + 32767) >> 9, (ch[1] + 32767) >> 9, (ch[2] + 32767) >> 9);
+                out[x] = argbLetterboxRenderers((ch[0] + 32767) >> 9, (ch[1] + 32767) >> 9, (ch[2] + 32767) >> 9);
                 break;
             default: {
                 texturePixel(s, sx, sy, ch);
                 const int g = (ch[0] + ch[1]) >> 9;
-                out[x] = argb(g, g, g);
+                out[x] = argbLetterboxRenderers(g, g, g);
                 break;
             }
             }

@@ -17,7 +17,7 @@ constexpr float kSwitchThreshold = 0.001f;
 // The temperature slider's span above neutral: 1 - MP_LUT_NEUTRAL_TEMPERATURE.
 constexpr float kTemperatureUpper = 0.64614815f;
 // The per-step mean; the chain's own constant, not 1/3.
-constexpr float kThird = 0.333333f;
+constexpr float kLutLookThird = 0.333333f;
 
 inline bool isOff(float value, float neutral)
 {
@@ -40,7 +40,7 @@ inline float sqrt0(float x)
 
 inline float meanOf(const float *c)
 {
-    return (c[0] + c[1] + c[2]) * kThird;
+    return (c[0] + c[1] + c[2]) * kLutLookThird;
 }
 
 // A hue in degrees shifted by a slider (0.5 = no shift), wrapped once into

@@ -55,7 +55,7 @@ struct PanoramaBlock : KernelJobBlock
     uint32_t *destination = nullptr;
 };
 
-inline uint32_t pack(int r, int g, int b)
+inline uint32_t packPanoramaView(int r, int g, int b)
 {
     return ((uint32_t)r << 16) | ((uint32_t)g << 8) | (uint32_t)b;
 }
@@ -83,7 +83,7 @@ void drawTile(const PanoramaBlock &b, int r0, int c0)
                 float x, y, v[3];
                 cam.position((float)(c0 + j), (float)(r0 + i), x, y);
                 MP_tex2D16intSeemless(x, y, sw, sh, b.source, v);
-                out[j] = pack((int)(v[0] * 65535.0f) >> 8, (int)(v[1] * 65535.0f) >> 8, (int)(v[2] * 65535.0f) >> 8);
+                out[j] = packPanoramaView((int)(v[0] * 65535.0f) >> 8, (int)(v[1] * 65535.0f) >> 8, (int)(v[2] * 65535.0f) >> 8);
             }
             continue;
         }
@@ -95,7 +95,7 @@ void drawTile(const PanoramaBlock &b, int r0, int c0)
             // source width; keep every read inside the panorama.
             const int sx = std::clamp((int)x, 0, sw - 1), sy = std::clamp((int)y, 0, sh - 1);
             const uint16_t *p = b.source + ((size_t)sy * sw + sx) * 3;
-            out[j] = pack(p[0] >> 8, p[1] >> 8, p[2] >> 8);
+            out[j] = packPanoramaView(p[0] >> 8, p[1] >> 8, p[2] >> 8);
         }
     }
 }

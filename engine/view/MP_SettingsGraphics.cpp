@@ -15,7 +15,7 @@ namespace
 constexpr uint32_t kGrey = 0xFF2E2E2Eu;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
-inline uint32_t pack(float r, float g, float b)
+inline uint32_t packSettingsGraphics(float r, float g, float b)
 {
     return 0xFF000000u | ((uint32_t)(int)(255.0f * r) & 0xFF) << 16 | ((uint32_t)(int)(255.0f * g) & 0xFF) << 8 |
            ((uint32_t)(int)(255.0f * b) & 0xFF);
@@ -58,7 +58,7 @@ int drawWheel(uint32_t *buffer, int width, int height, int stride, const float *
                 const float v = r * weights[0] + g * weights[1] + b * weights[2];
                 r = g = b = v;
             }
-            buffer[(size_t)i * stride + j] = pack(r, g, b);
+            buffer[(size_t)i * stride + j] = packSettingsGraphics(r, g, b);
         }
     return MP_SUCCESS;
 }
@@ -141,7 +141,7 @@ float MP_DrawWhiteBalanceGradient(uint32_t *buffer, int width, int height, int s
             else if (j == m + 1 || j == m + 2)
                 v = (v + 0.3f) * 0.5f;
         }
-        const uint32_t p = pack(c[0], c[1], c[2]);
+        const uint32_t p = packSettingsGraphics(c[0], c[1], c[2]);
         for (int i = 0; i < height; ++i)
             buffer[(size_t)i * stride + j] = p;
     }
@@ -165,7 +165,7 @@ int MP_DrawStyleColorField(uint32_t *buffer, int width, int height, int stride, 
         for (int k = 0; k < width; ++k) {
             float c[3];
             fieldColour(k, j, width, height, light != 0, c);
-            const uint32_t p = pack(c[0], c[1], c[2]);
+            const uint32_t p = packSettingsGraphics(c[0], c[1], c[2]);
             buffer[(size_t)j * stride + k] = p;
             // 3. The colour under the marker, before the marker is drawn.
             if (k == b && j == y0)
@@ -175,7 +175,7 @@ int MP_DrawStyleColorField(uint32_t *buffer, int width, int height, int stride, 
     for (int j = std::max(0, y0 - 3); j <= std::min(height - 1, y0 + 3); ++j)
         for (int k = std::max(0, b - 3); k <= std::min(width - 1, b + 3); ++k) {
             const bool ring = std::abs(k - b) > 2 || std::abs(j - y0) > 2;
-            buffer[(size_t)j * stride + k] = ring ? pack(0.1f, 0.1f, 0.1f) : pack(0.9f, 0.9f, 0.9f);
+            buffer[(size_t)j * stride + k] = ring ? packSettingsGraphics(0.1f, 0.1f, 0.1f) : packSettingsGraphics(0.9f, 0.9f, 0.9f);
         }
     return result;
 }

@@ -22,8 +22,8 @@ namespace
 {
 constexpr int kBrightnessRow = 0;
 constexpr int kIterationsRow = 1;
-constexpr int kComboRow = 2;
-constexpr int kGeometryRow = MP_AUTORGBTRANSFORM_GEOMETRY_ROW;
+constexpr int kAutoRGBTransformComboRow = 2;
+constexpr int kAutoRGBTransformGeometryRow = MP_AUTORGBTRANSFORM_GEOMETRY_ROW;
 constexpr int kTransformComboRow = 9;
 constexpr int kMeasureStep = 2; // each bisection step measures 1 pixel in 4 of its result
 // Levels past the end: what a search that finds none returns.
@@ -141,6 +141,6 @@ int MP_calcPixelAutoRGBTransform(int width, int height, uint16_t *source, uint16
     }
 
     // 8. The blend with the source, or the result copied.
-    return MP_finishAnalysisResult(MP_JobCompositeRow3, kComboRow, kGeometryRow, width, height, source, result,
+    return MP_finishAnalysisResult(MP_JobCompositeRow3, kAutoRGBTransformComboRow, kAutoRGBTransformGeometryRow, width, height, source, result,
                                    destination, params);
 }

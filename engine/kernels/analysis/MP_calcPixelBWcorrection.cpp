@@ -19,8 +19,8 @@
 
 namespace
 {
-constexpr int kComboRow = 8;
-constexpr int kGeometryRow = MP_BWCORRECTION_GEOMETRY_ROW;
+constexpr int kBWcorrectionComboRow = 8;
+constexpr int kBWcorrectionGeometryRow = MP_BWCORRECTION_GEOMETRY_ROW;
 constexpr int kSampleStep = 3;         // every 3rd pixel of every 3rd row: 1 in 9
 constexpr float kAmountScale = 1.1f;   // a slider end moves the curve by 1.1 amounts
 constexpr float kStepThreshold = 0.001f;
@@ -170,7 +170,7 @@ int MP_calcPixelBWcorrection(int width, int height, uint16_t *source, uint16_t *
 
     // The final blend with the source, or the result copied; with no step
     // run, the source itself is the result.
-    const int code = MP_finishAnalysisResult(MP_JobCompositeRow9, kComboRow, kGeometryRow, width, height, source,
+    const int code = MP_finishAnalysisResult(MP_JobCompositeRow9, kBWcorrectionComboRow, kBWcorrectionGeometryRow, width, height, source,
                                              input, destination, params);
     MP_ReportKernelProgress(1.0f);
     return code;

@@ -23,14 +23,14 @@
 
 namespace
 {
-constexpr int kComboRow = 4;
-constexpr int kGeometryRow = MP_FLATTENLUMINANCE_GEOMETRY_ROW;
-constexpr int kColourRow = 3;
+constexpr int kFlattenLuminanceComboRow = 4;
+constexpr int kFlattenLuminanceGeometryRow = MP_FLATTENLUMINANCE_GEOMETRY_ROW;
+constexpr int kFlattenLuminanceColourRow = 3;
 // The flatness plane is smoothed by two box passes of radius 1.
 constexpr int kFlatBlurSize = 2;
 constexpr int kFlatBlurPasses = 2;
 
-void advanceProgress()
+void advanceProgressFlattenLuminance()
 {
     MP_ProgressOffset = MP_ProgressOffset + MP_ProgressScale;
 }
@@ -45,7 +45,7 @@ int processCopy(float s, float w, int width, int height, uint16_t *source, uint1
     int code = MP_calcPixelColorIntensity(width, height, source, t, 6, 6, &r);
     if (code != MP_SUCCESS)
         return code;
-    advanceProgress();
+    advanceProgressFlattenLuminance();
 
     r.p[0][0] = w;
     r.p[1][0] = 0.0f; // details at their minimum
@@ -53,14 +53,14 @@ int processCopy(float s, float w, int width, int height, uint16_t *source, uint1
     MP_setChainPlain(r, 3);
     if ((code = MP_calcPixelSoftDetail(width, height, t, t, 6, 6, &r)) != MP_SUCCESS)
         return code;
-    advanceProgress();
+    advanceProgressFlattenLuminance();
     return MP_SUCCESS;
 }
 
 // A colour component of the base colour, limited to 0..1 (NaN to 0).
 float component(const MP_Params &params, int slot)
 {
-    const float v = params.p[kColourRow][slot];
+    const float v = params.p[kFlattenLuminanceColourRow][slot];
     return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
 }
 } // namespace
@@ -125,6 +125,6 @@ int MP_calcPixelFlattenLuminance(int width, int height, uint16_t *source, uint16
     block.effect = flatness;
     MP_OpRunPasses(MP_JobBandFlattenRow, job, height, passes, MP_OP_NO_PROGRESS);
 
-    return MP_finishAnalysisResult(MP_JobCompositeRow5, kComboRow, kGeometryRow, width, height, source, t,
+    return MP_finishAnalysisResult(MP_JobCompositeRow5, kFlattenLuminanceComboRow, kFlattenLuminanceGeometryRow, width, height, source, t,
                                    destination, params);
 }

@@ -25,7 +25,7 @@ constexpr float kPointX[4] = {0.2f, 0.4f, 0.6f, 0.8f};
 constexpr float kPointPull[4] = {0.35f, 0.7f, 0.7f, 0.35f};
 
 // x limited to lo..hi, NaN to lo.
-float clampTo(float x, float lo, float hi)
+float clampToHistogramEqualize(float x, float lo, float hi)
 {
     return x > lo ? (x < hi ? x : hi) : lo;
 }
@@ -69,7 +69,7 @@ int MP_calcPixelHistogramEqualize(int width, int height, uint16_t *source, uint1
     points[1] = 0.0f;
     for (int k = 0; k < 4; ++k) {
         points[2 + 2 * k] = kPointX[k];
-        points[3 + 2 * k] = clampTo(kPointX[k] - (kPointX[k] - f[k]) * strength * kPointPull[k], 0.01f, 0.99f);
+        points[3 + 2 * k] = clampToHistogramEqualize(kPointX[k] - (kPointX[k] - f[k]) * strength * kPointPull[k], 0.01f, 0.99f);
     }
     points[10] = 1.0f;
     points[11] = 1.0f;

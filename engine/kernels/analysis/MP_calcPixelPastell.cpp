@@ -17,8 +17,8 @@
 
 namespace
 {
-constexpr int kComboRow = 3;
-constexpr int kGeometryRow = MP_PASTELL_GEOMETRY_ROW;
+constexpr int kPastellComboRow = 3;
+constexpr int kPastellGeometryRow = MP_PASTELL_GEOMETRY_ROW;
 
 // The end of the progress range also on a failure, so the bar does not stop
 // short.
@@ -69,6 +69,6 @@ int MP_calcPixelPastell(int width, int height, uint16_t *source, uint16_t *desti
         return finished(code);
     MP_ReportKernelProgress(0.9f);
 
-    return finished(MP_finishAnalysisResult(MP_JobCompositeRow4, kComboRow, kGeometryRow, width, height, source, t,
+    return finished(MP_finishAnalysisResult(MP_JobCompositeRow4, kPastellComboRow, kPastellGeometryRow, width, height, source, t,
                                             destination, params));
 }

@@ -20,8 +20,8 @@
 
 namespace
 {
-constexpr int kComboRow = 3;
-constexpr int kGeometryRow = MP_POLFILTER_GEOMETRY_ROW;
+constexpr int kPolfilterComboRow = 3;
+constexpr int kPolfilterGeometryRow = MP_POLFILTER_GEOMETRY_ROW;
 
 struct SPolfilterControls
 {
@@ -103,6 +103,6 @@ int MP_calcPixelPolfilter(int width, int height, uint16_t *source, uint16_t *des
         return code;
 
     // Laid over the source by the caller's layer row and sets, or copied.
-    return MP_finishAnalysisResult(MP_JobCompositeRow4, kComboRow, kGeometryRow, width, height, source, t,
+    return MP_finishAnalysisResult(MP_JobCompositeRow4, kPolfilterComboRow, kPolfilterGeometryRow, width, height, source, t,
                                    destination, params);
 }

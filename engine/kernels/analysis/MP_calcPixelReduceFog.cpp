@@ -22,15 +22,15 @@
 
 namespace
 {
-constexpr int kComboRow = 1;
-constexpr int kGeometryRow = MP_REDUCEFOG_GEOMETRY_ROW;
+constexpr int kReduceFogComboRow = 1;
+constexpr int kReduceFogGeometryRow = MP_REDUCEFOG_GEOMETRY_ROW;
 // Below this strength the local contrast would change nothing worth its cost.
 constexpr float kContrastThreshold = 0.001f;
 // The local contrast's mask: mid-tones most, the ends not at all.
 constexpr float kFogMask[12] = {0.0f, 0.0f, 0.2f, 0.5f, 0.4f, 0.8f, 0.6f, 0.8f, 0.8f, 0.5f, 1.0f, 0.0f};
 
 // Each stage's progress follows on from the one before in the same bar.
-void advanceProgress()
+void advanceProgressReduceFog()
 {
     MP_ProgressOffset = MP_ProgressOffset + MP_ProgressScale;
 }
@@ -45,7 +45,7 @@ int runStages(float s, int width, int height, uint16_t *source, uint16_t *t, MP_
     int code = MP_calcPixelWeighedBW(width, height, source, t, 6, 6, &r);
     if (code != MP_SUCCESS)
         return code;
-    advanceProgress();
+    advanceProgressReduceFog();
 
     // Highlights darker by s, no clipping, shadows unchanged.
     r.p[0][0] = 1.0f;
@@ -55,7 +55,7 @@ int runStages(float s, int width, int height, uint16_t *source, uint16_t *t, MP_
     MP_setChainPlain(r, 4);
     if ((code = MP_calcPixelLightShadow(width, height, t, t, 6, 6, &r)) != MP_SUCCESS)
         return code;
-    advanceProgress();
+    advanceProgressReduceFog();
 
     // Local contrast at half the largest radius, with its window rows.
     if (s >= kContrastThreshold) {
@@ -67,7 +67,7 @@ int runStages(float s, int width, int height, uint16_t *source, uint16_t *t, MP_
         if ((code = MP_calcPixelLocalContrast(width, height, t, t, 6, 6, &r)) != MP_SUCCESS)
             return code;
     }
-    advanceProgress();
+    advanceProgressReduceFog();
     return MP_SUCCESS;
 }
 } // namespace
@@ -89,6 +89,6 @@ int MP_calcPixelReduceFog(int width, int height, uint16_t *source, uint16_t *des
     const int code = runStages(MP_OpSliderFraction(*params, 0), width, height, source, t, r);
     if (code != MP_SUCCESS)
         return code;
-    return MP_finishAnalysisResult(MP_JobCompositeRow2, kComboRow, kGeometryRow, width, height, source, t,
+    return MP_finishAnalysisResult(MP_JobCompositeRow2, kReduceFogComboRow, kReduceFogGeometryRow, width, height, source, t,
                                    destination, params);
 }

@@ -21,14 +21,14 @@ namespace
 {
 constexpr int kSmoothingRow = 4;
 constexpr int kDiagramRow = 5;
-constexpr int kColourRow = 6;
-constexpr int kComboRow = 7;
-constexpr int kGeometryRow = MP_TONECALIBRATE_GEOMETRY_ROW;
+constexpr int kToneCalibrateColourRow = 6;
+constexpr int kToneCalibrateComboRow = 7;
+constexpr int kToneCalibrateGeometryRow = MP_TONECALIBRATE_GEOMETRY_ROW;
 constexpr int kEntries = 65536;
 constexpr int kLuminanceCurve = 3; // the diagram's fourth curve marks all channels
 
 // x limited to lo..hi, NaN to lo.
-float clampTo(float x, float lo, float hi)
+float clampToToneCalibrate(float x, float lo, float hi)
 {
     return x > lo ? (x < hi ? x : hi) : lo;
 }
@@ -45,7 +45,7 @@ SToneCurves mapControls(const MP_Params &params)
     const float outer = (0.4f * MP_OpSliderFraction(params, kSmoothingRow) + 0.1f) * 0.5f;
     float reference[4];
     for (int c = 0; c < 3; ++c)
-        reference[c] = clampTo(params.p[kColourRow][2 + c], 0.01f, 0.99f);
+        reference[c] = clampToToneCalibrate(params.p[kToneCalibrateColourRow][2 + c], 0.01f, 0.99f);
     reference[3] = (reference[0] + reference[1] + reference[2]) / 3.0f;
     SToneCurves curves;
     for (int k = 0; k < 4; ++k)
@@ -166,7 +166,7 @@ int MP_calcPixelToneCalibrate(int width, int height, uint16_t *source, uint16_t 
     MP_ReportKernelProgress(0.9f);
 
     // 7. The blend with the source, or the result copied.
-    code = MP_finishAnalysisResult(MP_JobCompositeRow8, kComboRow, kGeometryRow, width, height, source, t,
+    code = MP_finishAnalysisResult(MP_JobCompositeRow8, kToneCalibrateComboRow, kToneCalibrateGeometryRow, width, height, source, t,
                                    destination, params);
 
     // 8.

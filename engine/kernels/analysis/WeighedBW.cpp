@@ -13,8 +13,8 @@
 
 namespace
 {
-constexpr int kComboRow = 1;
-constexpr int kGeometryRow = 2;
+constexpr int kWeighedBWComboRow = 1;
+constexpr int kWeighedBWGeometryRow = 2;
 constexpr size_t kStoreBytes = (size_t)MP_HISTOGRAM_BANDS * MP_HISTOGRAM_BINS * sizeof(uint32_t);
 constexpr size_t kTableBytes = MP_HISTOGRAM_BINS * sizeof(uint16_t);
 } // namespace
@@ -83,12 +83,12 @@ int MP_runWeighedBW(bool half, int width, int height, const uint16_t *source, ui
     // 6. Geometry sets and the choice of blend. Without their tables the
     // effect would cover the whole image: a failure, reported before the
     // record's points change.
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY) {
+    if (MP_prepareGeometrySets(width, height, kWeighedBWGeometryRow, params) == MP_OUTOFMEMORY) {
         MP_ReportKernelProgress(1.0f);
         return MP_OUTOFMEMORY;
     }
     MP_FrameBlock block;
-    MP_OpReadCombo(block, *params, kComboRow);
+    MP_OpReadCombo(block, *params, kWeighedBWComboRow);
     const bool blended = MP_OpNeedsBlend(block, *params);
 
     // 7. The points for the caller, also when the stretch below fails.
@@ -115,7 +115,7 @@ int MP_runWeighedBW(bool half, int width, int height, const uint16_t *source, ui
         // geometry set needs the compositing worker.
         const MP_JobWorker worker =
             params->geometry_needed != 0 || block.layerMethod != 0 ? MP_JobCompositeRow2 : MP_JobOpacityMixRow;
-        MP_runAnalysisBlend(worker, kComboRow, width, height, source, stretched, destination, *params);
+        MP_runAnalysisBlend(worker, kWeighedBWComboRow, width, height, source, stretched, destination, *params);
     }
 
     // 10.

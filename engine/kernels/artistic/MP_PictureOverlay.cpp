@@ -8,9 +8,9 @@
 namespace
 {
 static_assert(MP_FLAGS_GEOMETRY_ROW == MP_MOTIV_GEOMETRY_ROW, "one overlay frame for both");
-constexpr int kGeometryRow = MP_FLAGS_GEOMETRY_ROW;
-constexpr int kComboRow = 2;
-constexpr int kReportEvery = 4; // progress after the passes 0, 4, 8, ...
+constexpr int kPictureOverlayGeometryRow = MP_FLAGS_GEOMETRY_ROW;
+constexpr int kPictureOverlayComboRow = 2;
+constexpr int kPictureOverlayReportEvery = 4; // progress after the passes 0, 4, 8, ...
 } // namespace
 
 int MP_RunPictureOverlay(int firstSlot, int lastSlot, bool cover, int width, int height, uint16_t *source,
@@ -34,11 +34,11 @@ int MP_RunPictureOverlay(int firstSlot, int lastSlot, bool cover, int width, int
             b.fitX = imageAspect / pictureAspect;
     }
     SScratchRun run;
-    run.geometryRow = kGeometryRow;
-    run.comboRow = kComboRow;
+    run.geometryRow = kPictureOverlayGeometryRow;
+    run.comboRow = kPictureOverlayComboRow;
     run.plain = plain;
     run.blended = blended;
-    run.reportEvery = kReportEvery;
+    run.reportEvery = kPictureOverlayReportEvery;
     run.direct = true;
     return MP_OpRunScratch(width, height, source, destination, params, b, run);
 }

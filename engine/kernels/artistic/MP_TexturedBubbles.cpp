@@ -13,12 +13,12 @@
 
 namespace
 {
-constexpr int kComboRow = 5;
-constexpr int kGeometryRow = MP_TEXTURED_BUBBLES_GEOMETRY_ROW;
+constexpr int kTexturedBubblesComboRow = 5;
+constexpr int kTexturedBubblesGeometryRow = MP_TEXTURED_BUBBLES_GEOMETRY_ROW;
 
 // A position fraction of the record; NaN reads as the centre, and far
 // outside values are limited, so the centre's pixel stays a defined int.
-float positionFraction(float v)
+float positionFractionTexturedBubbles(float v)
 {
     if (!(v == v))
         return 0.5f;
@@ -128,8 +128,8 @@ int MP_RunTexturedBubbles(int width, int height, const uint16_t *source, uint16_
     field.size = MP_OpSliderFraction(p, 1) * 0.99f + 0.01f;
     field.intensity = (int)(MP_OpSliderFraction(p, 2) * 16383.0f);
     field.spread = spreadScale * MP_OpSliderFraction(p, 3);
-    field.emitterX = positionFraction(p.p[4][0]);
-    field.emitterY = positionFraction(p.p[4][1]);
+    field.emitterX = positionFractionTexturedBubbles(p.p[4][0]);
+    field.emitterY = positionFractionTexturedBubbles(p.p[4][1]);
     field.previewScale = MP_OpPreviewScale(p);
     field.panorama = MP_UI_GetPanoramaMode() != 0;
     readTextures(field);
@@ -137,12 +137,12 @@ int MP_RunTexturedBubbles(int width, int height, const uint16_t *source, uint16_
     MP_FrameBlock b;
     b.width = width;
     b.height = height;
-    MP_OpReadCombo(b, p, kComboRow);
+    MP_OpReadCombo(b, p, kTexturedBubblesComboRow);
 
     // 1. Everything that can fail comes before the first write: the geometry
     // tables and, for a blend, a copy of the source to lay the bubbles over
     // (in place, the bubbles are drawn over the only other copy).
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kTexturedBubblesGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     const bool blend = MP_OpNeedsBlend(b, p);
     const size_t bytes = (size_t)width * (size_t)height * 3 * sizeof(uint16_t);

@@ -10,11 +10,11 @@
 
 namespace
 {
-constexpr int kSeed = 0x12345678;
+constexpr int kAirBubblesSeed = 0x12345678;
 
-void draw(const SBubbleField &f)
+void drawAirBubbles(const SBubbleField &f)
 {
-    MP_SetRandomSeed(kSeed);
+    MP_SetRandomSeed(kAirBubblesSeed);
     if (f.textures[0] == nullptr)
         return;
     for (int i = 0; i < f.count; ++i) {
@@ -43,5 +43,5 @@ int MP_calcPixelAirBubbles(int width, int height, uint16_t *source, uint16_t *de
 {
     (void)sourceBytesPerPixel;
     (void)destinationBytesPerPixel;
-    return MP_RunTexturedBubbles(width, height, source, destination, params, 0.5f, draw);
+    return MP_RunTexturedBubbles(width, height, source, destination, params, 0.5f, drawAirBubbles);
 }

@@ -21,10 +21,10 @@
 
 namespace
 {
-constexpr int kComboRow = 3;
-constexpr int kGeometryRow = MP_BLACKWHITE_GEOMETRY_ROW;
+constexpr int kBlackWhiteComboRow = 3;
+constexpr int kBlackWhiteGeometryRow = MP_BLACKWHITE_GEOMETRY_ROW;
 static_assert(MP_BLACKWHITE_MASK_ROW == 2, "the mask table job reads row 2");
-constexpr int kReportEvery = 4; // progress after the passes 0, 4, 8, ...
+constexpr int kBlackWhiteReportEvery = 4; // progress after the passes 0, 4, 8, ...
 constexpr int kBins = 256;
 
 struct SBlackWhiteBlock : MP_OpBlock
@@ -144,7 +144,7 @@ template <bool Blend> void blackWhiteRows(const MP_Job &job)
                 MP_OpReadExact(b.source + at, o);
                 float g = 1.0f;
                 if (Blend) {
-                    g = MP_OpGeometryOpacity(x, y, kGeometryRow, b, p);
+                    g = MP_OpGeometryOpacity(x, y, kBlackWhiteGeometryRow, b, p);
                     if (g <= 0.0f) {
                         MP_OpWriteBase(o, b.target + at);
                         continue;
@@ -197,14 +197,14 @@ int MP_calcPixelBlackWhite(int width, int height, uint16_t *source, uint16_t *de
         return MP_OUTOFMEMORY;
     if (b.window.panorama && (b.window.wrap = MP_FillSteppedWrap(wrap, width, b.window.columnReach)) == nullptr)
         return MP_OUTOFMEMORY;
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kBlackWhiteGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     b.width = width;
     b.height = height;
     b.source = source;
     b.target = destination;
     b.grey = plane.as<uint8_t>();
-    MP_OpReadCombo(b, p, kComboRow);
+    MP_OpReadCombo(b, p, kBlackWhiteComboRow);
 
     MP_Job job;
     job.params = params;
@@ -215,6 +215,6 @@ int MP_calcPixelBlackWhite(int width, int height, uint16_t *source, uint16_t *de
         return MP_SUCCESS;
     const MP_JobWorker worker =
         MP_OpNeedsBlend(b, *params) ? MP_calcPixelBlackWhite_RowsBlend : MP_calcPixelBlackWhite_Rows;
-    MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), kReportEvery);
+    MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), kBlackWhiteReportEvery);
     return MP_SUCCESS;
 }

@@ -18,10 +18,10 @@
 
 namespace
 {
-constexpr int kColourRow = 2;
-constexpr int kComboRow = 3;
-constexpr int kGeometryRow = MP_BORDER_GEOMETRY_ROW;
-constexpr int kReportEvery = 8; // progress after the passes 0, 8, 16, ...
+constexpr int kBorderColourRow = 2;
+constexpr int kBorderComboRow = 3;
+constexpr int kBorderGeometryRow = MP_BORDER_GEOMETRY_ROW;
+constexpr int kBorderReportEvery = 8; // progress after the passes 0, 8, 16, ...
 
 struct SBorderBlock : MP_OpBlock
 {
@@ -150,7 +150,7 @@ void MP_calcPixelBorder_RowsBlend(MP_Job job)
             const size_t at = ((size_t)y * (size_t)b.width + (size_t)x) * 3;
             float o[3], e[3];
             MP_OpReadExact(b.source + at, o);
-            const float g = MP_OpGeometryOpacity(x, y, kGeometryRow, b, p);
+            const float g = MP_OpGeometryOpacity(x, y, kBorderGeometryRow, b, p);
             if (g <= 0.0f) {
                 MP_OpWriteBase(o, b.target + at);
                 continue;
@@ -184,12 +184,12 @@ int MP_calcPixelBorder(int width, int height, uint16_t *source, uint16_t *destin
     b.rowInset = (float)width * T / shorter;
     b.columnInset = (float)height * T / shorter;
     for (int c = 0; c < 3; ++c) {
-        const float v = p.p[kColourRow][2 + c];
+        const float v = p.p[kBorderColourRow][2 + c];
         b.colour[c] = v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; // NaN to 0
         b.colour16[c] = MP_OpToSample16(b.colour[c] * 65535.0f);
     }
-    MP_OpReadCombo(b, p, kComboRow);
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    MP_OpReadCombo(b, p, kBorderComboRow);
+    if (MP_prepareGeometrySets(width, height, kBorderGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
 
     MP_Job job;
@@ -202,6 +202,6 @@ int MP_calcPixelBorder(int width, int height, uint16_t *source, uint16_t *destin
         worker = MP_calcPixelBorder_RowsBlend;
     else if (b.opacity < 1.0f)
         worker = MP_calcPixelBorder_RowsOpacity;
-    MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), kReportEvery);
+    MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), kBorderReportEvery);
     return MP_SUCCESS;
 }

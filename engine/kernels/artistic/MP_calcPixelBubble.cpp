@@ -17,8 +17,8 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_BUBBLE_GEOMETRY_ROW;
-constexpr int kComboRow = 3;
+constexpr int kBubbleGeometryRow = MP_BUBBLE_GEOMETRY_ROW;
+constexpr int kBubbleComboRow = 3;
 
 struct SBubbleBlock : MP_OpBlock
 {
@@ -93,7 +93,7 @@ void render(const SBubbleBlock &b, const SBubbleLook &look, const MP_Params &par
                     uint16_t *out = b.effect + at * 3;
                     float g = 1.0f;
                     if (blended) {
-                        g = MP_OpGeometryOpacity(px, py, kGeometryRow, b, params);
+                        g = MP_OpGeometryOpacity(px, py, kBubbleGeometryRow, b, params);
                         if (g <= 0.0f) {
                             std::memcpy(out, src, 3 * sizeof(uint16_t));
                             continue;
@@ -150,7 +150,7 @@ void MP_calcPixelBubble_Background(MP_Job job)
                 continue;
             const uint16_t *src = b.source + at * 3;
             uint16_t *out = b.effect + at * 3;
-            const float g = MP_OpGeometryOpacity(x, y, kGeometryRow, b, *job.params);
+            const float g = MP_OpGeometryOpacity(x, y, kBubbleGeometryRow, b, *job.params);
             if (g <= 0.0f) {
                 std::memcpy(out, src, 3 * sizeof(uint16_t));
                 continue;
@@ -188,12 +188,12 @@ int MP_calcPixelBubble(int width, int height, uint16_t *source, uint16_t *destin
     b.width = width;
     b.height = height;
     b.source = source;
-    MP_OpReadCombo(b, p, kComboRow);
+    MP_OpReadCombo(b, p, kBubbleComboRow);
     const size_t pixels = (size_t)width * (size_t)height;
     MP_WorkBlock effect, depth;
     if (!effect.acquire(pixels * 3 * sizeof(uint16_t)) || !depth.acquire(pixels * sizeof(float)))
         return MP_OUTOFMEMORY;
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kBubbleGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     b.effect = effect.as<uint16_t>();
     b.depth = depth.as<float>();

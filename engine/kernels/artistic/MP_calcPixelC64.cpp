@@ -14,8 +14,8 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_C64_GEOMETRY_ROW;
-constexpr int kComboRow = 1;
+constexpr int kC64GeometryRow = MP_C64_GEOMETRY_ROW;
+constexpr int kC64ComboRow = 1;
 constexpr int kReportRows = 1024; // progress where a cell row ends on a multiple
 constexpr int kMaxCellHeight = 10;
 
@@ -118,7 +118,7 @@ template <bool kBlend> void paintCellRows(const MP_Job &job)
                 for (int y = y0; y < y1; ++y)
                     for (int x = x0; x < x1; ++x) {
                         const size_t i = ((size_t)y * b.width + x) * 3;
-                        MP_OpBlendPixel(b.source + i, effect, x, y, kGeometryRow, b, *job.params, b.target + i);
+                        MP_OpBlendPixel(b.source + i, effect, x, y, kC64GeometryRow, b, *job.params, b.target + i);
                     }
             }
         }
@@ -150,11 +150,11 @@ int MP_calcPixelC64(int width, int height, uint16_t *source, uint16_t *destinati
     b.target = destination;
     // The slider fraction limited to 0..1, so the cell stays 1 .. 10 rows high.
     b.cellHeight = (int)(MP_OpSliderFraction(*params, 0) * 9.0f + 1.0f + 0.05f);
-    MP_OpReadCombo(b, *params, kComboRow);
+    MP_OpReadCombo(b, *params, kC64ComboRow);
 
     // Without its tables the record would say "no set", and the cells would
     // cover the whole image instead of the sets' regions: a failure.
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kC64GeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     const MP_JobWorker worker = MP_OpNeedsBlend(b, *params) ? MP_calcPixelC64_CellsBlend : MP_calcPixelC64_Cells;
 

@@ -12,9 +12,9 @@
 
 namespace
 {
-constexpr int kComboRow = 1;
-constexpr int kGeometryRow = MP_COLORSOLARIZE_GEOMETRY_ROW;
-constexpr int kReportEvery = 8; // progress after the passes 0, 8, 16, ...
+constexpr int kColorSolarizeComboRow = 1;
+constexpr int kColorSolarizeGeometryRow = MP_COLORSOLARIZE_GEOMETRY_ROW;
+constexpr int kColorSolarizeReportEvery = 8; // progress after the passes 0, 8, 16, ...
 
 struct SSolarizeBlock : MP_OpBlock
 {
@@ -69,7 +69,7 @@ void MP_calcPixelColorSolarize_Rows(MP_Job job)
 
 void MP_calcPixelColorSolarize_RowsBlend(MP_Job job)
 {
-    MP_OpPixelRowsBlend(job, kGeometryRow, solarizeEffect);
+    MP_OpPixelRowsBlend(job, kColorSolarizeGeometryRow, solarizeEffect);
 }
 } // namespace
 
@@ -82,11 +82,11 @@ int MP_calcPixelColorSolarize(int width, int height, uint16_t *source, uint16_t 
     b.fold = 5.0f * MP_OpSliderFraction(*params, 0) + 0.999f;
 
     SScratchRun run;
-    run.geometryRow = kGeometryRow;
-    run.comboRow = kComboRow;
+    run.geometryRow = kColorSolarizeGeometryRow;
+    run.comboRow = kColorSolarizeComboRow;
     run.plain = MP_calcPixelColorSolarize_Rows;
     run.blended = MP_calcPixelColorSolarize_RowsBlend;
-    run.reportEvery = kReportEvery;
+    run.reportEvery = kColorSolarizeReportEvery;
     run.direct = true;
     return MP_OpRunScratch(width, height, source, destination, params, b, run);
 }

@@ -18,9 +18,9 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_CUBIFY_GEOMETRY_ROW;
-constexpr int kComboRow = 4;
-constexpr int kReportEvery = 8; // progress after the passes 0, 8, 16, ...
+constexpr int kCubifyGeometryRow = MP_CUBIFY_GEOMETRY_ROW;
+constexpr int kCubifyComboRow = 4;
+constexpr int kCubifyReportEvery = 8; // progress after the passes 0, 8, 16, ...
 constexpr int kBandRows = 64;   // rows of the strip per size step
 
 struct CubifyBlock : MP_OpBlock
@@ -146,7 +146,7 @@ void MP_calcPixelCubify_RowsBlend(MP_Job job)
         for (int x = 0; x < b.width; ++x) {
             float mix[3];
             maskedMix(b.source + row + 3 * x, b.effect + row + 3 * x, mix);
-            MP_OpBlendPixel(b.source + row + 3 * x, mix, x, y, kGeometryRow, b, *job.params, b.target + row + 3 * x);
+            MP_OpBlendPixel(b.source + row + 3 * x, mix, x, y, kCubifyGeometryRow, b, *job.params, b.target + row + 3 * x);
         }
     }
 }
@@ -167,7 +167,7 @@ int MP_calcPixelCubify(int width, int height, uint16_t *source, uint16_t *destin
     b.transparency = MP_OpSliderFraction(p, 1);
     const int border = (int)(MP_OpSliderFraction(p, 2) * 8.0f + 0.05f); // 0 .. 8
     b.half = border + 2 * b.sizeStep + 1;
-    MP_OpReadCombo(b, p, kComboRow);
+    MP_OpReadCombo(b, p, kCubifyComboRow);
 
     // 1. The cube strip and the cube image. The largest tile reads strip
     // column 49 and row 7 * 64 + 49: a smaller or 8-bit strip counts as none.
@@ -181,7 +181,7 @@ int MP_calcPixelCubify(int width, int height, uint16_t *source, uint16_t *destin
     b.effect = cubes.as<uint16_t>();
 
     // 2. Geometry; 3. the masking curve into MP_SharedLut.
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kCubifyGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     MP_Job job;
     job.params = params;
@@ -197,6 +197,6 @@ int MP_calcPixelCubify(int width, int height, uint16_t *source, uint16_t *destin
     if (work.aborted)
         return 0;
     const MP_JobWorker worker = MP_OpNeedsBlend(b, p) ? MP_calcPixelCubify_RowsBlend : MP_calcPixelCubify_Rows;
-    MP_OpRunPasses(worker, job, height, passes, kReportEvery);
+    MP_OpRunPasses(worker, job, height, passes, kCubifyReportEvery);
     return 0;
 }

@@ -21,9 +21,9 @@
 
 namespace
 {
-constexpr int kComboRow = 3;
-constexpr int kGeometryRow = MP_HALFTONE_GEOMETRY_ROW;
-constexpr int kReportEvery = 8; // composite progress after the passes 0, 8, 16, ...
+constexpr int kHalftoneComboRow = 3;
+constexpr int kHalftoneGeometryRow = MP_HALFTONE_GEOMETRY_ROW;
+constexpr int kHalftoneReportEvery = 8; // composite progress after the passes 0, 8, 16, ...
 
 struct SHalftoneScreen
 {
@@ -121,8 +121,8 @@ int MP_calcPixelHalftone(int width, int height, uint16_t *source, uint16_t *dest
     MP_OpBlock b;
     b.width = width;
     b.height = height;
-    MP_OpReadCombo(b, p, kComboRow);
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    MP_OpReadCombo(b, p, kHalftoneComboRow);
+    if (MP_prepareGeometrySets(width, height, kHalftoneGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     const bool blend = MP_OpNeedsBlend(b, *params);
 
@@ -150,6 +150,6 @@ int MP_calcPixelHalftone(int width, int height, uint16_t *source, uint16_t *dest
     MP_Job job;
     job.params = params;
     job.block = &b;
-    MP_OpRunPasses(MP_JobCompositeRow4, job, height, MP_OpRowPassCount(height), kReportEvery);
+    MP_OpRunPasses(MP_JobCompositeRow4, job, height, MP_OpRowPassCount(height), kHalftoneReportEvery);
     return MP_SUCCESS;
 }

@@ -23,8 +23,8 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_KALEIDOSKOP_GEOMETRY_ROW;
-constexpr int kComboRow = 5;
+constexpr int kKaleidoskopGeometryRow = MP_KALEIDOSKOP_GEOMETRY_ROW;
+constexpr int kKaleidoskopComboRow = 5;
 
 struct KaleidoskopBlock : MP_OpBlock
 {
@@ -39,7 +39,7 @@ struct KaleidoskopBlock : MP_OpBlock
 
 // A position fraction limited to 0..1 (NaN to 0), so the centre stays a
 // finite point of the image.
-float positionFraction(float v)
+float positionFractionKaleidoskop(float v)
 {
     return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
 }
@@ -106,11 +106,11 @@ int MP_calcPixelKaleidoskop(int width, int height, uint16_t *source, uint16_t *d
     const float zoom = powf(MP_OpSliderFraction(p, 2), 1.8f) + 1.0f;
     b.shrink = 1.0f / zoom * 0.9995f;
     const float contrast = MP_OpSliderFraction(p, 3) * 0.99f + 0.01f;
-    b.centerX = (float)width * positionFraction(p.p[4][0]);
-    b.centerY = (float)height * positionFraction(p.p[4][1]);
+    b.centerX = (float)width * positionFractionKaleidoskop(p.p[4][0]);
+    b.centerY = (float)height * positionFractionKaleidoskop(p.p[4][1]);
     b.rotation = ((1.0f - (0.5f / (float)corners * 2.0f + 0.5f)) - 0.75f) * 2.0f * 3.1415927f +
                  0.37f * MP_GetAnimationTime();
-    MP_OpReadCombo(b, p, kComboRow);
+    MP_OpReadCombo(b, p, kKaleidoskopComboRow);
 
     // 2. The two images the passes alternate between.
     const size_t values = (size_t)width * (size_t)height * 3;
@@ -150,7 +150,7 @@ int MP_calcPixelKaleidoskop(int width, int height, uint16_t *source, uint16_t *d
 
     // 6. The look over the source: composite or copy. After an abort the
     // images hold rows of an earlier operation; the destination keeps its input.
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kKaleidoskopGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     if (MP_OpNeedsBlend(b, *params)) {
         if (!work.aborted) {

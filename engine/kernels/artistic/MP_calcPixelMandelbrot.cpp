@@ -13,8 +13,8 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_MANDELBROT_GEOMETRY_ROW;
-constexpr int kComboRow = 8;
+constexpr int kMandelbrotGeometryRow = MP_MANDELBROT_GEOMETRY_ROW;
+constexpr int kMandelbrotComboRow = 8;
 constexpr int kPasses = 8; // fixed, whatever the image height
 constexpr int kMaxIterations = 10000;
 
@@ -142,7 +142,7 @@ void MP_calcPixelMandelbrot_RowsBlend(MP_Job job)
         for (int x = 0; x < b.width; ++x) {
             float e[3];
             pixelColor(b, v, x, y, e);
-            MP_OpBlendPixel(b.source + row + 3 * x, e, x, y, kGeometryRow, b, *job.params, b.target + row + 3 * x);
+            MP_OpBlendPixel(b.source + row + 3 * x, e, x, y, kMandelbrotGeometryRow, b, *job.params, b.target + row + 3 * x);
         }
     }
 }
@@ -174,11 +174,11 @@ int MP_calcPixelMandelbrot(int width, int height, uint16_t *source, uint16_t *de
     b.centerY = p.p[6][1] * 3.3f / aspect - 1.65f / aspect;
     for (int c = 0; c < 3; ++c)
         b.tint[c] = p.p[7][2 + c] + 0.001f;
-    MP_OpReadCombo(b, p, kComboRow);
+    MP_OpReadCombo(b, p, kMandelbrotComboRow);
 
     // Without its tables the record would say "no set", and the fractal would
     // cover the whole image instead of the sets' regions: a failure.
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kMandelbrotGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     const MP_JobWorker worker =
         MP_OpNeedsBlend(b, *params) ? MP_calcPixelMandelbrot_RowsBlend : MP_calcPixelMandelbrot_Rows;

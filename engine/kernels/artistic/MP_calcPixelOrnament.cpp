@@ -24,8 +24,8 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_ORNAMENT_GEOMETRY_ROW;
-constexpr int kComboRow = 8;
+constexpr int kOrnamentGeometryRow = MP_ORNAMENT_GEOMETRY_ROW;
+constexpr int kOrnamentComboRow = 8;
 constexpr float kRayConstant = 0.00002f;
 constexpr float kPi = 3.1415927f;
 // Index jobs per stroke pass. Fixed, not the thread count: every job starts
@@ -253,7 +253,7 @@ void MP_calcPixelOrnament_ColsBlend(MP_Job job)
             float e[3];
             for (int ch = 0; ch < 3; ++ch)
                 e[ch] = (1.0f - w) * ((float)s[ch] * toUnit) + w * b.colour[ch];
-            MP_OpBlendPixel(s, e, x, y, kGeometryRow, b, *job.params, b.target + (row + x) * 3);
+            MP_OpBlendPixel(s, e, x, y, kOrnamentGeometryRow, b, *job.params, b.target + (row + x) * 3);
         }
     }
 }
@@ -282,7 +282,7 @@ int MP_calcPixelOrnament(int width, int height, uint16_t *source, uint16_t *dest
     const int seedSteps = (int)(MP_OpSliderFraction(p, 6) * 10000.0f);
     for (int ch = 0; ch < 3; ++ch)
         b.colour[ch] = p.p[7][2 + ch];
-    MP_OpReadCombo(b, p, kComboRow);
+    MP_OpReadCombo(b, p, kOrnamentComboRow);
 
     // 1. The plane, the disc square and the two stroke tables.
     b.side = width > height ? width : height;
@@ -304,7 +304,7 @@ int MP_calcPixelOrnament(int width, int height, uint16_t *source, uint16_t *dest
         MP_SetRandomSeed(((ra & 0x7fff) << 16) + (rb & 0x7fff));
     }
     // 3.
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kOrnamentGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     std::memset(b.discs, 0, discBytes);
     // 4. The ray frequencies.

@@ -18,8 +18,8 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_POINTILIZE_GEOMETRY_ROW;
-constexpr int kComboRow = 2;
+constexpr int kPointilizeGeometryRow = MP_POINTILIZE_GEOMETRY_ROW;
+constexpr int kPointilizeComboRow = 2;
 
 struct PointilizeBlock : MP_OpBlock
 {
@@ -132,7 +132,7 @@ int MP_calcPixelPointilize(int width, int height, uint16_t *source, uint16_t *de
     preview = preview > 0.0f && preview <= 1.0f ? preview : 1.0f;
     const int iterations = (int)(powf(preview, 2.0f) * (MP_OpSliderFraction(p, 0) * 49.0f) + 1.0f); // 1 .. 50
     b.keep = (int)(powf(MP_OpSliderFraction(p, 1), 0.9f) * 0.98f * 256.0f);
-    MP_OpReadCombo(b, p, kComboRow);
+    MP_OpReadCombo(b, p, kPointilizeComboRow);
 
     // 1. Guide plane, direction plane and the two images the steps alternate
     // between.
@@ -169,7 +169,7 @@ int MP_calcPixelPointilize(int width, int height, uint16_t *source, uint16_t *de
     // 3., 4. The painting over the source: composite or copy. After an abort
     // the images hold rows of an earlier operation; the destination keeps its
     // input.
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kPointilizeGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     if (MP_OpNeedsBlend(b, p)) {
         if (!work.aborted) {

@@ -27,9 +27,9 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_POLYGONIZE_GEOMETRY_ROW;
-constexpr int kComboRow = 8;
-constexpr int kColourRow = 7;
+constexpr int kPolygonizeGeometryRow = MP_POLYGONIZE_GEOMETRY_ROW;
+constexpr int kPolygonizeComboRow = 8;
+constexpr int kPolygonizeColourRow = 7;
 
 // The wax relief's rows in the private record.
 constexpr int kWaxCombo = 3;
@@ -155,8 +155,8 @@ int MP_calcPixelPolygonize(int width, int height, uint16_t *source, uint16_t *de
     b.outline = outline > 0.0f;
     b.outlineKeep = (int)((1.0f - outline) * 16384.0f);
     for (int k = 0; k < 3; ++k)
-        b.outlineColour[k] = (int)(unitColour(p.p[kColourRow][2 + k]) * 65535.0f);
-    MP_OpReadCombo(b, p, kComboRow);
+        b.outlineColour[k] = (int)(unitColour(p.p[kPolygonizeColourRow][2 + k]) * 65535.0f);
+    MP_OpReadCombo(b, p, kPolygonizeComboRow);
 
     // Work buffers, all had before anything is written. The tables: two
     // vertex coordinates, three indices per triangle, the merge table and
@@ -241,7 +241,7 @@ int MP_calcPixelPolygonize(int width, int height, uint16_t *source, uint16_t *de
 
     // 16. Over the image: composite, or a plain copy. After an abort the
     // polygon image is partly stale and the destination keeps its input.
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kPolygonizeGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     if (MP_OpNeedsBlend(b, p)) {
         if (!work.aborted && MP_UI_GetAbort() == 0)

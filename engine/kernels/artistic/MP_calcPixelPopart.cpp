@@ -14,9 +14,9 @@
 
 namespace
 {
-constexpr int kComboRow = 5;
-constexpr int kGeometryRow = MP_POPART_GEOMETRY_ROW;
-constexpr int kReportEvery = 8; // progress after the passes 0, 8, 16, ...
+constexpr int kPopartComboRow = 5;
+constexpr int kPopartGeometryRow = MP_POPART_GEOMETRY_ROW;
+constexpr int kPopartReportEvery = 8; // progress after the passes 0, 8, 16, ...
 
 struct SPopartBlock : SPosterizeBlock
 {
@@ -64,7 +64,7 @@ void MP_calcPixelPopart_Rows(MP_Job job)
 
 void MP_calcPixelPopart_RowsBlend(MP_Job job)
 {
-    MP_OpPixelRowsBlend(job, kGeometryRow, popartEffect);
+    MP_OpPixelRowsBlend(job, kPopartGeometryRow, popartEffect);
 }
 } // namespace
 
@@ -82,12 +82,12 @@ int MP_calcPixelPopart(int width, int height, uint16_t *source, uint16_t *destin
     b.step = (0.5f - 0.5f * MP_OpSliderFraction(p, 4)) * 0.99f + 0.005f;
 
     SScratchRun run;
-    run.geometryRow = kGeometryRow;
-    run.comboRow = kComboRow;
+    run.geometryRow = kPopartGeometryRow;
+    run.comboRow = kPopartComboRow;
     run.tableJob = MP_calcPixelPosterize_Lut;
     run.tableJobs = MP_OpLutJobCount(false);
     run.plain = MP_calcPixelPopart_Rows;
     run.blended = MP_calcPixelPopart_RowsBlend;
-    run.reportEvery = kReportEvery;
+    run.reportEvery = kPopartReportEvery;
     return MP_OpRunScratch(width, height, source, destination, params, b, run);
 }

@@ -14,9 +14,9 @@
 
 namespace
 {
-constexpr int kComboRow = 1;
-constexpr int kGeometryRow = MP_POSTERIZE_GEOMETRY_ROW;
-constexpr int kReportEvery = 4; // progress after the passes 0, 4, 8, ...
+constexpr int kPosterizeComboRow = 1;
+constexpr int kPosterizeGeometryRow = MP_POSTERIZE_GEOMETRY_ROW;
+constexpr int kPosterizeReportEvery = 4; // progress after the passes 0, 4, 8, ...
 
 struct SLumWeights
 {
@@ -66,7 +66,7 @@ void MP_calcPixelPosterize_RowsBlend(MP_Job job)
             const uint16_t *pixel = b.source + at;
             float o[3];
             MP_OpReadExact(pixel, o);
-            const float g = MP_OpGeometryOpacity(x, y, kGeometryRow, b, p);
+            const float g = MP_OpGeometryOpacity(x, y, kPosterizeGeometryRow, b, p);
             if (g <= 0.0f) {
                 MP_OpWriteBase(o, b.target + at);
                 continue;
@@ -104,13 +104,13 @@ int MP_calcPixelPosterize(int width, int height, uint16_t *source, uint16_t *des
     b.step = (0.3f - 0.3f * MP_OpSliderFraction(*params, 0)) * 0.99f + 0.005f;
 
     SScratchRun run;
-    run.geometryRow = kGeometryRow;
-    run.comboRow = kComboRow;
+    run.geometryRow = kPosterizeGeometryRow;
+    run.comboRow = kPosterizeComboRow;
     run.tableJob = MP_calcPixelPosterize_Lut;
     run.tableJobs = MP_OpLutJobCount(false);
     run.plain = MP_calcPixelPosterize_Rows;
     run.blended = MP_calcPixelPosterize_RowsBlend;
-    run.reportEvery = kReportEvery;
+    run.reportEvery = kPosterizeReportEvery;
     run.direct = true; // each pixel reads only its own position
     return MP_OpRunScratch(width, height, source, destination, params, b, run);
 }

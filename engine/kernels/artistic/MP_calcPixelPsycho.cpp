@@ -13,10 +13,10 @@
 
 namespace
 {
-constexpr int kComboRow = 4;
-constexpr int kGeometryRow = MP_PSYCHO_GEOMETRY_ROW;
+constexpr int kPsychoComboRow = 4;
+constexpr int kPsychoGeometryRow = MP_PSYCHO_GEOMETRY_ROW;
 static_assert(MP_PSYCHO_MASK_ROW == 3, "the mask table job reads row 3");
-constexpr int kReportEvery = 8; // progress after the passes 0, 8, 16, ...
+constexpr int kPsychoReportEvery = 8; // progress after the passes 0, 8, 16, ...
 
 struct SPsychoBlock : MP_OpBlock
 {
@@ -48,7 +48,7 @@ void MP_calcPixelPsycho_Rows(MP_Job job)
 
 void MP_calcPixelPsycho_RowsBlend(MP_Job job)
 {
-    MP_OpPixelRowsBlend(job, kGeometryRow, psychoEffect);
+    MP_OpPixelRowsBlend(job, kPsychoGeometryRow, psychoEffect);
 }
 } // namespace
 
@@ -64,13 +64,13 @@ int MP_calcPixelPsycho(int width, int height, uint16_t *source, uint16_t *destin
     b.spread = 10.0f * MP_OpSliderFraction(p, 2);
 
     SScratchRun run;
-    run.geometryRow = kGeometryRow;
-    run.comboRow = kComboRow;
+    run.geometryRow = kPsychoGeometryRow;
+    run.comboRow = kPsychoComboRow;
     run.tableJob = MP_JobSplineLutRow3;
     run.tableJobs = MP_OpLutJobCount(false);
     run.plain = MP_calcPixelPsycho_Rows;
     run.blended = MP_calcPixelPsycho_RowsBlend;
-    run.reportEvery = kReportEvery;
+    run.reportEvery = kPsychoReportEvery;
     run.direct = true; // each pixel reads only its own position
     return MP_OpRunScratch(width, height, source, destination, params, b, run);
 }

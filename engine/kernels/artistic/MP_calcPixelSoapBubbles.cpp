@@ -11,11 +11,11 @@
 
 namespace
 {
-constexpr int kSeed = (int)0x86315279u;
+constexpr int kSoapBubblesSeed = (int)0x86315279u;
 
-void draw(const SBubbleField &f)
+void drawSoapBubbles(const SBubbleField &f)
 {
-    MP_SetRandomSeed(kSeed);
+    MP_SetRandomSeed(kSoapBubblesSeed);
     if (f.textures[0] == nullptr)
         return;
     for (int i = 0; i < f.count; ++i) {
@@ -36,5 +36,5 @@ int MP_calcPixelSoapBubbles(int width, int height, uint16_t *source, uint16_t *d
 {
     (void)sourceBytesPerPixel;
     (void)destinationBytesPerPixel;
-    return MP_RunTexturedBubbles(width, height, source, destination, params, 1.0f, draw);
+    return MP_RunTexturedBubbles(width, height, source, destination, params, 1.0f, drawSoapBubbles);
 }

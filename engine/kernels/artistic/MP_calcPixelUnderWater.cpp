@@ -13,9 +13,9 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_UNDERWATER_GEOMETRY_ROW;
-constexpr int kComboRow = 1;
-constexpr int kReportEvery = 8; // progress after the passes 0, 8, 16, ...
+constexpr int kUnderWaterGeometryRow = MP_UNDERWATER_GEOMETRY_ROW;
+constexpr int kUnderWaterComboRow = 1;
+constexpr int kUnderWaterReportEvery = 8; // progress after the passes 0, 8, 16, ...
 
 struct UnderWaterBlock : MP_OpBlock
 {
@@ -102,7 +102,7 @@ void MP_calcPixelUnderWater_RowsBlend(MP_Job job)
             float e[3];
             for (int c = 0; c < 3; ++c)
                 e[c] = (float)((pixel[c] * factor[c]) >> 14) * toUnit;
-            MP_OpBlendPixel(pixel, e, x, y, kGeometryRow, b, p, out + 3 * (size_t)x);
+            MP_OpBlendPixel(pixel, e, x, y, kUnderWaterGeometryRow, b, p, out + 3 * (size_t)x);
         }
     }
 }
@@ -121,11 +121,11 @@ int MP_calcPixelUnderWater(int width, int height, uint16_t *source, uint16_t *de
     b.source = source;
     b.target = destination;
     b.depth = params->p[0][0];
-    MP_OpReadCombo(b, *params, kComboRow);
+    MP_OpReadCombo(b, *params, kUnderWaterComboRow);
 
     // Without its tables the record would say "no set", and the look would
     // cover the whole image instead of the sets' regions: a failure.
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kUnderWaterGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     const MP_JobWorker worker =
         MP_OpNeedsBlend(b, *params) ? MP_calcPixelUnderWater_RowsBlend : MP_calcPixelUnderWater_Rows;
@@ -133,6 +133,6 @@ int MP_calcPixelUnderWater(int width, int height, uint16_t *source, uint16_t *de
     MP_Job job;
     job.params = params;
     job.block = &b;
-    MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), kReportEvery);
+    MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), kUnderWaterReportEvery);
     return 0;
 }

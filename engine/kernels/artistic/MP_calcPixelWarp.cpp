@@ -20,7 +20,7 @@
 
 namespace
 {
-constexpr int kComboRow = 4;
+constexpr int kWarpComboRow = 4;
 constexpr int kPassFactor = 8; // finer progress: the far corners cost up to 5010 samples
 
 struct WarpBlock : MP_OpBlock
@@ -138,7 +138,7 @@ int MP_calcPixelWarp(int width, int height, uint16_t *source, uint16_t *destinat
     b.centreX = centreCoordinate(p.p[2][0], width);
     b.centreY = centreCoordinate(p.p[2][1], height);
     b.diagonal = std::sqrt((float)width * (float)width + (float)height * (float)height);
-    MP_OpReadCombo(b, p, kComboRow);
+    MP_OpReadCombo(b, p, kWarpComboRow);
 
     MP_Job job;
     job.params = params;

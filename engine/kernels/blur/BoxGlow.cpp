@@ -13,8 +13,8 @@ namespace
 {
 constexpr int kGlowRow = 0;
 constexpr int kLineRow = 1;
-constexpr int kComboRow = 3;
-constexpr int kGeometryRow = MP_DIRBLUR_GEOMETRY_ROW;
+constexpr int kBoxGlowComboRow = 3;
+constexpr int kBoxGlowGeometryRow = MP_DIRBLUR_GEOMETRY_ROW;
 
 // The masked glow of pixel (x, y): O + w ((1 - L) B + L G - O), so that w = 0
 // leaves O exactly; B is read exactly as O is.
@@ -41,7 +41,7 @@ void MP_JobGlowComposite(MP_Job job)
 
 void MP_JobGlowCompositeBlend(MP_Job job)
 {
-    MP_OpPixelRowsBlend(job, kGeometryRow, glowPixel);
+    MP_OpPixelRowsBlend(job, kBoxGlowGeometryRow, glowPixel);
 }
 
 int MP_calcBoxGlowRadius(const MP_Params &params, bool horizontal, int width, int height)
@@ -66,7 +66,7 @@ int MP_runBoxGlow(bool horizontal, int width, int height, const uint16_t *source
     MP_WorkBlock blurred;
     if (!blurred.acquire((size_t)width * (size_t)height * 3 * sizeof(uint16_t)))
         return MP_OUTOFMEMORY;
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kBoxGlowGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
 
     SBoxGlowBlock b;
@@ -98,7 +98,7 @@ int MP_runBoxGlow(bool horizontal, int width, int height, const uint16_t *source
     b.source = source;
     b.target = destination;
     b.glow = params->p[kGlowRow][0];
-    MP_OpReadCombo(b, *params, kComboRow);
+    MP_OpReadCombo(b, *params, kBoxGlowComboRow);
     const MP_JobWorker worker = MP_OpNeedsBlend(b, *params) ? MP_JobGlowCompositeBlend : MP_JobGlowComposite;
     MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), 1);
     return MP_SUCCESS;

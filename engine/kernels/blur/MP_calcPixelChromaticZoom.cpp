@@ -17,8 +17,8 @@ constexpr int kGreenRow = 0;
 constexpr int kBlueRow = 1;
 constexpr int kRedRow = 2;
 constexpr int kCentreRow = 4;
-constexpr int kComboRow = 5;
-constexpr int kGeometryRow = MP_CHROMATICZOOM_GEOMETRY_ROW;
+constexpr int kChromaticZoomComboRow = 5;
+constexpr int kChromaticZoomGeometryRow = MP_CHROMATICZOOM_GEOMETRY_ROW;
 constexpr int kProgressEvery = 8;
 
 struct ChromaticZoomBlock : MP_OpBlock
@@ -49,7 +49,7 @@ void zoomedPixel(const MP_Job &job, int x, int y, const float *, float *out)
 }
 
 void MP_calcPixelChromaticZoom_Rows(MP_Job job) { MP_OpPixelRows(job, zoomedPixel); }
-void MP_calcPixelChromaticZoom_RowsBlend(MP_Job job) { MP_OpPixelRowsBlend(job, kGeometryRow, zoomedPixel); }
+void MP_calcPixelChromaticZoom_RowsBlend(MP_Job job) { MP_OpPixelRowsBlend(job, kChromaticZoomGeometryRow, zoomedPixel); }
 
 // k = sign(p - 0.5) (p - 0.5)^2 * 0.1.
 float channelFactor(float p)
@@ -89,8 +89,8 @@ int MP_calcPixelChromaticZoom(int width, int height, uint16_t *source, uint16_t 
     b.diagonal = 1.0f / std::sqrt((float)width * (float)width + (float)height * (float)height);
 
     SScratchRun run;
-    run.geometryRow = kGeometryRow;
-    run.comboRow = kComboRow;
+    run.geometryRow = kChromaticZoomGeometryRow;
+    run.comboRow = kChromaticZoomComboRow;
     run.plain = MP_calcPixelChromaticZoom_Rows;
     run.blended = MP_calcPixelChromaticZoom_RowsBlend;
     run.reportEvery = kProgressEvery;

@@ -11,7 +11,7 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_DIRBLUR_GEOMETRY_ROW;
+constexpr int kDirBlurGeometryRow = MP_DIRBLUR_GEOMETRY_ROW;
 
 // The masked effect of one pixel: O the source colour, sums the line's
 // channel sums. Returns the mask weight w; effect receives E.
@@ -28,7 +28,7 @@ inline float dirBlurEffect(const SDirLineBlock &b, const MP_Params &p, const flo
 }
 
 // Plain: O + w (E - O), so that w = 0 leaves O exactly.
-void plainPixel(const MP_Job &job, int x, int y, const uint32_t *sums)
+void plainPixelDirBlur(const MP_Job &job, int x, int y, const uint32_t *sums)
 {
     const SDirLineBlock &b = job.blockAs<SDirLineBlock>();
     const size_t at = ((size_t)y * (size_t)b.width + (size_t)x) * 3;
@@ -39,13 +39,13 @@ void plainPixel(const MP_Job &job, int x, int y, const uint32_t *sums)
         b.target[at + c] = MP_OpToSample(o[c] + w * (e[c] - o[c]));
 }
 
-void blendedPixel(const MP_Job &job, int x, int y, const uint32_t *sums)
+void blendedPixelDirBlur(const MP_Job &job, int x, int y, const uint32_t *sums)
 {
     const SDirLineBlock &b = job.blockAs<SDirLineBlock>();
     const size_t at = ((size_t)y * (size_t)b.width + (size_t)x) * 3;
     float o[3], e[3];
     MP_OpReadExact(b.source + at, o);
-    const float g = MP_OpGeometryOpacity(x, y, kGeometryRow, b, *job.params);
+    const float g = MP_OpGeometryOpacity(x, y, kDirBlurGeometryRow, b, *job.params);
     if (g <= 0.0f) {
         MP_OpWriteBase(o, b.target + at);
         return;
@@ -57,13 +57,13 @@ void blendedPixel(const MP_Job &job, int x, int y, const uint32_t *sums)
 void MP_calcPixelDirBlur_Rows(MP_Job job)
 {
     const SDirLineBlock &b = job.blockAs<SDirLineBlock>();
-    MP_DirLineRows(job, *b.line, b.panorama, plainPixel);
+    MP_DirLineRows(job, *b.line, b.panorama, plainPixelDirBlur);
 }
 
 void MP_calcPixelDirBlur_RowsBlend(MP_Job job)
 {
     const SDirLineBlock &b = job.blockAs<SDirLineBlock>();
-    MP_DirLineRows(job, *b.line, b.panorama, blendedPixel);
+    MP_DirLineRows(job, *b.line, b.panorama, blendedPixelDirBlur);
 }
 } // namespace
 

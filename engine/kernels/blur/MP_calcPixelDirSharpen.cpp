@@ -13,7 +13,7 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_DIRBLUR_GEOMETRY_ROW;
+constexpr int kDirSharpenGeometryRow = MP_DIRBLUR_GEOMETRY_ROW;
 
 // MP_CurveLut[i] = (i / 65535)^0.65, and the masking curve into MP_SharedLut.
 void MP_calcPixelDirSharpen_Lut(MP_Job job)
@@ -32,7 +32,7 @@ inline void sharpenPixel(const MP_Job &job, int x, int y, const uint32_t *sums, 
     const size_t at = ((size_t)y * (size_t)b.width + (size_t)x) * 3;
     float o[3];
     MP_OpReadExact(b.source + at, o);
-    const float g = blend ? MP_OpGeometryOpacity(x, y, kGeometryRow, b, p) : 1.0f;
+    const float g = blend ? MP_OpGeometryOpacity(x, y, kDirSharpenGeometryRow, b, p) : 1.0f;
     if (g <= 0.0f) {
         MP_OpWriteBase(o, b.target + at);
         return;
@@ -55,12 +55,12 @@ inline void sharpenPixel(const MP_Job &job, int x, int y, const uint32_t *sums, 
     }
 }
 
-void plainPixel(const MP_Job &job, int x, int y, const uint32_t *sums)
+void plainPixelDirSharpen(const MP_Job &job, int x, int y, const uint32_t *sums)
 {
     sharpenPixel(job, x, y, sums, false);
 }
 
-void blendedPixel(const MP_Job &job, int x, int y, const uint32_t *sums)
+void blendedPixelDirSharpen(const MP_Job &job, int x, int y, const uint32_t *sums)
 {
     sharpenPixel(job, x, y, sums, true);
 }
@@ -69,7 +69,7 @@ void blendedPixel(const MP_Job &job, int x, int y, const uint32_t *sums)
 void MP_calcPixelDirSharpen_Rows(MP_Job job)
 {
     const SDirLineBlock &b = job.blockAs<SDirLineBlock>();
-    MP_DirLineRows(job, *b.line, b.panorama, MP_OpNeedsBlend(b, *job.params) ? blendedPixel : plainPixel);
+    MP_DirLineRows(job, *b.line, b.panorama, MP_OpNeedsBlend(b, *job.params) ? blendedPixelDirSharpen : plainPixelDirSharpen);
 }
 } // namespace
 

@@ -15,8 +15,8 @@ namespace
 {
 constexpr int kLengthRow = 0;
 constexpr int kAngleRow = 1;
-constexpr int kComboRow = 2;
-constexpr int kGeometryRow = MP_RADIALBLUR_GEOMETRY_ROW;
+constexpr int kRadialBlurComboRow = 2;
+constexpr int kRadialBlurGeometryRow = MP_RADIALBLUR_GEOMETRY_ROW;
 constexpr int kMaxSamples = 200; // MP_MAX_RB_KERNELSIZE at full scale
 // Fixed-point angle: 256 steps per entry of the 65535-entry sine period.
 constexpr double kAngleUnits = 2670136.0;
@@ -70,7 +70,7 @@ void radialMean(const MP_Job &job, int x, int y, const float *o, float *out)
 }
 
 void MP_calcPixelRadialBlur_Rows(MP_Job job) { MP_OpPixelRows(job, radialMean); }
-void MP_calcPixelRadialBlur_RowsBlend(MP_Job job) { MP_OpPixelRowsBlend(job, kGeometryRow, radialMean); }
+void MP_calcPixelRadialBlur_RowsBlend(MP_Job job) { MP_OpPixelRowsBlend(job, kRadialBlurGeometryRow, radialMean); }
 
 // A record's preview scale, limited to 0..4 (NaN to 0).
 float previewScale(const MP_Params &params)
@@ -95,8 +95,8 @@ int MP_calcPixelRadialBlur(int width, int height, uint16_t *source, uint16_t *de
     b.turn = (uint32_t)(int32_t)(std::fabs(turn) < 2.0e9 ? turn : 0.0);
 
     SScratchRun run;
-    run.geometryRow = kGeometryRow;
-    run.comboRow = kComboRow;
+    run.geometryRow = kRadialBlurGeometryRow;
+    run.comboRow = kRadialBlurComboRow;
     run.tableJob = MP_JobSineLut;
     run.tableJobs = MP_OpLutJobCount(true);
     run.plain = MP_calcPixelRadialBlur_Rows;

@@ -104,17 +104,17 @@ namespace
 {
 // Block settings: the low points of red, green and blue at 0..2, the high
 // points at 3..5.
-constexpr int kHigh = 3;
+constexpr int kBalanceMeasureHigh = 3;
 
 // The ranges of the running call, handed to the frame's prepare step (one
 // kernel call runs at a time).
 float g_low[3], g_high[3];
 
-void prepare(ColourJobBlock &b, const MP_Params &)
+void prepareBalanceMeasure(ColourJobBlock &b, const MP_Params &)
 {
     for (int c = 0; c < 3; ++c) {
         b.setting[c] = g_low[c];
-        b.setting[kHigh + c] = g_high[c] > g_low[c] ? g_high[c] : g_low[c] + 0.001f;
+        b.setting[kBalanceMeasureHigh + c] = g_high[c] > g_low[c] ? g_high[c] : g_low[c] + 0.001f;
     }
 }
 
@@ -124,18 +124,18 @@ void MP_BalanceTableJob(MP_Job job)
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
     for (int c = 0; c < 3; ++c) {
         const float lo = b.setting[c];
-        const float span = b.setting[kHigh + c] - lo;
+        const float span = b.setting[kBalanceMeasureHigh + c] - lo;
         int32_t *table = MP_SharedIntLut + (size_t)c * MP_LUT_SIZE;
         for (int i = job.y_begin; i < job.y_end; ++i)
             table[i] = MP_OpToSample(((float)i * MP_FROM16 - lo) / span);
     }
 }
 
-void blendRows(const MP_Job &job, int geometryRow)
+void blendRowsBalanceMeasure(const MP_Job &job, int geometryRow)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
     const float lo[3] = {b.setting[0], b.setting[1], b.setting[2]};
-    const float span[3] = {b.setting[kHigh] - lo[0], b.setting[kHigh + 1] - lo[1], b.setting[kHigh + 2] - lo[2]};
+    const float span[3] = {b.setting[kBalanceMeasureHigh] - lo[0], b.setting[kBalanceMeasureHigh + 1] - lo[1], b.setting[kBalanceMeasureHigh + 2] - lo[2]};
     MP_ColourBlendRows(job, geometryRow, [&](const float *c, float *effect) {
         for (int k = 0; k < 3; ++k)
             effect[k] = (c[k] - lo[k]) / span[k];
@@ -143,11 +143,11 @@ void blendRows(const MP_Job &job, int geometryRow)
 }
 void blendRowsMono(MP_Job job)
 {
-    blendRows(job, MP_BALANCESHADOWLIGHT_GEOMETRY_ROW);
+    blendRowsBalanceMeasure(job, MP_BALANCESHADOWLIGHT_GEOMETRY_ROW);
 }
 void blendRowsRGB(MP_Job job)
 {
-    blendRows(job, MP_BALANCERGBSHADOWLIGHT_GEOMETRY_ROW);
+    blendRowsBalanceMeasure(job, MP_BALANCERGBSHADOWLIGHT_GEOMETRY_ROW);
 }
 } // namespace
 
@@ -160,7 +160,7 @@ int MP_runBalanceKernel(int geometryRow, const float *low, const float *high, in
     }
     const bool mono = geometryRow == MP_BALANCESHADOWLIGHT_GEOMETRY_ROW;
     const SColourKernel kernel = {
-        geometryRow, geometryRow - 1, prepare, MP_BalanceTableJob, true, MP_SharedIntTableRows,
+        geometryRow, geometryRow - 1, prepareBalanceMeasure, MP_BalanceTableJob, true, MP_SharedIntTableRows,
         mono ? blendRowsMono : blendRowsRGB, MP_COLOUR_PROGRESS_EVERY, false,
     };
     return MP_runColourKernel(kernel, width, height, source, destination, params);

@@ -10,7 +10,7 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_SATURATION_GEOMETRY_ROW;
+constexpr int kColourSaturationGeometryRow = MP_SATURATION_GEOMETRY_ROW;
 
 float exponentOf(float p)
 {
@@ -70,7 +70,7 @@ template <ESaturationKind Kind, bool Blended> void rows(const MP_Job &job)
             float c[3];
             for (int k = 0; k < 3; ++k)
                 c[k] = in[k] * MP_FROM16 * 0.999f + 0.001f;
-            const float g = geometry ? MP_OpGeometryOpacity(x, y, kGeometryRow, b, params) : 1.0f;
+            const float g = geometry ? MP_OpGeometryOpacity(x, y, kColourSaturationGeometryRow, b, params) : 1.0f;
             if (g <= 0.0f) {
                 MP_OpWriteBase(c, out);
                 continue;

@@ -10,8 +10,8 @@
 
 namespace
 {
-constexpr int kComboRow = 2;
-constexpr float kExponent = 4.001f;
+constexpr int kAddReflectorComboRow = 2;
+constexpr float kAddReflectorExponent = 4.001f;
 
 // The effect colours c + k Q, unclamped: the plain worker clamps them, the
 // blended worker hands them on as they are.
@@ -26,18 +26,18 @@ void effects(const LightJobBlock &b, const MP_Params &params, int y, int x0, int
         const float a = (gx[i] * b.light[0] + gy[i] * b.light[1] + 0.125f * b.light[2]) /
                         (std::sqrt(gx[i] * gx[i] + gy[i] * gy[i] + 0.015625f) * b.lightLength);
         const float k =
-            std::pow(std::fabs(a), kExponent) * (1.0f + kExponent * 0.5f) * (c0[i] * 0.95f) * b.lightLength;
+            std::pow(std::fabs(a), kAddReflectorExponent) * (1.0f + kAddReflectorExponent * 0.5f) * (c0[i] * 0.95f) * b.lightLength;
         for (int c = 0; c < 3; ++c)
             e[3 * i + c] = in[3 * i + c] * MP_FROM16 + k * b.colour[c];
     }
 }
 
-void plainRows(MP_Job job)
+void plainRowsAddReflector(MP_Job job)
 {
     MP_LightPlainRows(job, effects);
 }
 
-void blendedRows(MP_Job job)
+void blendedRowsAddReflector(MP_Job job)
 {
     MP_LightBlendedRows(job, MP_ADDREFLECTOR_GEOMETRY_ROW, effects);
 }
@@ -49,7 +49,7 @@ int MP_calcPixelAddReflector(int width, int height, uint16_t *source, uint16_t *
     const MP_Params &p = *params;
     LightJobBlock b;
     b.kernelSize = MP_LightKernelSize(p.previewscalingfactor * 25.0f * p.unit_kernel_multiplier);
-    b.powerExponent = kExponent;
+    b.powerExponent = kAddReflectorExponent;
     b.light[0] = (p.p[0][0] - 0.5f) * 0.5f;
     b.light[1] = (p.p[0][1] - 0.5f) * 0.5f;
     b.light[2] = 0.15f;
@@ -60,8 +60,8 @@ int MP_calcPixelAddReflector(int width, int height, uint16_t *source, uint16_t *
         b.colour[c] = q[c] * scale;
     SLightKernelSteps steps;
     steps.geometryRow = MP_ADDREFLECTOR_GEOMETRY_ROW;
-    steps.comboRow = kComboRow;
-    steps.plain = plainRows;
-    steps.blended = blendedRows;
+    steps.comboRow = kAddReflectorComboRow;
+    steps.plain = plainRowsAddReflector;
+    steps.blended = blendedRowsAddReflector;
     return MP_runLightKernel(b, width, height, source, destination, params, steps);
 }

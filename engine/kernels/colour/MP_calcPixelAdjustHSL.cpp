@@ -14,28 +14,28 @@
 
 namespace
 {
-constexpr int kComboRow = 5;
-constexpr int kGeometryRow = MP_ADJUSTHSL_GEOMETRY_ROW;
-constexpr int kHueTurn = 0;
-constexpr int kSatShift = 1;
-constexpr int kValueShift = 2;
+constexpr int kAdjustHSLComboRow = 5;
+constexpr int kAdjustHSLGeometryRow = MP_ADJUSTHSL_GEOMETRY_ROW;
+constexpr int kAdjustHSLHueTurn = 0;
+constexpr int kAdjustHSLSatShift = 1;
+constexpr int kAdjustHSLValueShift = 2;
 constexpr int kTolerance = 3; // T, 0.55 .. 0.95
-constexpr int kReference = 4; // 4..6: red, green, blue
+constexpr int kAdjustHSLReference = 4; // 4..6: red, green, blue
 
-void prepare(ColourJobBlock &b, const MP_Params &params)
+void prepareAdjustHSL(ColourJobBlock &b, const MP_Params &params)
 {
-    b.setting[kHueTurn] = (params.p[0][0] - 0.5f) * 360.0f;
-    b.setting[kSatShift] = params.p[1][0] * 2.0f - 1.0f;
-    b.setting[kValueShift] = params.p[2][0] * 2.0f - 1.0f;
+    b.setting[kAdjustHSLHueTurn] = (params.p[0][0] - 0.5f) * 360.0f;
+    b.setting[kAdjustHSLSatShift] = params.p[1][0] * 2.0f - 1.0f;
+    b.setting[kAdjustHSLValueShift] = params.p[2][0] * 2.0f - 1.0f;
     b.setting[kTolerance] = std::pow(params.p[3][0], 0.1f) * 0.4f + 0.55f;
     for (int k = 0; k < 3; ++k)
-        b.setting[kReference + k] = params.p[4][2 + k];
+        b.setting[kAdjustHSLReference + k] = params.p[4][2 + k];
 }
 
 // The reference colour in the hexcone model, converted once per job.
 SHexcone reference(const ColourJobBlock &b)
 {
-    return MP_HexconeFromRGB(b.setting[kReference], b.setting[kReference + 1], b.setting[kReference + 2]);
+    return MP_HexconeFromRGB(b.setting[kAdjustHSLReference], b.setting[kAdjustHSLReference + 1], b.setting[kAdjustHSLReference + 2]);
 }
 
 // W is not limited to 0..1: a grey darker than 0.001 has a saturation above
@@ -49,27 +49,27 @@ inline void adjust(const float *c, const ColourJobBlock &b, const SHexcone &ref,
     const float circular = std::min(delta, 360.0f - delta);
     const float w = std::max(0.0f, 1.0f - circular / 360.0f - t) / (1.0f - t) * (1.0f - std::fabs(ref.s - hsv.s)) *
                     (1.0f - std::fabs(ref.v - hsv.v));
-    const float v = std::clamp(hsv.v + w * b.setting[kValueShift] * 0.25f, 0.0f, 1.0f);
-    const float s = std::clamp(hsv.s + w * b.setting[kSatShift] * hsv.s * 2.0f, 0.001f, 1.0f);
-    MP_HexconeToRGB(MP_WrapHue(hsv.h + w * b.setting[kHueTurn]), s, v, out);
+    const float v = std::clamp(hsv.v + w * b.setting[kAdjustHSLValueShift] * 0.25f, 0.0f, 1.0f);
+    const float s = std::clamp(hsv.s + w * b.setting[kAdjustHSLSatShift] * hsv.s * 2.0f, 0.001f, 1.0f);
+    MP_HexconeToRGB(MP_WrapHue(hsv.h + w * b.setting[kAdjustHSLHueTurn]), s, v, out);
 }
 
-void rows(MP_Job job)
+void rowsAdjustHSL(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
     const SHexcone ref = reference(b);
     MP_ColourPlainRows(job, [&](size_t, const float *c, float *out) { adjust(c, b, ref, out); });
 }
 
-void blendRows(MP_Job job)
+void blendRowsAdjustHSL(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
     const SHexcone ref = reference(b);
-    MP_ColourBlendRows(job, kGeometryRow, [&](const float *c, float *effect) { adjust(c, b, ref, effect); });
+    MP_ColourBlendRows(job, kAdjustHSLGeometryRow, [&](const float *c, float *effect) { adjust(c, b, ref, effect); });
 }
 
 const SColourKernel kAdjustHSL = {
-    kGeometryRow, kComboRow, prepare, nullptr, false, rows, blendRows, MP_COLOUR_PROGRESS_EVERY, false,
+    kAdjustHSLGeometryRow, kAdjustHSLComboRow, prepareAdjustHSL, nullptr, false, rowsAdjustHSL, blendRowsAdjustHSL, MP_COLOUR_PROGRESS_EVERY, false,
 };
 } // namespace
 

@@ -13,13 +13,13 @@
 
 namespace
 {
-constexpr int kComboRow = 8;
-constexpr int kGeometryRow = MP_ADJUSTLUMINANCE_GEOMETRY_ROW;
+constexpr int kAdjustLuminanceComboRow = 8;
+constexpr int kAdjustLuminanceGeometryRow = MP_ADJUSTLUMINANCE_GEOMETRY_ROW;
 // The sliders' defaults.
 constexpr float kDefaults[8] = {0.112f, 0.223f, 0.334f, 0.445f, 0.556f, 0.667f, 0.778f, 0.889f};
 
 const SColourKernel kAdjustLuminance = {
-    kGeometryRow,         kComboRow, nullptr, nullptr, false, MP_LuminanceGainRowsUnit, MP_LuminanceGainRowsBlend,
+    kAdjustLuminanceGeometryRow,         kAdjustLuminanceComboRow, nullptr, nullptr, false, MP_LuminanceGainRowsUnit, MP_LuminanceGainRowsBlend,
     MP_COLOUR_PROGRESS_EVERY, false,
 };
 
@@ -53,7 +53,7 @@ int MP_calcPixelAdjustLuminance(int width, int height, uint16_t *source, uint16_
         return MP_OUTOFMEMORY;
     buildTable(*params, table);
 
-    MP_LuminanceGain = SLuminanceGain{table, weights.as<uint16_t>(), kGeometryRow};
+    MP_LuminanceGain = SLuminanceGain{table, weights.as<uint16_t>(), kAdjustLuminanceGeometryRow};
     const int result = MP_runColourKernel(kAdjustLuminance, width, height, source, destination, params);
     MP_LuminanceGain = SLuminanceGain();
     return result;

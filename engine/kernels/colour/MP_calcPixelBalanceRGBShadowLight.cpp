@@ -9,7 +9,7 @@
 
 namespace
 {
-float largest(float a, float b, float c)
+float largestBalanceRGBShadowLight(float a, float b, float c)
 {
     const float ab = a > b ? a : b;
     return ab > c ? ab : c;
@@ -27,8 +27,8 @@ int MP_calcPixelBalanceRGBShadowLight(int width, int height, uint16_t *source, u
         lightAmount[c] = params->p[2 * c + 1][0] * 2.0f;
     }
     const SBalanceMeasure m =
-        MP_MeasureShadowLight(source, width, height, largest(shadowAmount[0], shadowAmount[1], shadowAmount[2]),
-                              largest(lightAmount[0], lightAmount[1], lightAmount[2]));
+        MP_MeasureShadowLight(source, width, height, largestBalanceRGBShadowLight(shadowAmount[0], shadowAmount[1], shadowAmount[2]),
+                              largestBalanceRGBShadowLight(lightAmount[0], lightAmount[1], lightAmount[2]));
     float low[3], high[3];
     for (int c = 0; c < 3; ++c) {
         const float s = shadowAmount[c] < 1.0f ? shadowAmount[c] : 1.0f;

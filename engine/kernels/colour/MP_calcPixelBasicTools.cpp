@@ -9,12 +9,12 @@
 
 namespace
 {
-constexpr int kComboRow = 4;
-constexpr int kGeometryRow = MP_BASICTOOLS_GEOMETRY_ROW;
+constexpr int kBasicToolsComboRow = 4;
+constexpr int kBasicToolsGeometryRow = MP_BASICTOOLS_GEOMETRY_ROW;
 constexpr int kBrightness = 0;
 constexpr int kContrast = 1;
 
-void prepare(ColourJobBlock &block, const MP_Params &params)
+void prepareBasicTools(ColourJobBlock &block, const MP_Params &params)
 {
     block.setting[kBrightness] = (params.p[0][0] - 0.5f) * 2.0f;
     block.setting[kContrast] = params.p[1][0] * 2.0f;
@@ -22,7 +22,7 @@ void prepare(ColourJobBlock &block, const MP_Params &params)
 }
 
 // The gamma curve and the mask curve, over the same entries.
-void tables(MP_Job job)
+void tablesBasicTools(MP_Job job)
 {
     MP_JobPowerLut(job);
     MP_JobSplineLutRow3(job);
@@ -42,7 +42,7 @@ inline void adjust(const float *c, float lumr, float lumg, float lumb, float bri
     }
 }
 
-void rows(MP_Job job)
+void rowsBasicTools(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
     const MP_Params &p = *job.params;
@@ -51,17 +51,17 @@ void rows(MP_Job job)
     });
 }
 
-void blendRows(MP_Job job)
+void blendRowsBasicTools(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
     const MP_Params &p = *job.params;
-    MP_ColourBlendRows(job, kGeometryRow, [&](const float *c, float *effect) {
+    MP_ColourBlendRows(job, kBasicToolsGeometryRow, [&](const float *c, float *effect) {
         adjust(c, p.lumr, p.lumg, p.lumb, b.setting[kBrightness], b.setting[kContrast], effect);
     });
 }
 
 const SColourKernel kBasicTools = {
-    kGeometryRow, kComboRow, prepare, tables, true, rows, blendRows, MP_COLOUR_PROGRESS_EVERY, false,
+    kBasicToolsGeometryRow, kBasicToolsComboRow, prepareBasicTools, tablesBasicTools, true, rowsBasicTools, blendRowsBasicTools, MP_COLOUR_PROGRESS_EVERY, false,
 };
 } // namespace
 

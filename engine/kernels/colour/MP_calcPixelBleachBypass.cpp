@@ -14,20 +14,20 @@
 
 namespace
 {
-constexpr int kMaskRow = MP_BLEACHBYPASS_SPLINE_ROW;
-constexpr int kComboRow = 3;
-constexpr int kGeometryRow = MP_BLEACHBYPASS_GEOMETRY_ROW;
-constexpr int kKeep = 0;  // k = 1 - decolouring: the share of the colour kept
+constexpr int kBleachBypassMaskRow = MP_BLEACHBYPASS_SPLINE_ROW;
+constexpr int kBleachBypassComboRow = 3;
+constexpr int kBleachBypassGeometryRow = MP_BLEACHBYPASS_GEOMETRY_ROW;
+constexpr int kBleachBypassKeep = 0;  // k = 1 - decolouring: the share of the colour kept
 constexpr int kLow = 1;   // a = 0.2^(1 + s)
-constexpr int kHigh = 2;  // b = 0.4^(1 + s)
-constexpr int kProgressEvery = 4;
+constexpr int kBleachBypassHigh = 2;  // b = 0.4^(1 + s)
+constexpr int kBleachBypassProgressEvery = 4;
 
-void prepare(ColourJobBlock &b, const MP_Params &params)
+void prepareBleachBypass(ColourJobBlock &b, const MP_Params &params)
 {
     const float s = params.p[0][0];
-    b.setting[kKeep] = 1.0f - params.p[1][0];
+    b.setting[kBleachBypassKeep] = 1.0f - params.p[1][0];
     b.setting[kLow] = std::pow(0.2f, 1.0f + s);
-    b.setting[kHigh] = std::pow(0.4f, 1.0f + s);
+    b.setting[kBleachBypassHigh] = std::pow(0.4f, 1.0f + s);
 }
 
 // The S-curve as a gain into MP_SharedLut and the mask into MP_SharedLut2.
@@ -35,22 +35,22 @@ void prepare(ColourJobBlock &b, const MP_Params &params)
 // sit at x = -0.01 and 1.01: so strength 0 (a = 0.2, b = 0.4) is exactly the
 // identity, where ends of 0 and 1 would lift the deep shadows (a gain of
 // about 10 at luminance 0.001).
-void tables(MP_Job job)
+void tablesBleachBypass(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
-    const float a = b.setting[kLow], c = b.setting[kHigh];
+    const float a = b.setting[kLow], c = b.setting[kBleachBypassHigh];
     MP_calcSplineTable(job.y_begin, job.y_end, MP_SharedLut, 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, -0.01f, a, c,
                        1.0f - c, 1.0f - a, 1.01f);
     for (int i = job.y_begin; i < job.y_end; ++i)
         MP_SharedLut[i] /= (float)std::max(i, 1) * MP_GAIN_STEP;
-    const float *m = job.params->p[kMaskRow];
+    const float *m = job.params->p[kBleachBypassMaskRow];
     MP_calcSplineTable(job.y_begin, job.y_end, MP_SharedLut2, m[0], m[2], m[4], m[6], m[8], m[10], m[1], m[3], m[5],
                        m[7], m[9], m[11]);
 }
 
 // The look on c, `full` being the channels' full scale (65535 or 1) and
 // `index` the table entry of the pixel's luminance.
-inline void bleach(const float *c, int index, float full, float keep, const MP_Params &p, float *out)
+inline void bleachBleachBypass(const float *c, int index, float full, float keep, const MP_Params &p, float *out)
 {
     const float gain = MP_SharedLut[index];
     const float mask = MP_SharedLut2[index];
@@ -65,36 +65,36 @@ inline void bleach(const float *c, int index, float full, float keep, const MP_P
 // On the 16-bit values as floats. The index is limited to the table: weights
 // summing above 1 would read past it (white would get a dark pixel's gain
 // if it were wrapped to 16 bits instead).
-void rows(MP_Job job)
+void rowsBleachBypass(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
     const MP_Params &p = *job.params;
-    const float keep = b.setting[kKeep];
+    const float keep = b.setting[kBleachBypassKeep];
     const size_t first = (size_t)job.y_begin * (size_t)b.width;
     const size_t end = (size_t)job.y_end * (size_t)b.width;
     for (size_t i = first; i < end; ++i) {
         const uint16_t *in = b.source + 3 * i;
         const float c[3] = {(float)in[0], (float)in[1], (float)in[2]};
         float out[3];
-        bleach(c, MP_OpLutIndexScaled(c[1] * p.lumg + c[0] * p.lumr + c[2] * p.lumb), 65535.0f, keep, p, out);
+        bleachBleachBypass(c, MP_OpLutIndexScaled(c[1] * p.lumg + c[0] * p.lumr + c[2] * p.lumb), 65535.0f, keep, p, out);
         for (int k = 0; k < 3; ++k)
             b.target[3 * i + k] = out[k] > 0.0f ? (uint16_t)std::min(out[k], 65535.0f) : (uint16_t)0;
     }
 }
 
-void blendRows(MP_Job job)
+void blendRowsBleachBypass(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
     const MP_Params &p = *job.params;
-    const float keep = b.setting[kKeep];
-    MP_ColourBlendRows(job, kGeometryRow, [&](const float *c, float *effect) {
+    const float keep = b.setting[kBleachBypassKeep];
+    MP_ColourBlendRows(job, kBleachBypassGeometryRow, [&](const float *c, float *effect) {
         const int index = MP_OpLutIndexScaled((c[1] * p.lumg + c[0] * p.lumr + c[2] * p.lumb) * 65535.0f);
-        bleach(c, index, 1.0f, keep, p, effect);
+        bleachBleachBypass(c, index, 1.0f, keep, p, effect);
     });
 }
 
 const SColourKernel kBleachBypass = {
-    kGeometryRow, kComboRow, prepare, tables, false, rows, blendRows, kProgressEvery, false,
+    kBleachBypassGeometryRow, kBleachBypassComboRow, prepareBleachBypass, tablesBleachBypass, false, rowsBleachBypass, blendRowsBleachBypass, kBleachBypassProgressEvery, false,
 };
 } // namespace
 

@@ -14,27 +14,27 @@
 
 namespace
 {
-constexpr int kComboRow = 4;
-constexpr int kGeometryRow = MP_CENTERLIGHT_GEOMETRY_ROW;
+constexpr int kCenterLightComboRow = 4;
+constexpr int kCenterLightGeometryRow = MP_CENTERLIGHT_GEOMETRY_ROW;
 constexpr int kCentreChange = 0; // e_c
 constexpr int kBorderChange = 1; // e_b
-constexpr int kAspect = 2;
-constexpr int kCentreX = 3;
-constexpr int kCentreY = 4;
-constexpr int kProgressEvery = 4;
+constexpr int kCenterLightAspect = 2;
+constexpr int kCenterLightCentreX = 3;
+constexpr int kCenterLightCentreY = 4;
+constexpr int kCenterLightProgressEvery = 4;
 
-void prepare(ColourJobBlock &b, const MP_Params &params)
+void prepareCenterLight(ColourJobBlock &b, const MP_Params &params)
 {
     b.setting[kCentreChange] = params.p[0][0] * 2.0f - 1.0f;
     b.setting[kBorderChange] = (1.0f - params.p[1][0]) * 2.0f - 1.0f;
-    b.setting[kAspect] = params.p[2][0];
-    b.setting[kCentreX] = params.p[3][0];
-    b.setting[kCentreY] = params.p[3][1];
+    b.setting[kCenterLightAspect] = params.p[2][0];
+    b.setting[kCenterLightCentreX] = params.p[3][0];
+    b.setting[kCenterLightCentreY] = params.p[3][1];
 }
 
 SRadialMetric metricOf(const ColourJobBlock &b)
 {
-    return SRadialMetric(b.width, b.height, b.setting[kAspect], b.setting[kCentreX], b.setting[kCentreY]);
+    return SRadialMetric(b.width, b.height, b.setting[kCenterLightAspect], b.setting[kCenterLightCentreX], b.setting[kCenterLightCentreY]);
 }
 
 // The exponent P at distance d.
@@ -53,7 +53,7 @@ inline float distanceAt(const SRadialMetric &metric, int x, int y)
     return std::sqrt(dx * dx + dy * dy);
 }
 
-void rows(MP_Job job)
+void rowsCenterLight(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
     const SRadialMetric metric = metricOf(b);
@@ -69,11 +69,11 @@ void rows(MP_Job job)
     }
 }
 
-void blendRows(MP_Job job)
+void blendRowsCenterLight(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
     const SRadialMetric metric = metricOf(b);
-    MP_ColourBlendRowsAt(job, kGeometryRow, [&](int x, int y, size_t, const float *base, float *effect) {
+    MP_ColourBlendRowsAt(job, kCenterLightGeometryRow, [&](int x, int y, size_t, const float *base, float *effect) {
         const float e = exponentAt(distanceAt(metric, x, y), b.setting[kCentreChange], b.setting[kBorderChange]);
         for (int i = 0; i < 3; ++i)
             effect[i] = std::clamp(std::pow(base[i], e), 0.0f, 1.0f);
@@ -81,7 +81,7 @@ void blendRows(MP_Job job)
 }
 
 const SColourKernel kCenterLight = {
-    kGeometryRow, kComboRow, prepare, nullptr, false, rows, blendRows, kProgressEvery, false,
+    kCenterLightGeometryRow, kCenterLightComboRow, prepareCenterLight, nullptr, false, rowsCenterLight, blendRowsCenterLight, kCenterLightProgressEvery, false,
 };
 } // namespace
 

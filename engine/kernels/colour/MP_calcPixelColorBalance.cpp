@@ -11,11 +11,11 @@
 
 namespace
 {
-constexpr int kComboRow = 3;
-constexpr int kGeometryRow = MP_COLORBALANCE_GEOMETRY_ROW;
+constexpr int kColorBalanceComboRow = 3;
+constexpr int kColorBalanceGeometryRow = MP_COLORBALANCE_GEOMETRY_ROW;
 // The block's settings 0..2 hold the balanced exponents of red, green, blue.
 
-void prepare(ColourJobBlock &b, const MP_Params &params)
+void prepareColorBalance(ColourJobBlock &b, const MP_Params &params)
 {
     float a[3];
     for (int c = 0; c < 3; ++c)
@@ -66,13 +66,13 @@ void MP_calcPixelColorBalance_Rows(MP_Job job)
 
 void MP_calcPixelColorBalance_RowsBlend(MP_Job job)
 {
-    MP_RGBPowerRowsBlend(job, kGeometryRow);
+    MP_RGBPowerRowsBlend(job, kColorBalanceGeometryRow);
 }
 
 const SColourKernel kColorBalance = {
-    kGeometryRow,
-    kComboRow,
-    prepare,
+    kColorBalanceGeometryRow,
+    kColorBalanceComboRow,
+    prepareColorBalance,
     MP_calcPixelColorBalance_Lut,
     true,
     MP_calcPixelColorBalance_Rows,

@@ -10,8 +10,8 @@
 
 namespace
 {
-constexpr int kComboRow = 3;
-constexpr int kGeometryRow = MP_COLOREXCHANGE_GEOMETRY_ROW;
+constexpr int kColorExchangeComboRow = 3;
+constexpr int kColorExchangeGeometryRow = MP_COLOREXCHANGE_GEOMETRY_ROW;
 // Entries of the block's settings.
 constexpr int kRG = 0;
 constexpr int kRB = 1;
@@ -20,7 +20,7 @@ constexpr int kGB = 2;
 // Each fraction limited to 0..1 (NaN to 0): every step is then a convex
 // combination, so the plain worker's results stay within its inputs' range
 // and can be written without a clamp.
-void prepare(ColourJobBlock &b, const MP_Params &params)
+void prepareColorExchange(ColourJobBlock &b, const MP_Params &params)
 {
     for (int k = 0; k < 3; ++k) {
         const float d = params.p[k][0];
@@ -60,14 +60,14 @@ void MP_calcPixelColorExchange_RowsBlend(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
     const float d[3] = {b.setting[kRG], b.setting[kRB], b.setting[kGB]};
-    MP_ColourBlendRows(job, kGeometryRow,
+    MP_ColourBlendRows(job, kColorExchangeGeometryRow,
                        [&d](const float *c, float *effect) { exchange(d, c[0], c[1], c[2], effect); });
 }
 
 const SColourKernel kColorExchange = {
-    kGeometryRow,
-    kComboRow,
-    prepare,
+    kColorExchangeGeometryRow,
+    kColorExchangeComboRow,
+    prepareColorExchange,
     nullptr,
     false,
     MP_calcPixelColorExchange_Rows,

@@ -14,8 +14,8 @@
 
 namespace
 {
-constexpr int kComboRow = 3;
-constexpr int kGeometryRow = MP_COLORFILTER_GEOMETRY_ROW;
+constexpr int kColorFilterComboRow = 3;
+constexpr int kColorFilterGeometryRow = MP_COLORFILTER_GEOMETRY_ROW;
 // The block's settings: 0..2 the filter colour, 3 the keep factor, 4 the
 // reciprocal of the filter's channel sum (1 when that is not positive).
 
@@ -23,7 +23,7 @@ constexpr int kGeometryRow = MP_COLORFILTER_GEOMETRY_ROW;
 constexpr float kSectors[6][3] = {{1.0f, 0.1f, 0.1f}, {1.0f, 1.0f, 0.1f}, {0.1f, 1.0f, 0.1f},
                                   {0.1f, 1.0f, 1.0f}, {0.1f, 0.1f, 1.0f}, {1.0f, 0.1f, 1.0f}};
 
-void prepare(ColourJobBlock &b, const MP_Params &params)
+void prepareColorFilter(ColourJobBlock &b, const MP_Params &params)
 {
     const float H = 6.0f * params.p[0][0];
     const int whole = MP_TruncToInt(H);
@@ -72,7 +72,7 @@ void MP_calcPixelColorFilter_Rows(MP_Job job)
 void MP_calcPixelColorFilter_RowsBlend(MP_Job job)
 {
     const float *s = job.blockAs<ColourJobBlock>().setting;
-    MP_ColourBlendRows(job, kGeometryRow, [=](const float *c, float *effect) {
+    MP_ColourBlendRows(job, kColorFilterGeometryRow, [=](const float *c, float *effect) {
         filtered(c, s, 1.0f, effect);
         // Clamped before the layer method, not only after it.
         for (int k = 0; k < 3; ++k)
@@ -81,9 +81,9 @@ void MP_calcPixelColorFilter_RowsBlend(MP_Job job)
 }
 
 const SColourKernel kColorFilter = {
-    kGeometryRow,
-    kComboRow,
-    prepare,
+    kColorFilterGeometryRow,
+    kColorFilterComboRow,
+    prepareColorFilter,
     nullptr,
     false,
     MP_calcPixelColorFilter_Rows,

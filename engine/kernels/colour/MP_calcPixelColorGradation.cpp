@@ -14,35 +14,35 @@
 
 namespace
 {
-constexpr int kComboRow = 3;
-constexpr int kGeometryRow = MP_COLORGRADATION_GEOMETRY_ROW;
+constexpr int kColorGradationComboRow = 3;
+constexpr int kColorGradationGeometryRow = MP_COLORGRADATION_GEOMETRY_ROW;
 static_assert(MP_COLORGRADATION_SPLINE_ROW == 0, "rows 0, 1, 2 hold the red, green and blue curves");
-constexpr int kEntries = 65536;
+constexpr int kColorGradationEntries = 65536;
 
 // The call's three gain tables, one after the other in the scratch buffer.
 float *g_tables = nullptr;
 
 // Each channel's curve, then all three times 1 / x (computed once per entry).
-void tables(MP_Job job)
+void tablesColorGradation(MP_Job job)
 {
     for (int c = 0; c < 3; ++c) {
         const float *s = job.params->p[c];
-        MP_calcSplineTable(job.y_begin, job.y_end, g_tables + c * kEntries, s[0], s[2], s[4], s[6], s[8], s[10],
+        MP_calcSplineTable(job.y_begin, job.y_end, g_tables + c * kColorGradationEntries, s[0], s[2], s[4], s[6], s[8], s[10],
                            s[1], s[3], s[5], s[7], s[9], s[11]);
     }
     for (int i = std::max(job.y_begin, 1); i < job.y_end; ++i) {
         const float reciprocal = 1.0f / ((float)i * MP_GAIN_STEP);
         for (int c = 0; c < 3; ++c)
-            g_tables[c * kEntries + i] *= reciprocal;
+            g_tables[c * kColorGradationEntries + i] *= reciprocal;
     }
     if (job.y_begin == 0 && job.y_end > 0)
         for (int c = 0; c < 3; ++c)
-            g_tables[c * kEntries] = 0.0f;
+            g_tables[c * kColorGradationEntries] = 0.0f;
 }
 
 // On the 16-bit values as floats, each channel trunc(min(65535, v * gain)).
 // The index is limited to the table: weights summing above 1 would read past it.
-void rows(MP_Job job)
+void rowsColorGradation(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
     const MP_Params &p = *job.params;
@@ -53,22 +53,22 @@ void rows(MP_Job job)
         const float c[3] = {(float)in[0], (float)in[1], (float)in[2]};
         const int index = MP_OpLutIndexScaled(c[1] * p.lumg + c[0] * p.lumr + c[2] * p.lumb);
         for (int k = 0; k < 3; ++k)
-            b.target[3 * i + k] = (uint16_t)std::min(65535.0f, c[k] * g_tables[k * kEntries + index]);
+            b.target[3 * i + k] = (uint16_t)std::min(65535.0f, c[k] * g_tables[k * kColorGradationEntries + index]);
     }
 }
 
-void blendRows(MP_Job job)
+void blendRowsColorGradation(MP_Job job)
 {
     const MP_Params &p = *job.params;
-    MP_ColourBlendRows(job, kGeometryRow, [&](const float *c, float *effect) {
+    MP_ColourBlendRows(job, kColorGradationGeometryRow, [&](const float *c, float *effect) {
         const int index = MP_OpLutIndexScaled((c[1] * p.lumg + c[0] * p.lumr + c[2] * p.lumb) * 65535.0f);
         for (int k = 0; k < 3; ++k)
-            effect[k] = std::min(1.0f, c[k] * g_tables[k * kEntries + index]);
+            effect[k] = std::min(1.0f, c[k] * g_tables[k * kColorGradationEntries + index]);
     });
 }
 
 const SColourKernel kColorGradation = {
-    kGeometryRow, kComboRow, nullptr, tables, true, rows, blendRows, MP_COLOUR_PROGRESS_EVERY, false,
+    kColorGradationGeometryRow, kColorGradationComboRow, nullptr, tablesColorGradation, true, rowsColorGradation, blendRowsColorGradation, MP_COLOUR_PROGRESS_EVERY, false,
 };
 } // namespace
 
@@ -77,7 +77,7 @@ int MP_calcPixelColorGradation(int width, int height, uint16_t *source, uint16_t
 {
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
-    g_tables = static_cast<float *>(MP_GetScratchBuffer(3 * kEntries * sizeof(float)));
+    g_tables = static_cast<float *>(MP_GetScratchBuffer(3 * kColorGradationEntries * sizeof(float)));
     if (!g_tables)
         return MP_OUTOFMEMORY;
     const int result = MP_runColourKernel(kColorGradation, width, height, source, destination, params);

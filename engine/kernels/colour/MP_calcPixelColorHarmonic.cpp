@@ -23,8 +23,8 @@
 
 namespace
 {
-constexpr int kComboRow = 7;
-constexpr int kGeometryRow = MP_COLORHARMONIC_GEOMETRY_ROW;
+constexpr int kColorHarmonicComboRow = 7;
+constexpr int kColorHarmonicGeometryRow = MP_COLORHARMONIC_GEOMETRY_ROW;
 constexpr int kGrid = 17;
 constexpr int kMaxGrid = 64;
 constexpr int kValues = 65536;
@@ -171,8 +171,8 @@ int MP_calcPixelColorHarmonic(int width, int height, uint16_t *source, uint16_t 
     // blending, the copy the table is applied to. Any failure leaves the
     // destination untouched and says so.
     MP_FrameBlock b; // the final composite: source, mapped copy, destination
-    MP_OpReadCombo(b, *params, kComboRow);
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    MP_OpReadCombo(b, *params, kColorHarmonicComboRow);
+    if (MP_prepareGeometrySets(width, height, kColorHarmonicGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     const bool blend = MP_OpNeedsBlend(b, *params);
     const size_t lutFloats = 3 * (size_t)kGrid * kGrid * kGrid;

@@ -9,27 +9,27 @@
 
 namespace
 {
-constexpr ESaturationKind kKind = ESaturationKind::Intensity;
+constexpr ESaturationKind kColorIntensityKind = ESaturationKind::Intensity;
 
-void prepare(ColourJobBlock &b, const MP_Params &params)
+void prepareColorIntensity(ColourJobBlock &b, const MP_Params &params)
 {
-    MP_SaturationPrepare(b, params, kKind);
+    MP_SaturationPrepare(b, params, kColorIntensityKind);
 }
 
 void MP_calcPixelColorIntensity_Rows(MP_Job job)
 {
-    MP_SaturationRows(job, kKind);
+    MP_SaturationRows(job, kColorIntensityKind);
 }
 
 void MP_calcPixelColorIntensity_RowsBlend(MP_Job job)
 {
-    MP_SaturationRowsBlend(job, kKind);
+    MP_SaturationRowsBlend(job, kColorIntensityKind);
 }
 
 const SColourKernel kColorIntensity = {
     MP_SATURATION_GEOMETRY_ROW,
     2,
-    prepare,
+    prepareColorIntensity,
     MP_JobLogPowerLut,
     true,
     MP_calcPixelColorIntensity_Rows,

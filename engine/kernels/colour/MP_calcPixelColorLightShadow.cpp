@@ -16,11 +16,11 @@ namespace
 {
 constexpr int kLightRow = 0;
 constexpr int kShadowRow = 1;
-constexpr int kComboRow = 2;
-constexpr int kGeometryRow = MP_COLORLIGHTSHADOW_GEOMETRY_ROW;
+constexpr int kColorLightShadowComboRow = 2;
+constexpr int kColorLightShadowGeometryRow = MP_COLORLIGHTSHADOW_GEOMETRY_ROW;
 // Block settings: 0 the light exponent, 1 the shadow exponent.
 
-void prepare(ColourJobBlock &b, const MP_Params &params)
+void prepareColorLightShadow(ColourJobBlock &b, const MP_Params &params)
 {
     b.setting[0] = MP_ColorLightShadowExponent(params.p[kLightRow][0]);
     b.setting[1] = MP_ColorLightShadowExponent(params.p[kShadowRow][0]);
@@ -43,7 +43,7 @@ void MP_calcPixelColorLightShadow_Lut(MP_Job job)
 
 // The curved colour of pixel `in` (16-bit values) rescaled to its channel
 // sum and mixed in by k, on channels 0..1 (`c`).
-void effectOf(const uint16_t *in, const float *c, const MP_Params &params, float *out)
+void effectOfColorLightShadow(const uint16_t *in, const float *c, const MP_Params &params, float *out)
 {
     const int64_t s = (int64_t)MP_TruncToInt(params.lumr * 16384.0f) * in[0] +
                       (int64_t)MP_TruncToInt(params.lumg * 16384.0f) * in[1] +
@@ -72,7 +72,7 @@ void MP_calcPixelColorLightShadow_Rows(MP_Job job)
         const uint16_t *in = b.source + 3 * i;
         const float c[3] = {in[0] * MP_FROM16, in[1] * MP_FROM16, in[2] * MP_FROM16};
         float e[3];
-        effectOf(in, c, params, e);
+        effectOfColorLightShadow(in, c, params, e);
         uint16_t *out = b.target + 3 * i;
         for (int ch = 0; ch < 3; ++ch)
             out[ch] = MP_OpToSample(e[ch]);
@@ -82,18 +82,18 @@ void MP_calcPixelColorLightShadow_Rows(MP_Job job)
 void MP_calcPixelColorLightShadow_RowsBlend(MP_Job job)
 {
     const MP_Params &params = *job.params;
-    MP_ColourBlendRows(job, kGeometryRow, [&params](const float *c, float *effect) {
+    MP_ColourBlendRows(job, kColorLightShadowGeometryRow, [&params](const float *c, float *effect) {
         // The base colour is v / 65535 exactly enough that rounding gives v back.
         const uint16_t in[3] = {(uint16_t)(c[0] * 65535.0f + 0.5f), (uint16_t)(c[1] * 65535.0f + 0.5f),
                                 (uint16_t)(c[2] * 65535.0f + 0.5f)};
-        effectOf(in, c, params, effect);
+        effectOfColorLightShadow(in, c, params, effect);
     });
 }
 
 const SColourKernel kColorLightShadow = {
-    kGeometryRow,
-    kComboRow,
-    prepare,
+    kColorLightShadowGeometryRow,
+    kColorLightShadowComboRow,
+    prepareColorLightShadow,
     MP_calcPixelColorLightShadow_Lut,
     true,
     MP_calcPixelColorLightShadow_Rows,

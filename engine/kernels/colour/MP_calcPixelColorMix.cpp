@@ -9,16 +9,16 @@
 
 namespace
 {
-constexpr int kColourRow = 1;
-constexpr int kComboRow = 2;
-constexpr int kGeometryRow = MP_COLORMIX_GEOMETRY_ROW;
+constexpr int kColorMixColourRow = 1;
+constexpr int kColorMixComboRow = 2;
+constexpr int kColorMixGeometryRow = MP_COLORMIX_GEOMETRY_ROW;
 // The block's settings: 0 the keep factor 1 - s, 1..3 the colour times m =
 // s / (luminance of the colour + 0.001).
 
-void prepare(ColourJobBlock &b, const MP_Params &params)
+void prepareColorMix(ColourJobBlock &b, const MP_Params &params)
 {
     const float s = params.p[0][0];
-    float k[3] = {params.p[kColourRow][2], params.p[kColourRow][3], params.p[kColourRow][4]};
+    float k[3] = {params.p[kColorMixColourRow][2], params.p[kColorMixColourRow][3], params.p[kColorMixColourRow][4]};
     if (!(k[0] * k[0] + k[1] * k[1] + k[2] * k[2] > 0.0f))
         k[0] = k[1] = k[2] = 0.57734996f;
     const float m = s / (params.lumr * k[0] + params.lumg * k[1] + params.lumb * k[2] + 0.001f);
@@ -27,7 +27,7 @@ void prepare(ColourJobBlock &b, const MP_Params &params)
         b.setting[1 + c] = m * k[c];
 }
 
-inline void mixed(const float *c, const float *s, const MP_Params &params, float *out)
+inline void mixedColorMix(const float *c, const float *s, const MP_Params &params, float *out)
 {
     const float L = params.lumr * c[0] + params.lumg * c[1] + params.lumb * c[2];
     for (int k = 0; k < 3; ++k)
@@ -44,7 +44,7 @@ void MP_calcPixelColorMix_Rows(MP_Job job)
         const uint16_t *in = b.source + i;
         const float c[3] = {in[0] * MP_FROM16, in[1] * MP_FROM16, in[2] * MP_FROM16};
         float out[3];
-        mixed(c, b.setting, params, out);
+        mixedColorMix(c, b.setting, params, out);
         for (int k = 0; k < 3; ++k)
             b.target[i + k] = MP_OpToSample(out[k]);
     }
@@ -54,13 +54,13 @@ void MP_calcPixelColorMix_RowsBlend(MP_Job job)
 {
     const float *s = job.blockAs<ColourJobBlock>().setting;
     const MP_Params &params = *job.params;
-    MP_ColourBlendRows(job, kGeometryRow, [&](const float *c, float *effect) { mixed(c, s, params, effect); });
+    MP_ColourBlendRows(job, kColorMixGeometryRow, [&](const float *c, float *effect) { mixedColorMix(c, s, params, effect); });
 }
 
 const SColourKernel kColorMix = {
-    kGeometryRow,
-    kComboRow,
-    prepare,
+    kColorMixGeometryRow,
+    kColorMixComboRow,
+    prepareColorMix,
     nullptr,
     false,
     MP_calcPixelColorMix_Rows,

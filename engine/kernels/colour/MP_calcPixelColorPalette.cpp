@@ -14,17 +14,17 @@
 
 namespace
 {
-constexpr int kComboRow = 8;
-constexpr int kGeometryRow = MP_COLORPALETTE_GEOMETRY_ROW;
+constexpr int kColorPaletteComboRow = 8;
+constexpr int kColorPaletteGeometryRow = MP_COLORPALETTE_GEOMETRY_ROW;
 constexpr int kHues = MP_HUE_FAMILIES;
 // The block's settings 0..7 hold the hue weights 2 s - 1 (-1 .. 1).
 
-constexpr float kReference[kHues][3] = {
+constexpr float kColorPaletteReference[kHues][3] = {
     {1.0f, 0.01f, 0.01f}, {1.0f, 0.5f, 0.01f},  {1.0f, 1.0f, 0.01f},  {0.01f, 1.0f, 0.01f},
     {0.01f, 1.0f, 1.0f},  {0.01f, 0.01f, 1.0f}, {1.0f, 0.01f, 1.0f},  {1.0f, 0.05f, 0.5f},
 };
 // Narrow families (orange, yellow, violet, magenta) select more sharply.
-constexpr int kExponent[kHues] = {4, 12, 12, 3, 7, 2, 12, 12};
+constexpr int kColorPaletteExponent[kHues] = {4, 12, 12, 3, 7, 2, 12, 12};
 
 // The pixel with its HSV saturation moved by the hue strength.
 void paletteColour(const SHueStrength &hues, const float *c, float *out)
@@ -67,7 +67,7 @@ void paletteColour(const SHueStrength &hues, const float *c, float *out)
 void MP_calcPixelColorPalette_Rows(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
-    const SHueStrength hues(kReference, kExponent, b.setting);
+    const SHueStrength hues(kColorPaletteReference, kColorPaletteExponent, b.setting);
     const size_t first = (size_t)job.y_begin * (size_t)b.width;
     const size_t end = (size_t)job.y_end * (size_t)b.width;
     for (size_t i = first; i < end; ++i) {
@@ -84,13 +84,13 @@ void MP_calcPixelColorPalette_Rows(MP_Job job)
 
 void MP_calcPixelColorPalette_RowsBlend(MP_Job job)
 {
-    const SHueStrength hues(kReference, kExponent, job.blockAs<ColourJobBlock>().setting);
-    MP_ColourBlendRows(job, kGeometryRow, [&hues](const float *c, float *effect) { paletteColour(hues, c, effect); });
+    const SHueStrength hues(kColorPaletteReference, kColorPaletteExponent, job.blockAs<ColourJobBlock>().setting);
+    MP_ColourBlendRows(job, kColorPaletteGeometryRow, [&hues](const float *c, float *effect) { paletteColour(hues, c, effect); });
 }
 
 const SColourKernel kColorPalette = {
-    kGeometryRow,
-    kComboRow,
+    kColorPaletteGeometryRow,
+    kColorPaletteComboRow,
     MP_ReadHueWeights,
     nullptr,
     false,

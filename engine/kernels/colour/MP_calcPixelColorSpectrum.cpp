@@ -7,28 +7,28 @@
 
 namespace
 {
-constexpr int kComboRow = 8;
-constexpr int kGeometryRow = MP_COLORSPECTRUM_GEOMETRY_ROW;
+constexpr int kColorSpectrumComboRow = 8;
+constexpr int kColorSpectrumGeometryRow = MP_COLORSPECTRUM_GEOMETRY_ROW;
 
-constexpr float kReference[MP_HUE_FAMILIES][3] = {
+constexpr float kColorSpectrumReference[MP_HUE_FAMILIES][3] = {
     {1.0f, 0.01f, 0.01f}, {1.0f, 0.5f, 0.01f},  {1.0f, 1.0f, 0.01f},  {0.01f, 1.0f, 0.01f},
     {0.01f, 1.0f, 1.0f},  {0.01f, 0.01f, 1.0f}, {1.0f, 0.01f, 1.0f},  {1.0f, 0.05f, 0.5f},
 };
-constexpr int kExponent[MP_HUE_FAMILIES] = {7, 7, 7, 7, 7, 7, 7, 7};
+constexpr int kColorSpectrumExponent[MP_HUE_FAMILIES] = {7, 7, 7, 7, 7, 7, 7, 7};
 
 void MP_calcPixelColorSpectrum_Rows(MP_Job job)
 {
-    MP_SpectrumRows(job, kReference, kExponent);
+    MP_SpectrumRows(job, kColorSpectrumReference, kColorSpectrumExponent);
 }
 
 void MP_calcPixelColorSpectrum_RowsBlend(MP_Job job)
 {
-    MP_SpectrumRowsBlend(job, kReference, kExponent, kGeometryRow);
+    MP_SpectrumRowsBlend(job, kColorSpectrumReference, kColorSpectrumExponent, kColorSpectrumGeometryRow);
 }
 
 const SColourKernel kColorSpectrum = {
-    kGeometryRow,
-    kComboRow,
+    kColorSpectrumGeometryRow,
+    kColorSpectrumComboRow,
     MP_ReadHueWeights,
     nullptr,
     false,

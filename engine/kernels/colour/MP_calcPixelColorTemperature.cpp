@@ -14,12 +14,12 @@
 namespace
 {
 constexpr int kSliderRow = 0;
-constexpr int kMaskRow = MP_COLORTEMPERATURE_MASK_ROW;
-constexpr int kComboRow = 2;
-constexpr int kGeometryRow = MP_COLORTEMPERATURE_GEOMETRY_ROW;
+constexpr int kColorTemperatureMaskRow = MP_COLORTEMPERATURE_MASK_ROW;
+constexpr int kColorTemperatureComboRow = 2;
+constexpr int kColorTemperatureGeometryRow = MP_COLORTEMPERATURE_GEOMETRY_ROW;
 // The block's settings 0..2 hold the balanced exponents of red, green, blue.
 
-void prepare(ColourJobBlock &b, const MP_Params &params)
+void prepareColorTemperature(ColourJobBlock &b, const MP_Params &params)
 {
     MP_ColorTemperatureExponents(params.p[kSliderRow][0], b.setting);
 }
@@ -28,7 +28,7 @@ void prepare(ColourJobBlock &b, const MP_Params &params)
 // the same entries.
 void MP_calcPixelColorTemperature_Lut(MP_Job job)
 {
-    const float *s = job.params->p[kMaskRow];
+    const float *s = job.params->p[kColorTemperatureMaskRow];
     MP_calcSplineTable(job.y_begin, job.y_end, MP_SharedLutWide, s[0], s[2], s[4], s[6], s[8], s[10], s[1], s[3],
                        s[5], s[7], s[9], s[11]);
     MP_JobRGBPowerLut(job);
@@ -36,7 +36,7 @@ void MP_calcPixelColorTemperature_Lut(MP_Job job)
 
 // The curve values of the 16-bit value v (rounded back from x, so the entry
 // of v itself), mixed with x by the mask weight k.
-inline void effectOf(const float *x, const int *v, float k, float *effect)
+inline void effectOfColorTemperature(const float *x, const int *v, float k, float *effect)
 {
     effect[0] = (1.0f - k) * x[0] + k * MP_SharedLut[v[0]];
     effect[1] = (1.0f - k) * x[1] + k * MP_SharedLut2[v[1]];
@@ -57,7 +57,7 @@ void MP_calcPixelColorTemperature_Rows(MP_Job job)
         const float x[3] = {v[0] * MP_FROM16, v[1] * MP_FROM16, v[2] * MP_FROM16};
         const float k = MP_SharedLutWide[MP_OpLutIndexOf(lr * x[0] + lg * x[1] + lb * x[2])];
         float e[3];
-        effectOf(x, v, k, e);
+        effectOfColorTemperature(x, v, k, e);
         // Limited to 0..1: a mask curve overshooting 1 extrapolates past it.
         out[0] = MP_OpToSample(e[0]);
         out[1] = MP_OpToSample(e[1]);
@@ -69,18 +69,18 @@ void MP_calcPixelColorTemperature_RowsBlend(MP_Job job)
 {
     const MP_Params &params = *job.params;
     const float lr = params.lumr, lg = params.lumg, lb = params.lumb;
-    MP_ColourBlendRows(job, kGeometryRow, [=](const float *c, float *effect) {
+    MP_ColourBlendRows(job, kColorTemperatureGeometryRow, [=](const float *c, float *effect) {
         const int v[3] = {MP_OpLutIndexOf(c[0] + 0.5f * MP_FROM16), MP_OpLutIndexOf(c[1] + 0.5f * MP_FROM16),
                           MP_OpLutIndexOf(c[2] + 0.5f * MP_FROM16)};
         const float k = MP_SharedLutWide[MP_OpLutIndexOf(lr * c[0] + lg * c[1] + lb * c[2])];
-        effectOf(c, v, k, effect);
+        effectOfColorTemperature(c, v, k, effect);
     });
 }
 
 const SColourKernel kColorTemperature = {
-    kGeometryRow,
-    kComboRow,
-    prepare,
+    kColorTemperatureGeometryRow,
+    kColorTemperatureComboRow,
+    prepareColorTemperature,
     MP_calcPixelColorTemperature_Lut,
     true,
     MP_calcPixelColorTemperature_Rows,

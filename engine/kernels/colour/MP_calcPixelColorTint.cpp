@@ -11,12 +11,12 @@
 namespace
 {
 constexpr int kBleachRow = 0;
-constexpr int kMaskRow = MP_COLORTINT_MASK_ROW;
-constexpr int kComboRow = 2;
-constexpr int kGeometryRow = MP_COLORTINT_GEOMETRY_ROW;
+constexpr int kColorTintMaskRow = MP_COLORTINT_MASK_ROW;
+constexpr int kColorTintComboRow = 2;
+constexpr int kColorTintGeometryRow = MP_COLORTINT_GEOMETRY_ROW;
 // Block setting 0 holds the bleach b.
 
-void prepare(ColourJobBlock &b, const MP_Params &params)
+void prepareColorTint(ColourJobBlock &b, const MP_Params &params)
 {
     b.setting[0] = params.p[kBleachRow][0];
 }
@@ -24,7 +24,7 @@ void prepare(ColourJobBlock &b, const MP_Params &params)
 // The mask curve at i / 65535, limited to 0..1, into MP_SharedLut.
 void MP_calcPixelColorTint_Lut(MP_Job job)
 {
-    const float *s = job.params->p[kMaskRow];
+    const float *s = job.params->p[kColorTintMaskRow];
     MP_calcSplineTable(job.y_begin, job.y_end, MP_SharedLut, s[0], s[2], s[4], s[6], s[8], s[10], s[1], s[3], s[5],
                        s[7], s[9], s[11]);
 }
@@ -63,7 +63,7 @@ void MP_calcPixelColorTint_RowsBlend(MP_Job job)
     const MP_Params &params = *job.params;
     const float lr = params.lumr, lg = params.lumg, lb = params.lumb;
     const float bleach = job.blockAs<ColourJobBlock>().setting[0];
-    MP_ColourBlendRows(job, kGeometryRow, [=](const float *c, float *effect) {
+    MP_ColourBlendRows(job, kColorTintGeometryRow, [=](const float *c, float *effect) {
         const float t = MP_SharedLut[MP_OpLutIndexOf(c[0] * lr + c[1] * lg + c[2] * lb)];
         for (int k = 0; k < 3; ++k)
             effect[k] = c[k] + t * bleach * (1.0f - c[k]);
@@ -71,9 +71,9 @@ void MP_calcPixelColorTint_RowsBlend(MP_Job job)
 }
 
 const SColourKernel kColorTint = {
-    kGeometryRow,
-    kComboRow,
-    prepare,
+    kColorTintGeometryRow,
+    kColorTintComboRow,
+    prepareColorTint,
     MP_calcPixelColorTint_Lut,
     false,
     MP_calcPixelColorTint_Rows,

@@ -8,27 +8,27 @@
 
 namespace
 {
-constexpr ESaturationKind kKind = ESaturationKind::Vibrance;
+constexpr ESaturationKind kColorVibranceKind = ESaturationKind::Vibrance;
 
-void prepare(ColourJobBlock &b, const MP_Params &params)
+void prepareColorVibrance(ColourJobBlock &b, const MP_Params &params)
 {
-    MP_SaturationPrepare(b, params, kKind);
+    MP_SaturationPrepare(b, params, kColorVibranceKind);
 }
 
 void MP_calcPixelColorVibrance_Rows(MP_Job job)
 {
-    MP_SaturationRows(job, kKind);
+    MP_SaturationRows(job, kColorVibranceKind);
 }
 
 void MP_calcPixelColorVibrance_RowsBlend(MP_Job job)
 {
-    MP_SaturationRowsBlend(job, kKind);
+    MP_SaturationRowsBlend(job, kColorVibranceKind);
 }
 
 const SColourKernel kColorVibrance = {
     MP_SATURATION_GEOMETRY_ROW,
     2,
-    prepare,
+    prepareColorVibrance,
     MP_JobLogPowerLut,
     true,
     MP_calcPixelColorVibrance_Rows,

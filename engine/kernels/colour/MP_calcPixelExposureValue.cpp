@@ -21,8 +21,8 @@
 
 namespace
 {
-constexpr int kComboRow = 2;
-constexpr int kGeometryRow = MP_EXPOSUREVALUE_GEOMETRY_ROW;
+constexpr int kExposureValueComboRow = 2;
+constexpr int kExposureValueGeometryRow = MP_EXPOSUREVALUE_GEOMETRY_ROW;
 
 struct SExposureBlock : ColourJobBlock
 {
@@ -39,7 +39,7 @@ struct SExposureBlock : ColourJobBlock
 };
 
 // The exposure curve: MP_SharedLut[i] = (i / 65535 * m)^k, not clamped.
-void tableJob(MP_Job job)
+void tableJobExposureValue(MP_Job job)
 {
     const SExposureBlock &b = job.blockAs<SExposureBlock>();
     for (int i = job.y_begin; i < job.y_end; ++i)
@@ -71,7 +71,7 @@ void convertRows(MP_Job job)
 }
 
 // effect = (x - low) * mix / (high - low) + x * (1 - mix), clamped.
-void plainRows(MP_Job job)
+void plainRowsExposureValue(MP_Job job)
 {
     const SExposureBlock &b = job.blockAs<SExposureBlock>();
     const size_t first = (size_t)job.y_begin * (size_t)b.width * 3;
@@ -84,11 +84,11 @@ void plainRows(MP_Job job)
 }
 
 // The same effect, not clamped before the layer method, over the source pixel.
-void blendRows(MP_Job job)
+void blendRowsExposureValue(MP_Job job)
 {
     const SExposureBlock &b = job.blockAs<SExposureBlock>();
     const float low = b.low, factor = b.factor, keep = 1.0f - b.mix;
-    MP_ColourBlendRowsAt(job, kGeometryRow, [&](int, int, size_t pixel, const float *, float *effect) {
+    MP_ColourBlendRowsAt(job, kExposureValueGeometryRow, [&](int, int, size_t pixel, const float *, float *effect) {
         const float *x = b.image + 3 * pixel;
         for (int c = 0; c < 3; ++c)
             effect[c] = (x[c] - low) * factor + x[c] * keep;
@@ -119,7 +119,7 @@ int MP_calcPixelExposureValue(int width, int height, uint16_t *source, uint16_t 
     MP_WorkBlock extremes;
     if (v < 0.0f && !extremes.acquire(2 * (size_t)height * sizeof(float)))
         return MP_OUTOFMEMORY;
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kExposureValueGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
 
     SExposureBlock b;
@@ -127,7 +127,7 @@ int MP_calcPixelExposureValue(int width, int height, uint16_t *source, uint16_t 
     b.height = height;
     b.source = source;
     b.target = destination;
-    MP_OpReadCombo(b, *params, kComboRow);
+    MP_OpReadCombo(b, *params, kExposureValueComboRow);
     b.multiplier = m;
     b.exponent = k;
     b.image = image;
@@ -141,7 +141,7 @@ int MP_calcPixelExposureValue(int width, int height, uint16_t *source, uint16_t 
 
     // 2. and 3. The curve, then the float image with progress. After an
     // abort the float image is incomplete: the destination keeps its input.
-    if (MP_OpRunLutJobs(tableJob, job, MP_OpLutJobCount(false)).aborted)
+    if (MP_OpRunLutJobs(tableJobExposureValue, job, MP_OpLutJobCount(false)).aborted)
         return MP_SUCCESS;
     const int passes = MP_OpRowPassCount(height);
     if (MP_OpRunPasses(convertRows, job, height, passes, MP_COLOUR_PROGRESS_EVERY).aborted)
@@ -168,7 +168,7 @@ int MP_calcPixelExposureValue(int width, int height, uint16_t *source, uint16_t 
     b.factor = b.mix / (high - low);
 
     // 5. and 6. The output stage, without progress.
-    const MP_JobWorker worker = MP_OpNeedsBlend(b, *params) ? blendRows : plainRows;
+    const MP_JobWorker worker = MP_OpNeedsBlend(b, *params) ? blendRowsExposureValue : plainRowsExposureValue;
     MP_OpRunPasses(worker, job, height, passes, MP_OP_NO_PROGRESS);
     return MP_SUCCESS;
 }

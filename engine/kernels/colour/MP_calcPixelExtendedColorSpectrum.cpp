@@ -7,28 +7,28 @@
 
 namespace
 {
-constexpr int kComboRow = 8;
-constexpr int kGeometryRow = MP_EXTENDEDCOLORSPECTRUM_GEOMETRY_ROW;
+constexpr int kExtendedColorSpectrumComboRow = 8;
+constexpr int kExtendedColorSpectrumGeometryRow = MP_EXTENDEDCOLORSPECTRUM_GEOMETRY_ROW;
 
-constexpr float kReference[MP_HUE_FAMILIES][3] = {
+constexpr float kExtendedColorSpectrumReference[MP_HUE_FAMILIES][3] = {
     {1.0f, 0.25f, 0.01f}, {1.0f, 0.75f, 0.01f}, {0.5f, 1.0f, 0.01f}, {0.01f, 1.0f, 0.5f},
     {0.01f, 0.5f, 1.0f},  {0.51f, 0.01f, 1.0f}, {1.0f, 0.01f, 0.75f}, {1.0f, 0.05f, 0.25f},
 };
-constexpr int kExponent[MP_HUE_FAMILIES] = {7, 7, 7, 7, 7, 7, 7, 7};
+constexpr int kExtendedColorSpectrumExponent[MP_HUE_FAMILIES] = {7, 7, 7, 7, 7, 7, 7, 7};
 
 void MP_calcPixelExtendedColorSpectrum_Rows(MP_Job job)
 {
-    MP_SpectrumRows(job, kReference, kExponent);
+    MP_SpectrumRows(job, kExtendedColorSpectrumReference, kExtendedColorSpectrumExponent);
 }
 
 void MP_calcPixelExtendedColorSpectrum_RowsBlend(MP_Job job)
 {
-    MP_SpectrumRowsBlend(job, kReference, kExponent, kGeometryRow);
+    MP_SpectrumRowsBlend(job, kExtendedColorSpectrumReference, kExtendedColorSpectrumExponent, kExtendedColorSpectrumGeometryRow);
 }
 
 const SColourKernel kExtendedColorSpectrum = {
-    kGeometryRow,
-    kComboRow,
+    kExtendedColorSpectrumGeometryRow,
+    kExtendedColorSpectrumComboRow,
     MP_ReadHueWeights,
     nullptr,
     false,

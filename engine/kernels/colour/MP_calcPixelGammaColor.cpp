@@ -7,11 +7,11 @@
 
 namespace
 {
-constexpr int kComboRow = 3;
-constexpr int kGeometryRow = MP_GAMMACOLOR_GEOMETRY_ROW;
+constexpr int kGammaColorComboRow = 3;
+constexpr int kGammaColorGeometryRow = MP_GAMMACOLOR_GEOMETRY_ROW;
 // The block's settings 0..2 hold the exponents of red, green and blue.
 
-void prepare(ColourJobBlock &b, const MP_Params &params)
+void prepareGammaColor(ColourJobBlock &b, const MP_Params &params)
 {
     for (int c = 0; c < 3; ++c)
         b.setting[c] = (1.0f - params.p[c][0]) * 1.99f + 0.005f;
@@ -35,13 +35,13 @@ void MP_calcPixelGammaColor_Rows(MP_Job job)
 
 void MP_calcPixelGammaColor_RowsBlend(MP_Job job)
 {
-    MP_RGBPowerRowsBlend(job, kGeometryRow);
+    MP_RGBPowerRowsBlend(job, kGammaColorGeometryRow);
 }
 
 const SColourKernel kGammaColor = {
-    kGeometryRow,
-    kComboRow,
-    prepare,
+    kGammaColorGeometryRow,
+    kGammaColorComboRow,
+    prepareGammaColor,
     MP_JobRGBPowerLut,
     false,
     MP_calcPixelGammaColor_Rows,

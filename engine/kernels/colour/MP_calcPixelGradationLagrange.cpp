@@ -18,13 +18,13 @@
 
 namespace
 {
-constexpr int kSplineRow = MP_GRADATIONLAGRANGE_SPLINE_ROW;
-constexpr int kComboRow = 1;
-constexpr int kGeometryRow = MP_GRADATIONLAGRANGE_GEOMETRY_ROW;
+constexpr int kGradationLagrangeSplineRow = MP_GRADATIONLAGRANGE_SPLINE_ROW;
+constexpr int kGradationLagrangeComboRow = 1;
+constexpr int kGradationLagrangeGeometryRow = MP_GRADATIONLAGRANGE_GEOMETRY_ROW;
 
-void gainTable(MP_Job job)
+void gainTableGradationLagrange(MP_Job job)
 {
-    MP_SplineGainJob(job, kSplineRow, MP_SharedLut);
+    MP_SplineGainJob(job, kGradationLagrangeSplineRow, MP_SharedLut);
 }
 } // namespace
 
@@ -53,7 +53,7 @@ int MP_calcPixelGradationLagrange(int width, int height, uint16_t *source, uint1
 
     // 2. Geometry sets: without their tables the effect would cover the
     // whole image instead of the sets' regions.
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kGradationLagrangeGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
 
     // 3. The gain table in few jobs: the curve is cheap.
@@ -63,12 +63,12 @@ int MP_calcPixelGradationLagrange(int width, int height, uint16_t *source, uint1
     b.height = height;
     b.source = source;
     b.target = destination;
-    MP_OpReadCombo(b, *params, kComboRow);
+    MP_OpReadCombo(b, *params, kGradationLagrangeComboRow);
     MP_ColourJob = MP_Job();
     MP_ColourJob.params = params;
     MP_ColourJob.block = &b;
-    MP_LuminanceGain = SLuminanceGain{MP_SharedLut, weights.as<uint16_t>(), kGeometryRow};
-    if (MP_OpRunLutJobs(gainTable, MP_ColourJob, MP_OpLutJobCount(true)).aborted) {
+    MP_LuminanceGain = SLuminanceGain{MP_SharedLut, weights.as<uint16_t>(), kGradationLagrangeGeometryRow};
+    if (MP_OpRunLutJobs(gainTableGradationLagrange, MP_ColourJob, MP_OpLutJobCount(true)).aborted) {
         MP_LuminanceGain = SLuminanceGain();
         return MP_SUCCESS;
     }

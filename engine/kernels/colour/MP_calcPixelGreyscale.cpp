@@ -10,11 +10,11 @@
 
 namespace
 {
-constexpr int kComboRow = 6;
-constexpr int kGeometryRow = MP_GREYSCALE_GEOMETRY_ROW;
+constexpr int kGreyscaleComboRow = 6;
+constexpr int kGreyscaleGeometryRow = MP_GREYSCALE_GEOMETRY_ROW;
 // The block's settings 0..5 hold the six hue weights.
 
-void prepare(ColourJobBlock &b, const MP_Params &params)
+void prepareGreyscale(ColourJobBlock &b, const MP_Params &params)
 {
     for (int i = 0; i < 6; ++i)
         b.setting[i] = 2.0f * params.p[i][0];
@@ -52,7 +52,7 @@ void MP_calcPixelGreyscale_Rows(MP_Job job)
 void MP_calcPixelGreyscale_RowsBlend(MP_Job job)
 {
     const float *weight = job.blockAs<ColourJobBlock>().setting;
-    MP_ColourBlendRows(job, kGeometryRow, [=](const float *c, float *effect) {
+    MP_ColourBlendRows(job, kGreyscaleGeometryRow, [=](const float *c, float *effect) {
         const float grey = greyOf(c[0], c[1], c[2], weight);
         const float v = grey > 0.0f ? (grey < 1.0f ? grey : 1.0f) : 0.0f;
         effect[0] = effect[1] = effect[2] = v;
@@ -60,9 +60,9 @@ void MP_calcPixelGreyscale_RowsBlend(MP_Job job)
 }
 
 const SColourKernel kGreyscale = {
-    kGeometryRow,
-    kComboRow,
-    prepare,
+    kGreyscaleGeometryRow,
+    kGreyscaleComboRow,
+    prepareGreyscale,
     nullptr,
     false,
     MP_calcPixelGreyscale_Rows,

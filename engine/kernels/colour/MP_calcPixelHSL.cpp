@@ -13,18 +13,18 @@
 
 namespace
 {
-constexpr int kComboRow = 4;
-constexpr int kGeometryRow = MP_HSL_GEOMETRY_ROW;
+constexpr int kHSLComboRow = 4;
+constexpr int kHSLGeometryRow = MP_HSL_GEOMETRY_ROW;
 static_assert(MP_HSL_SPLINE_ROW == 3, "the mask comes from MP_JobSplineLutRow3");
-constexpr int kHueTurn = 0;   // degrees
-constexpr int kSatShift = 1;  // -1..1
-constexpr int kValueShift = 2; // -1..1
+constexpr int kHSLHueTurn = 0;   // degrees
+constexpr int kHSLSatShift = 1;  // -1..1
+constexpr int kHSLValueShift = 2; // -1..1
 
-void prepare(ColourJobBlock &b, const MP_Params &params)
+void prepareHSL(ColourJobBlock &b, const MP_Params &params)
 {
-    b.setting[kHueTurn] = (params.p[0][0] - 0.5f) * 360.0f;
-    b.setting[kSatShift] = params.p[1][0] * 2.0f - 1.0f;
-    b.setting[kValueShift] = params.p[2][0] * 2.0f - 1.0f;
+    b.setting[kHSLHueTurn] = (params.p[0][0] - 0.5f) * 360.0f;
+    b.setting[kHSLSatShift] = params.p[1][0] * 2.0f - 1.0f;
+    b.setting[kHSLValueShift] = params.p[2][0] * 2.0f - 1.0f;
 }
 
 // The changed colour mixed with c by the mask at the pixel's luminance.
@@ -33,32 +33,32 @@ inline void adjust(const float *c, const ColourJobBlock &b, const MP_Params &p, 
 {
     const float lum = p.lumg * c[1] + p.lumr * c[0] + p.lumb * c[2];
     const SHexcone hsv = MP_HexconeFromRGB(c[0], c[1], c[2]);
-    const float v = std::clamp(hsv.v + b.setting[kValueShift], 0.0f, 1.0f);
-    const float s = std::clamp(hsv.s + b.setting[kSatShift], 0.001f, 1.0f);
+    const float v = std::clamp(hsv.v + b.setting[kHSLValueShift], 0.0f, 1.0f);
+    const float s = std::clamp(hsv.s + b.setting[kHSLSatShift], 0.001f, 1.0f);
     float turned[3];
-    MP_HexconeToRGB(MP_WrapHue(hsv.h + b.setting[kHueTurn]), s, v, turned);
+    MP_HexconeToRGB(MP_WrapHue(hsv.h + b.setting[kHSLHueTurn]), s, v, turned);
     // Weights summing above 1 would read past the table: its index is limited.
     const float m = MP_CurveLut[MP_OpLutIndexOf(lum)];
     for (int k = 0; k < 3; ++k)
         out[k] = (1.0f - m) * c[k] + m * turned[k];
 }
 
-void rows(MP_Job job)
+void rowsHSL(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
     const MP_Params &p = *job.params;
     MP_ColourPlainRows(job, [&](size_t, const float *c, float *out) { adjust(c, b, p, out); });
 }
 
-void blendRows(MP_Job job)
+void blendRowsHSL(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
     const MP_Params &p = *job.params;
-    MP_ColourBlendRows(job, kGeometryRow, [&](const float *c, float *effect) { adjust(c, b, p, effect); });
+    MP_ColourBlendRows(job, kHSLGeometryRow, [&](const float *c, float *effect) { adjust(c, b, p, effect); });
 }
 
 const SColourKernel kHSL = {
-    kGeometryRow, kComboRow, prepare, MP_JobSplineLutRow3, false, rows, blendRows, MP_COLOUR_PROGRESS_EVERY, false,
+    kHSLGeometryRow, kHSLComboRow, prepareHSL, MP_JobSplineLutRow3, false, rowsHSL, blendRowsHSL, MP_COLOUR_PROGRESS_EVERY, false,
 };
 } // namespace
 

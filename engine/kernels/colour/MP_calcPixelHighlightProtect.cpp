@@ -19,18 +19,18 @@
 
 namespace
 {
-constexpr int kComboRow = 3;
-constexpr int kGeometryRow = MP_HIGHLIGHTPROTECT_GEOMETRY_ROW;
-constexpr int kExponent = 0; // E
+constexpr int kHighlightProtectComboRow = 3;
+constexpr int kHighlightProtectGeometryRow = MP_HIGHLIGHTPROTECT_GEOMETRY_ROW;
+constexpr int kHighlightProtectExponent = 0; // E
 constexpr int kScale = 1;    // F = 1 / ln(2)^E
-constexpr int kStrength = 2; // s
+constexpr int kHighlightProtectStrength = 2; // s
 
 // The colour curve: MP_SharedLut[i] = ln(1 + i / 65535)^E * F = log2(1 + i /
 // 65535)^E, rising from 0 to 1.
-void tableJob(MP_Job job)
+void tableJobHighlightProtect(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
-    const float e = b.setting[kExponent], f = b.setting[kScale];
+    const float e = b.setting[kHighlightProtectExponent], f = b.setting[kScale];
     for (int i = job.y_begin; i < job.y_end; ++i)
         MP_SharedLut[i] = std::pow(std::log((float)i * 1.5259022e-05f + 1.0f), e) * f;
 }
@@ -65,12 +65,12 @@ inline void protect(const float *c, float s, const MP_Params &p, float *out)
 
 // One worker for the plain and the blended path: with layer method 0,
 // opacity 100 % and no geometry the blend reduces to the clamped effect.
-void rows(MP_Job job)
+void rowsHighlightProtect(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
     const MP_Params &p = *job.params;
-    const float s = b.setting[kStrength];
-    MP_ColourBlendRows(job, kGeometryRow, [&](const float *base, float *effect) { protect(base, s, p, effect); });
+    const float s = b.setting[kHighlightProtectStrength];
+    MP_ColourBlendRows(job, kHighlightProtectGeometryRow, [&](const float *base, float *effect) { protect(base, s, p, effect); });
 }
 } // namespace
 
@@ -90,30 +90,30 @@ int MP_calcPixelHighlightProtect(int width, int height, uint16_t *source, uint16
     const float exponent = v < 0.5f ? v * 0.25f * 10.0f : (v - 0.375f) * 10.0f;
 
     // 2. Geometry sets.
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kHighlightProtectGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
 
     ColourJobBlock b;
-    b.setting[kExponent] = exponent;
+    b.setting[kHighlightProtectExponent] = exponent;
     b.setting[kScale] = 1.0f / std::pow(std::log(2.0f), exponent);
-    b.setting[kStrength] = params->p[1][0];
+    b.setting[kHighlightProtectStrength] = params->p[1][0];
     b.width = width;
     b.height = height;
     b.source = source;
     b.target = destination;
-    MP_OpReadCombo(b, *params, kComboRow);
+    MP_OpReadCombo(b, *params, kHighlightProtectComboRow);
     MP_Job job;
     job.params = params;
     job.block = &b;
 
     // 3. The curve, thread-count jobs.
-    if (MP_OpRunLutJobs(tableJob, job, MP_OpLutJobCount(false)).aborted)
+    if (MP_OpRunLutJobs(tableJobHighlightProtect, job, MP_OpLutJobCount(false)).aborted)
         return MP_SUCCESS;
 
     // 4. N iterations without progress.
     const int passes = MP_OpRowPassCount(height);
     for (int n = 0; n < iterations; ++n)
-        if (MP_OpRunPasses(rows, job, height, passes, MP_OP_NO_PROGRESS).aborted)
+        if (MP_OpRunPasses(rowsHighlightProtect, job, height, passes, MP_OP_NO_PROGRESS).aborted)
             break;
     return MP_SUCCESS;
 }

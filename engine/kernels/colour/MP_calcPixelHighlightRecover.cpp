@@ -29,10 +29,10 @@
 
 namespace
 {
-constexpr int kComboRow = 3;
-constexpr int kGeometryRow = MP_HIGHLIGHTRECOVER_GEOMETRY_ROW;
+constexpr int kHighlightRecoverComboRow = 3;
+constexpr int kHighlightRecoverGeometryRow = MP_HIGHLIGHTRECOVER_GEOMETRY_ROW;
 constexpr int kIterations = 4;
-constexpr int kBlurPasses = 2;
+constexpr int kHighlightRecoverBlurPasses = 2;
 constexpr int kOne = 16384; // 1.0 in the passes' 14-bit fixed point
 
 struct SRecoverBlock : ColourJobBlock
@@ -45,7 +45,7 @@ struct SRecoverBlock : ColourJobBlock
 };
 
 // The mask curve (luminance^q) and the squared value, both 16-bit integers.
-void tableJob(MP_Job job)
+void tableJobHighlightRecover(MP_Job job)
 {
     const SRecoverBlock &b = job.blockAs<SRecoverBlock>();
     for (int i = job.y_begin; i < job.y_end; ++i) {
@@ -115,9 +115,9 @@ void recoverRows(MP_Job job)
 
 // The blended path's last stage: the scratch image (the effect) over the
 // image as it was before the kernel.
-void blendRows(MP_Job job)
+void blendRowsHighlightRecover(MP_Job job)
 {
-    MP_OpBlendEffectImageRows(job, kGeometryRow);
+    MP_OpBlendEffectImageRows(job, kHighlightRecoverGeometryRow);
 }
 
 // Blurs the mask in place, two passes of kernel size K, wrapping around the
@@ -125,11 +125,11 @@ void blendRows(MP_Job job)
 int blurMask(uint16_t *mask, int width, int height, int kernelSize)
 {
     if (MP_UI_GetPanoramaMode() == 0)
-        return MP_MT_BlurUnsignedShortBufferKernelSize(kernelSize, kBlurPasses, width, height, mask, mask, 2, 2);
+        return MP_MT_BlurUnsignedShortBufferKernelSize(kernelSize, kHighlightRecoverBlurPasses, width, height, mask, mask, 2, 2);
     // The record is a few kilobytes: the stack holds it without an allocation.
     MP_Params record{};
     record.p[0][0] = (float)kernelSize;
-    record.p[1][0] = (float)kBlurPasses;
+    record.p[1][0] = (float)kHighlightRecoverBlurPasses;
     return MP_BlurGrey16SeemlessKernelSize(width, height, mask, mask, 2, 2, &record);
 }
 } // namespace
@@ -161,13 +161,13 @@ int MP_calcPixelHighlightRecover(int width, int height, uint16_t *source, uint16
         weights.acquire(pixels * 3 * sizeof(uint16_t));
 
     // 3. Geometry sets.
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kHighlightRecoverGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
 
     SRecoverBlock b;
     b.width = width;
     b.height = height;
-    MP_OpReadCombo(b, *params, kComboRow);
+    MP_OpReadCombo(b, *params, kHighlightRecoverComboRow);
     b.maskExponent = MP_OpSliderFraction(*params, 2) + 1.0f;
     b.strength = (int)(strength * (float)kOne);
     b.lum[0] = MP_OpFixedWeight(params->lumr, 16384.0f);
@@ -179,7 +179,7 @@ int MP_calcPixelHighlightRecover(int width, int height, uint16_t *source, uint16
     job.block = &b;
 
     // 4. The mask curve and the squares.
-    if (MP_OpRunLutJobs(tableJob, job, MP_OpLutJobCount(true)).aborted)
+    if (MP_OpRunLutJobs(tableJobHighlightRecover, job, MP_OpLutJobCount(true)).aborted)
         return MP_SUCCESS;
 
     // 5.1 The mask from the image, by the per-pixel weights where they could
@@ -212,7 +212,7 @@ int MP_calcPixelHighlightRecover(int width, int height, uint16_t *source, uint16
         b.source = image;
         b.effect = scratch;
         b.target = image;
-        MP_OpRunPasses(blendRows, job, height, passes, MP_OP_NO_PROGRESS);
+        MP_OpRunPasses(blendRowsHighlightRecover, job, height, passes, MP_OP_NO_PROGRESS);
     }
     return MP_SUCCESS;
 }

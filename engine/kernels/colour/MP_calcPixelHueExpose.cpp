@@ -16,11 +16,11 @@
 
 namespace
 {
-constexpr int kComboRow = 6;
-constexpr int kGeometryRow = MP_HUEEXPOSE_GEOMETRY_ROW;
+constexpr int kHueExposeComboRow = 6;
+constexpr int kHueExposeGeometryRow = MP_HUEEXPOSE_GEOMETRY_ROW;
 // The block's settings 0..5 hold the sector amounts e = 2 s - 1.
 
-void prepare(ColourJobBlock &b, const MP_Params &params)
+void prepareHueExpose(ColourJobBlock &b, const MP_Params &params)
 {
     for (int k = 0; k < 6; ++k)
         b.setting[k] = params.p[k][0] * 2.0f - 1.0f;
@@ -38,7 +38,7 @@ inline float exposure(const float *c, const float *amounts, const MP_Params &p)
     return (std::sqrt(w) * hsv.s * amounts[sector] + 1.0f) * lum / (lum + 0.001f);
 }
 
-void rows(MP_Job job)
+void rowsHueExpose(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
     const MP_Params &p = *job.params;
@@ -49,11 +49,11 @@ void rows(MP_Job job)
     });
 }
 
-void blendRows(MP_Job job)
+void blendRowsHueExpose(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
     const MP_Params &p = *job.params;
-    MP_ColourBlendRows(job, kGeometryRow, [&](const float *c, float *effect) {
+    MP_ColourBlendRows(job, kHueExposeGeometryRow, [&](const float *c, float *effect) {
         const float f = exposure(c, b.setting, p);
         for (int k = 0; k < 3; ++k)
             effect[k] = std::clamp(c[k] * f, 0.0f, 1.0f);
@@ -61,7 +61,7 @@ void blendRows(MP_Job job)
 }
 
 const SColourKernel kHueExpose = {
-    kGeometryRow, kComboRow, prepare, nullptr, false, rows, blendRows, MP_COLOUR_PROGRESS_EVERY, false,
+    kHueExposeGeometryRow, kHueExposeComboRow, prepareHueExpose, nullptr, false, rowsHueExpose, blendRowsHueExpose, MP_COLOUR_PROGRESS_EVERY, false,
 };
 } // namespace
 

@@ -21,11 +21,11 @@
 
 namespace
 {
-constexpr int kComboRow = 6;
-constexpr int kGeometryRow = MP_HUESHIFT_GEOMETRY_ROW;
+constexpr int kHueShiftComboRow = 6;
+constexpr int kHueShiftGeometryRow = MP_HUESHIFT_GEOMETRY_ROW;
 // The block's settings 0..5 hold the sector angles in degrees.
 
-void prepare(ColourJobBlock &b, const MP_Params &params)
+void prepareHueShift(ColourJobBlock &b, const MP_Params &params)
 {
     for (int k = 0; k < 6; ++k)
         b.setting[k] = params.p[k][0] * 360.0f - 180.0f;
@@ -34,7 +34,7 @@ void prepare(ColourJobBlock &b, const MP_Params &params)
 // Saturation weight x^0.1, the cyan and violet weight x^0.6, the green
 // weight x^0.8 and the square root (blue weight, and the way back from the
 // squared channels) in the lower half of the wide table.
-void tables(MP_Job job)
+void tablesHueShift(MP_Job job)
 {
     for (int i = job.y_begin; i < job.y_end; ++i) {
         const float x = (float)i * 1.5259022e-05f;
@@ -105,7 +105,7 @@ inline void plainPixel(const uint16_t *in, const float *angles, uint16_t *out)
     }
 }
 
-void plainRows(MP_Job job)
+void plainRowsHueShift(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
     const size_t first = (size_t)job.y_begin * (size_t)b.width;
@@ -131,7 +131,7 @@ __attribute__((target("avx2"))) inline __m256 selectPs(__m256 mask, __m256 yes, 
 
 // MP_OpLutIndexOf of x * 65535 given as the product: clamped to 0..65535
 // (NaN to 0) before the truncation, which gives the same index.
-__attribute__((target("avx2"))) inline __m256i indexOf(__m256 scaled)
+__attribute__((target("avx2"))) inline __m256i indexOfHueShift(__m256 scaled)
 {
     const __m256 clamped = _mm256_min_ps(_mm256_max_ps(scaled, _mm256_setzero_ps()), _mm256_set1_ps(65535.0f));
     return _mm256_cvttps_epi32(clamped);
@@ -194,7 +194,7 @@ __attribute__((target("avx2"))) void plainLanes(const uint16_t *in, const __m256
 
     // weightPlain and the saturation weight
     const __m256 linear = _mm256_sub_ps(one, _mm256_mul_ps(distance, _mm256_set1_ps(0.033333335f)));
-    const __m256i weightIndex = indexOf(_mm256_sub_ps(full, _mm256_mul_ps(distance, _mm256_set1_ps(2184.5f))));
+    const __m256i weightIndex = indexOfHueShift(_mm256_sub_ps(full, _mm256_mul_ps(distance, _mm256_set1_ps(2184.5f))));
     const __m256 sc = _mm256_min_ps(_mm256_max_ps(s, _mm256_set1_ps(0.001f)), one);
     alignas(32) int sectors[kLanes], weightAt[kLanes];
     alignas(32) float j[kLanes];
@@ -204,7 +204,7 @@ __attribute__((target("avx2"))) void plainLanes(const uint16_t *in, const __m256
     for (int i = 0; i < kLanes; ++i)
         if (sectors[i] > 1)
             j[i] = sectorTable(sectors[i])[weightAt[i]];
-    const __m256 satWeight = lookUp(MP_SharedLut, indexOf(_mm256_mul_ps(sc, full)));
+    const __m256 satWeight = lookUp(MP_SharedLut, indexOfHueShift(_mm256_mul_ps(sc, full)));
     const __m256 w16 = _mm256_mul_ps(full, _mm256_mul_ps(_mm256_load_ps(j), satWeight));
 
     // MP_WrapHue of the turned hue
@@ -237,7 +237,7 @@ __attribute__((target("avx2"))) void plainLanes(const uint16_t *in, const __m256
     const __m256 c[3] = {c0, c1, c2};
     alignas(32) int result[3][kLanes];
     for (int ch = 0; ch < 3; ++ch) {
-        const __m256 root = lookUp(MP_SharedLutWide, indexOf(_mm256_mul_ps(o[ch], full)));
+        const __m256 root = lookUp(MP_SharedLutWide, indexOfHueShift(_mm256_mul_ps(o[ch], full)));
         const __m256 mixed = _mm256_add_ps(_mm256_mul_ps(w16, root), _mm256_mul_ps(keep, c[ch]));
         // std::max(0, x) then std::min(65535, x): NaN goes to 0
         const __m256 clamped = _mm256_min_ps(_mm256_max_ps(mixed, zero), full);
@@ -266,7 +266,7 @@ __attribute__((target("avx2"))) void plainRowsAvx2(MP_Job job)
 }
 #endif
 
-void rows(MP_Job job)
+void rowsHueShift(MP_Job job)
 {
 #if defined(__x86_64__)
     if (MP_UseAvx2()) {
@@ -274,13 +274,13 @@ void rows(MP_Job job)
         return;
     }
 #endif
-    plainRows(job);
+    plainRowsHueShift(job);
 }
 
-void blendRows(MP_Job job)
+void blendRowsHueShift(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
-    MP_ColourBlendRows(job, kGeometryRow, [&](const float *c, float *effect) {
+    MP_ColourBlendRows(job, kHueShiftGeometryRow, [&](const float *c, float *effect) {
         float squared[3];
         const float w = turn<true>(c, b.setting, squared);
         for (int k = 0; k < 3; ++k)
@@ -289,7 +289,7 @@ void blendRows(MP_Job job)
 }
 
 const SColourKernel kHueShift = {
-    kGeometryRow, kComboRow, prepare, tables, true, rows, blendRows, MP_COLOUR_PROGRESS_EVERY, false,
+    kHueShiftGeometryRow, kHueShiftComboRow, prepareHueShift, tablesHueShift, true, rowsHueShift, blendRowsHueShift, MP_COLOUR_PROGRESS_EVERY, false,
 };
 } // namespace
 

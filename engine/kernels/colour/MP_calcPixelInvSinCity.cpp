@@ -8,18 +8,18 @@
 
 namespace
 {
-void rows(MP_Job job)
+void rowsInvSinCity(MP_Job job)
 {
     MP_SinCityRows(job, true);
 }
 
-void blendRows(MP_Job job)
+void blendRowsInvSinCity(MP_Job job)
 {
     MP_SinCityRowsBlend(job, true);
 }
 
-const SColourKernel kLook = {
-    MP_SINCITY_GEOMETRY_ROW, MP_SINCITY_COMBO_ROW, nullptr, MP_SinCityTables, false, rows, blendRows,
+const SColourKernel kInvSinCityLook = {
+    MP_SINCITY_GEOMETRY_ROW, MP_SINCITY_COMBO_ROW, nullptr, MP_SinCityTables, false, rowsInvSinCity, blendRowsInvSinCity,
     MP_COLOUR_PROGRESS_EVERY, false,
 };
 } // namespace
@@ -27,5 +27,5 @@ const SColourKernel kLook = {
 int MP_calcPixelInvSinCity(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                    int destinationBytesPerPixel, MP_Params *params)
 {
-    return MP_runColourKernel(kLook, width, height, source, destination, params);
+    return MP_runColourKernel(kInvSinCityLook, width, height, source, destination, params);
 }

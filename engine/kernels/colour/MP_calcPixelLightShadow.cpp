@@ -17,8 +17,8 @@
 
 namespace
 {
-constexpr int kComboRow = 4;
-constexpr int kGeometryRow = MP_LIGHTSHADOW_GEOMETRY_ROW;
+constexpr int kLightShadowComboRow = 4;
+constexpr int kLightShadowGeometryRow = MP_LIGHTSHADOW_GEOMETRY_ROW;
 constexpr int kHighClip = 0;
 constexpr int kShadowClip = 1;
 constexpr int kHighExponent = 2;
@@ -28,9 +28,9 @@ constexpr int kTableScale = 4; // 65535 for the plain worker, 1 for the blended 
 // Per-pixel luminance weights of the running call (RGB16 layout, summing to
 // 32767), or null for the record's weights. Set by the driver before its
 // bands start; the operation guard keeps calls from overlapping.
-const uint16_t *g_weights = nullptr;
+const uint16_t *g_lightShadowWeights = nullptr;
 
-void prepare(ColourJobBlock &block, const MP_Params &params)
+void prepareLightShadow(ColourJobBlock &block, const MP_Params &params)
 {
     block.setting[kHighClip] = params.p[0][0] * 0.5f + 0.5f;
     block.setting[kShadowClip] = params.p[1][0] * 0.5f;
@@ -45,7 +45,7 @@ float clamp01(float x)
 
 // Both curves over the job's entries, in the form the chosen worker reads.
 // The frame reads the combo row before the table jobs, so the choice is known.
-void tables(MP_Job job)
+void tablesLightShadow(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
     const float scale = MP_OpNeedsBlend(b, *job.params) ? 1.0f : 65535.0f;
@@ -60,10 +60,10 @@ void tables(MP_Job job)
 }
 
 // The luminance of pixel `pixel` with channels c (0..1).
-float luminance(const float *c, size_t pixel, const MP_Params &p)
+float luminanceLightShadow(const float *c, size_t pixel, const MP_Params &p)
 {
-    if (g_weights) {
-        const uint16_t *w = g_weights + 3 * pixel;
+    if (g_lightShadowWeights) {
+        const uint16_t *w = g_lightShadowWeights + 3 * pixel;
         return ((float)w[0] * c[0] + (float)w[1] * c[1] + (float)w[2] * c[2]) * (1.0f / 32767.0f);
     }
     return p.lumr * c[0] + p.lumg * c[1] + p.lumb * c[2];
@@ -90,7 +90,7 @@ inline void lightShadow(float *c, float L, const ColourJobBlock &b, float toInde
     }
 }
 
-void rows(MP_Job job)
+void rowsLightShadow(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
     const MP_Params &p = *job.params;
@@ -100,7 +100,7 @@ void rows(MP_Job job)
         const uint16_t *in = b.source + 3 * i;
         const float unit[3] = {in[0] * MP_FROM16, in[1] * MP_FROM16, in[2] * MP_FROM16};
         float c[3] = {(float)in[0], (float)in[1], (float)in[2]};
-        lightShadow(c, luminance(unit, i, p), b, 1.0f);
+        lightShadow(c, luminanceLightShadow(unit, i, p), b, 1.0f);
         // Luminance weights of a hostile record make the values NaN.
         for (int k = 0; k < 3; ++k)
             b.target[3 * i + k] = MP_OpToSample16(c[k]);
@@ -108,22 +108,22 @@ void rows(MP_Job job)
 }
 
 // The luminance weights are read by pixel position.
-void blendRows(MP_Job job)
+void blendRowsLightShadow(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
     const MP_Params &p = *job.params;
-    MP_ColourBlendRowsAt(job, kGeometryRow, [&](int, int, size_t pixel, const float *base, float *effect) {
+    MP_ColourBlendRowsAt(job, kLightShadowGeometryRow, [&](int, int, size_t pixel, const float *base, float *effect) {
         for (int k = 0; k < 3; ++k)
             effect[k] = base[k];
-        lightShadow(effect, luminance(base, pixel, p), b, 65535.0f);
+        lightShadow(effect, luminanceLightShadow(base, pixel, p), b, 65535.0f);
     });
 }
 
 const SColourKernel kLightShadow = {
-    kGeometryRow, kComboRow, prepare, tables, true, rows, blendRows, MP_COLOUR_PROGRESS_EVERY, false,
+    kLightShadowGeometryRow, kLightShadowComboRow, prepareLightShadow, tablesLightShadow, true, rowsLightShadow, blendRowsLightShadow, MP_COLOUR_PROGRESS_EVERY, false,
 };
 const SColourKernel kLightShadowOnePass = {
-    kGeometryRow, kComboRow, prepare, tables, true, rows, blendRows, MP_COLOUR_ONE_PASS, false,
+    kLightShadowGeometryRow, kLightShadowComboRow, prepareLightShadow, tablesLightShadow, true, rowsLightShadow, blendRowsLightShadow, MP_COLOUR_ONE_PASS, false,
 };
 } // namespace
 
@@ -145,9 +145,9 @@ int MP_calcPixelLightShadow(int width, int height, uint16_t *source, uint16_t *d
             !smoothWeights(source, weights.as<uint16_t>(), width, height))
             return MP_OUTOFMEMORY;
     }
-    g_weights = weights.as<uint16_t>();
+    g_lightShadowWeights = weights.as<uint16_t>();
     const int result = MP_runColourKernel(kLightShadow, width, height, source, destination, params);
-    g_weights = nullptr;
+    g_lightShadowWeights = nullptr;
     return result;
 }
 
@@ -162,9 +162,9 @@ int MP_calcPixelLightShadowIter(int width, int height, uint16_t *source, uint16_
     const bool perPixel = MP_UI_GetLuminancePerPixel() > 0;
     if (perPixel && width > 0 && height > 0 && !smoothWeights(source, weights, width, height))
         return MP_OUTOFMEMORY;
-    g_weights = perPixel ? weights : nullptr;
+    g_lightShadowWeights = perPixel ? weights : nullptr;
     const int result = MP_runColourKernel(kLightShadowOnePass, width, height, source, destination, params);
-    g_weights = nullptr;
+    g_lightShadowWeights = nullptr;
     // The end of the operator's progress range.
     MP_ReportKernelProgress(1.0f);
     return result;

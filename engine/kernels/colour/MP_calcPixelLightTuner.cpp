@@ -7,9 +7,9 @@
 
 namespace
 {
-constexpr int kComboRow = 3;
+constexpr int kLightTunerComboRow = 3;
 
-void blendedRows(MP_Job job)
+void blendedRowsLightTuner(MP_Job job)
 {
     MP_LightBlendedRows(job, MP_LIGHTTUNER_GEOMETRY_ROW, MP_LightShadeEffects);
 }
@@ -27,9 +27,9 @@ int MP_calcPixelLightTuner(int width, int height, uint16_t *source, uint16_t *de
     b.light[2] = 0.1f;
     SLightKernelSteps steps;
     steps.geometryRow = MP_LIGHTTUNER_GEOMETRY_ROW;
-    steps.comboRow = kComboRow;
+    steps.comboRow = kLightTunerComboRow;
     steps.lutJob = MP_JobPowerLutScaled;
     steps.plain = MP_LightShadeRows;
-    steps.blended = blendedRows;
+    steps.blended = blendedRowsLightTuner;
     return MP_runLightKernel(b, width, height, source, destination, params, steps);
 }

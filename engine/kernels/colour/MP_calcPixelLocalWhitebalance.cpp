@@ -26,8 +26,8 @@
 
 namespace
 {
-constexpr int kComboRow = 2;
-constexpr int kGeometryRow = MP_LOCALWHITEBALANCE_GEOMETRY_ROW;
+constexpr int kLocalWhitebalanceComboRow = 2;
+constexpr int kLocalWhitebalanceGeometryRow = MP_LOCALWHITEBALANCE_GEOMETRY_ROW;
 constexpr int kCentre = MP_MAX_WINDOW_RADIUS;
 
 // What the row workers read beside the family block; filled by the driver
@@ -145,7 +145,7 @@ SWindowSums sumWindow(const ColourJobBlock &b, int x0, int y, MP_Int4 lanes, MP_
 // The effect of one pixel with colour c (0..1) from its window sums: the
 // averaged colour squared, normalised to its largest channel, and each
 // channel scaled by (v - n)^2 w + (1 - w) with v = mean(n) + 1.
-void effectOf(const float *c, float sr, float sg, float sb, float sw, float *e)
+void effectOfLocalWhitebalance(const float *c, float sr, float sg, float sb, float sw, float *e)
 {
     const float w = g_window.strength;
     const float sums[3] = {sr, sg, sb};
@@ -183,7 +183,7 @@ template <bool Blended> void rows(MP_Job job)
             if (geometry) {
                 visible = false;
                 for (int l = 0; l < count; ++l) {
-                    g[l] = MP_OpGeometryOpacity(x0 + l, y, kGeometryRow, b, params);
+                    g[l] = MP_OpGeometryOpacity(x0 + l, y, kLocalWhitebalanceGeometryRow, b, params);
                     visible = visible || g[l] > 0.0f;
                 }
             }
@@ -203,7 +203,7 @@ template <bool Blended> void rows(MP_Job job)
                     continue;
                 }
                 float e[3];
-                effectOf(base, sum.r[l], sum.g[l], sum.b[l], sum.w[l], e);
+                effectOfLocalWhitebalance(base, sum.r[l], sum.g[l], sum.b[l], sum.w[l], e);
                 if (Blended)
                     MP_OpBlendEffect(base, e, g[l], b, out);
                 else
@@ -225,8 +225,8 @@ void MP_calcPixelLocalWhitebalance_RowsBlend(MP_Job job)
 }
 
 const SColourKernel kLocalWhitebalance = {
-    kGeometryRow,
-    kComboRow,
+    kLocalWhitebalanceGeometryRow,
+    kLocalWhitebalanceComboRow,
     nullptr,
     MP_calcPixelLocalWhitebalance_Lut,
     false,

@@ -11,19 +11,19 @@
 
 namespace
 {
-constexpr int kSplineRow = MP_GRADATIONLAGRANGE_SPLINE_ROW;
-constexpr int kComboRow = 1;
-constexpr int kGeometryRow = MP_GRADATIONLAGRANGE_GEOMETRY_ROW;
+constexpr int kLogGradationLagrangeSplineRow = MP_GRADATIONLAGRANGE_SPLINE_ROW;
+constexpr int kLogGradationLagrangeComboRow = 1;
+constexpr int kLogGradationLagrangeGeometryRow = MP_GRADATIONLAGRANGE_GEOMETRY_ROW;
 
 float *g_table = nullptr; // the call's gain table in the scratch buffer
 
-void gainTable(MP_Job job)
+void gainTableLogGradationLagrange(MP_Job job)
 {
-    MP_SplineGainJob(job, kSplineRow, g_table);
+    MP_SplineGainJob(job, kLogGradationLagrangeSplineRow, g_table);
 }
 
 const SColourKernel kLogGradation = {
-    kGeometryRow,         kComboRow, nullptr, gainTable, true, MP_LuminanceGainRowsRaw, MP_LuminanceGainRowsBlend,
+    kLogGradationLagrangeGeometryRow,         kLogGradationLagrangeComboRow, nullptr, gainTableLogGradationLagrange, true, MP_LuminanceGainRowsRaw, MP_LuminanceGainRowsBlend,
     MP_COLOUR_PROGRESS_EVERY, false,
 };
 } // namespace
@@ -33,7 +33,7 @@ int MP_calcPixelLogGradationLagrange(int width, int height, uint16_t *source, ui
 {
     // 1. The points squared, whatever happens next.
     for (int i = 0; i < 12; ++i)
-        params->p[kSplineRow][i] *= params->p[kSplineRow][i];
+        params->p[kLogGradationLagrangeSplineRow][i] *= params->p[kLogGradationLagrangeSplineRow][i];
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
 
@@ -43,7 +43,7 @@ int MP_calcPixelLogGradationLagrange(int width, int height, uint16_t *source, ui
     if (!g_table || !MP_AcquireLuminanceWeights(weights, source, width, height))
         return MP_OUTOFMEMORY;
 
-    MP_LuminanceGain = SLuminanceGain{g_table, weights.as<uint16_t>(), kGeometryRow};
+    MP_LuminanceGain = SLuminanceGain{g_table, weights.as<uint16_t>(), kLogGradationLagrangeGeometryRow};
     const int result = MP_runColourKernel(kLogGradation, width, height, source, destination, params);
     MP_LuminanceGain = SLuminanceGain();
     g_table = nullptr;

@@ -24,12 +24,12 @@
 
 namespace
 {
-constexpr int kComboRow = 4;
-constexpr int kGeometryRow = MP_LUMINANCECONTRAST_GEOMETRY_ROW;
+constexpr int kLuminanceContrastComboRow = 4;
+constexpr int kLuminanceContrastGeometryRow = MP_LUMINANCECONTRAST_GEOMETRY_ROW;
 static_assert(MP_LUMINANCECONTRAST_SPLINE_ROW == 3, "the mask comes from MP_JobSplineLutRow3");
 constexpr int kAmount = 0; // a = 2 s, the weight of the local factor
 constexpr int kMix = 1;    // k = sqrt(s), the weight of the screen
-constexpr int kBlurPasses = 3;
+constexpr int kLuminanceContrastBlurPasses = 3;
 // The plane holds half-scale luminance, 0 .. 32767: the box blur works on
 // signed 16-bit values.
 constexpr int kPlaneMax = 32767;
@@ -38,7 +38,7 @@ constexpr int kPlaneMax = 32767;
 // weights), set by the driver before the main passes; the engine's
 // operation guard keeps calls from overlapping.
 const uint16_t *g_plane = nullptr;
-const uint16_t *g_weights = nullptr;
+const uint16_t *g_luminanceContrastWeights = nullptr;
 
 // f = (1 - s) * 2 - 2 = -2 s, exactly 0 for s = 0.
 float strengthTerm(const MP_Params &params)
@@ -82,7 +82,7 @@ void planeRows(MP_Job job)
     }
 }
 
-void prepare(ColourJobBlock &b, const MP_Params &params)
+void prepareLuminanceContrast(ColourJobBlock &b, const MP_Params &params)
 {
     const float f = strengthTerm(params);
     b.setting[kAmount] = std::fabs(f);
@@ -93,17 +93,17 @@ void prepare(ColourJobBlock &b, const MP_Params &params)
 }
 
 // The brightness curve into MP_SharedLut and the mask curve, over the same entries.
-void tables(MP_Job job)
+void tablesLuminanceContrast(MP_Job job)
 {
     MP_JobPowerLut(job);
     MP_JobSplineLutRow3(job);
 }
 
 // The luminance C of pixel `pixel` with channels c (0..1).
-inline float luminance(const float *c, size_t pixel, const MP_Params &p)
+inline float luminanceLuminanceContrast(const float *c, size_t pixel, const MP_Params &p)
 {
-    if (g_weights) {
-        const uint16_t *w = g_weights + 3 * pixel;
+    if (g_luminanceContrastWeights) {
+        const uint16_t *w = g_luminanceContrastWeights + 3 * pixel;
         return ((float)w[0] * c[0] + (float)w[1] * c[1] + (float)w[2] * c[2]) * (1.0f / 32767.0f);
     }
     return p.lumg * c[1] + p.lumr * c[0] + p.lumb * c[2];
@@ -112,7 +112,7 @@ inline float luminance(const float *c, size_t pixel, const MP_Params &p)
 // The effect of one pixel (channels c, 0..1).
 inline void contrast(const float *c, size_t pixel, const ColourJobBlock &b, const MP_Params &p, float *out)
 {
-    const float lum = luminance(c, pixel, p);
+    const float lum = luminanceLuminanceContrast(c, pixel, p);
     const float d = (float)g_plane[pixel] * 3.0518509e-05f;
     // An overlay of D onto C.
     const float x = lum < 0.5f ? 2.0f * lum * d : 1.0f - 2.0f * (1.0f - lum) * (1.0f - d);
@@ -127,7 +127,7 @@ inline void contrast(const float *c, size_t pixel, const ColourJobBlock &b, cons
     }
 }
 
-void rows(MP_Job job)
+void rowsLuminanceContrast(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
     const MP_Params &p = *job.params;
@@ -135,17 +135,17 @@ void rows(MP_Job job)
 }
 
 // The plane and the weights are read by pixel position.
-void blendRows(MP_Job job)
+void blendRowsLuminanceContrast(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
     const MP_Params &p = *job.params;
-    MP_ColourBlendRowsAt(job, kGeometryRow, [&](int, int, size_t pixel, const float *base, float *effect) {
+    MP_ColourBlendRowsAt(job, kLuminanceContrastGeometryRow, [&](int, int, size_t pixel, const float *base, float *effect) {
         contrast(base, pixel, b, p, effect);
     });
 }
 
 const SColourKernel kLuminanceContrast = {
-    kGeometryRow, kComboRow, prepare, tables, false, rows, blendRows, MP_COLOUR_PROGRESS_EVERY, false,
+    kLuminanceContrastGeometryRow, kLuminanceContrastComboRow, prepareLuminanceContrast, tablesLuminanceContrast, false, rowsLuminanceContrast, blendRowsLuminanceContrast, MP_COLOUR_PROGRESS_EVERY, false,
 };
 
 // Blurs the plane in place, 3 passes of kernel size K, wrapping around the
@@ -153,11 +153,11 @@ const SColourKernel kLuminanceContrast = {
 int blurPlane(uint16_t *plane, int width, int height, int kernelSize)
 {
     if (MP_UI_GetPanoramaMode() == 0)
-        return MP_MT_BlurGrey16(kernelSize, kBlurPasses, width, height, plane, plane, 2, 2);
+        return MP_MT_BlurGrey16(kernelSize, kLuminanceContrastBlurPasses, width, height, plane, plane, 2, 2);
     // The record is a few kilobytes: the stack holds it without an allocation.
     MP_Params record{};
     record.p[0][0] = (float)kernelSize;
-    record.p[1][0] = (float)kBlurPasses;
+    record.p[1][0] = (float)kLuminanceContrastBlurPasses;
     return MP_BlurGrey16Seemless(width, height, plane, plane, 2, 2, &record);
 }
 } // namespace
@@ -212,9 +212,9 @@ int MP_calcPixelLuminanceContrast(int width, int height, uint16_t *source, uint1
 
     // 4. The frame: geometry, tables, then the main passes in place.
     g_plane = plane.as<uint16_t>();
-    g_weights = weights.as<uint16_t>();
+    g_luminanceContrastWeights = weights.as<uint16_t>();
     const int result = MP_runColourKernel(kLuminanceContrast, width, height, image, image, params);
     g_plane = nullptr;
-    g_weights = nullptr;
+    g_luminanceContrastWeights = nullptr;
     return result;
 }

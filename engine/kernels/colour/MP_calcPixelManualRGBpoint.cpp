@@ -9,10 +9,10 @@
 
 namespace
 {
-constexpr int kComboRow = 6;
-constexpr int kGeometryRow = MP_MANUALRGBPOINT_GEOMETRY_ROW;
+constexpr int kManualRGBpointComboRow = 6;
+constexpr int kManualRGBpointGeometryRow = MP_MANUALRGBPOINT_GEOMETRY_ROW;
 
-void prepare(ColourJobBlock &block, const MP_Params &params)
+void prepareManualRGBpoint(ColourJobBlock &block, const MP_Params &params)
 {
     for (int c = 0; c < 3; ++c)
         MP_BwSetPoints(block, c, params.p[2 * c][0] * 0.499f, params.p[2 * c + 1][0] * 0.499f + 0.501f);
@@ -20,13 +20,13 @@ void prepare(ColourJobBlock &block, const MP_Params &params)
     block.setting[MP_BW_FACTOR1] = 1.0f;
 }
 
-void blendRows(MP_Job job)
+void blendRowsManualRGBpoint(MP_Job job)
 {
-    MP_BwTableBlendRows(job, kGeometryRow);
+    MP_BwTableBlendRows(job, kManualRGBpointGeometryRow);
 }
 
 const SColourKernel kManualRGB = {
-    kGeometryRow, kComboRow, prepare, MP_BwTableJob, false, MP_BwTableRows, blendRows, MP_COLOUR_ONE_PASS, false,
+    kManualRGBpointGeometryRow, kManualRGBpointComboRow, prepareManualRGBpoint, MP_BwTableJob, false, MP_BwTableRows, blendRowsManualRGBpoint, MP_COLOUR_ONE_PASS, false,
 };
 } // namespace
 

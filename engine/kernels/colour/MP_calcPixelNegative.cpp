@@ -7,8 +7,8 @@
 
 namespace
 {
-constexpr int kComboRow = 0;
-constexpr int kGeometryRow = MP_NEGATIVE_GEOMETRY_ROW;
+constexpr int kNegativeComboRow = 0;
+constexpr int kNegativeGeometryRow = MP_NEGATIVE_GEOMETRY_ROW;
 
 // 65535 - v on the 16-bit values: the complement, exact and reversible.
 void MP_calcPixelNegative_Rows(MP_Job job)
@@ -24,15 +24,15 @@ void MP_calcPixelNegative_Rows(MP_Job job)
 
 void MP_calcPixelNegative_RowsBlend(MP_Job job)
 {
-    MP_ColourBlendRows(job, kGeometryRow, [](const float *c, float *effect) {
+    MP_ColourBlendRows(job, kNegativeGeometryRow, [](const float *c, float *effect) {
         for (int k = 0; k < 3; ++k)
             effect[k] = 1.0f - c[k];
     });
 }
 
 const SColourKernel kNegative = {
-    kGeometryRow,
-    kComboRow,
+    kNegativeGeometryRow,
+    kNegativeComboRow,
     nullptr,
     nullptr,
     false,

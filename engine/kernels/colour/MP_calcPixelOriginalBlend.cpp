@@ -13,11 +13,11 @@
 
 namespace
 {
-constexpr int kComboRow = 2;
-constexpr int kGeometryRow = MP_ORIGINALBLEND_GEOMETRY_ROW;
+constexpr int kOriginalBlendComboRow = 2;
+constexpr int kOriginalBlendGeometryRow = MP_ORIGINALBLEND_GEOMETRY_ROW;
 // The block's setting 0 holds c.
 
-void prepare(ColourJobBlock &b, const MP_Params &params)
+void prepareOriginalBlend(ColourJobBlock &b, const MP_Params &params)
 {
     b.setting[0] = 2.0f * params.p[0][0] - 1.0f;
 }
@@ -66,7 +66,7 @@ void MP_calcPixelOriginalBlend_RowsBlend(MP_Job job)
         for (int x = 0; x < b.width; ++x) {
             uint16_t *cur = b.target + row + 3 * (size_t)x;
             const uint16_t *orig = b.source + row + 3 * (size_t)x;
-            const float g = geometry ? MP_OpGeometryOpacity(x, y, kGeometryRow, b, params) : 1.0f;
+            const float g = geometry ? MP_OpGeometryOpacity(x, y, kOriginalBlendGeometryRow, b, params) : 1.0f;
             if (g <= 0.0f)
                 continue;
             const float base[3] = {cur[0] * MP_FROM16, cur[1] * MP_FROM16, cur[2] * MP_FROM16};
@@ -81,9 +81,9 @@ void MP_calcPixelOriginalBlend_RowsBlend(MP_Job job)
 }
 
 const SColourKernel kOriginalBlend = {
-    kGeometryRow,
-    kComboRow,
-    prepare,
+    kOriginalBlendGeometryRow,
+    kOriginalBlendComboRow,
+    prepareOriginalBlend,
     MP_JobSplineLutRow1,
     false,
     MP_calcPixelOriginalBlend_Rows,

@@ -19,8 +19,8 @@
 
 namespace
 {
-constexpr int kComboRow = 9;
-constexpr int kGeometryRow = MP_RGBTRANSFORM_GEOMETRY_ROW;
+constexpr int kRGBTransformComboRow = 9;
+constexpr int kRGBTransformGeometryRow = MP_RGBTRANSFORM_GEOMETRY_ROW;
 
 // The per-call constants of the three channels, on the driver's stack.
 struct STransformBlock : MP_FrameBlock
@@ -75,12 +75,12 @@ int MP_calcPixelRGBTransform(int width, int height, uint16_t *source, uint16_t *
         b.shift[c] = 0.975f * black;
         b.span[c] = white - b.shift[c];
     }
-    MP_OpReadCombo(b, *params, kComboRow);
+    MP_OpReadCombo(b, *params, kRGBTransformComboRow);
 
     // 2. Geometry, then the work image where the result is to be blended. A
     // failure still ends the operator's share of the progress.
     MP_WorkBlock work;
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY ||
+    if (MP_prepareGeometrySets(width, height, kRGBTransformGeometryRow, params) == MP_OUTOFMEMORY ||
         (MP_OpNeedsBlend(b, *params) && !work.acquire(imageBytes))) {
         MP_ReportKernelProgress(1.0f);
         return MP_OUTOFMEMORY;

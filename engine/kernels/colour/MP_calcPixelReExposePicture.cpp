@@ -13,33 +13,33 @@
 
 namespace
 {
-constexpr int kExponent = 0; // q = e_new / e_old
-constexpr int kKeep = 1;     // 1: no exponent could be had, the values stay
-constexpr size_t kEntries = 65536;
+constexpr int kReExposePictureExponent = 0; // q = e_new / e_old
+constexpr int kReExposePictureKeep = 1;     // 1: no exponent could be had, the values stay
+constexpr size_t kReExposePictureEntries = 65536;
 
 // e = (1 - s + 0.5)^1.3 for either setting. Positions beyond 1.5 would make
 // the base negative and q NaN; such a record leaves the values as they are
 // instead of writing undefined samples.
-void prepare(ColourJobBlock &b, const MP_Params &params)
+void prepareReExposePicture(ColourJobBlock &b, const MP_Params &params)
 {
     const float oldExposure = std::pow(1.0f - params.p[0][0] + 0.5f, 1.3f);
     const float newExposure = std::pow(1.0f - params.p[1][0] + 0.5f, 1.3f);
     const float q = newExposure / oldExposure;
-    b.setting[kExponent] = q;
-    b.setting[kKeep] = std::isnan(q) ? 1.0f : 0.0f;
+    b.setting[kReExposePictureExponent] = q;
+    b.setting[kReExposePictureKeep] = std::isnan(q) ? 1.0f : 0.0f;
 }
 
 // T[i] = trunc((i / 65535)^q * 65535), over entries y_begin .. y_end - 1.
-void tableJob(MP_Job job)
+void tableJobReExposePicture(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
-    const float q = b.setting[kExponent];
-    const bool keep = b.setting[kKeep] != 0.0f;
+    const float q = b.setting[kReExposePictureExponent];
+    const bool keep = b.setting[kReExposePictureKeep] != 0.0f;
     for (int i = job.y_begin; i < job.y_end; ++i)
         b.lut[i] = keep ? (uint16_t)i : MP_OpToSample16(std::pow((float)i * MP_FROM16, q) * 65535.0f);
 }
 
-void rows(MP_Job job)
+void rowsReExposePicture(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
     const size_t first = (size_t)job.y_begin * (size_t)b.width * 3;
@@ -50,7 +50,7 @@ void rows(MP_Job job)
 }
 
 const SColourKernel kReExpose = {
-    -1, -1, prepare, tableJob, false, rows, nullptr, MP_COLOUR_ONE_PASS, false,
+    -1, -1, prepareReExposePicture, tableJobReExposePicture, false, rowsReExposePicture, nullptr, MP_COLOUR_ONE_PASS, false,
 };
 } // namespace
 
@@ -59,7 +59,7 @@ int MP_calcPixelReExposePicture(int width, int height, uint16_t *source, uint16_
 {
     // A table of its own: direct callers (image stacking) may hold the
     // scratch buffer, and the shared tables are float.
-    MP_WorkBlock table(kEntries * sizeof(uint16_t));
+    MP_WorkBlock table(kReExposePictureEntries * sizeof(uint16_t));
     if (!table)
         return MP_OUTOFMEMORY;
     return MP_runColourKernel(kReExpose, width, height, source, destination, params, table.as<uint16_t>());

@@ -12,11 +12,11 @@
 
 namespace
 {
-constexpr int kComboRow = 1;
-constexpr int kGeometryRow = MP_REDEYES_GEOMETRY_ROW;
+constexpr int kRedEyesComboRow = 1;
+constexpr int kRedEyesGeometryRow = MP_REDEYES_GEOMETRY_ROW;
 // The block's setting 0 holds r0.
 
-void prepare(ColourJobBlock &b, const MP_Params &params)
+void prepareRedEyes(ColourJobBlock &b, const MP_Params &params)
 {
     b.setting[0] = (1.0f - params.p[0][0]) * 5.0f;
 }
@@ -54,7 +54,7 @@ void MP_calcPixelRedEyes_Rows(MP_Job job)
 void MP_calcPixelRedEyes_RowsBlend(MP_Job job)
 {
     const float threshold = job.blockAs<ColourJobBlock>().setting[0];
-    MP_ColourBlendRows(job, kGeometryRow, [=](const float *c, float *effect) {
+    MP_ColourBlendRows(job, kRedEyesGeometryRow, [=](const float *c, float *effect) {
         effect[0] = correctedRed(c[0], c[1], c[2], threshold);
         effect[1] = c[1];
         effect[2] = c[2];
@@ -62,9 +62,9 @@ void MP_calcPixelRedEyes_RowsBlend(MP_Job job)
 }
 
 const SColourKernel kRedEyes = {
-    kGeometryRow,
-    kComboRow,
-    prepare,
+    kRedEyesGeometryRow,
+    kRedEyesComboRow,
+    prepareRedEyes,
     nullptr,
     false,
     MP_calcPixelRedEyes_Rows,

@@ -16,16 +16,16 @@
 
 namespace
 {
-constexpr int kMaskRow = MP_SEPIA_MASK_ROW;
-constexpr int kColourRow = 1;
-constexpr int kComboRow = 2;
-constexpr int kGeometryRow = MP_SEPIA_GEOMETRY_ROW;
+constexpr int kSepiaMaskRow = MP_SEPIA_MASK_ROW;
+constexpr int kSepiaColourRow = 1;
+constexpr int kSepiaComboRow = 2;
+constexpr int kSepiaGeometryRow = MP_SEPIA_GEOMETRY_ROW;
 // The block's settings 0..2 hold the tone factors t_R, t_G, t_B.
 
 // Tone factors t_c = c - m + 1 with m the mean of the tone colour.
-void prepare(ColourJobBlock &b, const MP_Params &params)
+void prepareSepia(ColourJobBlock &b, const MP_Params &params)
 {
-    const float *colour = params.p[kColourRow];
+    const float *colour = params.p[kSepiaColourRow];
     const float m = (colour[2] + colour[3] + colour[4]) / 3.0f;
     for (int c = 0; c < 3; ++c)
         b.setting[c] = colour[2 + c] - m + 1.0f;
@@ -36,7 +36,7 @@ void prepare(ColourJobBlock &b, const MP_Params &params)
 // pixel converts it.
 void MP_calcPixelSepia_Lut(MP_Job job)
 {
-    const float *s = job.params->p[kMaskRow];
+    const float *s = job.params->p[kSepiaMaskRow];
     MP_calcSplineTable(job.y_begin, job.y_end, MP_SharedLut, s[0], s[2], s[4], s[6], s[8], s[10], s[1], s[3], s[5],
                        s[7], s[9], s[11]);
     for (int i = job.y_begin; i < job.y_end; ++i)
@@ -85,7 +85,7 @@ void MP_calcPixelSepia_RowsBlend(MP_Job job)
     const MP_Params &params = *job.params;
     const float lr = params.lumr, lg = params.lumg, lb = params.lumb;
     const float *t = job.blockAs<ColourJobBlock>().setting;
-    MP_ColourBlendRows(job, kGeometryRow, [=](const float *c, float *effect) {
+    MP_ColourBlendRows(job, kSepiaGeometryRow, [=](const float *c, float *effect) {
         const float lum = lr * c[0] + lg * c[1] + lb * c[2];
         const float w = MP_SharedLut[MP_OpLutIndexOf(lum)];
         for (int k = 0; k < 3; ++k)
@@ -94,9 +94,9 @@ void MP_calcPixelSepia_RowsBlend(MP_Job job)
 }
 
 const SColourKernel kSepia = {
-    kGeometryRow,
-    kComboRow,
-    prepare,
+    kSepiaGeometryRow,
+    kSepiaComboRow,
+    prepareSepia,
     MP_calcPixelSepia_Lut,
     true,
     MP_calcPixelSepia_Rows,

@@ -10,12 +10,12 @@
 
 namespace
 {
-constexpr int kComboRow = 6;
-constexpr int kGeometryRow = MP_SIGMOIDCOLOR_GEOMETRY_ROW;
+constexpr int kSigmoidColorComboRow = 6;
+constexpr int kSigmoidColorGeometryRow = MP_SIGMOIDCOLOR_GEOMETRY_ROW;
 // The block's settings 0..2 hold the exponents γ, 3..5 the steepnesses s of
 // red, green and blue.
 
-void prepare(ColourJobBlock &b, const MP_Params &params)
+void prepareSigmoidColor(ColourJobBlock &b, const MP_Params &params)
 {
     for (int c = 0; c < 3; ++c) {
         b.setting[c] = 1.5f - params.p[2 * c][0];
@@ -64,16 +64,16 @@ void MP_calcPixelSigmoidColor_Rows(MP_Job job)
 void MP_calcPixelSigmoidColor_RowsBlend(MP_Job job)
 {
     const SCurves curves(job.blockAs<ColourJobBlock>().setting);
-    MP_ColourBlendRows(job, kGeometryRow, [&curves](const float *c, float *effect) {
+    MP_ColourBlendRows(job, kSigmoidColorGeometryRow, [&curves](const float *c, float *effect) {
         for (int k = 0; k < 3; ++k)
             effect[k] = curves.c[k](c[k]);
     });
 }
 
 const SColourKernel kSigmoidColor = {
-    kGeometryRow,
-    kComboRow,
-    prepare,
+    kSigmoidColorGeometryRow,
+    kSigmoidColorComboRow,
+    prepareSigmoidColor,
     nullptr,
     false,
     MP_calcPixelSigmoidColor_Rows,

@@ -8,18 +8,18 @@
 
 namespace
 {
-void rows(MP_Job job)
+void rowsSinCity(MP_Job job)
 {
     MP_SinCityRows(job, false);
 }
 
-void blendRows(MP_Job job)
+void blendRowsSinCity(MP_Job job)
 {
     MP_SinCityRowsBlend(job, false);
 }
 
-const SColourKernel kLook = {
-    MP_SINCITY_GEOMETRY_ROW, MP_SINCITY_COMBO_ROW, nullptr, MP_SinCityTables, false, rows, blendRows,
+const SColourKernel kSinCityLook = {
+    MP_SINCITY_GEOMETRY_ROW, MP_SINCITY_COMBO_ROW, nullptr, MP_SinCityTables, false, rowsSinCity, blendRowsSinCity,
     MP_COLOUR_PROGRESS_EVERY, false,
 };
 } // namespace
@@ -27,5 +27,5 @@ const SColourKernel kLook = {
 int MP_calcPixelSinCity(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                    int destinationBytesPerPixel, MP_Params *params)
 {
-    return MP_runColourKernel(kLook, width, height, source, destination, params);
+    return MP_runColourKernel(kSinCityLook, width, height, source, destination, params);
 }

@@ -9,27 +9,27 @@
 
 namespace
 {
-constexpr ESaturationKind kKind = ESaturationKind::SmartVibrance;
+constexpr ESaturationKind kSmartColorVibranceKind = ESaturationKind::SmartVibrance;
 
-void prepare(ColourJobBlock &b, const MP_Params &params)
+void prepareSmartColorVibrance(ColourJobBlock &b, const MP_Params &params)
 {
-    MP_SaturationPrepare(b, params, kKind);
+    MP_SaturationPrepare(b, params, kSmartColorVibranceKind);
 }
 
 void MP_calcPixelSmartColorVibrance_Rows(MP_Job job)
 {
-    MP_SaturationRows(job, kKind);
+    MP_SaturationRows(job, kSmartColorVibranceKind);
 }
 
 void MP_calcPixelSmartColorVibrance_RowsBlend(MP_Job job)
 {
-    MP_SaturationRowsBlend(job, kKind);
+    MP_SaturationRowsBlend(job, kSmartColorVibranceKind);
 }
 
 const SColourKernel kSmartColorVibrance = {
     MP_SATURATION_GEOMETRY_ROW,
     2,
-    prepare,
+    prepareSmartColorVibrance,
     MP_JobLogPowerLut,
     true,
     MP_calcPixelSmartColorVibrance_Rows,

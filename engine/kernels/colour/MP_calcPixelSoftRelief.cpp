@@ -16,7 +16,7 @@
 
 namespace
 {
-constexpr int kComboRow = 6;
+constexpr int kSoftReliefComboRow = 6;
 constexpr int kSmoothingRow = 2;
 constexpr int kTintRow = 3;
 // The grey plane holds half the 16-bit luminance, so the signed wrap-around
@@ -129,13 +129,13 @@ void reliefs(const LightJobBlock &b, const MP_Params &p, int y, int x0, int n, f
     }
 }
 
-void plainRows(MP_Job job)
+void plainRowsSoftRelief(MP_Job job)
 {
     MP_LightPlainRows(job, reliefs);
 }
 
 // The effect is clamped before the layer method: the tint can leave 0..1.
-void blendedRows(MP_Job job)
+void blendedRowsSoftRelief(MP_Job job)
 {
     MP_LightBlendedRows(job, MP_SOFTRELIEF_GEOMETRY_ROW, reliefs);
 }
@@ -159,14 +159,14 @@ int MP_calcPixelSoftRelief(int width, int height, uint16_t *source, uint16_t *de
 
     SLightKernelSteps steps;
     steps.geometryRow = MP_SOFTRELIEF_GEOMETRY_ROW;
-    steps.comboRow = kComboRow;
+    steps.comboRow = kSoftReliefComboRow;
     steps.extraBytesPerPixel = sizeof(uint16_t);
     steps.gridScale = 32768.0f;
     steps.planeStage = planeStage;
     steps.fillWeights = MP_FillHarmonicSlopeWeights;
     steps.lutJob = MP_JobPowerLutScaled;
     steps.lutAtMost16 = true;
-    steps.plain = plainRows;
-    steps.blended = blendedRows;
+    steps.plain = plainRowsSoftRelief;
+    steps.blended = blendedRowsSoftRelief;
     return MP_runLightKernel(b, width, height, source, destination, params, steps);
 }

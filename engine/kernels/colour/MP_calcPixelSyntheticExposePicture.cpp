@@ -16,7 +16,7 @@ constexpr int kBrighten = 1;   // 1 above the neutral position, else 0
 // Brightening: exponent x = 1 / (1 + 2d) < 1; darkening x = 1 + 2d. The table
 // holds L^(x - 1), so multiplying a channel by it applies L^x to the
 // luminance while keeping the channels' ratios.
-void prepare(ColourJobBlock &b, const MP_Params &params)
+void prepareSyntheticExposePicture(ColourJobBlock &b, const MP_Params &params)
 {
     const float v = params.p[0][0];
     const bool brighten = v > 0.5f;
@@ -27,7 +27,7 @@ void prepare(ColourJobBlock &b, const MP_Params &params)
     b.powerExponent = x - 1.0f;
 }
 
-void rows(MP_Job job)
+void rowsSyntheticExposePicture(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
     const MP_Params &p = *job.params;
@@ -58,7 +58,7 @@ void rows(MP_Job job)
 }
 
 const SColourKernel kSyntheticExpose = {
-    -1, -1, prepare, MP_JobPowerLut, false, rows, nullptr, MP_COLOUR_ONE_PASS, false,
+    -1, -1, prepareSyntheticExposePicture, MP_JobPowerLut, false, rowsSyntheticExposePicture, nullptr, MP_COLOUR_ONE_PASS, false,
 };
 } // namespace
 

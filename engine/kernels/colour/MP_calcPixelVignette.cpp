@@ -17,22 +17,22 @@
 
 namespace
 {
-constexpr int kComboRow = 5;
-constexpr int kGeometryRow = MP_VIGNETTE_GEOMETRY_ROW;
-constexpr int kStrength = 0; // k, -1.95 .. 1.95
-constexpr int kAspect = 1;
-constexpr int kCentreX = 2;
-constexpr int kCentreY = 3;
+constexpr int kVignetteComboRow = 5;
+constexpr int kVignetteGeometryRow = MP_VIGNETTE_GEOMETRY_ROW;
+constexpr int kVignetteStrength = 0; // k, -1.95 .. 1.95
+constexpr int kVignetteAspect = 1;
+constexpr int kVignetteCentreX = 2;
+constexpr int kVignetteCentreY = 3;
 constexpr int kTint = 4; // 4..6: red, green, blue
-constexpr int kProgressEvery = 4;
+constexpr int kVignetteProgressEvery = 4;
 
-void prepare(ColourJobBlock &b, const MP_Params &params)
+void prepareVignette(ColourJobBlock &b, const MP_Params &params)
 {
     const float d = params.p[0][0] - 0.5f;
-    b.setting[kStrength] = std::fabs(d) * MP_Sign(d) * 3.9f;
-    b.setting[kAspect] = params.p[2][0];
-    b.setting[kCentreX] = params.p[3][0];
-    b.setting[kCentreY] = params.p[3][1];
+    b.setting[kVignetteStrength] = std::fabs(d) * MP_Sign(d) * 3.9f;
+    b.setting[kVignetteAspect] = params.p[2][0];
+    b.setting[kVignetteCentreX] = params.p[3][0];
+    b.setting[kVignetteCentreY] = params.p[3][1];
     for (int c = 0; c < 3; ++c)
         b.setting[kTint + c] = params.p[4][2 + c];
     // The falloff table x^n (MP_JobPowerLut).
@@ -44,8 +44,8 @@ void prepare(ColourJobBlock &b, const MP_Params &params)
 struct SVignette
 {
     explicit SVignette(const ColourJobBlock &b)
-        : metric(b.width, b.height, b.setting[kAspect], b.setting[kCentreX], b.setting[kCentreY]),
-          k(b.setting[kStrength]), u(2.0f - std::fabs(k)), t(std::sqrt(std::fabs(2.0f * k))),
+        : metric(b.width, b.height, b.setting[kVignetteAspect], b.setting[kVignetteCentreX], b.setting[kVignetteCentreY]),
+          k(b.setting[kVignetteStrength]), u(2.0f - std::fabs(k)), t(std::sqrt(std::fabs(2.0f * k))),
           grey(b.setting[kTint] == b.setting[kTint + 1] && b.setting[kTint + 1] == b.setting[kTint + 2]),
           tint{b.setting[kTint], b.setting[kTint + 1], b.setting[kTint + 2]}
     {
@@ -81,7 +81,7 @@ struct SVignette
 
 // On the 16-bit values as floats, each raised to at least 1; results
 // clamped to 0..65535.
-void rows(MP_Job job)
+void rowsVignette(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
     const MP_Params &p = *job.params;
@@ -102,18 +102,18 @@ void rows(MP_Job job)
 }
 
 // On floats 0..1, nothing raised.
-void blendRows(MP_Job job)
+void blendRowsVignette(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
     const MP_Params &p = *job.params;
     const SVignette vignette(b);
-    MP_ColourBlendRowsAt(job, kGeometryRow, [&](int x, int y, size_t, const float *base, float *e) {
+    MP_ColourBlendRowsAt(job, kVignetteGeometryRow, [&](int x, int y, size_t, const float *base, float *e) {
         vignette.apply(x, y, base, p.lumr * base[0] + p.lumg * base[1] + p.lumb * base[2], e);
     });
 }
 
 const SColourKernel kVignette = {
-    kGeometryRow, kComboRow, prepare, MP_JobPowerLut, true, rows, blendRows, kProgressEvery, false,
+    kVignetteGeometryRow, kVignetteComboRow, prepareVignette, MP_JobPowerLut, true, rowsVignette, blendRowsVignette, kVignetteProgressEvery, false,
 };
 } // namespace
 

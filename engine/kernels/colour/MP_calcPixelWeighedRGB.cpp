@@ -18,8 +18,8 @@
 
 namespace
 {
-constexpr int kComboRow = 3;
-constexpr int kGeometryRow = MP_WEIGHEDRGB_GEOMETRY_ROW;
+constexpr int kWeighedRGBComboRow = 3;
+constexpr int kWeighedRGBGeometryRow = MP_WEIGHEDRGB_GEOMETRY_ROW;
 // Block settings: 0..2 the black points g_c, 3..5 the factors k_c.
 constexpr int kFactor = 3;
 
@@ -74,7 +74,7 @@ int MP_calcPixelWeighedRGB(int width, int height, uint16_t *source, uint16_t *de
         return MP_OUTOFMEMORY;
     // The geometry tables before anything is written: without them the
     // effect would cover the whole image.
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kWeighedRGBGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     // The histogram first: the image's byte count need not keep 4-byte alignment.
     auto *histogram = work.as<uint32_t>();
@@ -94,7 +94,7 @@ int MP_calcPixelWeighedRGB(int width, int height, uint16_t *source, uint16_t *de
     b.source = source;
     b.target = destination;
     b.effect = effect;
-    MP_OpReadCombo(b, *params, kComboRow);
+    MP_OpReadCombo(b, *params, kWeighedRGBComboRow);
     MP_ColourJob = MP_Job();
     MP_ColourJob.params = params;
     MP_ColourJob.block = &b;

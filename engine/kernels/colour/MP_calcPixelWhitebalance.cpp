@@ -8,16 +8,16 @@
 
 namespace
 {
-constexpr int kColourRow = 0;
-constexpr int kComboRow = 1;
-constexpr int kGeometryRow = MP_WHITEBALANCE_GEOMETRY_ROW;
+constexpr int kWhitebalanceColourRow = 0;
+constexpr int kWhitebalanceComboRow = 1;
+constexpr int kWhitebalanceGeometryRow = MP_WHITEBALANCE_GEOMETRY_ROW;
 // The block's settings 0..2 hold the plain worker's gains, 3..5 the blended
 // worker's: their means are taken differently (0.33333 against a division by
 // 3), so white stays exactly white only in the blended one.
 
-void prepare(ColourJobBlock &b, const MP_Params &params)
+void prepareWhitebalance(ColourJobBlock &b, const MP_Params &params)
 {
-    const float r = params.p[kColourRow][2], g = params.p[kColourRow][3], bl = params.p[kColourRow][4];
+    const float r = params.p[kWhitebalanceColourRow][2], g = params.p[kWhitebalanceColourRow][3], bl = params.p[kWhitebalanceColourRow][4];
     const float plainMean = (r + g + bl) * 0.33333f + 1.0f;
     const float blendMean = (g + r + bl) / 3.0f + 1.0f;
     const float colour[3] = {r, g, bl};
@@ -42,16 +42,16 @@ void MP_calcPixelWhitebalance_RowsBlend(MP_Job job)
 {
     const float *s = job.blockAs<ColourJobBlock>().setting;
     const float gain[3] = {s[3], s[4], s[5]};
-    MP_ColourBlendRows(job, kGeometryRow, [&](const float *c, float *effect) {
+    MP_ColourBlendRows(job, kWhitebalanceGeometryRow, [&](const float *c, float *effect) {
         for (int k = 0; k < 3; ++k)
             effect[k] = c[k] * gain[k];
     });
 }
 
 const SColourKernel kWhitebalance = {
-    kGeometryRow,
-    kComboRow,
-    prepare,
+    kWhitebalanceGeometryRow,
+    kWhitebalanceComboRow,
+    prepareWhitebalance,
     nullptr,
     false,
     MP_calcPixelWhitebalance_Rows,

@@ -8,16 +8,16 @@
 
 namespace
 {
-constexpr int kComboRow = 0;
-constexpr int kGeometryRow = MP_AUTOMATICBWPOINT_GEOMETRY_ROW;
+constexpr int kAutomaticbwpointComboRow = 0;
+constexpr int kAutomaticbwpointGeometryRow = MP_AUTOMATICBWPOINT_GEOMETRY_ROW;
 
-void blendRows(MP_Job job)
+void blendRowsAutomaticbwpoint(MP_Job job)
 {
-    MP_BwTableBlendRows(job, kGeometryRow);
+    MP_BwTableBlendRows(job, kAutomaticbwpointGeometryRow);
 }
 
 const SColourKernel kAutomatic = {
-    kGeometryRow, kComboRow, MP_BwPointsFromRecord, MP_BwTableJob, false, MP_BwTableRows, blendRows, MP_COLOUR_ONE_PASS, false,
+    kAutomaticbwpointGeometryRow, kAutomaticbwpointComboRow, MP_BwPointsFromRecord, MP_BwTableJob, false, MP_BwTableRows, blendRowsAutomaticbwpoint, MP_COLOUR_ONE_PASS, false,
 };
 } // namespace
 

@@ -10,16 +10,16 @@
 
 namespace
 {
-constexpr int kComboRow = 2;
-constexpr int kGeometryRow = MP_MANUALBWPOINT_GEOMETRY_ROW;
+constexpr int kManualbwpointComboRow = 2;
+constexpr int kManualbwpointGeometryRow = MP_MANUALBWPOINT_GEOMETRY_ROW;
 
-void blendRows(MP_Job job)
+void blendRowsManualbwpoint(MP_Job job)
 {
-    MP_BwTableBlendRows(job, kGeometryRow);
+    MP_BwTableBlendRows(job, kManualbwpointGeometryRow);
 }
 
 const SColourKernel kManual = {
-    kGeometryRow, kComboRow, MP_BwPointsFromRecord, MP_BwTableJob, false, MP_BwTableRows, blendRows, MP_COLOUR_ONE_PASS, false,
+    kManualbwpointGeometryRow, kManualbwpointComboRow, MP_BwPointsFromRecord, MP_BwTableJob, false, MP_BwTableRows, blendRowsManualbwpoint, MP_COLOUR_ONE_PASS, false,
 };
 } // namespace
 

@@ -17,14 +17,14 @@
 
 namespace
 {
-constexpr int kComboRow = 3;
-constexpr int kGeometryRow = MP_PERCENTBWPOINT_GEOMETRY_ROW;
+constexpr int kPercentbwpointComboRow = 3;
+constexpr int kPercentbwpointGeometryRow = MP_PERCENTBWPOINT_GEOMETRY_ROW;
 // The block's settings 0..2 hold D, M and P (luminance 0..1).
 
 // The three points, measured by the driver before the frame runs.
 float g_points[3];
 
-void prepare(ColourJobBlock &b, const MP_Params &)
+void preparePercentbwpoint(ColourJobBlock &b, const MP_Params &)
 {
     for (int k = 0; k < 3; ++k)
         b.setting[k] = g_points[k];
@@ -129,7 +129,7 @@ void MP_calcPixelpercentbwpoint_RowsBlend(MP_Job job)
     const float lr = params.lumr, lg = params.lumg, lb = params.lumb;
     const float *s = job.blockAs<ColourJobBlock>().setting;
     const float D = s[0], M = s[1], P = s[2];
-    MP_ColourBlendRows(job, kGeometryRow, [=](const float *c, float *effect) {
+    MP_ColourBlendRows(job, kPercentbwpointGeometryRow, [=](const float *c, float *effect) {
         const float f = percentileFactor(c[1] * lg + c[0] * lr + c[2] * lb, D, M, P);
         for (int k = 0; k < 3; ++k)
             effect[k] = f * c[k];
@@ -137,9 +137,9 @@ void MP_calcPixelpercentbwpoint_RowsBlend(MP_Job job)
 }
 
 const SColourKernel kPercentBwPoint = {
-    kGeometryRow,
-    kComboRow,
-    prepare,
+    kPercentbwpointGeometryRow,
+    kPercentbwpointComboRow,
+    preparePercentbwpoint,
     nullptr,
     false,
     MP_calcPixelpercentbwpoint_Rows,

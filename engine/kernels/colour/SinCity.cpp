@@ -27,7 +27,7 @@ struct SKey
     float unit[3];
 };
 
-inline int indexOf(float x)
+inline int indexOfSinCity(float x)
 {
     return MP_OpLutIndexOf(x);
 }
@@ -42,11 +42,11 @@ inline void look(const float *c, const SKey &key, const MP_Params &p, bool inver
                      std::fabs(key.unit[2] - v[2] * inv)) *
                     0.33333299f;
     // 2. Coloured part: the channel curve, rescaled to the pixel's channel sum.
-    const float t[3] = {MP_SharedLut2[indexOf(c[0])], MP_SharedLut2[indexOf(c[1])], MP_SharedLut2[indexOf(c[2])]};
+    const float t[3] = {MP_SharedLut2[indexOfSinCity(c[0])], MP_SharedLut2[indexOfSinCity(c[1])], MP_SharedLut2[indexOfSinCity(c[2])]};
     const float curveSum = t[1] + t[0] + t[2];
     const float e = curveSum > 0.0f ? (c[1] + c[0] + c[2]) / curveSum : 1.0f;
     // 3. Grey part: the grey curve at the luminance.
-    const float grey = MP_SharedLut[indexOf(c[1] * p.lumg + c[0] * p.lumr + c[2] * p.lumb)];
+    const float grey = MP_SharedLut[indexOfSinCity(c[1] * p.lumg + c[0] * p.lumr + c[2] * p.lumb)];
     if (!inverse) {
         const float near = (1.0f - d) * (1.0f - d);
         const float s = near * near * (near * near);

@@ -17,10 +17,10 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_GRADIENTHD_GEOMETRY_ROW;
-constexpr int kCurveRow = MP_GRADIENTHD_CURVE_ROW;
+constexpr int kGradientHDGeometryRow = MP_GRADIENTHD_GEOMETRY_ROW;
+constexpr int kGradientHDCurveRow = MP_GRADIENTHD_CURVE_ROW;
 constexpr int kCentre = MP_MAX_WINDOW_RADIUS;
-constexpr float kUnit = MP_FROM16;
+constexpr float kGradientHDUnit = MP_FROM16;
 
 // The local contrast's rows as the pair sets them: its radius slider, its
 // strength, its curve, its layer row and its geometry row.
@@ -44,7 +44,7 @@ inline float gradientOf(float sx, float sy, float wx, float wy)
 
 inline float centreLuminance(const uint16_t *s, const MP_Params &p)
 {
-    return p.lumg * ((float)s[1] * kUnit) + p.lumr * ((float)s[0] * kUnit) + p.lumb * ((float)s[2] * kUnit);
+    return p.lumg * ((float)s[1] * kGradientHDUnit) + p.lumr * ((float)s[0] * kGradientHDUnit) + p.lumb * ((float)s[2] * kGradientHDUnit);
 }
 
 // One pixel with its window clipped to the image.
@@ -170,16 +170,16 @@ void MP_JobGradientMixRowsBlend(MP_Job job)
             const size_t i = (size_t)y * b.width + x;
             const uint16_t *s = b.source + 3 * i;
             const uint16_t *e = b.effect + 3 * i;
-            const float o[3] = {s[0] * kUnit, s[1] * kUnit, s[2] * kUnit};
-            const float g = MP_OpGeometryOpacity(x, y, kGeometryRow, b, p);
+            const float o[3] = {s[0] * kGradientHDUnit, s[1] * kGradientHDUnit, s[2] * kGradientHDUnit};
+            const float g = MP_OpGeometryOpacity(x, y, kGradientHDGeometryRow, b, p);
             if (g <= 0.0f) {
                 MP_OpWriteBase(o, b.target + 3 * i);
                 continue;
             }
-            const float w = (float)b.map[i] * kUnit * b.strength;
+            const float w = (float)b.map[i] * kGradientHDUnit * b.strength;
             float colour[3];
             for (int c = 0; c < 3; ++c)
-                colour[c] = (1.0f - w) * o[c] + w * ((float)e[c] * kUnit);
+                colour[c] = (1.0f - w) * o[c] + w * ((float)e[c] * kGradientHDUnit);
             MP_OpBlendEffect(o, colour, g, b, b.target + 3 * i);
         }
     }
@@ -263,7 +263,7 @@ int MP_runGradientHD(bool soften, int width, int height, uint16_t *source, uint1
     params->p[0][0] = 0.1f;
     MP_calcKernelWidths(contrastRadius(*params), params);
     params->p[1][0] = soften ? 0.0f : 1.0f;
-    std::copy(saved.p[kCurveRow], saved.p[kCurveRow] + MP_MAX_PARAMETERSETS, params->p[kContrastCurveRow]);
+    std::copy(saved.p[kGradientHDCurveRow], saved.p[kGradientHDCurveRow] + MP_MAX_PARAMETERSETS, params->p[kContrastCurveRow]);
     params->p[kContrastLayerRow][0] = 0.0f;
     params->p[kContrastLayerRow][1] = 100.0f;
     std::fill(params->p[kContrastGeometryRow], params->p[kContrastGeometryRow] + MP_MAX_PARAMETERSETS, 0.0f);
@@ -275,7 +275,7 @@ int MP_runGradientHD(bool soften, int width, int height, uint16_t *source, uint1
     *params = saved;
     if (contrast != MP_SUCCESS)
         return MP_OUTOFMEMORY;
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kGradientHDGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
 
     // 11. The mix, straight into the destination.

@@ -26,7 +26,7 @@
 
 namespace
 {
-constexpr float kUnit = MP_FROM16;
+constexpr float kLocalContrastFrameUnit = MP_FROM16;
 // Mask values below this leave a pixel's colour alone.
 constexpr int kMaskFloor = 256;
 
@@ -40,7 +40,7 @@ void plainPixel(const LocalContrastBlock &b, int c, float sqn, float sq, int m, 
     const float Z = b.strength * 65535.0f * MP_ContrastPowLut[a];
     const float t = M > (float)c ? (float)c - Z : (float)c + Z;
     const float r = t / ((float)c + 65.536f);
-    const float h = (float)m * MP_CurveLut[c] * kUnit;
+    const float h = (float)m * MP_CurveLut[c] * kLocalContrastFrameUnit;
     float f = r * h + (1.0f - h);
     if (f < 0.0f)
         f = 0.0f;
@@ -52,20 +52,20 @@ void plainPixel(const LocalContrastBlock &b, int c, float sqn, float sq, int m, 
 // clamped, mixed with the colour by the mask and curve weight h.
 void blendEffect(const LocalContrastBlock &b, int c, float sqn, float sq, int m, const float *o, float *e)
 {
-    const float c1 = (float)c * kUnit;
-    const float M1 = sq > 0.0f ? (1.0f / sq) * (sqn * kUnit) : c1;
+    const float c1 = (float)c * kLocalContrastFrameUnit;
+    const float M1 = sq > 0.0f ? (1.0f / sq) * (sqn * kLocalContrastFrameUnit) : c1;
     const float a = c1 - M1;
     const float p = MP_ContrastPowLut[MP_OpLutIndexOf(fabsf(a))];
     const float t = a < 0.0f ? c1 - p * b.strength : c1 + p * b.strength;
     const float r = t / (c1 + 0.001f);
-    const float h = (float)m * MP_CurveLut[c] * kUnit;
+    const float h = (float)m * MP_CurveLut[c] * kLocalContrastFrameUnit;
     for (int ch = 0; ch < 3; ++ch) {
         const float v = std::clamp(r * o[ch], 0.0f, 1.0f);
         e[ch] = h * v + (1.0f - h) * o[ch];
     }
 }
 
-template <bool Blend> void rows(MP_Job job)
+template <bool Blend> void rowsLocalContrastFrame(MP_Job job)
 {
     const LocalContrastBlock &b = job.blockAs<LocalContrastBlock>();
     const MP_Params &p = *job.params;
@@ -83,7 +83,7 @@ template <bool Blend> void rows(MP_Job job)
                 if (Blend) {
                     g[i] = MP_OpGeometryOpacity(x, y, b.geometryRow, b, p);
                     if (g[i] <= 0.0f) {
-                        const float o[3] = {in[3 * x] * kUnit, in[3 * x + 1] * kUnit, in[3 * x + 2] * kUnit};
+                        const float o[3] = {in[3 * x] * kLocalContrastFrameUnit, in[3 * x + 1] * kLocalContrastFrameUnit, in[3 * x + 2] * kLocalContrastFrameUnit};
                         MP_OpWriteBase(o, out + 3 * x);
                         continue;
                     }
@@ -109,7 +109,7 @@ template <bool Blend> void rows(MP_Job job)
                 }
                 if (g[i] <= 0.0f)
                     continue;
-                const float o[3] = {in[3 * x] * kUnit, in[3 * x + 1] * kUnit, in[3 * x + 2] * kUnit};
+                const float o[3] = {in[3 * x] * kLocalContrastFrameUnit, in[3 * x + 1] * kLocalContrastFrameUnit, in[3 * x + 2] * kLocalContrastFrameUnit};
                 float e[3] = {o[0], o[1], o[2]};
                 if (m >= kMaskFloor)
                     blendEffect(b, sums.centre[i], sums.weighted[i], sums.weight[i], m, o, e);
@@ -134,12 +134,12 @@ void denoiseRecord(MP_Params &local)
 
 void MP_calcPixelLocalContrast_Rows(MP_Job job)
 {
-    rows<false>(job);
+    rowsLocalContrastFrame<false>(job);
 }
 
 void MP_LocalContrastRowsBlend(MP_Job job)
 {
-    rows<true>(job);
+    rowsLocalContrastFrame<true>(job);
 }
 
 void MP_FillLocalContrastTables(const MP_Job &job, int curveRow)
@@ -148,8 +148,8 @@ void MP_FillLocalContrastTables(const MP_Job &job, int curveRow)
     MP_calcSplineTable(job.y_begin, job.y_end, MP_CurveLut, s[0], s[2], s[4], s[6], s[8], s[10], s[1], s[3], s[5],
                        s[7], s[9], s[11]);
     for (int i = job.y_begin; i < job.y_end; ++i) {
-        const float d = (float)i * kUnit;
-        MP_ContrastPowLut[i] = powf(d, 1.0f + (float)i * 4.0f * kUnit);
+        const float d = (float)i * kLocalContrastFrameUnit;
+        MP_ContrastPowLut[i] = powf(d, 1.0f + (float)i * 4.0f * kLocalContrastFrameUnit);
         const float w = 1.0f / (d + 0.010000001f);
         MP_RangeWeightLut[65536 + i] = w;
         MP_RangeWeightLut[65536 - i] = w;

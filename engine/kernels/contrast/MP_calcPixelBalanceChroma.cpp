@@ -20,9 +20,9 @@
 
 namespace
 {
-constexpr int kCurveRow = MP_BALANCECHROMA_CURVE_ROW;
-constexpr int kGeometryRow = MP_BALANCECHROMA_GEOMETRY_ROW;
-constexpr float kUnit = MP_FROM16;
+constexpr int kBalanceChromaCurveRow = MP_BALANCECHROMA_CURVE_ROW;
+constexpr int kBalanceChromaGeometryRow = MP_BALANCECHROMA_GEOMETRY_ROW;
+constexpr float kBalanceChromaUnit = MP_FROM16;
 
 struct BalanceChromaBlock : MP_OpBlock
 {
@@ -35,11 +35,11 @@ struct BalanceChromaBlock : MP_OpBlock
 void MP_calcPixelBalanceChroma_Lut(MP_Job job)
 {
     const BalanceChromaBlock &b = job.blockAs<BalanceChromaBlock>();
-    const float *s = job.params->p[kCurveRow];
+    const float *s = job.params->p[kBalanceChromaCurveRow];
     MP_calcSplineTable(job.y_begin, job.y_end, MP_CurveLut, s[0], s[2], s[4], s[6], s[8], s[10], s[1], s[3], s[5],
                        s[7], s[9], s[11]);
     for (int i = job.y_begin; i < job.y_end; ++i)
-        MP_SharedLut[i] = powf(logf((float)i * kUnit + 1.0f), b.chromaPower) * b.chromaNorm;
+        MP_SharedLut[i] = powf(logf((float)i * kBalanceChromaUnit + 1.0f), b.chromaPower) * b.chromaNorm;
 }
 
 // The effect colour of one pixel (0..1) and its curve index.
@@ -73,7 +73,7 @@ int balance(const BalanceChromaBlock &b, float lr, float lg, float lb, const flo
     return MP_OpLutIndexOf(L0);
 }
 
-template <bool Blend> void rows(MP_Job job)
+template <bool Blend> void rowsBalanceChroma(MP_Job job)
 {
     const BalanceChromaBlock &b = job.blockAs<BalanceChromaBlock>();
     const MP_Params &p = *job.params;
@@ -83,10 +83,10 @@ template <bool Blend> void rows(MP_Job job)
         const uint16_t *in = b.source + (size_t)y * width * 3;
         uint16_t *out = b.target + (size_t)y * width * 3;
         for (int x = 0; x < width; ++x) {
-            const float o[3] = {in[3 * x] * kUnit, in[3 * x + 1] * kUnit, in[3 * x + 2] * kUnit};
+            const float o[3] = {in[3 * x] * kBalanceChromaUnit, in[3 * x + 1] * kBalanceChromaUnit, in[3 * x + 2] * kBalanceChromaUnit};
             float g = 1.0f;
             if (Blend) {
-                g = MP_OpGeometryOpacity(x, y, kGeometryRow, b, p);
+                g = MP_OpGeometryOpacity(x, y, kBalanceChromaGeometryRow, b, p);
                 if (g <= 0.0f) {
                     MP_OpWriteBase(o, out + 3 * x);
                     continue;
@@ -106,12 +106,12 @@ template <bool Blend> void rows(MP_Job job)
 
 void MP_calcPixelBalanceChroma_Rows(MP_Job job)
 {
-    rows<false>(job);
+    rowsBalanceChroma<false>(job);
 }
 
 void MP_calcPixelBalanceChroma_RowsBlend(MP_Job job)
 {
-    rows<true>(job);
+    rowsBalanceChroma<true>(job);
 }
 } // namespace
 
@@ -143,7 +143,7 @@ int MP_calcPixelBalanceChroma(int width, int height, uint16_t *source, uint16_t 
     b.chromaPower = MP_BalanceChromaPower(strength, b.iterations);
     b.chromaNorm = 1.0f / powf(logf(2.0f), b.chromaPower);
     MP_OpReadCombo(b, *params, MP_BALANCECHROMA_LAYER_ROW);
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kBalanceChromaGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
 
     MP_Job job;

@@ -26,9 +26,9 @@
 
 namespace
 {
-constexpr int kCurveRow = MP_COLORCONTRAST_CURVE_ROW;
-constexpr int kGeometryRow = MP_COLORCONTRAST_GEOMETRY_ROW;
-constexpr float kUnit = MP_FROM16;
+constexpr int kColorContrastCurveRow = MP_COLORCONTRAST_CURVE_ROW;
+constexpr int kColorContrastGeometryRow = MP_COLORCONTRAST_GEOMETRY_ROW;
+constexpr float kColorContrastUnit = MP_FROM16;
 
 struct ColorContrastBlock : MP_OpBlock
 {
@@ -43,15 +43,15 @@ struct ColorContrastBlock : MP_OpBlock
 void MP_calcPixelColorContrast_Lut(MP_Job job)
 {
     const ColorContrastBlock &b = job.blockAs<ColorContrastBlock>();
-    const float *s = job.params->p[kCurveRow];
+    const float *s = job.params->p[kColorContrastCurveRow];
     MP_calcSplineTable(job.y_begin, job.y_end, MP_CurveLut, s[0], s[2], s[4], s[6], s[8], s[10], s[1], s[3], s[5],
                        s[7], s[9], s[11]);
     for (int i = job.y_begin; i < job.y_end; ++i) {
-        const float d = (float)i * kUnit;
+        const float d = (float)i * kColorContrastUnit;
         const float w = 1.0f / (d + 0.010000001f);
         MP_RangeWeightLut[65536 + i] = w;
         MP_RangeWeightLut[65536 - i] = w;
-        MP_SharedLut[i] = b.strength * powf(d, 1.0f + (float)i * 4.0f * kUnit);
+        MP_SharedLut[i] = b.strength * powf(d, 1.0f + (float)i * 4.0f * kColorContrastUnit);
     }
 }
 
@@ -59,10 +59,10 @@ void MP_calcPixelColorContrast_Lut(MP_Job job)
 // power table, relative to the luminance c'.
 void colourEffect(float S, int c, float weight, const float *sum, const float *o, float *e)
 {
-    const float c1 = (float)c * kUnit;
+    const float c1 = (float)c * kColorContrastUnit;
     for (int ch = 0; ch < 3; ++ch) {
         // A window without samples: the mean is the colour itself.
-        const float mean = weight > 0.0f ? sum[ch] * (kUnit / weight) : o[ch];
+        const float mean = weight > 0.0f ? sum[ch] * (kColorContrastUnit / weight) : o[ch];
         const float d = o[ch] - mean;
         float t = mean * (S / 7.0f) + (1.0f - S / 7.0f) * c1;
         if (d >= 0.0f)
@@ -73,7 +73,7 @@ void colourEffect(float S, int c, float weight, const float *sum, const float *o
     }
 }
 
-template <bool Blend> void rows(MP_Job job)
+template <bool Blend> void rowsColorContrast(MP_Job job)
 {
     const ColorContrastBlock &b = job.blockAs<ColorContrastBlock>();
     const MP_Params &p = *job.params;
@@ -87,11 +87,11 @@ template <bool Blend> void rows(MP_Job job)
                 MP_bilateralColourSums(b.window, MP_SteppedLanes(b.window, x0, y), b.plane, b.source);
             for (int i = 0; i < count; ++i) {
                 const int x = x0 + i;
-                const float o[3] = {in[3 * x] * kUnit, in[3 * x + 1] * kUnit, in[3 * x + 2] * kUnit};
+                const float o[3] = {in[3 * x] * kColorContrastUnit, in[3 * x + 1] * kColorContrastUnit, in[3 * x + 2] * kColorContrastUnit};
                 const int c = sums.centre[i];
                 float g = 1.0f;
                 if (Blend) {
-                    g = MP_OpGeometryOpacity(x, y, kGeometryRow, b, p);
+                    g = MP_OpGeometryOpacity(x, y, kColorContrastGeometryRow, b, p);
                     if (g <= 0.0f) {
                         MP_OpWriteBase(o, out + 3 * x);
                         continue;
@@ -114,12 +114,12 @@ template <bool Blend> void rows(MP_Job job)
 
 void MP_calcPixelColorContrast_Rows(MP_Job job)
 {
-    rows<false>(job);
+    rowsColorContrast<false>(job);
 }
 
 void MP_calcPixelColorContrast_RowsBlend(MP_Job job)
 {
-    rows<true>(job);
+    rowsColorContrast<true>(job);
 }
 } // namespace
 
@@ -148,7 +148,7 @@ int MP_calcPixelColorContrast(int width, int height, uint16_t *source, uint16_t 
         return MP_OUTOFMEMORY;
     if (b.window.panorama && !(b.window.wrap = MP_FillSteppedWrap(wrapBlock, width, b.window.columnReach)))
         return MP_OUTOFMEMORY;
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kColorContrastGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     b.plane = planeBlock.as<uint16_t>();
     b.target = result;

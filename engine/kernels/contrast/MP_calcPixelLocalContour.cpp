@@ -26,9 +26,9 @@
 
 namespace
 {
-constexpr int kCurveRow = MP_LOCALCONTOUR_CURVE_ROW;
-constexpr int kGeometryRow = MP_LOCALCONTOUR_GEOMETRY_ROW;
-constexpr float kUnit = MP_FROM16;
+constexpr int kLocalContourCurveRow = MP_LOCALCONTOUR_CURVE_ROW;
+constexpr int kLocalContourGeometryRow = MP_LOCALCONTOUR_GEOMETRY_ROW;
+constexpr float kLocalContourUnit = MP_FROM16;
 
 struct ContourBlock : MP_OpBlock
 {
@@ -40,11 +40,11 @@ struct ContourBlock : MP_OpBlock
 
 void MP_calcPixelLocalContour_Lut(MP_Job job)
 {
-    const float *s = job.params->p[kCurveRow];
+    const float *s = job.params->p[kLocalContourCurveRow];
     MP_calcSplineTable(job.y_begin, job.y_end, MP_CurveLut, s[0], s[2], s[4], s[6], s[8], s[10], s[1], s[3], s[5],
                        s[7], s[9], s[11]);
     for (int i = job.y_begin; i < job.y_end; ++i) {
-        const float w = 1.0f / ((float)i * kUnit + 0.010000001f);
+        const float w = 1.0f / ((float)i * kLocalContourUnit + 0.010000001f);
         MP_RangeWeightLut[65536 + i] = w;
         MP_RangeWeightLut[65536 - i] = w;
     }
@@ -54,14 +54,14 @@ void MP_calcPixelLocalContour_Lut(MP_Job job)
 // g = |D| S 20, D the pixel's distance from its mean on the 0..1 scale.
 void contourEffect(float strength, int c, float sqn, float sq, const float *o, float *e)
 {
-    const float D = sq > 0.0f ? (float)c * kUnit - sqn * kUnit / sq : 0.0f;
+    const float D = sq > 0.0f ? (float)c * kLocalContourUnit - sqn * kLocalContourUnit / sq : 0.0f;
     const float v = 1.0f - fabsf(D) * (strength * 20.0f);
     const float g = 1.0f - v;
     for (int ch = 0; ch < 3; ++ch)
         e[ch] = std::clamp(g * o[ch] * o[ch] + o[ch], 0.0f, 1.0f);
 }
 
-template <bool Blend> void rows(MP_Job job)
+template <bool Blend> void rowsLocalContour(MP_Job job)
 {
     const ContourBlock &b = job.blockAs<ContourBlock>();
     const MP_Params &p = *job.params;
@@ -74,10 +74,10 @@ template <bool Blend> void rows(MP_Job job)
             const SBilateralMeanSums sums = MP_bilateralMeanSums(b.window, MP_SteppedLanes(b.window, x0, y), b.plane);
             for (int i = 0; i < count; ++i) {
                 const int x = x0 + i;
-                const float o[3] = {in[3 * x] * kUnit, in[3 * x + 1] * kUnit, in[3 * x + 2] * kUnit};
+                const float o[3] = {in[3 * x] * kLocalContourUnit, in[3 * x + 1] * kLocalContourUnit, in[3 * x + 2] * kLocalContourUnit};
                 const int c = sums.centre[i];
                 if (Blend) {
-                    const float g = MP_OpGeometryOpacity(x, y, kGeometryRow, b, p);
+                    const float g = MP_OpGeometryOpacity(x, y, kLocalContourGeometryRow, b, p);
                     if (g <= 0.0f) {
                         MP_OpWriteBase(o, out + 3 * x);
                         continue;
@@ -99,12 +99,12 @@ template <bool Blend> void rows(MP_Job job)
 
 void MP_calcPixelLocalContour_Rows(MP_Job job)
 {
-    rows<false>(job);
+    rowsLocalContour<false>(job);
 }
 
 void MP_calcPixelLocalContour_RowsBlend(MP_Job job)
 {
-    rows<true>(job);
+    rowsLocalContour<true>(job);
 }
 } // namespace
 
@@ -133,7 +133,7 @@ int MP_calcPixelLocalContour(int width, int height, uint16_t *source, uint16_t *
     MP_WorkBlock wrapBlock;
     if (b.window.panorama && !(b.window.wrap = MP_FillSteppedWrap(wrapBlock, width, b.window.columnReach)))
         return MP_OUTOFMEMORY;
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kLocalContourGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     b.plane = plane;
     MP_runLuminancePlane(MP_JobLuminancePlane, width, height, source, plane, nullptr, params);

@@ -12,7 +12,7 @@ namespace
 {
 constexpr int kStrengthRow = 0;
 constexpr int kSmoothingRow = 1;
-constexpr int kComboRow = 2;
+constexpr int kSoftAstroDetailComboRow = 2;
 
 // Plain: in 16-bit units, (1 - w) C + w C min(g C, 65535) / 65535.
 void MP_calcPixelSoftAstroDetail_Rows(MP_Job job)
@@ -51,7 +51,7 @@ int MP_calcPixelSoftAstroDetail(int width, int height, uint16_t *source, uint16_
     const float strength = params->p[kStrengthRow][0];
     // S = 3 p - 6 is negative for every strength on the slider: the plane is inverted.
     MP_SoftFillBlock(block, width, height, source, destination, 3.0f * strength - 6.0f,
-                     MP_SOFTASTRODETAIL_GEOMETRY_ROW, kComboRow, *params);
+                     MP_SOFTASTRODETAIL_GEOMETRY_ROW, kSoftAstroDetailComboRow, *params);
     block.mix = std::pow(strength, 0.75f);
 
     MP_SoftPlan plan;

@@ -22,7 +22,7 @@
 namespace
 {
 constexpr int kLeftRow = 2;
-constexpr int kComboRow = 7;
+constexpr int kSoftBorderlightComboRow = 7;
 
 struct BorderBlock : MP_SoftBlock
 {
@@ -110,7 +110,7 @@ int MP_calcPixelSoftBorderlight(int width, int height, uint16_t *source, uint16_
 
     BorderBlock block;
     MP_SoftFillBlock(block, width, height, source, destination, 8.0f * params->p[1][0] - 4.0f,
-                     MP_SOFTBORDERLIGHT_GEOMETRY_ROW, kComboRow, *params);
+                     MP_SOFTBORDERLIGHT_GEOMETRY_ROW, kSoftBorderlightComboRow, *params);
     block.left = borderValue(params->p[kLeftRow][0], block.invert);
     block.right = borderValue(params->p[kLeftRow + 1][0], block.invert);
     block.top = borderValue(params->p[kLeftRow + 2][0], block.invert);

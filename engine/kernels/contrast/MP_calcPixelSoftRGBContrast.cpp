@@ -18,7 +18,7 @@
 
 namespace
 {
-constexpr int kComboRow = 3;
+constexpr int kSoftRGBContrastComboRow = 3;
 
 // The three planes lie one after the other from block.plane on.
 void MP_calcPixelSoftRGBContrast_Pass1(MP_Job job)
@@ -72,7 +72,7 @@ int MP_calcPixelSoftRGBContrast(int width, int height, uint16_t *source, uint16_
 
     MP_SoftBlock block;
     MP_SoftFillBlock(block, width, height, source, destination, 2.0f * params->p[1][0],
-                     MP_SOFTRGBCONTRAST_GEOMETRY_ROW, kComboRow, *params);
+                     MP_SOFTRGBCONTRAST_GEOMETRY_ROW, kSoftRGBContrastComboRow, *params);
 
     // 1. Three planes and the blur temporary, in the scratch buffer.
     const size_t pixels = (size_t)width * (size_t)height;

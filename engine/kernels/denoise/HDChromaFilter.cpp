@@ -16,7 +16,7 @@ namespace
 constexpr int kPatchCentre = 5; // SHDFilterBlock::patch is indexed [v + 5][u + 5]
 constexpr int kMaxPatch = 2 * kPatchCentre + 1;
 
-inline MP_Float4 load4(const float *p)
+inline MP_Float4 load4HDChromaFilter(const float *p)
 {
     MP_Float4 v;
     std::memcpy(&v, p, sizeof v);
@@ -58,7 +58,7 @@ void estimate(const SHDFilterBlock &b, int x, int y, float est[3])
             // channel distances come from one vector step (L rides along).
             MP_Float4 q = {0.0f, 0.0f, 0.0f, 0.0f};
             for (int i = 0; i < n; ++i) {
-                const MP_Float4 d = load4(cand + offset[i]) - load4(centre + offset[i]);
+                const MP_Float4 d = load4HDChromaFilter(cand + offset[i]) - load4HDChromaFilter(centre + offset[i]);
                 q += weight[i] * d * d;
             }
             for (int ch = 0; ch < 3; ++ch) {
@@ -87,7 +87,7 @@ template <int K> void interiorEstimate(const SHDFilterBlock &b, int x, int y, fl
     float coefficient[n];
     for (int i = 0; i < n; ++i) {
         offset[i] = 4 * ((ptrdiff_t)diamond.v[i] * W + diamond.u[i]);
-        centre4[i] = load4(centre + offset[i]);
+        centre4[i] = load4HDChromaFilter(centre + offset[i]);
         coefficient[i] = b.fastPatch[i];
     }
     MP_Float4 sw = {0.0f, 0.0f, 0.0f, 0.0f}, st = {0.0f, 0.0f, 0.0f, 0.0f};
@@ -98,13 +98,13 @@ template <int K> void interiorEstimate(const SHDFilterBlock &b, int x, int y, fl
             const float *cand = row + 4 * dx;
             MP_Float4 q = {0.0f, 0.0f, 0.0f, 0.0f};
             for (int i = 0; i < n; ++i) {
-                const MP_Float4 d = load4(cand + offset[i]) - centre4[i];
+                const MP_Float4 d = load4HDChromaFilter(cand + offset[i]) - centre4[i];
                 q += coefficient[i] * d * d;
             }
             const MP_Float4 w = {MP_SharedLut[MP_OpLutIndexScaled(q[0])], MP_SharedLut[MP_OpLutIndexScaled(q[1])],
                                  MP_SharedLut[MP_OpLutIndexScaled(q[2])], 0.0f};
             sw += w;
-            st += w * load4(cand);
+            st += w * load4HDChromaFilter(cand);
         }
     }
     for (int ch = 0; ch < 3; ++ch)

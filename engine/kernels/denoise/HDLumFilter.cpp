@@ -116,9 +116,9 @@ void MP_JobDeNoiseLumLut(MP_Job job)
 
 namespace
 {
-constexpr float kUnit = MP_FROM16;
+constexpr float kHDLumFilterUnit = MP_FROM16;
 
-inline MP_Float4 load4(const float *p)
+inline MP_Float4 load4HDLumFilter(const float *p)
 {
     MP_Float4 v;
     std::memcpy(&v, p, sizeof v);
@@ -178,7 +178,7 @@ template <int K> SSums borderSums(const SHDFilterBlock &b, int x, int y)
             }
             const float w = MP_SharedLut[weightIndex(scale * q)];
             s.weight += w;
-            s.colour += w * load4(b.rgbl + 4 * at);
+            s.colour += w * load4HDLumFilter(b.rgbl + 4 * at);
         }
     }
     return s;
@@ -215,7 +215,7 @@ template <int K> SSums interiorSums(const SHDFilterBlock &b, float *distances, i
         for (int k = 0; k < count; k += 4) {
             MP_Float4 q = {0.0f, 0.0f, 0.0f, 0.0f};
             for (int i = 0; i < n; ++i) {
-                const MP_Float4 diff = load4(row + (k - line) + offset[i]) - centre4[i];
+                const MP_Float4 diff = load4HDLumFilter(row + (k - line) + offset[i]) - centre4[i];
                 q += coefficient4[i] * diff * diff;
             }
             std::memcpy(d + k, &q, sizeof q);
@@ -231,7 +231,7 @@ template <int K> SSums interiorSums(const SHDFilterBlock &b, float *distances, i
         for (int dx = -line; dx <= line; ++dx) {
             const float w = MP_SharedLut[weightIndex(*d++)];
             s.weight += w;
-            s.colour += w * load4(row + 4 * dx);
+            s.colour += w * load4HDLumFilter(row + 4 * dx);
         }
     }
     return s;

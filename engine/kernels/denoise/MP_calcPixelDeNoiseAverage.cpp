@@ -16,17 +16,17 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_DENOISE_AVERAGE_GEOMETRY_ROW;
-constexpr int kLayerRow = 2;
-constexpr int kCurveRow = MP_DENOISE_AVERAGE_CURVE_ROW;
-constexpr float kUnit = MP_FROM16;
+constexpr int kDeNoiseAverageGeometryRow = MP_DENOISE_AVERAGE_GEOMETRY_ROW;
+constexpr int kDeNoiseAverageLayerRow = 2;
+constexpr int kDeNoiseAverageCurveRow = MP_DENOISE_AVERAGE_CURVE_ROW;
+constexpr float kDeNoiseAverageUnit = MP_FROM16;
 // 1/9 and 1/(9 * 65535) in single precision: the mean of the nine window
 // samples, and that mean in 0..1 straight from the integer channel sum.
 constexpr float kNinth = 0.11111111f;
 constexpr float kNinthUnit = 1.6954469e-06f;
 // Pixels per chunk of a row: the three rows' neighbour luminances and column
 // sums of one chunk live in fixed arrays on the job's stack.
-constexpr int kChunk = 256;
+constexpr int kDeNoiseAverageChunk = 256;
 
 // What one row of pixels needs: the three window rows, the neighbour
 // luminance weights in 14-bit fixed point and the float weights of the
@@ -42,8 +42,8 @@ struct RowContext
 // wrapped), j = 0 .. n + 1.
 struct ChunkSums
 {
-    int lum[3][kChunk + 2];  // neighbour luminance per window row
-    int sum[3][kChunk + 2];  // per channel: the three window rows added
+    int lum[3][kDeNoiseAverageChunk + 2];  // neighbour luminance per window row
+    int sum[3][kDeNoiseAverageChunk + 2];  // per channel: the three window rows added
 };
 
 inline void addColumn(const RowContext &rc, ChunkSums &cs, int j, int x)
@@ -61,7 +61,7 @@ inline void addColumn(const RowContext &rc, ChunkSums &cs, int j, int x)
         cs.sum[c][j] = s[c];
 }
 
-void fillChunk(const RowContext &rc, ChunkSums &cs, int x0, int n, int width, bool panorama)
+void fillChunkDeNoiseAverage(const RowContext &rc, ChunkSums &cs, int x0, int n, int width, bool panorama)
 {
     addColumn(rc, cs, 0, MP_OpWindowColumn(x0 - 1, width, panorama));
     for (int j = 1; j <= n; ++j)
@@ -122,13 +122,13 @@ RowContext rowContext(const DenoiseJobBlock &b, const MP_Params &p, int y)
     return rc;
 }
 
-inline MP_Int4 load4(const int *p)
+inline MP_Int4 load4DeNoiseAverage(const int *p)
 {
     MP_Int4 v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
-inline MP_Float4 load4(const float *p)
+inline MP_Float4 load4DeNoiseAverage(const float *p)
 {
     MP_Float4 v;
     std::memcpy(&v, p, sizeof v);
@@ -140,16 +140,16 @@ inline MP_Float4 load4(const float *p)
 // curve), the filter and mask per channel, and the interleaved store; all but
 // the table reads run on vector lanes. The chunk's sums past its last column
 // are zeroed for the lanes beyond it.
-void plainChunk(const RowContext &rc, ChunkSums &cs, int x0, int n, uint16_t *out)
+void plainChunkDeNoiseAverage(const RowContext &rc, ChunkSums &cs, int x0, int n, uint16_t *out)
 {
-    float c[3][kChunk];
-    int level[kChunk];
-    float W[kChunk];
-    float mask[kChunk];
+    float c[3][kDeNoiseAverageChunk];
+    int level[kDeNoiseAverageChunk];
+    float W[kDeNoiseAverageChunk];
+    float mask[kDeNoiseAverageChunk];
     const uint16_t *in = rc.rows[1] + 3 * x0;
     for (int i = 0; i < n; ++i) {
         for (int ch = 0; ch < 3; ++ch)
-            c[ch][i] = in[3 * i + ch] * kUnit;
+            c[ch][i] = in[3 * i + ch] * kDeNoiseAverageUnit;
         const float pixel[3] = {c[0][i], c[1][i], c[2][i]};
         level[i] = levelOf(rc, pixel);
     }
@@ -164,11 +164,11 @@ void plainChunk(const RowContext &rc, ChunkSums &cs, int x0, int n, uint16_t *ou
         c[0][i] = c[1][i] = c[2][i] = W[i] = mask[i] = 0.0f;
         cs.sum[0][i + 2] = cs.sum[1][i + 2] = cs.sum[2][i + 2] = 0;
     }
-    uint16_t result[3][kChunk];
+    uint16_t result[3][kDeNoiseAverageChunk];
     for (int ch = 0; ch < 3; ++ch)
         for (int i = 0; i < lanes; i += 4) {
-            const MP_Int4 S = load4(cs.sum[ch] + i) + load4(cs.sum[ch] + i + 1) + load4(cs.sum[ch] + i + 2);
-            const MP_Float4 w = load4(W + i), m = load4(mask + i), cc = load4(c[ch] + i);
+            const MP_Int4 S = load4DeNoiseAverage(cs.sum[ch] + i) + load4DeNoiseAverage(cs.sum[ch] + i + 1) + load4DeNoiseAverage(cs.sum[ch] + i + 2);
+            const MP_Float4 w = load4DeNoiseAverage(W + i), m = load4DeNoiseAverage(mask + i), cc = load4DeNoiseAverage(c[ch] + i);
             const MP_Float4 f = MP_ToFloat4(S) * ((1.0f - w) * kNinthUnit) + w * cc;
             MP_Float4 v = (1.0f - m) * cc + m * f;
             // 8.-9. Clamped to 0..1 (NaN to 0), times 65535, truncated.
@@ -194,9 +194,9 @@ void blendChunk(const DenoiseJobBlock &b, const MP_Params &p, const RowContext &
     for (int i = 0; i < n; ++i) {
         const int x = x0 + i;
         const uint16_t *in = rc.rows[1] + 3 * x;
-        const float c[3] = {in[0] * kUnit, in[1] * kUnit, in[2] * kUnit};
+        const float c[3] = {in[0] * kDeNoiseAverageUnit, in[1] * kDeNoiseAverageUnit, in[2] * kDeNoiseAverageUnit};
         uint16_t *o = out + 3 * x;
-        const float g = MP_OpGeometryOpacity(x, y, kGeometryRow, b, p);
+        const float g = MP_OpGeometryOpacity(x, y, kDeNoiseAverageGeometryRow, b, p);
         if (g <= 0.0f) {
             MP_OpWriteBase(c, o); // outside every set: the source, through the float round trip
             continue;
@@ -210,7 +210,7 @@ void blendChunk(const DenoiseJobBlock &b, const MP_Params &p, const RowContext &
     }
 }
 
-template <bool Blend> void rows(MP_Job job)
+template <bool Blend> void rowsDeNoiseAverage(MP_Job job)
 {
     const DenoiseJobBlock &b = job.blockAs<DenoiseJobBlock>();
     const MP_Params &p = *job.params;
@@ -218,13 +218,13 @@ template <bool Blend> void rows(MP_Job job)
     for (int y = job.y_begin; y < job.y_end; ++y) {
         const RowContext rc = rowContext(b, p, y);
         uint16_t *out = b.target + (size_t)y * b.width * 3;
-        for (int x0 = 0; x0 < b.width; x0 += kChunk) {
-            const int n = b.width - x0 < kChunk ? b.width - x0 : kChunk;
-            fillChunk(rc, cs, x0, n, b.width, b.panorama);
+        for (int x0 = 0; x0 < b.width; x0 += kDeNoiseAverageChunk) {
+            const int n = b.width - x0 < kDeNoiseAverageChunk ? b.width - x0 : kDeNoiseAverageChunk;
+            fillChunkDeNoiseAverage(rc, cs, x0, n, b.width, b.panorama);
             if (Blend)
                 blendChunk(b, p, rc, cs, x0, n, y, out);
             else
-                plainChunk(rc, cs, x0, n, out);
+                plainChunkDeNoiseAverage(rc, cs, x0, n, out);
         }
     }
 }
@@ -235,36 +235,36 @@ void MP_calcPixelDeNoiseAverage_Lut(MP_Job job)
 {
     const float exponent = job.blockAs<DenoiseJobBlock>().noiseFactor + 0.005f;
     for (int i = job.y_begin; i < job.y_end; ++i)
-        MP_SharedLut[i] = powf((float)i * kUnit, exponent);
-    const float *s = job.params->p[kCurveRow];
+        MP_SharedLut[i] = powf((float)i * kDeNoiseAverageUnit, exponent);
+    const float *s = job.params->p[kDeNoiseAverageCurveRow];
     MP_calcSplineTable(job.y_begin, job.y_end, MP_CurveLut, s[0], s[2], s[4], s[6], s[8], s[10], s[1], s[3], s[5],
                        s[7], s[9], s[11]);
 }
 
 void MP_calcPixelDeNoiseAverage_Rows(MP_Job job)
 {
-    rows<false>(job);
+    rowsDeNoiseAverage<false>(job);
 }
 
 void MP_calcPixelDeNoiseAverage_RowsBlend(MP_Job job)
 {
-    rows<true>(job);
+    rowsDeNoiseAverage<true>(job);
 }
 
-void fillSlots(DenoiseJobBlock &b, const MP_Params &p)
+void fillSlotsDeNoiseAverage(DenoiseJobBlock &b, const MP_Params &p)
 {
     b.noiseFactor = p.p[0][0];
 }
 
 const SDenoiseKernel kAverage = {
-    kGeometryRow,
-    kLayerRow,
+    kDeNoiseAverageGeometryRow,
+    kDeNoiseAverageLayerRow,
     MP_calcPixelDeNoiseAverage_Lut,
     DenoiseLutJobs::ThreadCount,
     MP_calcPixelDeNoiseAverage_Rows,
     MP_calcPixelDeNoiseAverage_RowsBlend,
     4,
-    fillSlots,
+    fillSlotsDeNoiseAverage,
     nullptr,
 };
 } // namespace

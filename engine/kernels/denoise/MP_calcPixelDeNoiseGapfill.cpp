@@ -40,11 +40,11 @@ int MP_DenoiseGapfillIterations(float slider)
 
 namespace
 {
-constexpr int kGeometryRow = MP_DENOISE_GAPFILL_GEOMETRY_ROW;
+constexpr int kDeNoiseGapfillGeometryRow = MP_DENOISE_GAPFILL_GEOMETRY_ROW;
 static_assert(MP_DENOISE_GAPFILL_CURVE_ROW == 3, "MP_JobSplineLutRow3 fills the mask curve of row 3");
-constexpr int kLayerRow = 4;
-constexpr float kUnit = 1.0f / 65535.0f;
-constexpr int kChunk = MP_DENOISE_CHUNK;
+constexpr int kDeNoiseGapfillLayerRow = 4;
+constexpr float kDeNoiseGapfillUnit = 1.0f / 65535.0f;
+constexpr int kDeNoiseGapfillChunk = MP_DENOISE_CHUNK;
 
 struct GapfillBlock : MP_OpBlock
 {
@@ -53,7 +53,7 @@ struct GapfillBlock : MP_OpBlock
     uint32_t weights[3] = {}; // fixed-point luminance weights of R, G, B (x 16384)
     bool panorama = false;
 };
-GapfillBlock g_block;
+GapfillBlock g_deNoiseGapfillBlock;
 
 // Luminance weights as 14-bit fixed point, each limited to 0..1 so that the
 // unsigned sum of three products cannot wrap for any stored record.
@@ -66,9 +66,9 @@ uint32_t fixedWeight(float w)
 // fixed-point luminance of its three rows.
 struct ChunkLuminance
 {
-    int column[kChunk + 2];
-    int lo[kChunk + 2];
-    int hi[kChunk + 2];
+    int column[kDeNoiseGapfillChunk + 2];
+    int lo[kDeNoiseGapfillChunk + 2];
+    int hi[kDeNoiseGapfillChunk + 2];
 };
 
 inline int fixedLuminance(const uint16_t *px, const uint32_t *w)
@@ -79,25 +79,25 @@ inline int fixedLuminance(const uint16_t *px, const uint32_t *w)
 
 // Lowest and highest luminance of the three window rows at column x into
 // chunk slot j.
-inline void columnRange(const uint16_t *const rows[3], const uint32_t *w, int x, int j, ChunkLuminance &cl)
+inline void columnRange(const uint16_t *const rowsDeNoiseGapfill[3], const uint32_t *w, int x, int j, ChunkLuminance &cl)
 {
-    const int a = fixedLuminance(rows[0] + 3 * x, w);
-    const int m = fixedLuminance(rows[1] + 3 * x, w);
-    const int c = fixedLuminance(rows[2] + 3 * x, w);
+    const int a = fixedLuminance(rowsDeNoiseGapfill[0] + 3 * x, w);
+    const int m = fixedLuminance(rowsDeNoiseGapfill[1] + 3 * x, w);
+    const int c = fixedLuminance(rowsDeNoiseGapfill[2] + 3 * x, w);
     cl.lo[j] = std::min(a, std::min(m, c));
     cl.hi[j] = std::max(a, std::max(m, c));
 }
 
-void fillChunk(const uint16_t *const rows[3], const GapfillBlock &b, int x0, int count, ChunkLuminance &cl)
+void fillChunkDeNoiseGapfill(const uint16_t *const rowsDeNoiseGapfill[3], const GapfillBlock &b, int x0, int count, ChunkLuminance &cl)
 {
     cl.column[0] = MP_OpWindowColumn(x0 - 1, b.width, b.panorama);
     cl.column[count + 1] = MP_OpWindowColumn(x0 + count, b.width, b.panorama);
-    columnRange(rows, b.weights, cl.column[0], 0, cl);
-    columnRange(rows, b.weights, cl.column[count + 1], count + 1, cl);
+    columnRange(rowsDeNoiseGapfill, b.weights, cl.column[0], 0, cl);
+    columnRange(rowsDeNoiseGapfill, b.weights, cl.column[count + 1], count + 1, cl);
     // The chunk's own columns in one plain loop over the row.
     for (int j = 1; j <= count; ++j) {
         cl.column[j] = x0 + j - 1;
-        columnRange(rows, b.weights, x0 + j - 1, j, cl);
+        columnRange(rowsDeNoiseGapfill, b.weights, x0 + j - 1, j, cl);
     }
 }
 
@@ -121,26 +121,26 @@ inline int centreLevel(const MP_Params &p, const float *c)
 // The filtered colour of a pixel whose window passed the step test: per
 // channel (1 - m) c + m (median (1 - s) + mean s), m the mask curve at the
 // centre's luminance.
-void fill(const uint16_t *const rows[3], const int *cols, const float *c, int level, float s, uint16_t *o)
+void fill(const uint16_t *const rowsDeNoiseGapfill[3], const int *cols, const float *c, int level, float s, uint16_t *o)
 {
     const float m = MP_CurveLut[level & 0xffff];
-    const float meanShare = s * kUnit * 0.11111111f; // a ninth of the window sum
+    const float meanShare = s * kDeNoiseGapfillUnit * 0.11111111f; // a ninth of the window sum
     for (int ch = 0; ch < 3; ++ch) {
         uint16_t v[9];
         int k = 0;
         for (int r = 0; r < 3; ++r)
             for (int j = 0; j < 3; ++j)
-                v[k++] = rows[r][3 * cols[j] + ch];
+                v[k++] = rowsDeNoiseGapfill[r][3 * cols[j] + ch];
         int sum = 0;
         for (uint16_t e : v)
             sum += e;
         const float f =
-            (1.0f - m) * c[ch] + ((float)MP_DenoiseMedian9(v) * (1.0f - s) * kUnit + (float)sum * meanShare) * m;
+            (1.0f - m) * c[ch] + ((float)MP_DenoiseMedian9(v) * (1.0f - s) * kDeNoiseGapfillUnit + (float)sum * meanShare) * m;
         o[ch] = MP_OpToSample(f);
     }
 }
 
-template <bool Blend> void rows(MP_Job job)
+template <bool Blend> void rowsDeNoiseGapfill(MP_Job job)
 {
     const GapfillBlock &b = job.blockAs<GapfillBlock>();
     const MP_Params &p = *job.params;
@@ -153,17 +153,17 @@ template <bool Blend> void rows(MP_Job job)
                                            b.source + (size_t)y * stride,
                                            b.source + (size_t)(y + 1 < b.height ? y + 1 : b.height - 1) * stride};
         uint16_t *out = b.target + (size_t)y * stride;
-        for (int x0 = 0; x0 < b.width; x0 += kChunk) {
-            const int count = std::min(kChunk, b.width - x0);
-            fillChunk(window, b, x0, count, cl);
+        for (int x0 = 0; x0 < b.width; x0 += kDeNoiseGapfillChunk) {
+            const int count = std::min(kDeNoiseGapfillChunk, b.width - x0);
+            fillChunkDeNoiseGapfill(window, b, x0, count, cl);
             for (int i = 0; i < count; ++i) {
                 const int x = x0 + i;
                 const uint16_t *in = window[1] + 3 * x;
                 uint16_t *o = out + 3 * x;
-                const float c[3] = {in[0] * kUnit, in[1] * kUnit, in[2] * kUnit};
+                const float c[3] = {in[0] * kDeNoiseGapfillUnit, in[1] * kDeNoiseGapfillUnit, in[2] * kDeNoiseGapfillUnit};
                 // Outside every geometry set nothing is computed; a pixel with
                 // any opacity gets the full filter (the final pass weighs it).
-                if (Blend && MP_OpGeometryOpacity(x, y, kGeometryRow, b, p) <= 0.0f) {
+                if (Blend && MP_OpGeometryOpacity(x, y, kDeNoiseGapfillGeometryRow, b, p) <= 0.0f) {
                     writeKept(c, o);
                     continue;
                 }
@@ -172,7 +172,7 @@ template <bool Blend> void rows(MP_Job job)
                 const int level = centreLevel(p, c);
                 const int hi = std::max(cl.hi[i], std::max(cl.hi[i + 1], cl.hi[i + 2]));
                 const int lo = std::min(cl.lo[i], std::min(cl.lo[i + 1], cl.lo[i + 2]));
-                const float d = (float)std::max(hi - level, level - lo) * kUnit;
+                const float d = (float)std::max(hi - level, level - lo) * kDeNoiseGapfillUnit;
                 if (t > d && lower <= d)
                     fill(window, cl.column + i, c, level, b.smoothing, o);
                 else
@@ -186,29 +186,29 @@ template <bool Blend> void rows(MP_Job job)
 // found (MP_OpWindowColumn wraps them); the block carries the mode.
 void MP_calcPixelDeNoiseGapfill_Rows(MP_Job job)
 {
-    rows<false>(job);
+    rowsDeNoiseGapfill<false>(job);
 }
 void MP_calcPixelDeNoiseGapfill_RowsPano(MP_Job job)
 {
-    rows<false>(job);
+    rowsDeNoiseGapfill<false>(job);
 }
 void MP_calcPixelDeNoiseGapfill_RowsBlend(MP_Job job)
 {
-    rows<true>(job);
+    rowsDeNoiseGapfill<true>(job);
 }
 void MP_calcPixelDeNoiseGapfill_RowsBlendPano(MP_Job job)
 {
-    rows<true>(job);
+    rowsDeNoiseGapfill<true>(job);
 }
 
-void plainWorker(MP_Job job)
+void plainWorkerDeNoiseGapfill(MP_Job job)
 {
     if (job.blockAs<GapfillBlock>().panorama)
         MP_calcPixelDeNoiseGapfill_RowsPano(job);
     else
         MP_calcPixelDeNoiseGapfill_Rows(job);
 }
-void blendWorker(MP_Job job)
+void blendWorkerDeNoiseGapfill(MP_Job job)
 {
     if (job.blockAs<GapfillBlock>().panorama)
         MP_calcPixelDeNoiseGapfill_RowsBlendPano(job);
@@ -229,10 +229,10 @@ void MP_calcPixelDeNoiseGapfill_Final(MP_Job job)
         for (int x = 0; x < b.width; ++x) {
             const uint16_t *s = b.source + row + 3 * x;
             const uint16_t *e = b.effect + row + 3 * x;
-            const float c[3] = {s[0] * kUnit, s[1] * kUnit, s[2] * kUnit};
-            const float f[3] = {e[0] * kUnit, e[1] * kUnit, e[2] * kUnit};
+            const float c[3] = {s[0] * kDeNoiseGapfillUnit, s[1] * kDeNoiseGapfillUnit, s[2] * kDeNoiseGapfillUnit};
+            const float f[3] = {e[0] * kDeNoiseGapfillUnit, e[1] * kDeNoiseGapfillUnit, e[2] * kDeNoiseGapfillUnit};
             uint16_t *o = b.target + row + 3 * x;
-            const float g = MP_OpGeometryOpacity(x, y, kGeometryRow, b, p);
+            const float g = MP_OpGeometryOpacity(x, y, kDeNoiseGapfillGeometryRow, b, p);
             if (g <= 0.0f)
                 MP_OpWriteBase(c, o);
             else
@@ -262,10 +262,10 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, uint16_t *source, uint16_t
 
     // 2. Geometry sets: without their tables the filter would cover the whole
     // image, a failure rather than a success.
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kDeNoiseGapfillGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
 
-    GapfillBlock &b = g_block;
+    GapfillBlock &b = g_deNoiseGapfillBlock;
     b = GapfillBlock();
     b.width = width;
     b.height = height;
@@ -273,7 +273,7 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, uint16_t *source, uint16_t
     b.weights[0] = fixedWeight(params->lumr);
     b.weights[1] = fixedWeight(params->lumg);
     b.weights[2] = fixedWeight(params->lumb);
-    MP_OpReadCombo(b, *params, kLayerRow);
+    MP_OpReadCombo(b, *params, kDeNoiseGapfillLayerRow);
     MP_Job job;
     job.params = params;
     job.block = &b;
@@ -288,7 +288,7 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, uint16_t *source, uint16_t
     const int iterations = MP_DenoiseGapfillIterations(params->p[1][0]);
     const float threshold = params->p[0][0];
     const float smoothing = params->p[2][0];
-    const MP_JobWorker worker = params->geometry_needed != 0 ? blendWorker : plainWorker;
+    const MP_JobWorker worker = params->geometry_needed != 0 ? blendWorkerDeNoiseGapfill : plainWorkerDeNoiseGapfill;
     const int passes = MP_OpRowPassCount(height);
     uint16_t *const buffers[2] = {scratch, second.as<uint16_t>()};
     const uint16_t *result = source;

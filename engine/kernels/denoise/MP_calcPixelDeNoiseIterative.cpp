@@ -35,10 +35,10 @@ int MP_DenoiseIterativeCount(float slider)
 
 namespace
 {
-constexpr int kCurveRow = MP_DENOISE_ITERATIVE_CURVE_ROW;
-constexpr int kLayerRow = 4;
-constexpr int kGeometryRow = MP_DENOISE_ITERATIVE_GEOMETRY_ROW;
-static_assert(kCurveRow == 3, "MP_JobSplineLutRow3 fills the mask curve");
+constexpr int kDeNoiseIterativeCurveRow = MP_DENOISE_ITERATIVE_CURVE_ROW;
+constexpr int kDeNoiseIterativeLayerRow = 4;
+constexpr int kDeNoiseIterativeGeometryRow = MP_DENOISE_ITERATIVE_GEOMETRY_ROW;
+static_assert(kDeNoiseIterativeCurveRow == 3, "MP_JobSplineLutRow3 fills the mask curve");
 
 struct IterativeBlock : MP_OpBlock
 {
@@ -91,7 +91,7 @@ void MP_calcPixelDeNoiseIterative_Rows(MP_Job job)
 // source, always through the float round trip.
 void MP_calcPixelDeNoiseIterative_Final(MP_Job job)
 {
-    MP_OpBlendEffectImageRows(job, kGeometryRow);
+    MP_OpBlendEffectImageRows(job, kDeNoiseIterativeGeometryRow);
 }
 
 // Halves the kernel's progress share for the pre-pass and gives the mapping
@@ -139,7 +139,7 @@ int MP_calcPixelDeNoiseIterative(int width, int height, uint16_t *source, uint16
     {
         MP_Params pre = *params;
         pre.p[1][0] = smoothness;
-        std::copy(std::begin(params->p[kCurveRow]), std::end(params->p[kCurveRow]), std::begin(pre.p[2]));
+        std::copy(std::begin(params->p[kDeNoiseIterativeCurveRow]), std::end(params->p[kDeNoiseIterativeCurveRow]), std::begin(pre.p[2]));
         pre.p[3][0] = 0.0f;
         pre.p[3][1] = 100.0f;
         std::fill(std::begin(pre.p[4]), std::end(pre.p[4]), 0.0f);
@@ -150,7 +150,7 @@ int MP_calcPixelDeNoiseIterative(int width, int height, uint16_t *source, uint16
     }
     progress.secondHalf();
 
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kDeNoiseIterativeGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
 
     IterativeBlock b;
@@ -158,7 +158,7 @@ int MP_calcPixelDeNoiseIterative(int width, int height, uint16_t *source, uint16
     b.height = height;
     b.plane = plane;
     b.panorama = MP_UI_GetPanoramaMode() != 0;
-    MP_OpReadCombo(b, *params, kLayerRow);
+    MP_OpReadCombo(b, *params, kDeNoiseIterativeLayerRow);
     MP_Job job;
     job.params = params;
     job.block = &b;

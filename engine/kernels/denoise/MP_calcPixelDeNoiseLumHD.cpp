@@ -6,12 +6,12 @@
 
 namespace
 {
-const SHDLumKernel kKernel = {EHDLumWindow::HD, MP_DENOISE_LUMHD_CURVE_ROW, 3, MP_DENOISE_LUMHD_GEOMETRY_ROW,
+const SHDLumKernel kDeNoiseLumHDKernel = {EHDLumWindow::HD, MP_DENOISE_LUMHD_CURVE_ROW, 3, MP_DENOISE_LUMHD_GEOMETRY_ROW,
                               MP_JobDeNoiseLumPatch1, MP_JobDeNoiseLumPatch2, MP_JobDeNoiseLumPatch1Blend,
                               MP_JobDeNoiseLumPatch2Blend};
 } // namespace
 
 int MP_calcPixelDeNoiseLumHD(int width, int height, uint16_t *source, uint16_t *destination, int, int, MP_Params *params)
 {
-    return MP_runHDLumKernel(kKernel, width, height, source, destination, params);
+    return MP_runHDLumKernel(kDeNoiseLumHDKernel, width, height, source, destination, params);
 }

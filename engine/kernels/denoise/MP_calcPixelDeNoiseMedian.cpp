@@ -16,13 +16,13 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_DENOISE_MEDIAN_GEOMETRY_ROW;
-constexpr int kLayerRow = 2;
-constexpr int kCurveRow = MP_DENOISE_MEDIAN_CURVE_ROW;
-constexpr float kUnit = 1.0f / 65535.0f;
+constexpr int kDeNoiseMedianGeometryRow = MP_DENOISE_MEDIAN_GEOMETRY_ROW;
+constexpr int kDeNoiseMedianLayerRow = 2;
+constexpr int kDeNoiseMedianCurveRow = MP_DENOISE_MEDIAN_CURVE_ROW;
+constexpr float kDeNoiseMedianUnit = 1.0f / 65535.0f;
 // Pixels per chunk of a row; the sorted column triples of one chunk live in
 // fixed arrays on the job's stack.
-constexpr int kChunk = 256;
+constexpr int kDeNoiseMedianChunk = 256;
 
 // A chunk's window medians, worked out on the row's interleaved values (three
 // per pixel) so that every step is one loop over plain arrays of 16-bit
@@ -33,18 +33,18 @@ constexpr int kChunk = 256;
 // and the smallest of the column maxima hold it between them.
 struct ChunkMedians
 {
-    uint16_t lo[3 * (kChunk + 2)];
-    uint16_t mid[3 * (kChunk + 2)];
-    uint16_t hi[3 * (kChunk + 2)];
-    uint16_t median[3 * kChunk];
+    uint16_t lo[3 * (kDeNoiseMedianChunk + 2)];
+    uint16_t mid[3 * (kDeNoiseMedianChunk + 2)];
+    uint16_t hi[3 * (kDeNoiseMedianChunk + 2)];
+    uint16_t median[3 * kDeNoiseMedianChunk];
 };
 
 // Sorts the window rows' values [from, from + n) into the slots [to, to + n).
-__attribute__((always_inline)) inline void sortValues(const uint16_t *const rows[3], int from, int to, int n, ChunkMedians &t)
+__attribute__((always_inline)) inline void sortValues(const uint16_t *const rowsDeNoiseMedian[3], int from, int to, int n, ChunkMedians &t)
 {
-    const uint16_t *__restrict a = rows[0] + from;
-    const uint16_t *__restrict b = rows[1] + from;
-    const uint16_t *__restrict c = rows[2] + from;
+    const uint16_t *__restrict a = rowsDeNoiseMedian[0] + from;
+    const uint16_t *__restrict b = rowsDeNoiseMedian[1] + from;
+    const uint16_t *__restrict c = rowsDeNoiseMedian[2] + from;
     uint16_t *__restrict lo = t.lo + to;
     uint16_t *__restrict mid = t.mid + to;
     uint16_t *__restrict hi = t.hi + to;
@@ -55,11 +55,11 @@ __attribute__((always_inline)) inline void sortValues(const uint16_t *const rows
     }
 }
 
-__attribute__((always_inline)) inline void chunkMedians(const uint16_t *const rows[3], int width, int x0, int count, bool panorama, ChunkMedians &t)
+__attribute__((always_inline)) inline void chunkMedians(const uint16_t *const rowsDeNoiseMedian[3], int width, int x0, int count, bool panorama, ChunkMedians &t)
 {
-    sortValues(rows, 3 * MP_OpWindowColumn(x0 - 1, width, panorama), 0, 3, t);
-    sortValues(rows, 3 * x0, 3, 3 * count, t);
-    sortValues(rows, 3 * MP_OpWindowColumn(x0 + count, width, panorama), 3 * (count + 1), 3, t);
+    sortValues(rowsDeNoiseMedian, 3 * MP_OpWindowColumn(x0 - 1, width, panorama), 0, 3, t);
+    sortValues(rowsDeNoiseMedian, 3 * x0, 3, 3 * count, t);
+    sortValues(rowsDeNoiseMedian, 3 * MP_OpWindowColumn(x0 + count, width, panorama), 3 * (count + 1), 3, t);
     const uint16_t *__restrict lo = t.lo;
     const uint16_t *__restrict mid = t.mid;
     const uint16_t *__restrict hi = t.hi;
@@ -90,7 +90,7 @@ inline float maskOf(int level)
 // model is clamped rather than wrapped.
 __attribute__((always_inline)) inline void plainChunk(const MP_Params &p, float n, const uint16_t *in, const ChunkMedians &t, int count, uint16_t *out)
 {
-    float mask[3 * kChunk];
+    float mask[3 * kDeNoiseMedianChunk];
     for (int i = 0; i < count; ++i) {
         const float c[3] = {(float)in[3 * i], (float)in[3 * i + 1], (float)in[3 * i + 2]};
         mask[3 * i] = mask[3 * i + 1] = mask[3 * i + 2] = maskOf(plainLevel(p, c));
@@ -109,7 +109,7 @@ __attribute__((always_inline)) inline void plainChunk(const MP_Params &p, float 
     }
 }
 
-template <bool Blend> __attribute__((always_inline)) inline void rows(MP_Job job)
+template <bool Blend> __attribute__((always_inline)) inline void rowsDeNoiseMedian(MP_Job job)
 {
     const DenoiseJobBlock &b = job.blockAs<DenoiseJobBlock>();
     const MP_Params &p = *job.params;
@@ -121,8 +121,8 @@ template <bool Blend> __attribute__((always_inline)) inline void rows(MP_Job job
                                            b.source + (size_t)y * stride,
                                            b.source + (size_t)(y + 1 < b.height ? y + 1 : b.height - 1) * stride};
         uint16_t *out = b.target + (size_t)y * stride;
-        for (int x0 = 0; x0 < b.width; x0 += kChunk) {
-            const int count = std::min(kChunk, b.width - x0);
+        for (int x0 = 0; x0 < b.width; x0 += kDeNoiseMedianChunk) {
+            const int count = std::min(kDeNoiseMedianChunk, b.width - x0);
             chunkMedians(window, b.width, x0, count, b.panorama, t);
             if (!Blend && b.windowOnly) {
                 std::memcpy(out + 3 * x0, t.median, sizeof(uint16_t) * 3 * (size_t)count);
@@ -136,8 +136,8 @@ template <bool Blend> __attribute__((always_inline)) inline void rows(MP_Job job
                 const int x = x0 + i;
                 const uint16_t *in = window[1] + 3 * x;
                 uint16_t *o = out + 3 * x;
-                const float c[3] = {in[0] * kUnit, in[1] * kUnit, in[2] * kUnit};
-                const float g = MP_OpGeometryOpacity(x, y, kGeometryRow, b, p);
+                const float c[3] = {in[0] * kDeNoiseMedianUnit, in[1] * kDeNoiseMedianUnit, in[2] * kDeNoiseMedianUnit};
+                const float g = MP_OpGeometryOpacity(x, y, kDeNoiseMedianGeometryRow, b, p);
                 if (g <= 0.0f) {
                     MP_OpWriteBase(c, o); // outside every set: the source, through the float round trip
                     continue;
@@ -146,7 +146,7 @@ template <bool Blend> __attribute__((always_inline)) inline void rows(MP_Job job
                 const float m = maskOf(MP_OpLutIndexOf(lum));
                 float f[3];
                 for (int ch = 0; ch < 3; ++ch) {
-                    const float mixed = (float)t.median[3 * i + ch] * n * kUnit + (1.0f - n) * c[ch];
+                    const float mixed = (float)t.median[3 * i + ch] * n * kDeNoiseMedianUnit + (1.0f - n) * c[ch];
                     f[ch] = m < 1.0f ? m * mixed + (1.0f - m) * c[ch] : mixed;
                 }
                 MP_OpBlendEffect(c, f, g, b, o);
@@ -157,7 +157,7 @@ template <bool Blend> __attribute__((always_inline)) inline void rows(MP_Job job
 
 void MP_calcPixelDeNoiseMedian_Lut(MP_Job job)
 {
-    const float *s = job.params->p[kCurveRow];
+    const float *s = job.params->p[kDeNoiseMedianCurveRow];
     MP_calcSplineTable(job.y_begin, job.y_end, MP_CurveLut, s[0], s[2], s[4], s[6], s[8], s[10], s[1], s[3], s[5],
                        s[7], s[9], s[11]);
 }
@@ -170,7 +170,7 @@ void MP_calcPixelDeNoiseMedian_Lut(MP_Job job)
 // integer sorting and the same float mix, so the same bytes.
 __attribute__((target("avx2"))) void plainRowsAvx2(MP_Job job)
 {
-    rows<false>(job);
+    rowsDeNoiseMedian<false>(job);
 }
 #endif
 
@@ -182,7 +182,7 @@ void plainRows(MP_Job job)
         return;
     }
 #endif
-    rows<false>(job);
+    rowsDeNoiseMedian<false>(job);
 }
 
 void MP_calcPixelDeNoiseMedian_Rows(MP_Job job)
@@ -195,28 +195,28 @@ void MP_calcPixelDeNoiseMedian_RowsPano(MP_Job job)
 }
 void MP_calcPixelDeNoiseMedian_RowsBlend(MP_Job job)
 {
-    rows<true>(job);
+    rowsDeNoiseMedian<true>(job);
 }
 void MP_calcPixelDeNoiseMedian_RowsBlendPano(MP_Job job)
 {
-    rows<true>(job);
+    rowsDeNoiseMedian<true>(job);
 }
 
-void plainWorker(MP_Job job)
+void plainWorkerDeNoiseMedian(MP_Job job)
 {
     if (job.blockAs<DenoiseJobBlock>().panorama)
         MP_calcPixelDeNoiseMedian_RowsPano(job);
     else
         MP_calcPixelDeNoiseMedian_Rows(job);
 }
-void blendWorker(MP_Job job)
+void blendWorkerDeNoiseMedian(MP_Job job)
 {
     if (job.blockAs<DenoiseJobBlock>().panorama)
         MP_calcPixelDeNoiseMedian_RowsBlendPano(job);
     else
         MP_calcPixelDeNoiseMedian_RowsBlend(job);
 }
-void fillSlots(DenoiseJobBlock &b, const MP_Params &p)
+void fillSlotsDeNoiseMedian(DenoiseJobBlock &b, const MP_Params &p)
 {
     b.noiseFactor = p.p[0][0];
 }
@@ -236,8 +236,8 @@ void afterTables(DenoiseJobBlock &b)
 }
 
 const SDenoiseKernel kMedian = {
-    kGeometryRow, kLayerRow, MP_calcPixelDeNoiseMedian_Lut, DenoiseLutJobs::AtMostSixteen, plainWorker, blendWorker,
-    8,            fillSlots, afterTables,
+    kDeNoiseMedianGeometryRow, kDeNoiseMedianLayerRow, MP_calcPixelDeNoiseMedian_Lut, DenoiseLutJobs::AtMostSixteen, plainWorkerDeNoiseMedian, blendWorkerDeNoiseMedian,
+    8,            fillSlotsDeNoiseMedian, afterTables,
 };
 } // namespace
 

@@ -45,11 +45,11 @@ float MP_DenoiseMinMaxFactor(const SDenoiseMinMaxStep &step, int centre, int sum
 
 namespace
 {
-constexpr int kGeometryRow = MP_DENOISE_MINMAX_GEOMETRY_ROW;
-constexpr int kLayerRow = 2;
-constexpr int kCurveRow = MP_DENOISE_MINMAX_CURVE_ROW;
-constexpr float kUnit = 1.0f / 65535.0f;
-constexpr int kChunk = MP_DENOISE_CHUNK;
+constexpr int kDeNoiseMinMaxGeometryRow = MP_DENOISE_MINMAX_GEOMETRY_ROW;
+constexpr int kDeNoiseMinMaxLayerRow = 2;
+constexpr int kDeNoiseMinMaxCurveRow = MP_DENOISE_MINMAX_CURVE_ROW;
+constexpr float kDeNoiseMinMaxUnit = 1.0f / 65535.0f;
+constexpr int kDeNoiseMinMaxChunk = MP_DENOISE_CHUNK;
 
 struct MinMaxBlock : MP_OpBlock
 {
@@ -57,9 +57,9 @@ struct MinMaxBlock : MP_OpBlock
     float sigma = 0.0f;
     bool panorama = false;
 };
-MinMaxBlock g_block;
+MinMaxBlock g_deNoiseMinMaxBlock;
 
-template <bool Blend> void rows(MP_Job job)
+template <bool Blend> void rowsDeNoiseMinMax(MP_Job job)
 {
     const MinMaxBlock &b = job.blockAs<MinMaxBlock>();
     const MP_Params &p = *job.params;
@@ -71,8 +71,8 @@ template <bool Blend> void rows(MP_Job job)
         MP_DenoiseWindowRows(b.plane, width, b.height, y, window);
         const uint16_t *in = b.source + (size_t)y * width * 3;
         uint16_t *out = b.target + (size_t)y * width * 3;
-        for (int x0 = 0; x0 < width; x0 += kChunk) {
-            const int count = std::min(kChunk, width - x0);
+        for (int x0 = 0; x0 < width; x0 += kDeNoiseMinMaxChunk) {
+            const int count = std::min(kDeNoiseMinMaxChunk, width - x0);
             MP_DenoiseFillColumns(window, width, x0, count, b.panorama, cc);
             for (int i = 0; i < count; ++i) {
                 const int x = x0 + i;
@@ -81,9 +81,9 @@ template <bool Blend> void rows(MP_Job job)
                 const int A = window[1][x];
                 float g = 1.0f;
                 if (Blend) {
-                    g = MP_OpGeometryOpacity(x, y, kGeometryRow, b, p);
+                    g = MP_OpGeometryOpacity(x, y, kDeNoiseMinMaxGeometryRow, b, p);
                     if (g <= 0.0f) {
-                        const float c[3] = {s[0] * kUnit, s[1] * kUnit, s[2] * kUnit};
+                        const float c[3] = {s[0] * kDeNoiseMinMaxUnit, s[1] * kDeNoiseMinMaxUnit, s[2] * kDeNoiseMinMaxUnit};
                         MP_OpWriteBase(c, o);
                         continue;
                     }
@@ -108,7 +108,7 @@ template <bool Blend> void rows(MP_Job job)
                     }
                     continue;
                 }
-                const float c[3] = {s[0] * kUnit, s[1] * kUnit, s[2] * kUnit};
+                const float c[3] = {s[0] * kDeNoiseMinMaxUnit, s[1] * kDeNoiseMinMaxUnit, s[2] * kDeNoiseMinMaxUnit};
                 const float f[3] = {F * c[0], F * c[1], F * c[2]};
                 MP_OpBlendMasked(c, f, m, g, b, o);
             }
@@ -118,7 +118,7 @@ template <bool Blend> void rows(MP_Job job)
 
 void MP_calcPixelDeNoiseMinMax_Lut(MP_Job job)
 {
-    const float *s = job.params->p[kCurveRow];
+    const float *s = job.params->p[kDeNoiseMinMaxCurveRow];
     MP_calcSplineTable(job.y_begin, job.y_end, MP_CurveLut, s[0], s[2], s[4], s[6], s[8], s[10], s[1], s[3], s[5],
                        s[7], s[9], s[11]);
     for (int i = job.y_begin; i < job.y_end; ++i)
@@ -127,12 +127,12 @@ void MP_calcPixelDeNoiseMinMax_Lut(MP_Job job)
 
 void MP_calcPixelDeNoiseMinMax_Rows(MP_Job job)
 {
-    rows<false>(job);
+    rowsDeNoiseMinMax<false>(job);
 }
 
 void MP_calcPixelDeNoiseMinMax_RowsBlend(MP_Job job)
 {
-    rows<true>(job);
+    rowsDeNoiseMinMax<true>(job);
 }
 
 int deNoiseMinMax(int width, int height, uint16_t *source, uint16_t *destination, MP_Params *params,
@@ -144,11 +144,11 @@ int deNoiseMinMax(int width, int height, uint16_t *source, uint16_t *destination
     MP_WorkBlock plane;
     if (!plane.acquire((size_t)width * (size_t)height * sizeof(uint16_t)))
         return MP_OUTOFMEMORY;
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kDeNoiseMinMaxGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     MP_runLuminancePlane(MP_JobLuminancePlane, width, height, source, plane.as<uint16_t>(), nullptr, params);
 
-    MinMaxBlock &b = g_block;
+    MinMaxBlock &b = g_deNoiseMinMaxBlock;
     b = MinMaxBlock();
     b.width = width;
     b.height = height;
@@ -157,7 +157,7 @@ int deNoiseMinMax(int width, int height, uint16_t *source, uint16_t *destination
     b.plane = plane.as<uint16_t>();
     b.sigma = powf(params->p[0][0], 0.25f) * 0.99f;
     b.panorama = MP_UI_GetPanoramaMode() != 0;
-    MP_OpReadCombo(b, *params, kLayerRow);
+    MP_OpReadCombo(b, *params, kDeNoiseMinMaxLayerRow);
     MP_Job job;
     job.params = params;
     job.block = &b;

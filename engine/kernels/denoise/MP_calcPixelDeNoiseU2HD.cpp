@@ -5,7 +5,7 @@
 
 namespace
 {
-const SHDLumKernel kKernel = {EHDLumWindow::U2HD,           MP_DENOISE_HD_CURVE_ROW,      MP_DENOISE_HD_LAYER_ROW,
+const SHDLumKernel kDeNoiseU2HDKernel = {EHDLumWindow::U2HD,           MP_DENOISE_HD_CURVE_ROW,      MP_DENOISE_HD_LAYER_ROW,
                               MP_DENOISE_HD_GEOMETRY_ROW,   MP_JobChromaDeNoiseRows,      MP_JobChromaDeNoiseRows,
                               MP_JobChromaDeNoiseRowsBlend, MP_JobChromaDeNoiseRowsBlend, 0.27f,
                               8};
@@ -13,5 +13,5 @@ const SHDLumKernel kKernel = {EHDLumWindow::U2HD,           MP_DENOISE_HD_CURVE_
 
 int MP_calcPixelDeNoiseU2HD(int width, int height, uint16_t *source, uint16_t *destination, int, int, MP_Params *params)
 {
-    return MP_runHDLumKernel(kKernel, width, height, source, destination, params);
+    return MP_runHDLumKernel(kDeNoiseU2HDKernel, width, height, source, destination, params);
 }

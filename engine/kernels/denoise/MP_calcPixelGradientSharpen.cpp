@@ -29,12 +29,12 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_GRADIENT_SHARPEN_GEOMETRY_ROW;
-constexpr int kLayerRow = 6;
-constexpr float kUnit = 1.0f / 65535.0f;
+constexpr int kGradientSharpenGeometryRow = MP_GRADIENT_SHARPEN_GEOMETRY_ROW;
+constexpr int kGradientSharpenLayerRow = 6;
+constexpr float kGradientSharpenUnit = 1.0f / 65535.0f;
 // The window radius of a damaged record is held here: the column sums of a
 // window row stay 32-bit, and nothing visible changes beyond it.
-constexpr int kMaxRadius = 8192;
+constexpr int kGradientSharpenMaxRadius = 8192;
 // The sample count of a damaged record's displacement is held here.
 constexpr int kMaxSamples = 4096;
 
@@ -153,7 +153,7 @@ void effectColour(const SGradientSharpenBlock &b, int x, int y, int y0, int y1, 
     // 8. Artefact guard on the change of luminance. A change beyond full
     // scale gives the guard's full hold: the cube of a negative base would
     // turn the guard into its opposite and push the pixel the other way.
-    const float dL = b.lumg * c2[1] + b.lumr * c2[0] + b.lumb * c2[2] - (float)L * kUnit;
+    const float dL = b.lumg * c2[1] + b.lumr * c2[0] + b.lumb * c2[2] - (float)L * kGradientSharpenUnit;
     float base = 1.0f - fabsf(dL);
     base = base > 0.0f ? base : 0.0f;
     const float a = b.artefactprotect;
@@ -190,9 +190,9 @@ template <bool Blend> void rows(const MP_Job &job)
         for (int x = 0; x < b.width; ++x) {
             const uint16_t *s = b.source + 3 * (row + x);
             uint16_t *o = b.target + 3 * (row + x);
-            const float c[3] = {s[0] * kUnit, s[1] * kUnit, s[2] * kUnit};
+            const float c[3] = {s[0] * kGradientSharpenUnit, s[1] * kGradientSharpenUnit, s[2] * kGradientSharpenUnit};
             if (Blend) {
-                const float g = MP_OpGeometryOpacity(x, y, kGeometryRow, b, p);
+                const float g = MP_OpGeometryOpacity(x, y, kGradientSharpenGeometryRow, b, p);
                 if (g <= 0.0f) {
                     MP_OpWriteBase(c, o);
                     continue;
@@ -242,7 +242,7 @@ int MP_calcPixelGradientSharpen(int width, int height, uint16_t *source, uint16_
     MP_WorkBlock bandSums;
     if (!scratch.acquire(pixels * 10) || !bandSums.acquire((size_t)threads * rowSumBytes(width)))
         return MP_OUTOFMEMORY;
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kGradientSharpenGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     const MP_Params &p = *params;
     uint16_t *result = scratch.as<uint16_t>();
@@ -267,7 +267,7 @@ int MP_calcPixelGradientSharpen(int width, int height, uint16_t *source, uint16_
     b.target = result;
     b.lumplane = lumplane;
     b.smoothplane = smoothplane;
-    b.radius = 1 + MP_ClampI(MP_TruncToInt(24.0f * p.p[0][0] * p.previewscalingfactor), 0, kMaxRadius - 1);
+    b.radius = 1 + MP_ClampI(MP_TruncToInt(24.0f * p.p[0][0] * p.previewscalingfactor), 0, kGradientSharpenMaxRadius - 1);
     b.half = std::max(1, b.radius / 2);
     const float s = p.p[1][0] > 0.0f ? (p.p[1][0] < 100.0f ? p.p[1][0] : 100.0f) : 0.0f;
     b.strength = 4.0f * sqrtf(s);
@@ -279,7 +279,7 @@ int MP_calcPixelGradientSharpen(int width, int height, uint16_t *source, uint16_
     b.lumb = p.lumb;
     b.rowSums = bandSums.as<uint8_t>();
     b.rowSumBytes = rowSumBytes(width);
-    MP_OpReadCombo(b, p, kLayerRow);
+    MP_OpReadCombo(b, p, kGradientSharpenLayerRow);
     MP_Job job;
     job.params = params;
     job.block = &b;

@@ -6,12 +6,12 @@
 
 namespace
 {
-const SHDLumKernel kKernel = {EHDLumWindow::HD, MP_HDLUMSHARPEN_CURVE_ROW, 3, MP_HDLUMSHARPEN_GEOMETRY_ROW,
+const SHDLumKernel kHDLumSharpenKernel = {EHDLumWindow::HD, MP_HDLUMSHARPEN_CURVE_ROW, 3, MP_HDLUMSHARPEN_GEOMETRY_ROW,
                               MP_JobHDLumSharpenPatch1, MP_JobHDLumSharpenPatch2, MP_JobHDLumSharpenPatch1Blend,
                               MP_JobHDLumSharpenPatch2Blend};
 } // namespace
 
 int MP_calcPixelHDLumSharpen(int width, int height, uint16_t *source, uint16_t *destination, int, int, MP_Params *params)
 {
-    return MP_runHDLumKernel(kKernel, width, height, source, destination, params);
+    return MP_runHDLumKernel(kHDLumSharpenKernel, width, height, source, destination, params);
 }

@@ -5,7 +5,7 @@
 
 namespace
 {
-const SHDLumKernel kKernel = {EHDLumWindow::HD,
+const SHDLumKernel kHDSharpenKernel = {EHDLumWindow::HD,
                               MP_DENOISE_HD_CURVE_ROW,
                               MP_DENOISE_HD_LAYER_ROW,
                               MP_DENOISE_HD_GEOMETRY_ROW,
@@ -19,5 +19,5 @@ const SHDLumKernel kKernel = {EHDLumWindow::HD,
 
 int MP_calcPixelHDSharpen(int width, int height, uint16_t *source, uint16_t *destination, int, int, MP_Params *params)
 {
-    return MP_runHDLumKernel(kKernel, width, height, source, destination, params);
+    return MP_runHDLumKernel(kHDSharpenKernel, width, height, source, destination, params);
 }

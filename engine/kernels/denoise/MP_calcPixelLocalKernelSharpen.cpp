@@ -36,9 +36,9 @@
 namespace
 {
 // The local kernel holds radius 16: 33 x 33 offsets.
-constexpr int kMaxRadius = 16;
-constexpr int kGeometryRow = MP_LOCAL_KERNEL_SHARPEN_GEOMETRY_ROW;
-constexpr int kLayerRow = 4;
+constexpr int kLocalKernelSharpenMaxRadius = 16;
+constexpr int kLocalKernelSharpenGeometryRow = MP_LOCAL_KERNEL_SHARPEN_GEOMETRY_ROW;
+constexpr int kLocalKernelSharpenLayerRow = 4;
 // 1 / 65535^2 in single precision: a squared difference of full scale is 1.
 constexpr float kUnit2 = 2.3283775e-10f;
 
@@ -167,7 +167,7 @@ void estimateRow(const SLocalKernelSharpenBlock &b, int first, int end, int y0, 
 
 // Pixel (x, y) of a group with kernel `w` (offsets row by row, three
 // channels each) and sums `sum` into the destination.
-void apply(const SLocalKernelSharpenBlock &b, const float *w, const float *sum, int x, int y)
+void applyLocalKernelSharpen(const SLocalKernelSharpenBlock &b, const float *w, const float *sum, int x, int y)
 {
     const int t = b.radius;
     const int side = 2 * t + 1;
@@ -225,9 +225,9 @@ void MP_calcPixelLocalKernelSharpen_Tiles(MP_Job job)
                     // Pixels whose geometry opacity is 0 keep what the
                     // destination holds.
                     if (geometry &&
-                        !(MP_calcGeometryMethodOpacity(x0 + i, y0 + j, b.width, b.height, kGeometryRow, &p) > 0.0f))
+                        !(MP_calcGeometryMethodOpacity(x0 + i, y0 + j, b.width, b.height, kLocalKernelSharpenGeometryRow, &p) > 0.0f))
                         continue;
-                    apply(b, m.weights + g * kernelValues, m.sums + 3 * g, x0 + i, y0 + j);
+                    applyLocalKernelSharpen(b, m.weights + g * kernelValues, m.sums + 3 * g, x0 + i, y0 + j);
                 }
         }
     }
@@ -246,7 +246,7 @@ int MP_LocalKernelSharpenRadius(float slider, float previewScale, int *rowGroupF
         *rowGroupFactor = k;
     // Radii above 16 would write past the local kernel; a radius below 1
     // (a negative slider in a damaged record) would leave no neighbour.
-    return MP_ClampI(MP_TruncToInt(e), 1, kMaxRadius);
+    return MP_ClampI(MP_TruncToInt(e), 1, kLocalKernelSharpenMaxRadius);
 }
 
 int MP_LocalKernelSharpenRowGroups(int height, int rowGroupFactor)
@@ -303,7 +303,7 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, uint16_t *source, uint
     MP_WorkBlock weights;
     if (MP_UI_GetLuminancePerPixel() > 0)
         weights.acquire(pixels * 6);
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kLocalKernelSharpenGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
 
     SLocalKernelSharpenBlock b;
@@ -323,9 +323,9 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, uint16_t *source, uint
     b.strength = p.p[1][0];
     b.artefactprotect = p.p[2][0];
     b.noisereduction = p.p[3][0];
-    b.geometryRow = kGeometryRow;
+    b.geometryRow = kLocalKernelSharpenGeometryRow;
     b.phases = P;
-    MP_OpReadCombo(b, p, kLayerRow);
+    MP_OpReadCombo(b, p, kLocalKernelSharpenLayerRow);
     MP_Job job;
     job.params = params;
     job.block = &b;

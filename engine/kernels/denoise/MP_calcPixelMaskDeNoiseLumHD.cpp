@@ -7,7 +7,7 @@
 
 namespace
 {
-const SMaskedHDLumKernel kKernel = {
+const SMaskedHDLumKernel kMaskDeNoiseLumHDKernel = {
     {EHDLumWindow::HD, MP_MASKED_HDLUM_CURVE_ROW, MP_MASKED_HDLUM_LAYER_ROW, MP_MASKED_HDLUM_GEOMETRY_ROW,
      MP_JobDeNoiseLumPatch1, MP_JobDeNoiseLumPatch2, MP_JobDeNoiseLumPatch1Blend, MP_JobDeNoiseLumPatch2Blend},
     EMaskKind::Detail, true, true};
@@ -16,6 +16,6 @@ const SMaskedHDLumKernel kKernel = {
 int MP_calcPixelMaskDeNoiseLumHD(int width, int height, uint16_t *source, uint16_t *destination,
                                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params)
 {
-    return MP_runMaskedHDLumKernel(kKernel, width, height, source, destination, sourceBytesPerPixel,
+    return MP_runMaskedHDLumKernel(kMaskDeNoiseLumHDKernel, width, height, source, destination, sourceBytesPerPixel,
                                    destinationBytesPerPixel, params);
 }

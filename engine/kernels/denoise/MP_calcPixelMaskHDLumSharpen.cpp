@@ -9,7 +9,7 @@
 
 namespace
 {
-const SMaskedHDLumKernel kKernel = {
+const SMaskedHDLumKernel kMaskHDLumSharpenKernel = {
     {EHDLumWindow::HD, MP_MASKED_HDLUM_CURVE_ROW, MP_MASKED_HDLUM_LAYER_ROW, MP_MASKED_HDLUM_GEOMETRY_ROW,
      MP_JobHDLumSharpenPatch1, MP_JobHDLumSharpenPatch2, MP_JobHDLumSharpenPatch1Blend,
      MP_JobHDLumSharpenPatch2Blend},
@@ -19,6 +19,6 @@ const SMaskedHDLumKernel kKernel = {
 int MP_calcPixelMaskHDLumSharpen(int width, int height, uint16_t *source, uint16_t *destination,
                                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params)
 {
-    return MP_runMaskedHDLumKernel(kKernel, width, height, source, destination, sourceBytesPerPixel,
+    return MP_runMaskedHDLumKernel(kMaskHDLumSharpenKernel, width, height, source, destination, sourceBytesPerPixel,
                                    destinationBytesPerPixel, params);
 }

@@ -35,11 +35,11 @@ float MP_SharpenFactor(float strength, int centre, int maximum, int minimum)
 
 namespace
 {
-constexpr int kGeometryRow = MP_SHARPEN_GEOMETRY_ROW;
-constexpr int kLayerRow = 2;
-constexpr int kCurveRow = MP_SHARPEN_CURVE_ROW;
-constexpr float kUnit = 1.0f / 65535.0f;
-constexpr int kChunk = MP_DENOISE_CHUNK;
+constexpr int kSharpenGeometryRow = MP_SHARPEN_GEOMETRY_ROW;
+constexpr int kSharpenLayerRow = 2;
+constexpr int kSharpenCurveRow = MP_SHARPEN_CURVE_ROW;
+constexpr float kSharpenUnit = 1.0f / 65535.0f;
+constexpr int kSharpenChunk = MP_DENOISE_CHUNK;
 
 struct SharpenBlock : MP_OpBlock
 {
@@ -47,9 +47,9 @@ struct SharpenBlock : MP_OpBlock
     float strength = 0.0f;
     bool panorama = false;
 };
-SharpenBlock g_block;
+SharpenBlock g_sharpenBlock;
 
-template <bool Blend> void rows(MP_Job job)
+template <bool Blend> void rowsSharpen(MP_Job job)
 {
     const SharpenBlock &b = job.blockAs<SharpenBlock>();
     const MP_Params &p = *job.params;
@@ -60,17 +60,17 @@ template <bool Blend> void rows(MP_Job job)
         MP_DenoiseWindowRows(b.plane, width, b.height, y, window);
         const uint16_t *in = b.source + (size_t)y * width * 3;
         uint16_t *out = b.target + (size_t)y * width * 3;
-        for (int x0 = 0; x0 < width; x0 += kChunk) {
-            const int count = std::min(kChunk, width - x0);
+        for (int x0 = 0; x0 < width; x0 += kSharpenChunk) {
+            const int count = std::min(kSharpenChunk, width - x0);
             MP_DenoiseFillColumns(window, width, x0, count, b.panorama, cc);
             for (int i = 0; i < count; ++i) {
                 const int x = x0 + i;
                 const uint16_t *s = in + 3 * x;
                 uint16_t *o = out + 3 * x;
-                const float c[3] = {s[0] * kUnit, s[1] * kUnit, s[2] * kUnit};
+                const float c[3] = {s[0] * kSharpenUnit, s[1] * kSharpenUnit, s[2] * kSharpenUnit};
                 float g = 1.0f;
                 if (Blend) {
-                    g = MP_OpGeometryOpacity(x, y, kGeometryRow, b, p);
+                    g = MP_OpGeometryOpacity(x, y, kSharpenGeometryRow, b, p);
                     if (g <= 0.0f) {
                         MP_OpWriteBase(c, o);
                         continue;
@@ -95,19 +95,19 @@ template <bool Blend> void rows(MP_Job job)
 
 void MP_calcPixelSharpen_Lut(MP_Job job)
 {
-    const float *s = job.params->p[kCurveRow];
+    const float *s = job.params->p[kSharpenCurveRow];
     MP_calcSplineTable(job.y_begin, job.y_end, MP_CurveLut, s[0], s[2], s[4], s[6], s[8], s[10], s[1], s[3], s[5],
                        s[7], s[9], s[11]);
 }
 
 void MP_calcPixelSharpen_Rows(MP_Job job)
 {
-    rows<false>(job);
+    rowsSharpen<false>(job);
 }
 
 void MP_calcPixelSharpen_RowsBlend(MP_Job job)
 {
-    rows<true>(job);
+    rowsSharpen<true>(job);
 }
 } // namespace
 
@@ -120,11 +120,11 @@ int MP_calcPixelSharpen(int width, int height, uint16_t *source, uint16_t *desti
     auto *plane = static_cast<uint16_t *>(MP_GetScratchBuffer((size_t)width * (size_t)height * sizeof(uint16_t)));
     if (!plane)
         return MP_OUTOFMEMORY;
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kSharpenGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     MP_runLuminancePlane(MP_JobLuminancePlane, width, height, source, plane, nullptr, params);
 
-    SharpenBlock &b = g_block;
+    SharpenBlock &b = g_sharpenBlock;
     b = SharpenBlock();
     b.width = width;
     b.height = height;
@@ -133,7 +133,7 @@ int MP_calcPixelSharpen(int width, int height, uint16_t *source, uint16_t *desti
     b.plane = plane;
     b.strength = params->p[0][0];
     b.panorama = MP_UI_GetPanoramaMode() != 0;
-    MP_OpReadCombo(b, *params, kLayerRow);
+    MP_OpReadCombo(b, *params, kSharpenLayerRow);
     MP_Job job;
     job.params = params;
     job.block = &b;

@@ -12,8 +12,8 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_SUB_DENOISE_AVERAGE_GEOMETRY_ROW;
-constexpr float kUnit = MP_FROM16;
+constexpr int kSubDeNoiseAverageGeometryRow = MP_SUB_DENOISE_AVERAGE_GEOMETRY_ROW;
+constexpr float kSubDeNoiseAverageUnit = MP_FROM16;
 
 struct SubContext
 {
@@ -98,7 +98,7 @@ inline void pulled(const DenoiseJobBlock &b, const SubContext &sc, int x, float 
     const int64_t d = Lc - X;
     // 6.-8. Distance share H, the two factors and the pull.
     const float invN = 1.0f / (float)n;
-    const float H = (float)(d < 0 ? -d : d) * invN * kUnit;
+    const float H = (float)(d < 0 ? -d : d) * invN * kSubDeNoiseAverageUnit;
     const float A = invN * sc.a * (1.0f - H) * sc.s;
     const float B = 1.0f - sc.s + ((1.0f - sc.a) * (1.0f - H) + H) * sc.s;
     for (int ch = 0; ch < 3; ++ch)
@@ -113,7 +113,7 @@ inline uint16_t toSample16(float v)
     return v > 0.0f ? (v < 65535.0f ? (uint16_t)(int)v : (uint16_t)65535) : (uint16_t)0;
 }
 
-template <bool Blend> void rows(MP_Job job)
+template <bool Blend> void rowsSubDeNoiseAverage(MP_Job job)
 {
     const DenoiseJobBlock &b = job.blockAs<DenoiseJobBlock>();
     const MP_Params &p = *job.params;
@@ -124,7 +124,7 @@ template <bool Blend> void rows(MP_Job job)
             uint16_t *o = out + 3 * x;
             float g = 1.0f;
             if (Blend) {
-                g = MP_OpGeometryOpacity(x, y, kGeometryRow, b, p);
+                g = MP_OpGeometryOpacity(x, y, kSubDeNoiseAverageGeometryRow, b, p);
                 if (g <= 0.0f) {
                     const uint16_t *in = sc.rows[1] + 3 * x;
                     o[0] = in[0];
@@ -147,15 +147,15 @@ template <bool Blend> void rows(MP_Job job)
 
 void MP_calcPixelSubDeNoiseAverage_Rows(MP_Job job)
 {
-    rows<false>(job);
+    rowsSubDeNoiseAverage<false>(job);
 }
 
 void MP_calcPixelSubDeNoiseAverage_RowsBlend(MP_Job job)
 {
-    rows<true>(job);
+    rowsSubDeNoiseAverage<true>(job);
 }
 
-void fillSlots(DenoiseJobBlock &b, const MP_Params &p)
+void fillSlotsSubDeNoiseAverage(DenoiseJobBlock &b, const MP_Params &p)
 {
     b.weight = p.p[1][0];
     b.strength = p.p[0][0];
@@ -163,14 +163,14 @@ void fillSlots(DenoiseJobBlock &b, const MP_Params &p)
 
 // No layer row: the geometry sets alone choose the worker.
 const SDenoiseKernel kSubAverage = {
-    kGeometryRow,
+    kSubDeNoiseAverageGeometryRow,
     -1,
     nullptr,
     DenoiseLutJobs::ThreadCount,
     MP_calcPixelSubDeNoiseAverage_Rows,
     MP_calcPixelSubDeNoiseAverage_RowsBlend,
     8,
-    fillSlots,
+    fillSlotsSubDeNoiseAverage,
     nullptr,
 };
 } // namespace

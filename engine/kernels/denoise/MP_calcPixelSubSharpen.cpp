@@ -22,8 +22,8 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_SUB_SHARPEN_GEOMETRY_ROW;
-constexpr int kChunk = MP_DENOISE_CHUNK;
+constexpr int kSubSharpenGeometryRow = MP_SUB_SHARPEN_GEOMETRY_ROW;
+constexpr int kSubSharpenChunk = MP_DENOISE_CHUNK;
 // 1 / (2 x 16384 x 65535): half the pulled range in 0..1 from the 14-bit sums.
 constexpr float kHalfUnit = 4.656684e-10f;
 
@@ -34,7 +34,7 @@ struct SubSharpenBlock : MP_OpBlock
     int64_t weight = 0; // w x 16384
     bool panorama = false;
 };
-SubSharpenBlock g_block;
+SubSharpenBlock g_subSharpenBlock;
 
 // Steps 3 and 4: the factor from the pixel's luminance U and the window's
 // minimum N and maximum M. The sums are 64-bit: a stored record may hold any
@@ -56,7 +56,7 @@ inline float scaled(uint16_t v, float F)
     return r > 0.0f ? (r < 65535.0f ? r : 65535.0f) : 0.0f;
 }
 
-template <bool Geometry> void rows(MP_Job job)
+template <bool Geometry> void rowsSubSharpen(MP_Job job)
 {
     const SubSharpenBlock &b = job.blockAs<SubSharpenBlock>();
     const MP_Params &p = *job.params;
@@ -67,8 +67,8 @@ template <bool Geometry> void rows(MP_Job job)
         MP_DenoiseWindowRows(b.plane, width, b.height, y, window);
         const uint16_t *in = b.source + (size_t)y * width * 3;
         uint16_t *out = b.target + (size_t)y * width * 3;
-        for (int x0 = 0; x0 < width; x0 += kChunk) {
-            const int count = std::min(kChunk, width - x0);
+        for (int x0 = 0; x0 < width; x0 += kSubSharpenChunk) {
+            const int count = std::min(kSubSharpenChunk, width - x0);
             MP_DenoiseFillColumns(window, width, x0, count, b.panorama, cc);
             for (int i = 0; i < count; ++i) {
                 const int x = x0 + i;
@@ -76,7 +76,7 @@ template <bool Geometry> void rows(MP_Job job)
                 uint16_t *o = out + 3 * x;
                 float g = 1.0f;
                 if (Geometry) {
-                    g = MP_OpGeometryOpacity(x, y, kGeometryRow, b, p);
+                    g = MP_OpGeometryOpacity(x, y, kSubSharpenGeometryRow, b, p);
                     if (g <= 0.0f) {
                         o[0] = s[0];
                         o[1] = s[1];
@@ -99,12 +99,12 @@ template <bool Geometry> void rows(MP_Job job)
 
 void MP_calcPixelSubSharpen_Rows(MP_Job job)
 {
-    rows<false>(job);
+    rowsSubSharpen<false>(job);
 }
 
 void MP_calcPixelSubSharpen_RowsBlend(MP_Job job)
 {
-    rows<true>(job);
+    rowsSubSharpen<true>(job);
 }
 } // namespace
 
@@ -114,14 +114,14 @@ int MP_calcPixelSubSharpen(int width, int height, uint16_t *source, uint16_t *de
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
     MP_EngineOperationScope scope(0);
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kSubSharpenGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     auto *plane = static_cast<uint16_t *>(MP_GetScratchBuffer((size_t)width * (size_t)height * sizeof(uint16_t)));
     if (!plane)
         return MP_OUTOFMEMORY;
     MP_runLuminancePlane(MP_JobLuminancePlane, width, height, source, plane, nullptr, params);
 
-    SubSharpenBlock &b = g_block;
+    SubSharpenBlock &b = g_subSharpenBlock;
     b = SubSharpenBlock();
     b.width = width;
     b.height = height;

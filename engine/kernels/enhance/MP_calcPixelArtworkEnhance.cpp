@@ -9,12 +9,12 @@
 
 namespace
 {
-void fillSlots(EnhanceJobBlock &b, const MP_Params &p)
+void fillSlotsArtworkEnhance(EnhanceJobBlock &b, const MP_Params &p)
 {
     b.exponent = 0.5f - p.p[1][0] * 0.5f + 0.001f;
 }
 
-void tables(MP_Job job)
+void tablesArtworkEnhance(MP_Job job)
 {
     MP_fillEHReciprocal(job);
     MP_fillEHSignedPower(job, job.blockAs<EnhanceJobBlock>().exponent);
@@ -60,7 +60,7 @@ const SEnhanceKernel kArtworkEnhance = {
     MP_ARTWORK_ENHANCE_GEOMETRY_ROW,
     false, // flat window
     false, // weight rows and tables in T bands
-    fillSlots, tables, EnhanceFullWorker<ArtworkEnhance>, EnhanceFastWorker<ArtworkEnhance>,
+    fillSlotsArtworkEnhance, tablesArtworkEnhance, EnhanceFullWorker<ArtworkEnhance>, EnhanceFastWorker<ArtworkEnhance>,
 };
 } // namespace
 

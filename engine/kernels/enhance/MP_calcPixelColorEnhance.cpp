@@ -11,7 +11,7 @@
 
 namespace
 {
-void fillSlots(EnhanceJobBlock &b, const MP_Params &p)
+void fillSlotsColorEnhance(EnhanceJobBlock &b, const MP_Params &p)
 {
     b.exponent = 1.0f - p.p[1][0] * 0.5f;
     b.micro = p.p[2][0];
@@ -22,7 +22,7 @@ void fillSlots(EnhanceJobBlock &b, const MP_Params &p)
 
 // Reciprocal and signed-power tables, and the tone table (i / 65535)^24 in
 // MP_MaskLut: how steeply the enhancement falls off away from the tone.
-void tables(MP_Job job)
+void tablesColorEnhance(MP_Job job)
 {
     MP_fillEHReciprocal(job);
     MP_fillEHSignedPower(job, job.blockAs<EnhanceJobBlock>().exponent);
@@ -71,7 +71,7 @@ const SEnhanceKernel kColorEnhance = {
     MP_ENHANCE_GEOMETRY_ROW,
     true,  // Gaussian window
     false, // weight rows and tables in T bands
-    fillSlots, tables, EnhanceFullWorker<ColorEnhance>, EnhanceFastWorker<ColorEnhance>,
+    fillSlotsColorEnhance, tablesColorEnhance, EnhanceFullWorker<ColorEnhance>, EnhanceFastWorker<ColorEnhance>,
 };
 } // namespace
 

@@ -16,14 +16,14 @@ namespace
 {
 constexpr int kMaskRow = MP_ENHANCE_MASK_ROW;
 
-void fillSlots(EnhanceJobBlock &b, const MP_Params &p)
+void fillSlotsEnhance(EnhanceJobBlock &b, const MP_Params &p)
 {
     b.detail = p.p[1][0];
     b.micro = p.p[2][0];
 }
 
 // Reciprocal and signed-root tables, and the mask curve in MP_CurveLut.
-void tables(MP_Job job)
+void tablesEnhance(MP_Job job)
 {
     MP_fillEHReciprocal(job);
     MP_fillEHSignedPower(job, 0.5f);
@@ -64,7 +64,7 @@ const SEnhanceKernel kEnhance = {
     MP_ENHANCE_GEOMETRY_ROW,
     true, // Gaussian window
     true, // weight rows and tables in min(16, T) bands
-    fillSlots, tables, EnhanceFullWorker<Enhance>, EnhanceFastWorker<Enhance>,
+    fillSlotsEnhance, tablesEnhance, EnhanceFullWorker<Enhance>, EnhanceFastWorker<Enhance>,
 };
 } // namespace
 

@@ -23,10 +23,10 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_FIRE_GEOMETRY_ROW;
-constexpr int kComboRow = 8;
+constexpr int kFireGeometryRow = MP_FIRE_GEOMETRY_ROW;
+constexpr int kFireComboRow = 8;
 // Flames a particle job gathers before it walks them.
-constexpr int kBatch = 64;
+constexpr int kFireBatch = 64;
 
 struct FireBlock : FluidBlock
 {
@@ -146,7 +146,7 @@ template <MP_FluidSink S> inline __attribute__((always_inline)) bool stepFlame(c
     return true;
 }
 
-void walkBatch(const FireBlock &b, const MP_FluidWindow &window, const Flame *batch, int count)
+void walkBatchFire(const FireBlock &b, const MP_FluidWindow &window, const Flame *batch, int count)
 {
     const FlameWalk walk{b.glow, b.steer, b.rowStride, b.columnStride, (uint32_t)b.width, (uint32_t)b.height,
                          b.glowScale, b.decay, window};
@@ -157,7 +157,7 @@ void walkBatch(const FireBlock &b, const MP_FluidWindow &window, const Flame *ba
 
 // The same flame in float, for images beyond the fixed-point range, on the
 // untransposed field.
-void walkFloat(const FireBlock &b, int x, int y, int n, float vx, float vy, Trail &t)
+void walkFloatFire(const FireBlock &b, int x, int y, int n, float vx, float vy, Trail &t)
 {
     const int W = b.width, H = b.height;
     const float fc = b.cohesion / 65535.0f;
@@ -197,7 +197,7 @@ void MP_calcPixelFire_Particles(MP_Job job)
     const int xe = MP_FluidShareStart(job.x_begin, job.x_end, job.band + 1, count);
     const MP_FluidWindow window = MP_FluidJobWindow(b.deposits, job, H);
     const int32_t rise = fixedVelocity(-0.8f);
-    Flame batch[kBatch];
+    Flame batch[kFireBatch];
     int queued = 0;
     for (int x = xb; x < xe; ++x) {
         for (int y = 0; y < H; ++y) {
@@ -206,7 +206,7 @@ void MP_calcPixelFire_Particles(MP_Job job)
             const float g = (float)f[1] / 65535.0f - 0.5f;
             float L = (2.0f * std::fabs(g) - 0.005f) * spread * (float)W;
             if (params.geometry_needed != 0)
-                L *= MP_OpGeometryOpacity(x, y, kGeometryRow, b, params);
+                L *= MP_OpGeometryOpacity(x, y, kFireGeometryRow, b, params);
             if (!(L >= 1.0f))
                 continue;
             L = L < (float)b.steps ? L : (float)b.steps;
@@ -228,7 +228,7 @@ void MP_calcPixelFire_Particles(MP_Job job)
             }
             const int n = (int)L;
             if (!small) {
-                walkFloat(b, x, y, n, b.wind + h0, -0.8f, t);
+                walkFloatFire(b, x, y, n, b.wind + h0, -0.8f, t);
                 continue;
             }
             Flame &flame = batch[queued++];
@@ -238,13 +238,13 @@ void MP_calcPixelFire_Particles(MP_Job job)
             flame.vy = rise;
             flame.left = n;
             flame.t = t;
-            if (queued == kBatch) {
-                walkBatch(b, window, batch, queued);
+            if (queued == kFireBatch) {
+                walkBatchFire(b, window, batch, queued);
                 queued = 0;
             }
         }
     }
-    walkBatch(b, window, batch, queued);
+    walkBatchFire(b, window, batch, queued);
 }
 
 // I + gain A o per channel, o = (gain (A.r + A.g + A.b) + 1) / (I.r + I.g + I.b + 1).
@@ -331,14 +331,14 @@ int MP_calcPixelFire(int width, int height, uint16_t *source, uint16_t *destinat
     b.wind = (MP_OpSliderFraction(p, 4) * 2.0f - 1.0f) * 1.5f;
     b.cohesion = (MP_OpSliderFraction(p, 5) + 0.1f) * 0.1f;
     MP_FluidTargetColour(p, 7, b.tone);
-    MP_OpReadCombo(b, p, kComboRow);
+    MP_OpReadCombo(b, p, kFireComboRow);
     const int auraRadius = MP_TruncToInt(sp * (float)(width + height) * 0.2f);
     b.steps = MP_FluidStepLimit(b.startWeight, b.decay, width);
     b.glowScale = MP_FluidGlowScale(width, height, b.startWeight, b.decay);
 
     MP_WorkBlock field;
     const int fieldCode = MP_FluidContrastField(width, height, source, sourceBytesPerPixel, destinationBytesPerPixel,
-                                                params, kGeometryRow, b.fieldRows, blur, field);
+                                                params, kFireGeometryRow, b.fieldRows, blur, field);
     if (fieldCode != MP_SUCCESS)
         return fieldCode;
     MP_WorkBlock glow(pixels * 3 * sizeof(int64_t));

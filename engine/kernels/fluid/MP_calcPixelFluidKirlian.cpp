@@ -6,7 +6,7 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_FLUIDKIRLIAN_GEOMETRY_ROW;
+constexpr int kFluidKirlianGeometryRow = MP_FLUIDKIRLIAN_GEOMETRY_ROW;
 // Upward speed gained per step, in pixels per step.
 constexpr float kPull = -0.15f;
 
@@ -26,7 +26,7 @@ void MP_calcPixelFluidKirlian_RowsBlend(MP_Job job)
     for (int y = job.y_begin; y < job.y_end; ++y) {
         for (int x = 0; x < b.width; ++x) {
             const size_t at = ((size_t)y * b.width + x) * 3;
-            const float t = MP_OpGeometryOpacity(x, y, kGeometryRow, b, *job.params);
+            const float t = MP_OpGeometryOpacity(x, y, kFluidKirlianGeometryRow, b, *job.params);
             if (t <= 0.0f) {
                 for (int c = 0; c < 3; ++c)
                     b.target[at + c] = b.source[at + c];
@@ -47,5 +47,5 @@ int MP_calcPixelFluidKirlian(int width, int height, uint16_t *source, uint16_t *
 {
     const SStreamlineKind kind{2.0f, kPull, true, 32, MP_calcPixelFluidKirlian_Trace,
                                MP_calcPixelFluidKirlian_RowsBlend};
-    return MP_FluidStreamlineDriver(kind, kGeometryRow, width, height, source, destination, params);
+    return MP_FluidStreamlineDriver(kind, kFluidKirlianGeometryRow, width, height, source, destination, params);
 }

@@ -23,8 +23,8 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_KIRLIAN_GEOMETRY_ROW;
-constexpr int kComboRow = 8;
+constexpr int kKirlianGeometryRow = MP_KIRLIAN_GEOMETRY_ROW;
+constexpr int kKirlianComboRow = 8;
 constexpr int kMaxSteps = 5000;
 
 struct KirlianBlock : FluidBlock
@@ -90,7 +90,7 @@ inline void depositStep(const KirlianBlock &b, size_t cell, SParticle &s, float 
 }
 
 // Float walk, for images with a side beyond the fixed-point range.
-void walkFloat(const KirlianBlock &b, int x, int y, SParticle &s, bool turbulent)
+void walkFloatKirlian(const KirlianBlock &b, int x, int y, SParticle &s, bool turbulent)
 {
     const int W = b.width, H = b.height;
     const float ju = b.unrest / 65535.0f, fc = b.cohesion / 65535.0f;
@@ -192,7 +192,7 @@ void MP_calcPixelKirlian_Particles(MP_Job job)
             if (fixed)
                 walkFixed(b, x, y, s, turbulent);
             else
-                walkFloat(b, x, y, s, turbulent);
+                walkFloatKirlian(b, x, y, s, turbulent);
             flush(b, s);
         }
     }
@@ -229,7 +229,7 @@ void MP_calcPixelKirlian_RowsBlend(MP_Job job)
             const size_t at = (size_t)y * b.width + x;
             float base[3];
             MP_OpReadExact(b.source + at * 3, base);
-            const float t = MP_OpGeometryOpacity(x, y, kGeometryRow, b, *job.params);
+            const float t = MP_OpGeometryOpacity(x, y, kKirlianGeometryRow, b, *job.params);
             if (t <= 0.0f) {
                 for (int c = 0; c < 3; ++c)
                     b.target[at * 3 + c] = b.source[at * 3 + c];
@@ -285,7 +285,7 @@ int MP_calcPixelKirlian(int width, int height, uint16_t *source, uint16_t *desti
     b.cohesion = MP_Sign(side) * (p.p[5][0] * 2.0f - 1.0f) * (-0.01f) * 5.0f;
     b.unrest = p.p[6][0] * 0.02f;
     MP_FluidTargetColour(p, 7, b.tone);
-    MP_OpReadCombo(b, p, kComboRow);
+    MP_OpReadCombo(b, p, kKirlianComboRow);
     b.glowScale = MP_FluidGlowScale(width, height, b.startWeight, b.decay);
 
     MP_WorkBlock smoothed(pixels * 3 * sizeof(uint16_t));
@@ -309,7 +309,7 @@ int MP_calcPixelKirlian(int width, int height, uint16_t *source, uint16_t *desti
     MP_WorkBlock glow(pixels * 3 * sizeof(int64_t));
     if (!plane || !field || !glow)
         return MP_OUTOFMEMORY;
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kKirlianGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     const int fieldCode = MP_FluidBuildField(smoothed.as<uint16_t>(), width, height, b.fieldRows, blur,
                                              plane.as<float>(), field.as<uint16_t>(), p);

@@ -22,11 +22,11 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_SMOKE_GEOMETRY_ROW;
-constexpr int kComboRow = 8;
+constexpr int kSmokeGeometryRow = MP_SMOKE_GEOMETRY_ROW;
+constexpr int kSmokeComboRow = 8;
 
 // Puffs a particle job gathers before it walks them.
-constexpr int kBatch = 64;
+constexpr int kSmokeBatch = 64;
 
 struct SmokeBlock : FluidBlock
 {
@@ -106,7 +106,7 @@ template <MP_FluidSink S> inline __attribute__((always_inline)) bool stepPuff(co
     return true;
 }
 
-void walkBatch(const SmokeBlock &b, const MP_FluidWindow &window, const Puff *batch, int count)
+void walkBatchSmoke(const SmokeBlock &b, const MP_FluidWindow &window, const Puff *batch, int count)
 {
     const PuffWalk walk{b.density, b.swirl, b.rowStride, b.columnStride, b.width, b.height, b.densityScale, b.decay,
                         window};
@@ -130,7 +130,7 @@ void MP_calcPixelSmoke_Particles(MP_Job job)
     const int xb = MP_FluidShareStart(job.x_begin, job.x_end, job.band, count);
     const int xe = MP_FluidShareStart(job.x_begin, job.x_end, job.band + 1, count);
     const MP_FluidWindow window = MP_FluidJobWindow(b.deposits, job, H);
-    Puff batch[kBatch];
+    Puff batch[kSmokeBatch];
     int queued = 0;
     for (int x = xb + (xb & 1); x < xe; x += 2) {
         for (int y = 0; y < H; y += 2) {
@@ -138,7 +138,7 @@ void MP_calcPixelSmoke_Particles(MP_Job job)
             const float g = (float)f[1] / 65535.0f - 0.5f;
             float L = (2.0f * std::fabs(g) - 0.001f) * spread * (float)W;
             if (params.geometry_needed != 0)
-                L *= MP_OpGeometryOpacity(x, y, kGeometryRow, b, params);
+                L *= MP_OpGeometryOpacity(x, y, kSmokeGeometryRow, b, params);
             if (!(L >= 1.0f))
                 continue;
             L = L < (float)b.steps ? L : (float)b.steps;
@@ -151,13 +151,13 @@ void MP_calcPixelSmoke_Particles(MP_Job job)
             p.ds = 1.0f / L;
             p.w = b.startWeight;
             p.left = (int)L;
-            if (queued == kBatch) {
-                walkBatch(b, window, batch, queued);
+            if (queued == kSmokeBatch) {
+                walkBatchSmoke(b, window, batch, queued);
                 queued = 0;
             }
         }
     }
-    walkBatch(b, window, batch, queued);
+    walkBatchSmoke(b, window, batch, queued);
 }
 
 // Smoke colour over the source by density, then the layer method.
@@ -243,13 +243,13 @@ int MP_calcPixelSmoke(int width, int height, uint16_t *source, uint16_t *destina
     const int reseeds = (int)(MP_OpSliderFraction(p, 6) * 100.0f + 9.0f);
     for (int c = 0; c < 3; ++c)
         b.colour[c] = p.p[7][2 + c];
-    MP_OpReadCombo(b, p, kComboRow);
+    MP_OpReadCombo(b, p, kSmokeComboRow);
     b.steps = MP_FluidStepLimit(b.startWeight, b.decay, width);
     b.densityScale = MP_FluidGlowScale(width, height, b.startWeight, b.decay);
 
     MP_WorkBlock field;
     const int fieldCode = MP_FluidContrastField(width, height, source, sourceBytesPerPixel, destinationBytesPerPixel,
-                                                params, kGeometryRow, b.fieldRows, blur, field);
+                                                params, kSmokeGeometryRow, b.fieldRows, blur, field);
     if (fieldCode != MP_SUCCESS)
         return fieldCode;
     MP_WorkBlock density(pixels * sizeof(int64_t));

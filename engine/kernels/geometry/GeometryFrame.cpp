@@ -19,7 +19,7 @@ namespace
 // Pixels mapped at a time: the position arrays stay on the stack.
 constexpr int kChunk = MP_GEOMETRY_MAP_CHUNK;
 // 1/65535 as the operator frame's blended pixels use it.
-constexpr float kToUnit = 0x1.0001p-16f;
+constexpr float kGeometryFrameToUnit = 0x1.0001p-16f;
 
 inline bool inside(float sx, float sy, const MP_GeometryBlock &b)
 {
@@ -53,7 +53,7 @@ void MP_GeometryBlendEffect(int x, int y, const float *effect, const MP_Geometry
                             uint16_t *out)
 {
     const uint16_t *s16 = b.source + ((size_t)y * (size_t)b.width + (size_t)x) * 3;
-    const float s[3] = {s16[0] * kToUnit, s16[1] * kToUnit, s16[2] * kToUnit};
+    const float s[3] = {s16[0] * kGeometryFrameToUnit, s16[1] * kGeometryFrameToUnit, s16[2] * kGeometryFrameToUnit};
     const float g = MP_OpGeometryOpacity(x, y, b.geometryRow, b, params);
     if (g <= 0.0f)
         MP_OpWriteBase(s, out);
@@ -65,7 +65,7 @@ void MP_GeometryBlendPixel(int x, int y, float sx, float sy, const MP_GeometryBl
                            uint16_t *out)
 {
     const uint16_t *s16 = b.source + ((size_t)y * (size_t)b.width + (size_t)x) * 3;
-    const float s[3] = {s16[0] * kToUnit, s16[1] * kToUnit, s16[2] * kToUnit};
+    const float s[3] = {s16[0] * kGeometryFrameToUnit, s16[1] * kGeometryFrameToUnit, s16[2] * kGeometryFrameToUnit};
     const float g = MP_OpGeometryOpacity(x, y, b.geometryRow, b, params);
     if (g <= 0.0f) {
         MP_OpWriteBase(s, out);
@@ -345,13 +345,13 @@ void MP_GeometryMirrorRows(const MP_Job &job, bool vertical, bool blend)
                     o[c] = MP_OpToSample16(e[c]);
                 continue;
             }
-            const float base[3] = {s[0] * kToUnit, s[1] * kToUnit, s[2] * kToUnit};
+            const float base[3] = {s[0] * kGeometryFrameToUnit, s[1] * kGeometryFrameToUnit, s[2] * kGeometryFrameToUnit};
             const float g = MP_OpGeometryOpacity(x, y, b.geometryRow, b, params);
             if (g <= 0.0f) {
                 MP_OpWriteBase(base, o);
                 continue;
             }
-            const float effect[3] = {e[0] * kToUnit, e[1] * kToUnit, e[2] * kToUnit};
+            const float effect[3] = {e[0] * kGeometryFrameToUnit, e[1] * kGeometryFrameToUnit, e[2] * kGeometryFrameToUnit};
             MP_OpBlendEffect(base, effect, g, b, o);
         }
     }

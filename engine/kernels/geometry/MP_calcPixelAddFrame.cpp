@@ -8,11 +8,11 @@
 
 namespace
 {
-constexpr int kZoomRow = 0;
-constexpr int kCentreRow = 1;
-constexpr int kComboRow = 2;
+constexpr int kAddFrameZoomRow = 0;
+constexpr int kAddFrameCentreRow = 1;
+constexpr int kAddFrameComboRow = 2;
 
-void mapRow(const MP_GeometryBlock &b, int y, int x0, int count, float *sx, float *sy)
+void mapRowAddFrame(const MP_GeometryBlock &b, int y, int x0, int count, float *sx, float *sy)
 {
     const float q = (1.0f / b.zoom) * 0.9995f;
     const float rowY = ((float)y - b.centery) * q + b.centery;
@@ -29,11 +29,11 @@ void MP_calcPixelAddFrame_RowsBlend(MP_Job job) { MP_GeometryMappedRowsBlend(job
 int MP_calcPixelAddFrame(int width, int height, uint16_t *source, uint16_t *destination, int, int, MP_Params *params)
 {
     MP_GeometryBlock b;
-    b.zoom = params->p[kZoomRow][0] * 0.5f + 0.5f;
-    b.centerx = params->p[kCentreRow][0] * (float)width;
-    b.centery = params->p[kCentreRow][1] * (float)height;
-    b.map = mapRow;
+    b.zoom = params->p[kAddFrameZoomRow][0] * 0.5f + 0.5f;
+    b.centerx = params->p[kAddFrameCentreRow][0] * (float)width;
+    b.centery = params->p[kAddFrameCentreRow][1] * (float)height;
+    b.map = mapRowAddFrame;
     b.geometryRow = MP_ADD_FRAME_GEOMETRY_ROW;
-    return MP_GeometryRun(width, height, source, destination, params, b, kComboRow, MP_calcPixelAddFrame_Rows,
+    return MP_GeometryRun(width, height, source, destination, params, b, kAddFrameComboRow, MP_calcPixelAddFrame_Rows,
                           MP_calcPixelAddFrame_RowsBlend, 0);
 }

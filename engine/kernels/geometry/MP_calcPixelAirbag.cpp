@@ -14,10 +14,10 @@
 
 namespace
 {
-constexpr int kStrengthRow = 0;
-constexpr int kZoomRow = 1;
-constexpr int kPositionRow = 2;
-constexpr int kComboRow = 3;
+constexpr int kAirbagStrengthRow = 0;
+constexpr int kAirbagZoomRow = 1;
+constexpr int kAirbagPositionRow = 2;
+constexpr int kAirbagComboRow = 3;
 
 // MP_SharedLut[i] = (1 / zoom) (2 i / 65535)^g: the curve over radii 0 .. 2.
 void MP_calcPixelAirbag_Lut(MP_Job job)
@@ -28,7 +28,7 @@ void MP_calcPixelAirbag_Lut(MP_Job job)
         MP_SharedLut[i] = scale * std::pow((float)i * 2.0f * (1.0f / 65535.0f), b.strength);
 }
 
-void mapRow(const MP_GeometryBlock &b, int y, int x0, int count, float *sx, float *sy)
+void mapRowAirbag(const MP_GeometryBlock &b, int y, int x0, int count, float *sx, float *sy)
 {
     const float w = (float)b.width, h = (float)b.height;
     const float ey = (1.0f / h) * ((float)y - h * b.centery);
@@ -50,15 +50,15 @@ void MP_calcPixelAirbag_RowsBlend(MP_Job job) { MP_GeometryMappedRowsBlend(job);
 int MP_calcPixelAirbag(int width, int height, uint16_t *source, uint16_t *destination, int, int, MP_Params *params)
 {
     MP_GeometryBlock b;
-    b.strength = params->p[kStrengthRow][0] * 0.5f + 1.0f;
-    b.zoom = params->p[kZoomRow][0] + 1.0f;
-    b.centerx = params->p[kPositionRow][0];
-    b.centery = params->p[kPositionRow][1];
-    b.map = mapRow;
+    b.strength = params->p[kAirbagStrengthRow][0] * 0.5f + 1.0f;
+    b.zoom = params->p[kAirbagZoomRow][0] + 1.0f;
+    b.centerx = params->p[kAirbagPositionRow][0];
+    b.centery = params->p[kAirbagPositionRow][1];
+    b.map = mapRowAirbag;
     b.geometryRow = MP_AIRBAG_GEOMETRY_ROW;
     SGeometryRunOptions options;
     options.tableJob = MP_calcPixelAirbag_Lut;
     options.tableJobs = MP_OpLutJobCount(false);
-    return MP_GeometryRunWith(width, height, source, destination, params, b, kComboRow, MP_calcPixelAirbag_Rows,
+    return MP_GeometryRunWith(width, height, source, destination, params, b, kAirbagComboRow, MP_calcPixelAirbag_Rows,
                               MP_calcPixelAirbag_RowsBlend, options);
 }

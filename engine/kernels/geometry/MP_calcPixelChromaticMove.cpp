@@ -15,9 +15,9 @@ namespace
 {
 constexpr int kDiffractionRow = 0;
 constexpr int kRedRow = 1;
-constexpr int kPositionRow = 4;
-constexpr int kComboRow = 5;
-constexpr float kToUnit = 0x1.0001p-16f; // 1/65535
+constexpr int kChromaticMovePositionRow = 4;
+constexpr int kChromaticMoveComboRow = 5;
+constexpr float kChromaticMoveToUnit = 0x1.0001p-16f; // 1/65535
 
 // One channel sampled at (sx, sy) by the frame's bilinear rule (14-bit
 // weights, down the columns first), or 0 when trunc(sx) or trunc(sy) lies
@@ -52,7 +52,7 @@ inline void shiftedPixel(const MP_GeometryBlock &b, int x, float dy2, float rowY
     }
 }
 
-void rows(const MP_Job &job, bool blend)
+void rowsChromaticMove(const MP_Job &job, bool blend)
 {
     const MP_GeometryBlock &b = job.blockAs<MP_GeometryBlock>();
     const float w = (float)b.width, h = (float)b.height;
@@ -69,15 +69,15 @@ void rows(const MP_Job &job, bool blend)
                 out[1] = (uint16_t)v[1];
                 out[2] = (uint16_t)v[2];
             } else {
-                const float e[3] = {v[0] * kToUnit, v[1] * kToUnit, v[2] * kToUnit};
+                const float e[3] = {v[0] * kChromaticMoveToUnit, v[1] * kChromaticMoveToUnit, v[2] * kChromaticMoveToUnit};
                 MP_GeometryBlendEffect(x, y, e, b, *job.params, out);
             }
         }
     }
 }
 
-void MP_calcPixelChromaticMove_Rows(MP_Job job) { rows(job, false); }
-void MP_calcPixelChromaticMove_RowsBlend(MP_Job job) { rows(job, true); }
+void MP_calcPixelChromaticMove_Rows(MP_Job job) { rowsChromaticMove(job, false); }
+void MP_calcPixelChromaticMove_RowsBlend(MP_Job job) { rowsChromaticMove(job, true); }
 } // namespace
 
 int MP_calcPixelChromaticMove(int width, int height, uint16_t *source, uint16_t *destination, int, int,
@@ -89,9 +89,9 @@ int MP_calcPixelChromaticMove(int width, int height, uint16_t *source, uint16_t 
     b.shiftr = params->p[kRedRow][0] * 0.25f / c;
     b.shiftg = params->p[kRedRow + 1][0] * 0.25f / c;
     b.shiftb = params->p[kRedRow + 2][0] * 0.25f / c;
-    b.centerx = params->p[kPositionRow][0];
-    b.centery = params->p[kPositionRow][1];
+    b.centerx = params->p[kChromaticMovePositionRow][0];
+    b.centery = params->p[kChromaticMovePositionRow][1];
     b.geometryRow = MP_CHROMATIC_MOVE_GEOMETRY_ROW;
-    return MP_GeometryRun(width, height, source, destination, params, b, kComboRow, MP_calcPixelChromaticMove_Rows,
+    return MP_GeometryRun(width, height, source, destination, params, b, kChromaticMoveComboRow, MP_calcPixelChromaticMove_Rows,
                           MP_calcPixelChromaticMove_RowsBlend, 0);
 }

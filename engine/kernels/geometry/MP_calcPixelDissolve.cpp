@@ -25,7 +25,7 @@ namespace
 constexpr int kRadiusRow = 0;
 constexpr int kRandomRow = 1;
 constexpr int kSmoothRow = 2;
-constexpr int kComboRow = 3;
+constexpr int kDissolveComboRow = 3;
 constexpr int kBands = 16;
 constexpr int kMaxPasses = 50;
 constexpr int kMainSeed = 0x12345678;
@@ -167,7 +167,7 @@ int MP_calcPixelDissolve(int width, int height, uint16_t *source, uint16_t *dest
     // geometry in the same sixteen bands.
     if (MP_prepareGeometrySets(width, height, MP_DISSOLVE_GEOMETRY_ROW, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
-    MP_OpReadCombo(b, *params, kComboRow);
+    MP_OpReadCombo(b, *params, kDissolveComboRow);
     if (!MP_OpNeedsBlend(b, *params)) {
         MP_MT_CopyRGB16(result, destination, width, height);
     } else {

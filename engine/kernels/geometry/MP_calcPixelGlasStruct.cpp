@@ -18,8 +18,8 @@ namespace
 constexpr int kStructureRow = 0;
 constexpr int kRefractionRow = 1;
 constexpr int kLightRow = 2;
-constexpr int kComboRow = 3;
-constexpr int kReportEvery = 4;
+constexpr int kGlasStructComboRow = 3;
+constexpr int kGlasStructReportEvery = 4;
 
 // The effect colour of destination pixel (x, y): the displaced source sample
 // times the relief's brightness (not yet limited to 1).
@@ -44,7 +44,7 @@ inline void glassPixel(const MP_GeometryBlock &b, const uint16_t *texture, float
     out[2] = k[2] * brightness;
 }
 
-void rows(const MP_Job &job, bool blend)
+void rowsGlasStruct(const MP_Job &job, bool blend)
 {
     const MP_GeometryBlock &b = job.blockAs<MP_GeometryBlock>();
     const auto *texture = static_cast<const uint16_t *>(b.secondImage);
@@ -67,8 +67,8 @@ void rows(const MP_Job &job, bool blend)
     }
 }
 
-void MP_calcPixelGlasStruct_Rows(MP_Job job) { rows(job, false); }
-void MP_calcPixelGlasStruct_RowsBlend(MP_Job job) { rows(job, true); }
+void MP_calcPixelGlasStruct_Rows(MP_Job job) { rowsGlasStruct(job, false); }
+void MP_calcPixelGlasStruct_RowsBlend(MP_Job job) { rowsGlasStruct(job, true); }
 } // namespace
 
 int MP_calcPixelGlasStruct(int width, int height, uint16_t *source, uint16_t *destination, int, int,
@@ -92,7 +92,7 @@ int MP_calcPixelGlasStruct(int width, int height, uint16_t *source, uint16_t *de
     b.secondImage = texture;
     b.geometryRow = MP_GLASSTRUCT_GEOMETRY_ROW;
     SGeometryRunOptions options;
-    options.reportEvery = kReportEvery;
-    return MP_GeometryRunWith(width, height, source, destination, params, b, kComboRow, MP_calcPixelGlasStruct_Rows,
+    options.reportEvery = kGlasStructReportEvery;
+    return MP_GeometryRunWith(width, height, source, destination, params, b, kGlasStructComboRow, MP_calcPixelGlasStruct_Rows,
                               MP_calcPixelGlasStruct_RowsBlend, options);
 }

@@ -10,9 +10,9 @@
 
 namespace
 {
-constexpr int kDirectionRow = 0;
-constexpr int kPositionRow = 1;
-constexpr int kComboRow = 2;
+constexpr int kHorMirrorDirectionRow = 0;
+constexpr int kHorMirrorPositionRow = 1;
+constexpr int kHorMirrorComboRow = 2;
 
 void MP_calcPixelHorMirror_Rows(MP_Job job) { MP_GeometryMirrorRows(job, false, false); }
 void MP_calcPixelHorMirror_RowsBlend(MP_Job job) { MP_GeometryMirrorRows(job, false, true); }
@@ -22,10 +22,10 @@ int MP_calcPixelHorMirror(int width, int height, uint16_t *source, uint16_t *des
                           MP_Params *params)
 {
     MP_GeometryBlock b;
-    b.mirror = 2.0f * params->p[kDirectionRow][0] - 1.0f;
-    b.centerx = params->p[kPositionRow][0] * (float)width;
-    b.centery = params->p[kPositionRow][1] * (float)height;
+    b.mirror = 2.0f * params->p[kHorMirrorDirectionRow][0] - 1.0f;
+    b.centerx = params->p[kHorMirrorPositionRow][0] * (float)width;
+    b.centery = params->p[kHorMirrorPositionRow][1] * (float)height;
     b.geometryRow = MP_MIRROR_GEOMETRY_ROW;
-    return MP_GeometryRun(width, height, source, destination, params, b, kComboRow, MP_calcPixelHorMirror_Rows,
+    return MP_GeometryRun(width, height, source, destination, params, b, kHorMirrorComboRow, MP_calcPixelHorMirror_Rows,
                           MP_calcPixelHorMirror_RowsBlend, 0);
 }

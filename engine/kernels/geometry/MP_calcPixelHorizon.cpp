@@ -12,13 +12,13 @@
 
 namespace
 {
-constexpr int kAngleRow = 0;
-constexpr int kZoomRow = 1;
-constexpr int kCentreRow = 2;
-constexpr int kComboRow = 3;
-constexpr float kTwoPi = 6.28318530717958647692f;
+constexpr int kHorizonAngleRow = 0;
+constexpr int kHorizonZoomRow = 1;
+constexpr int kHorizonCentreRow = 2;
+constexpr int kHorizonComboRow = 3;
+constexpr float kHorizonTwoPi = 6.28318530717958647692f;
 
-void mapRow(const MP_GeometryBlock &b, int y, int x0, int count, float *sx, float *sy)
+void mapRowHorizon(const MP_GeometryBlock &b, int y, int x0, int count, float *sx, float *sy)
 {
     const float dy = (float)y - b.centery;
     for (int k = 0; k < count; ++k) {
@@ -38,12 +38,12 @@ int MP_calcPixelHorizon(int width, int height, uint16_t *source, uint16_t *desti
 {
     MP_GeometryBlock b;
     // The slider's half travel is 1/36 turn (10 degrees).
-    b.angle = (1.0f - (params->p[kAngleRow][0] - 0.5f) / 18.0f + 0.5f - 0.75f) * kTwoPi;
-    b.zoom = params->p[kZoomRow][0] + 1.0f;
-    b.centerx = params->p[kCentreRow][0] * (float)width;
-    b.centery = params->p[kCentreRow][1] * (float)height;
-    b.map = mapRow;
+    b.angle = (1.0f - (params->p[kHorizonAngleRow][0] - 0.5f) / 18.0f + 0.5f - 0.75f) * kHorizonTwoPi;
+    b.zoom = params->p[kHorizonZoomRow][0] + 1.0f;
+    b.centerx = params->p[kHorizonCentreRow][0] * (float)width;
+    b.centery = params->p[kHorizonCentreRow][1] * (float)height;
+    b.map = mapRowHorizon;
     b.geometryRow = MP_HORIZON_GEOMETRY_ROW;
-    return MP_GeometryRun(width, height, source, destination, params, b, kComboRow, MP_calcPixelHorizon_Rows,
+    return MP_GeometryRun(width, height, source, destination, params, b, kHorizonComboRow, MP_calcPixelHorizon_Rows,
                           MP_calcPixelHorizon_RowsBlend, MP_OpLutJobCount(false));
 }

@@ -14,13 +14,13 @@
 
 namespace
 {
-constexpr int kStrengthRow = 0;
-constexpr int kPositionRow = 1;
-constexpr int kComboRow = 2;
+constexpr int kLensCorrectionStrengthRow = 0;
+constexpr int kLensCorrectionPositionRow = 1;
+constexpr int kLensCorrectionComboRow = 2;
 
 // Positions outside 0 <= sx < W - 1, 0 <= sy < H - 1 become NaN, which the
 // frame's samplers write as black.
-void mapRow(const MP_GeometryBlock &b, int y, int x0, int count, float *sx, float *sy)
+void mapRowLensCorrection(const MP_GeometryBlock &b, int y, int x0, int count, float *sx, float *sy)
 {
     const float w = (float)b.width, h = (float)b.height;
     const float m = (float)std::min(b.width, b.height);
@@ -70,15 +70,15 @@ int MP_calcPixelLensCorrection(int width, int height, uint16_t *source, uint16_t
                                MP_Params *params)
 {
     MP_GeometryBlock b;
-    const float s = params->p[kStrengthRow][0] - 0.5f;
+    const float s = params->p[kLensCorrectionStrengthRow][0] - 0.5f;
     const float sign = s > 0.0f ? 1.0f : (s < 0.0f ? -1.0f : 0.0f);
     // 9.5 (2 |s|)^(1/8), in the steps the strength has always been computed in.
     b.lensk = 9.5f * std::pow(2.0f * std::fabs(0.5f * sign * std::sqrt(2.0f * std::fabs(s))), 0.25f);
-    b.lensraw = params->p[kStrengthRow][0];
-    b.centerx = params->p[kPositionRow][0];
-    b.centery = params->p[kPositionRow][1];
-    b.map = mapRow;
+    b.lensraw = params->p[kLensCorrectionStrengthRow][0];
+    b.centerx = params->p[kLensCorrectionPositionRow][0];
+    b.centery = params->p[kLensCorrectionPositionRow][1];
+    b.map = mapRowLensCorrection;
     b.geometryRow = MP_LENS_CORRECTION_GEOMETRY_ROW;
-    return MP_GeometryRun(width, height, source, destination, params, b, kComboRow, MP_calcPixelLensCorrection_Rows,
+    return MP_GeometryRun(width, height, source, destination, params, b, kLensCorrectionComboRow, MP_calcPixelLensCorrection_Rows,
                           MP_calcPixelLensCorrection_RowsBlend, 0);
 }

@@ -13,11 +13,11 @@
 
 namespace
 {
-constexpr int kZoomRow = 2;
-constexpr int kCentreRow = 3;
-constexpr int kComboRow = 4;
+constexpr int kMagnetZoomRow = 2;
+constexpr int kMagnetCentreRow = 3;
+constexpr int kMagnetComboRow = 4;
 
-void mapRow(const MP_GeometryBlock &b, int y, int x0, int count, float *sx, float *sy)
+void mapRowMagnet(const MP_GeometryBlock &b, int y, int x0, int count, float *sx, float *sy)
 {
     const float cx = b.centerx, cy = b.centery;
     const float r = MP_MinF((float)b.width, (float)b.height) * b.size;
@@ -51,11 +51,11 @@ int MP_calcPixelMagnet(int width, int height, uint16_t *source, uint16_t *destin
     MP_GeometryBlock b;
     b.strength = (params->p[0][0] * 2.0f - 1.0f) * 0.05f;
     b.size = params->p[1][0];
-    b.zoom = params->p[kZoomRow][0] + 1.0f;
-    b.centerx = params->p[kCentreRow][0] * (float)width;
-    b.centery = params->p[kCentreRow][1] * (float)height;
-    b.map = mapRow;
+    b.zoom = params->p[kMagnetZoomRow][0] + 1.0f;
+    b.centerx = params->p[kMagnetCentreRow][0] * (float)width;
+    b.centery = params->p[kMagnetCentreRow][1] * (float)height;
+    b.map = mapRowMagnet;
     b.geometryRow = MP_MAGNET_GEOMETRY_ROW;
-    return MP_GeometryRun(width, height, source, destination, params, b, kComboRow, MP_calcPixelMagnet_Rows,
+    return MP_GeometryRun(width, height, source, destination, params, b, kMagnetComboRow, MP_calcPixelMagnet_Rows,
                           MP_calcPixelMagnet_RowsBlend, 0);
 }

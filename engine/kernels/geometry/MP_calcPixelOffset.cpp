@@ -8,9 +8,9 @@
 
 namespace
 {
-constexpr int kComboRow = 2;
+constexpr int kOffsetComboRow = 2;
 
-void mapRow(const MP_GeometryBlock &b, int y, int x0, int count, float *sx, float *sy)
+void mapRowOffset(const MP_GeometryBlock &b, int y, int x0, int count, float *sx, float *sy)
 {
     const float dx = (float)b.width * b.value1;
     const float rowY = (float)y + (float)b.height * b.value0;
@@ -30,8 +30,8 @@ int MP_calcPixelOffset(int width, int height, uint16_t *source, uint16_t *destin
     b.value0 = 1.0f - params->p[1][0] - 0.5f;
     b.value1 = 1.0f - params->p[0][0] - 0.5f;
     b.wrap = true;
-    b.map = mapRow;
+    b.map = mapRowOffset;
     b.geometryRow = MP_OFFSET_GEOMETRY_ROW;
-    return MP_GeometryRun(width, height, source, destination, params, b, kComboRow, MP_calcPixelOffset_Rows,
+    return MP_GeometryRun(width, height, source, destination, params, b, kOffsetComboRow, MP_calcPixelOffset_Rows,
                           MP_calcPixelOffset_RowsBlend, 0);
 }

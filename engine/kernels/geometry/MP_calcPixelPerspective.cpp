@@ -13,12 +13,12 @@
 
 namespace
 {
-constexpr int kZoomRow = 2;
-constexpr int kCentreRow = 3;
-constexpr int kComboRow = 4;
+constexpr int kPerspectiveZoomRow = 2;
+constexpr int kPerspectiveCentreRow = 3;
+constexpr int kPerspectiveComboRow = 4;
 
 // zoom holds the reciprocal of the zoom factor.
-void mapRow(const MP_GeometryBlock &b, int y, int x0, int count, float *sx, float *sy)
+void mapRowPerspective(const MP_GeometryBlock &b, int y, int x0, int count, float *sx, float *sy)
 {
     const float cx = b.centerx, cy = b.centery, z = b.zoom;
     const float y1 = ((float)y - cy) * z + cy;
@@ -44,11 +44,11 @@ int MP_calcPixelPerspective(int width, int height, uint16_t *source, uint16_t *d
     MP_GeometryBlock b;
     b.value0 = -(params->p[0][0] - 0.5f);
     b.value1 = -(params->p[1][0] - 0.5f);
-    b.zoom = 1.0f / (params->p[kZoomRow][0] + 1.0f);
-    b.centerx = params->p[kCentreRow][0] * (float)width;
-    b.centery = params->p[kCentreRow][1] * (float)height;
-    b.map = mapRow;
+    b.zoom = 1.0f / (params->p[kPerspectiveZoomRow][0] + 1.0f);
+    b.centerx = params->p[kPerspectiveCentreRow][0] * (float)width;
+    b.centery = params->p[kPerspectiveCentreRow][1] * (float)height;
+    b.map = mapRowPerspective;
     b.geometryRow = MP_PERSPECTIVE_GEOMETRY_ROW;
-    return MP_GeometryRun(width, height, source, destination, params, b, kComboRow, MP_calcPixelPerspective_Rows,
+    return MP_GeometryRun(width, height, source, destination, params, b, kPerspectiveComboRow, MP_calcPixelPerspective_Rows,
                           MP_calcPixelPerspective_RowsBlend, 0);
 }

@@ -18,12 +18,12 @@
 
 namespace
 {
-constexpr int kAngleRow = 0;
-constexpr int kTwistRow = 1;
-constexpr int kZoomRow = 2;
-constexpr int kCentreRow = 3;
-constexpr int kComboRow = 4;
-constexpr float kTwoPi = 6.28318530717958647692f;
+constexpr int kRotateAngleRow = 0;
+constexpr int kRotateTwistRow = 1;
+constexpr int kRotateZoomRow = 2;
+constexpr int kRotateCentreRow = 3;
+constexpr int kRotateComboRow = 4;
+constexpr float kRotateTwoPi = 6.28318530717958647692f;
 
 #if defined(__x86_64__)
 // mapRow eight pixels at a time: the radius, the polynomial arctangent of
@@ -104,7 +104,7 @@ __attribute__((target("avx2"))) int mapChunkAvx2(const MP_GeometryBlock &b, floa
 }
 #endif
 
-void mapRow(const MP_GeometryBlock &b, int y, int x0, int count, float *sx, float *sy)
+void mapRowRotate(const MP_GeometryBlock &b, int y, int x0, int count, float *sx, float *sy)
 {
     const float dy = (float)y - b.centery;
     const float scale = (1.0f / b.zoom) * 0.9995f;
@@ -129,13 +129,13 @@ void MP_calcPixelRotate_RowsBlend(MP_Job job) { MP_GeometryMappedRowsBlend(job);
 int MP_calcPixelRotate(int width, int height, uint16_t *source, uint16_t *destination, int, int, MP_Params *params)
 {
     MP_GeometryBlock b;
-    b.angle = ((1.0f - params->p[kAngleRow][0]) - 0.75f) * kTwoPi;
-    b.twist = ((1.0f - params->p[kTwistRow][0]) - 0.5f) * 0.01f / params->previewscalingfactor;
-    b.zoom = params->p[kZoomRow][0] + 1.0f;
-    b.centerx = params->p[kCentreRow][0] * (float)width;
-    b.centery = params->p[kCentreRow][1] * (float)height;
-    b.map = mapRow;
+    b.angle = ((1.0f - params->p[kRotateAngleRow][0]) - 0.75f) * kRotateTwoPi;
+    b.twist = ((1.0f - params->p[kRotateTwistRow][0]) - 0.5f) * 0.01f / params->previewscalingfactor;
+    b.zoom = params->p[kRotateZoomRow][0] + 1.0f;
+    b.centerx = params->p[kRotateCentreRow][0] * (float)width;
+    b.centery = params->p[kRotateCentreRow][1] * (float)height;
+    b.map = mapRowRotate;
     b.geometryRow = MP_ROTATE_GEOMETRY_ROW;
-    return MP_GeometryRun(width, height, source, destination, params, b, kComboRow, MP_calcPixelRotate_Rows,
+    return MP_GeometryRun(width, height, source, destination, params, b, kRotateComboRow, MP_calcPixelRotate_Rows,
                           MP_calcPixelRotate_RowsBlend, MP_OpLutJobCount(true));
 }

@@ -10,12 +10,12 @@
 
 namespace
 {
-constexpr int kZoomRow = 2;
-constexpr int kCentreRow = 3;
-constexpr int kComboRow = 4;
+constexpr int kScissorZoomRow = 2;
+constexpr int kScissorCentreRow = 3;
+constexpr int kScissorComboRow = 4;
 
 // zoom holds the reciprocal of the zoom factor.
-void mapRow(const MP_GeometryBlock &b, int y, int x0, int count, float *sx, float *sy)
+void mapRowScissor(const MP_GeometryBlock &b, int y, int x0, int count, float *sx, float *sy)
 {
     const float w = (float)b.width, h = (float)b.height;
     const float dy = (float)y - b.centery;
@@ -36,11 +36,11 @@ int MP_calcPixelScissor(int width, int height, uint16_t *source, uint16_t *desti
     MP_GeometryBlock b;
     b.value0 = 1.0f - params->p[1][0] - 0.5f;
     b.value1 = params->p[0][0] - 0.5f;
-    b.zoom = 1.0f / (params->p[kZoomRow][0] + 1.0f);
-    b.centerx = params->p[kCentreRow][0] * (float)width;
-    b.centery = params->p[kCentreRow][1] * (float)height;
-    b.map = mapRow;
+    b.zoom = 1.0f / (params->p[kScissorZoomRow][0] + 1.0f);
+    b.centerx = params->p[kScissorCentreRow][0] * (float)width;
+    b.centery = params->p[kScissorCentreRow][1] * (float)height;
+    b.map = mapRowScissor;
     b.geometryRow = MP_SCISSOR_GEOMETRY_ROW;
-    return MP_GeometryRun(width, height, source, destination, params, b, kComboRow, MP_calcPixelScissor_Rows,
+    return MP_GeometryRun(width, height, source, destination, params, b, kScissorComboRow, MP_calcPixelScissor_Rows,
                           MP_calcPixelScissor_RowsBlend, 0);
 }

@@ -8,12 +8,12 @@
 
 namespace
 {
-constexpr int kZoomRow = 2;
-constexpr int kCentreRow = 3;
-constexpr int kComboRow = 4;
+constexpr int kStretchZoomRow = 2;
+constexpr int kStretchCentreRow = 3;
+constexpr int kStretchComboRow = 4;
 
 // zoom holds the reciprocal of the zoom factor.
-void mapRow(const MP_GeometryBlock &b, int y, int x0, int count, float *sx, float *sy)
+void mapRowStretch(const MP_GeometryBlock &b, int y, int x0, int count, float *sx, float *sy)
 {
     const float dy = (float)y - b.centery;
     const float rowY = (dy * b.value0 + dy) * b.zoom + b.centery;
@@ -33,11 +33,11 @@ int MP_calcPixelStretch(int width, int height, uint16_t *source, uint16_t *desti
     MP_GeometryBlock b;
     b.value0 = 1.0f - params->p[1][0] - 0.5f;
     b.value1 = 1.0f - params->p[0][0] - 0.5f;
-    b.zoom = 1.0f / (params->p[kZoomRow][0] + 1.0f);
-    b.centerx = params->p[kCentreRow][0] * (float)width;
-    b.centery = params->p[kCentreRow][1] * (float)height;
-    b.map = mapRow;
+    b.zoom = 1.0f / (params->p[kStretchZoomRow][0] + 1.0f);
+    b.centerx = params->p[kStretchCentreRow][0] * (float)width;
+    b.centery = params->p[kStretchCentreRow][1] * (float)height;
+    b.map = mapRowStretch;
     b.geometryRow = MP_STRETCH_GEOMETRY_ROW;
-    return MP_GeometryRun(width, height, source, destination, params, b, kComboRow, MP_calcPixelStretch_Rows,
+    return MP_GeometryRun(width, height, source, destination, params, b, kStretchComboRow, MP_calcPixelStretch_Rows,
                           MP_calcPixelStretch_RowsBlend, 0);
 }

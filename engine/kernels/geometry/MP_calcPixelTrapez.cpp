@@ -11,7 +11,7 @@
 
 namespace
 {
-constexpr int kComboRow = 4;
+constexpr int kTrapezComboRow = 4;
 
 // Keystone with amount a: u runs along an axis of length l, v across it on an
 // axis of length m. a = 0 changes nothing.
@@ -39,7 +39,7 @@ inline void stretch(float a, float &u, float l)
         u = u * (1.0f - a * 0.5f);
 }
 
-void mapRow(const MP_GeometryBlock &b, int y, int x0, int count, float *sx, float *sy)
+void mapRowTrapez(const MP_GeometryBlock &b, int y, int x0, int count, float *sx, float *sy)
 {
     const float w = (float)b.width, h = (float)b.height;
     for (int k = 0; k < count; ++k) {
@@ -64,8 +64,8 @@ int MP_calcPixelTrapez(int width, int height, uint16_t *source, uint16_t *destin
     b.value1 = (params->p[0][0] - 0.5f) * 2.0f;
     b.value2 = (params->p[3][0] - 0.5f) * 2.0f;
     b.value3 = (params->p[2][0] - 0.5f) * 2.0f;
-    b.map = mapRow;
+    b.map = mapRowTrapez;
     b.geometryRow = MP_TRAPEZ_GEOMETRY_ROW;
-    return MP_GeometryRun(width, height, source, destination, params, b, kComboRow, MP_calcPixelTrapez_Rows,
+    return MP_GeometryRun(width, height, source, destination, params, b, kTrapezComboRow, MP_calcPixelTrapez_Rows,
                           MP_calcPixelTrapez_RowsBlend, 0);
 }

@@ -16,12 +16,12 @@
 namespace
 {
 constexpr int kSizeRow = 0;
-constexpr int kTwistRow = 1;
-constexpr int kZoomRow = 2;
-constexpr int kCentreRow = 3;
-constexpr int kComboRow = 4;
+constexpr int kTwirlTwistRow = 1;
+constexpr int kTwirlZoomRow = 2;
+constexpr int kTwirlCentreRow = 3;
+constexpr int kTwirlComboRow = 4;
 
-void mapRow(const MP_GeometryBlock &b, int y, int x0, int count, float *sx, float *sy)
+void mapRowTwirl(const MP_GeometryBlock &b, int y, int x0, int count, float *sx, float *sy)
 {
     const float dy = (float)y - b.centery;
     const float q = (1.0f / b.zoom) * 0.9995f;
@@ -48,12 +48,12 @@ int MP_calcPixelTwirl(int width, int height, uint16_t *source, uint16_t *destina
 {
     MP_GeometryBlock b;
     b.size = params->p[kSizeRow][0] + 0.001f;
-    b.twist = ((1.0f - params->p[kTwistRow][0]) - 0.5f) * 0.01f / params->previewscalingfactor;
-    b.zoom = params->p[kZoomRow][0] + 1.0f;
-    b.centerx = params->p[kCentreRow][0] * (float)width;
-    b.centery = params->p[kCentreRow][1] * (float)height;
-    b.map = mapRow;
+    b.twist = ((1.0f - params->p[kTwirlTwistRow][0]) - 0.5f) * 0.01f / params->previewscalingfactor;
+    b.zoom = params->p[kTwirlZoomRow][0] + 1.0f;
+    b.centerx = params->p[kTwirlCentreRow][0] * (float)width;
+    b.centery = params->p[kTwirlCentreRow][1] * (float)height;
+    b.map = mapRowTwirl;
     b.geometryRow = MP_TWIRL_GEOMETRY_ROW;
-    return MP_GeometryRun(width, height, source, destination, params, b, kComboRow, MP_calcPixelTwirl_Rows,
+    return MP_GeometryRun(width, height, source, destination, params, b, kTwirlComboRow, MP_calcPixelTwirl_Rows,
                           MP_calcPixelTwirl_RowsBlend, MP_OpLutJobCount(false));
 }

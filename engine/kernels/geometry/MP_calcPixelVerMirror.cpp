@@ -10,9 +10,9 @@
 
 namespace
 {
-constexpr int kDirectionRow = 0;
-constexpr int kPositionRow = 1;
-constexpr int kComboRow = 2;
+constexpr int kVerMirrorDirectionRow = 0;
+constexpr int kVerMirrorPositionRow = 1;
+constexpr int kVerMirrorComboRow = 2;
 
 void MP_calcPixelVerMirror_Rows(MP_Job job) { MP_GeometryMirrorRows(job, true, false); }
 void MP_calcPixelVerMirror_RowsBlend(MP_Job job) { MP_GeometryMirrorRows(job, true, true); }
@@ -22,10 +22,10 @@ int MP_calcPixelVerMirror(int width, int height, uint16_t *source, uint16_t *des
                           MP_Params *params)
 {
     MP_GeometryBlock b;
-    b.mirror = 2.0f * params->p[kDirectionRow][0] - 1.0f;
-    b.centerx = params->p[kPositionRow][0] * (float)width;
-    b.centery = params->p[kPositionRow][1] * (float)height;
+    b.mirror = 2.0f * params->p[kVerMirrorDirectionRow][0] - 1.0f;
+    b.centerx = params->p[kVerMirrorPositionRow][0] * (float)width;
+    b.centery = params->p[kVerMirrorPositionRow][1] * (float)height;
     b.geometryRow = MP_MIRROR_GEOMETRY_ROW;
-    return MP_GeometryRun(width, height, source, destination, params, b, kComboRow, MP_calcPixelVerMirror_Rows,
+    return MP_GeometryRun(width, height, source, destination, params, b, kVerMirrorComboRow, MP_calcPixelVerMirror_Rows,
                           MP_calcPixelVerMirror_RowsBlend, 0);
 }

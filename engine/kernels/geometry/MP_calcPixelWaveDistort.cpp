@@ -17,11 +17,11 @@
 
 namespace
 {
-constexpr int kZoomRow = 4;
+constexpr int kWaveDistortZoomRow = 4;
 constexpr int kCurveRow = MP_WAVEDISTORT_SPLINE_ROW;
-constexpr int kComboRow = 6;
-constexpr int kReportEvery = 4;
-constexpr float kTwoPi = 6.28318530717958647692f;
+constexpr int kWaveDistortComboRow = 6;
+constexpr int kWaveDistortReportEvery = 4;
+constexpr float kWaveDistortTwoPi = 6.28318530717958647692f;
 
 // The animation factors of the four moving phases. The plain and the blended
 // worker have always used slightly different ones, so an animation drifts
@@ -112,16 +112,16 @@ int MP_calcPixelWaveDistort(int width, int height, uint16_t *source, uint16_t *d
                             MP_Params *params)
 {
     MP_GeometryBlock b;
-    b.freqx = params->p[0][0] * 3.0f * kTwoPi;
-    b.freqy = params->p[1][0] * 3.0f * kTwoPi;
+    b.freqx = params->p[0][0] * 3.0f * kWaveDistortTwoPi;
+    b.freqy = params->p[1][0] * 3.0f * kWaveDistortTwoPi;
     b.amplx = params->p[2][0] * 0.1f;
     b.amply = params->p[3][0] * 0.1f;
-    b.zoom = 1.0f / (params->p[kZoomRow][0] + 1.0f);
+    b.zoom = 1.0f / (params->p[kWaveDistortZoomRow][0] + 1.0f);
     b.geometryRow = MP_WAVEDISTORT_GEOMETRY_ROW;
     SGeometryRunOptions options;
     options.tableJob = MP_calcPixelWaveDistort_Lut;
     options.tableJobs = MP_OpLutJobCount(false);
-    options.reportEvery = kReportEvery;
-    return MP_GeometryRunWith(width, height, source, destination, params, b, kComboRow,
+    options.reportEvery = kWaveDistortReportEvery;
+    return MP_GeometryRunWith(width, height, source, destination, params, b, kWaveDistortComboRow,
                               MP_calcPixelWaveDistort_Rows, MP_calcPixelWaveDistort_RowsBlend, options);
 }

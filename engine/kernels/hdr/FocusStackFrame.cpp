@@ -115,7 +115,7 @@ inline uint16_t weightOf(const MergeWeightBlock &b, float mean)
     return MP_encodeMergeWeight(mean * b.W - b.tau);
 }
 
-void windowRows(MP_Job job)
+void windowRowsFocusStackFrame(MP_Job job)
 {
     const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
     const float *plane = static_cast<const float *>(b.plane);
@@ -210,7 +210,7 @@ void MP_runFocusStackLevel(int width, int height, const uint16_t *source, uint16
     const MP_JobWorker passes[4] = {measureRows<0>, measureRows<1>, measureRows<2>, measureRows<3>};
     MP_runMergePlaneBands(passes[b.mode]);
     // Reads only the plane: no work block, so it cannot fail.
-    MP_runMergeFinalBands(windowRows, false);
+    MP_runMergeFinalBands(windowRowsFocusStackFrame, false);
 }
 
 int MP_runFocusStackLuminance(float tau, size_t planeBytes, MP_JobWorker planeJob, MP_JobWorker windowJob,

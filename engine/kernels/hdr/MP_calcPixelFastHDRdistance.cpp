@@ -6,7 +6,7 @@
 
 namespace
 {
-void tableJob(MP_Job job)
+void tableJobFastHDRdistance(MP_Job job)
 {
     const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
     uint16_t *table = MP_mergeWeightTableOf(job);
@@ -22,6 +22,6 @@ void tableJob(MP_Job job)
 int MP_calcPixelFastHDRdistance(int width, int height, uint16_t *source, uint16_t *destination, int, int,
                                 MP_Params *params)
 {
-    return MP_runMergePointTable(tableJob, MergePointIndex::Luminance14, width, height, source, destination,
+    return MP_runMergePointTable(tableJobFastHDRdistance, MergePointIndex::Luminance14, width, height, source, destination,
                                  *params);
 }

@@ -7,7 +7,7 @@
 
 namespace
 {
-void tableJob(MP_Job job)
+void tableJobFastHDRmaxentropy(MP_Job job)
 {
     const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
     uint16_t *table = MP_mergeWeightTableOf(job);
@@ -23,5 +23,5 @@ void tableJob(MP_Job job)
 int MP_calcPixelFastHDRmaxentropy(int width, int height, uint16_t *source, uint16_t *destination, int, int,
                                   MP_Params *params)
 {
-    return MP_runMergePointTable(tableJob, MergePointIndex::MaxChannel, width, height, source, destination, *params);
+    return MP_runMergePointTable(tableJobFastHDRmaxentropy, MergePointIndex::MaxChannel, width, height, source, destination, *params);
 }

@@ -11,7 +11,7 @@
 
 namespace
 {
-void tableJob(MP_Job job)
+void tableJobFastHDRrgrbgb(MP_Job job)
 {
     const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
     for (int i = job.y_begin; i < job.y_end; ++i) {
@@ -21,7 +21,7 @@ void tableJob(MP_Job job)
     }
 }
 
-void finalRows(MP_Job job)
+void finalRowsFastHDRrgrbgb(MP_Job job)
 {
     const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
     const int *a = b.lumFull;
@@ -45,6 +45,6 @@ int MP_calcPixelFastHDRrgrbgb(int width, int height, uint16_t *source, uint16_t 
                               MP_Params *params)
 {
     MP_setupMergeWeightBlock(width, height, source, destination, *params);
-    MP_runMergeTableBands(tableJob);
-    return MP_runMergeFinalBands(finalRows, true);
+    MP_runMergeTableBands(tableJobFastHDRrgrbgb);
+    return MP_runMergeFinalBands(finalRowsFastHDRrgrbgb, true);
 }

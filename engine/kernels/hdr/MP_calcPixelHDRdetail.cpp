@@ -9,7 +9,7 @@
 
 namespace
 {
-void tableJob(MP_Job job)
+void tableJobHDRdetail(MP_Job job)
 {
     const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
     const float e = MP_Pow(b.E, 0.5f);
@@ -23,7 +23,7 @@ inline float toned(const MergeWeightBlock &b, size_t p)
     return MP_SharedLut[MP_mergeLumIndex(b.lum14, b.source + 3 * p)];
 }
 
-void planeJob(MP_Job job)
+void planeJobHDRdetail(MP_Job job)
 {
     const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
     float *g = static_cast<float *>(b.plane);
@@ -43,5 +43,5 @@ void planeJob(MP_Job job)
 int MP_calcPixelHDRdetail(int width, int height, uint16_t *source, uint16_t *destination, int, int,
                           MP_Params *params)
 {
-    return MP_runMergeDetail(tableJob, planeJob, width, height, source, destination, *params);
+    return MP_runMergeDetail(tableJobHDRdetail, planeJobHDRdetail, width, height, source, destination, *params);
 }

@@ -30,7 +30,7 @@ void prefixRows(MP_Job job)
     }
 }
 
-void windowRows(MP_Job job)
+void windowRowsHDRfocusstacklin(MP_Job job)
 {
     const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
     const int w = b.width, r = b.radius;
@@ -62,6 +62,6 @@ int MP_calcPixelHDRfocusstacklin(int width, int height, uint16_t *source, uint16
                                  MP_Params *params)
 {
     const size_t prefixBytes = (size_t)(width + 1) * (size_t)height * sizeof(uint32_t);
-    return MP_runFocusStackLuminance(params->p[3][0] * 0.13f, prefixBytes, prefixRows, windowRows, width, height,
+    return MP_runFocusStackLuminance(params->p[3][0] * 0.13f, prefixBytes, prefixRows, windowRowsHDRfocusstacklin, width, height,
                                      source, destination, *params);
 }

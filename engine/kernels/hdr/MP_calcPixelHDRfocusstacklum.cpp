@@ -24,7 +24,7 @@ inline int32_t rowDistance(const uint16_t *row, int a, int e, int y0)
     return sum;
 }
 
-void windowRows(MP_Job job)
+void windowRowsHDRfocusstacklum(MP_Job job)
 {
     const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
     const int w = b.width, r = b.radius;
@@ -56,5 +56,5 @@ int MP_calcPixelHDRfocusstacklum(int width, int height, uint16_t *source, uint16
     const float megapixels = (float)width * (float)height / 1000000.0f;
     if (megapixels > 1.0f)
         tau /= MP_Pow(megapixels, 0.01f);
-    return MP_runFocusStackLuminance(tau, 0, nullptr, windowRows, width, height, source, destination, *params);
+    return MP_runFocusStackLuminance(tau, 0, nullptr, windowRowsHDRfocusstacklum, width, height, source, destination, *params);
 }

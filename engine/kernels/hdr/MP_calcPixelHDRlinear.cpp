@@ -8,7 +8,7 @@
 
 namespace
 {
-void planeJob(MP_Job job)
+void planeJobHDRlinear(MP_Job job)
 {
     const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
     uint16_t *plane = static_cast<uint16_t *>(b.plane);
@@ -16,7 +16,7 @@ void planeJob(MP_Job job)
         plane[p] = (uint16_t)MP_mergeLumIndex(b.lum14, b.source + 3 * p);
 }
 
-void tableJob(MP_Job job)
+void tableJobHDRlinear(MP_Job job)
 {
     const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
     for (int i = job.y_begin; i < job.y_end; ++i) {
@@ -30,7 +30,7 @@ void tableJob(MP_Job job)
     }
 }
 
-void finalRows(MP_Job job)
+void finalRowsHDRlinear(MP_Job job)
 {
     const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
     const uint16_t *lum = static_cast<const uint16_t *>(b.plane);
@@ -70,5 +70,5 @@ int MP_calcPixelHDRlinear(int width, int height, uint16_t *source, uint16_t *des
                           MP_Params *params)
 {
     MP_setupMergeWeightBlock(width, height, source, destination, *params);
-    return MP_runMergePhases({2, tableJob, planeJob, finalRows, false, false});
+    return MP_runMergePhases({2, tableJobHDRlinear, planeJobHDRlinear, finalRowsHDRlinear, false, false});
 }

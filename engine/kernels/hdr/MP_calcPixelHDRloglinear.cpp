@@ -17,7 +17,7 @@ namespace
 constexpr int kPowerSize = 524288; // 19 bits
 constexpr int kPowerMask = kPowerSize - 1;
 
-void tableJob(MP_Job job)
+void tableJobHDRloglinear(MP_Job job)
 {
     const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
     for (int i = job.y_begin; i < job.y_end; ++i) {
@@ -36,7 +36,7 @@ void powerJob(MP_Job job)
     }
 }
 
-void planeJob(MP_Job job)
+void planeJobHDRloglinear(MP_Job job)
 {
     const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
     float *pairs = static_cast<float *>(b.plane);
@@ -58,7 +58,7 @@ inline int powerIndex(float scaled)
     return (k < 0 ? -k : k) & kPowerMask;
 }
 
-void finalRows(MP_Job job)
+void finalRowsHDRloglinear(MP_Job job)
 {
     const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
     const float *pairs = static_cast<const float *>(b.plane);
@@ -107,5 +107,5 @@ int MP_calcPixelHDRloglinear(int width, int height, uint16_t *source, uint16_t *
         return MP_OUTOFMEMORY;
     MP_HDRBlock.power = power.as<float>();
     MP_runMergeTableBands(powerJob, kPowerSize);
-    return MP_runMergePhases({8, tableJob, planeJob, finalRows, true, false});
+    return MP_runMergePhases({8, tableJobHDRloglinear, planeJobHDRloglinear, finalRowsHDRloglinear, true, false});
 }

@@ -14,7 +14,7 @@ namespace
 // C in MP_SharedLutWide, the entropy term in MP_MaskLut, P in MP_SharedLut2,
 // Rg in MP_SharedLut, the night-day factor in MP_SharedLut3, the toning in
 // MP_SharedIntLut.
-void tableJob(MP_Job job)
+void tableJobHDRlumentropy(MP_Job job)
 {
     const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
     for (int i = job.y_begin; i < job.y_end; ++i) {
@@ -37,7 +37,7 @@ inline float contribution(int t0, int tq)
     return MP_SharedLut2[(int)(i * 32767.5f) & 0xFFFF];
 }
 
-void finalRows(MP_Job job)
+void finalRowsHDRlumentropy(MP_Job job)
 {
     const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
     const uint16_t *t = static_cast<const uint16_t *>(b.plane);
@@ -80,5 +80,5 @@ int MP_calcPixelHDRlumentropy(int width, int height, uint16_t *source, uint16_t 
                               MP_Params *params)
 {
     MP_setupMergeWeightBlock(width, height, source, destination, *params);
-    return MP_runMergePhases({2, tableJob, MP_JobMergeTonedPlane, finalRows, true, false});
+    return MP_runMergePhases({2, tableJobHDRlumentropy, MP_JobMergeTonedPlane, finalRowsHDRlumentropy, true, false});
 }

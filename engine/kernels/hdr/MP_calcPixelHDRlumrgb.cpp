@@ -19,7 +19,7 @@ struct SLumDev
 };
 static_assert(sizeof(SLumDev) == 8);
 
-void planeJob(MP_Job job)
+void planeJobHDRlumrgb(MP_Job job)
 {
     const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
     SLumDev *plane = static_cast<SLumDev *>(b.plane);
@@ -32,7 +32,7 @@ void planeJob(MP_Job job)
 
 // The ratio power in MP_SharedLut (entry j for the ratio 4j/65535), Rg in
 // MP_SharedLutWide, the night-day factor in MP_SharedLut3.
-void tableJob(MP_Job job)
+void tableJobHDRlumrgb(MP_Job job)
 {
     const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
     for (int i = job.y_begin; i < job.y_end; ++i) {
@@ -48,7 +48,7 @@ inline int ratioIndex(float ratio)
     return ratio >= 65535.0f ? 65535 : (ratio > 0.0f ? (int)ratio : 0);
 }
 
-void finalRows(MP_Job job)
+void finalRowsHDRlumrgb(MP_Job job)
 {
     const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
     const SLumDev *plane = static_cast<const SLumDev *>(b.plane);
@@ -92,5 +92,5 @@ int MP_calcPixelHDRlumrgb(int width, int height, uint16_t *source, uint16_t *des
                           MP_Params *params)
 {
     MP_setupMergeWeightBlock(width, height, source, destination, *params);
-    return MP_runMergePhases({8, tableJob, planeJob, finalRows, true, true});
+    return MP_runMergePhases({8, tableJobHDRlumrgb, planeJobHDRlumrgb, finalRowsHDRlumrgb, true, true});
 }

@@ -12,7 +12,7 @@ namespace
 {
 // Rg in MP_SharedLut, C (range weight included) in MP_SharedLutWide, the
 // night-day factor in MP_SharedLut3, the toning in MP_SharedIntLut.
-void tableJob(MP_Job job)
+void tableJobHDRquadriclinear(MP_Job job)
 {
     const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
     for (int i = job.y_begin; i < job.y_end; ++i) {
@@ -25,7 +25,7 @@ void tableJob(MP_Job job)
     }
 }
 
-void finalRows(MP_Job job)
+void finalRowsHDRquadriclinear(MP_Job job)
 {
     const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
     const uint16_t *t = static_cast<const uint16_t *>(b.plane);
@@ -60,5 +60,5 @@ int MP_calcPixelHDRquadriclinear(int width, int height, uint16_t *source, uint16
                                  MP_Params *params)
 {
     MP_setupMergeWeightBlock(width, height, source, destination, *params);
-    return MP_runMergePhases({2, tableJob, MP_JobMergeTonedPlane, finalRows, true, false});
+    return MP_runMergePhases({2, tableJobHDRquadriclinear, MP_JobMergeTonedPlane, finalRowsHDRquadriclinear, true, false});
 }

@@ -12,7 +12,7 @@
 
 namespace
 {
-void tableJob(MP_Job job)
+void tableJobHDRrgbdetail(MP_Job job)
 {
     const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
     const float e = MP_Pow(b.E, 1.5f);
@@ -27,7 +27,7 @@ inline int channelGap(const uint16_t *n, const uint16_t *p)
     return std::max(std::abs(m[n[0]] - m[p[0]]), std::max(std::abs(m[n[1]] - m[p[1]]), std::abs(m[n[2]] - m[p[2]])));
 }
 
-void planeJob(MP_Job job)
+void planeJobHDRrgbdetail(MP_Job job)
 {
     const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
     float *g = static_cast<float *>(b.plane);
@@ -46,5 +46,5 @@ void planeJob(MP_Job job)
 int MP_calcPixelHDRrgbdetail(int width, int height, uint16_t *source, uint16_t *destination, int, int,
                              MP_Params *params)
 {
-    return MP_runMergeDetail(tableJob, planeJob, width, height, source, destination, *params);
+    return MP_runMergeDetail(tableJobHDRrgbdetail, planeJobHDRrgbdetail, width, height, source, destination, *params);
 }

@@ -21,7 +21,7 @@ struct SValueSat
 };
 static_assert(sizeof(SValueSat) == 8);
 
-void planeJob(MP_Job job)
+void planeJobHDRsatlig(MP_Job job)
 {
     const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
     SValueSat *pairs = static_cast<SValueSat *>(b.plane);
@@ -37,7 +37,7 @@ void planeJob(MP_Job job)
 
 // C in MP_SharedLutWide, Rg in MP_SharedLut, the night-day factor in
 // MP_SharedLut3.
-void tableJob(MP_Job job)
+void tableJobHDRsatlig(MP_Job job)
 {
     const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
     for (int i = job.y_begin; i < job.y_end; ++i) {
@@ -48,7 +48,7 @@ void tableJob(MP_Job job)
     }
 }
 
-void finalRows(MP_Job job)
+void finalRowsHDRsatlig(MP_Job job)
 {
     const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
     const SValueSat *pairs = static_cast<const SValueSat *>(b.plane);
@@ -97,5 +97,5 @@ int MP_calcPixelHDRsatlig(int width, int height, uint16_t *source, uint16_t *des
     if (!lum.acquire(2 * pixels))
         return MP_OUTOFMEMORY;
     MP_HDRBlock.plane2 = lum.data();
-    return MP_runMergePhases({8, tableJob, planeJob, finalRows, true, false});
+    return MP_runMergePhases({8, tableJobHDRsatlig, planeJobHDRsatlig, finalRowsHDRsatlig, true, false});
 }

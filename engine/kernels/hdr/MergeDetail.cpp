@@ -29,7 +29,7 @@ void MP_mergeDetailRowSums(const MP_Job &job)
 
 namespace
 {
-void finalRows(MP_Job job)
+void finalRowsMergeDetail(MP_Job job)
 {
     const MergeWeightBlock &b = job.blockAs<MergeWeightBlock>();
     const float *g = static_cast<const float *>(b.plane);
@@ -78,5 +78,5 @@ int MP_runMergeDetail(MP_JobWorker tableJob, MP_JobWorker planeJob, int width, i
     MP_HDRBlock.plane2 = planes + pixels;
     MP_runMergeTableBands(tableJob);
     MP_runMergePlaneBands(planeJob);
-    return MP_runMergeFinalBands(finalRows, true);
+    return MP_runMergeFinalBands(finalRowsMergeDetail, true);
 }

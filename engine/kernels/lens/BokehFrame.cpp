@@ -43,8 +43,8 @@ constexpr int kAngleRow = 2;
 constexpr int kLightRow = 3;
 constexpr int kSaturationRow = 4;
 constexpr int kScaleRow = 5;
-constexpr int kComboRow = 6;
-constexpr int kGeometryRow = MP_BOKEH_GEOMETRY_ROW;
+constexpr int kBokehFrameComboRow = 6;
+constexpr int kBokehFrameGeometryRow = MP_BOKEH_GEOMETRY_ROW;
 constexpr int kTextureBytesPerPixel = 6;
 constexpr float kFrom16 = 1.5259022e-05f; // a 16-bit value as 0..1
 // Pixels of a gather job that visit their window rows together.
@@ -332,7 +332,7 @@ void MP_BokehGatherRow(const MP_Job &job, int y, bool plainAperture)
     SBokehSlot *slots = b.slots + (size_t)job.band * (size_t)b.slotsPerJob;
     int n = 0;
     for (int x = job.band; x < width; x += step) {
-        const float f = geometry ? MP_calcGeometryMethodOpacity(x, y, width, height, kGeometryRow, params) : 1.0f;
+        const float f = geometry ? MP_calcGeometryMethodOpacity(x, y, width, height, kBokehFrameGeometryRow, params) : 1.0f;
         const int d = plainAperture ? b.aperture : MP_calcBokehAperture(b.texWidth, f, b.beta);
         if (d > 0 && d == d0 && x >= g0 && n < b.slotsPerJob) {
             slots[n] = SBokehSlot{{0.0, 0.0, 0.0, 0.0}, x, f};
@@ -462,7 +462,7 @@ bool MP_BokehFinalPixel(const MP_BokehBlock &b, const MP_Params *params, int x, 
     px.o16 = b.source + at;
     px.out = b.target + at;
     px.I = params->geometry_needed != 0
-               ? MP_calcGeometryMethodOpacity(x, y, b.width, b.height, kGeometryRow, params)
+               ? MP_calcGeometryMethodOpacity(x, y, b.width, b.height, kBokehFrameGeometryRow, params)
                : 1.0f;
     if (px.I <= 0.0f) {
         px.out[0] = px.o16[0];
@@ -545,7 +545,7 @@ int MP_runBokeh(int width, int height, const uint16_t *source, uint16_t *destina
     b.light = s.light;
     b.aperture = MP_TruncToInt((float)t * s.beta);
     b.powerExponent = (policy.bokehLight ? 8.0f : 2.0f) * s.light;
-    MP_OpReadCombo(b, *params, kComboRow);
+    MP_OpReadCombo(b, *params, kBokehFrameComboRow);
     MP_Job job;
     job.params = params;
     job.block = &b;
@@ -554,9 +554,9 @@ int MP_runBokeh(int width, int height, const uint16_t *source, uint16_t *destina
     // 6. Geometry sets at the working size; the row is converted in place, so
     // it is kept for the full-size preparation of step 9.
     float geometryRow[MP_MAX_PARAMETERSETS];
-    std::memcpy(geometryRow, params->p[kGeometryRow], sizeof geometryRow);
-    if (MP_prepareGeometrySets(W, H, kGeometryRow, params) == MP_OUTOFMEMORY) {
-        std::memcpy(params->p[kGeometryRow], geometryRow, sizeof geometryRow);
+    std::memcpy(geometryRow, params->p[kBokehFrameGeometryRow], sizeof geometryRow);
+    if (MP_prepareGeometrySets(W, H, kBokehFrameGeometryRow, params) == MP_OUTOFMEMORY) {
+        std::memcpy(params->p[kBokehFrameGeometryRow], geometryRow, sizeof geometryRow);
         return MP_OUTOFMEMORY;
     }
 
@@ -583,8 +583,8 @@ int MP_runBokeh(int width, int height, const uint16_t *source, uint16_t *destina
     runColumnPasses(plainGather ? policy.plainGather : policy.blendGather, job, W, H, threads);
 
     // 9. Geometry sets at full size.
-    std::memcpy(params->p[kGeometryRow], geometryRow, sizeof geometryRow);
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    std::memcpy(params->p[kBokehFrameGeometryRow], geometryRow, sizeof geometryRow);
+    if (MP_prepareGeometrySets(width, height, kBokehFrameGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
 
     // 10. The final stage writes the destination.

@@ -25,7 +25,7 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_FOCUS_GEOMETRY_ROW;
+constexpr int kFocusGeometryRow = MP_FOCUS_GEOMETRY_ROW;
 constexpr float kUnit = MP_FROM16;
 
 struct FocusBlock : MP_OpBlock
@@ -88,7 +88,7 @@ template <bool Blend> void rows(MP_Job job)
                     continue;
                 }
                 const float o[3] = {v[0] * kUnit, v[1] * kUnit, v[2] * kUnit};
-                const float g = MP_OpGeometryOpacity(x, y, kGeometryRow, b, p);
+                const float g = MP_OpGeometryOpacity(x, y, kFocusGeometryRow, b, p);
                 if (g <= 0.0f) {
                     MP_OpWriteBase(o, out + 3 * x);
                     continue;
@@ -142,7 +142,7 @@ int MP_calcPixelFocus(int width, int height, uint16_t *source, uint16_t *destina
     uint16_t *result = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 6));
     if (!result)
         return MP_OUTOFMEMORY;
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kFocusGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     b.plane = planeBlock.as<uint16_t>();
     b.target = result;

@@ -11,11 +11,11 @@ namespace
 {
 constexpr int kWidthRow = 0;
 constexpr int kIntensityRow = 1;
-constexpr int kLineRow = 2;
+constexpr int kTiltColorLineRow = 2;
 constexpr int kTintRow = 3;
-constexpr int kComboRow = 4;
-constexpr int kGeometryRow = MP_TILTCOLOR_GEOMETRY_ROW;
-constexpr int kProgressEvery = 8;
+constexpr int kTiltColorComboRow = 4;
+constexpr int kTiltColorGeometryRow = MP_TILTCOLOR_GEOMETRY_ROW;
+constexpr int kTiltColorProgressEvery = 8;
 
 struct TiltColorBlock : MP_OpBlock
 {
@@ -44,25 +44,25 @@ void tiltColorPixel(const MP_Job &job, int x, int y, const float *o, float *resu
 }
 
 void MP_calcPixelTiltColor_Rows(MP_Job job) { MP_OpPixelRows(job, tiltColorPixel); }
-void MP_calcPixelTiltColor_RowsBlend(MP_Job job) { MP_OpPixelRowsBlend(job, kGeometryRow, tiltColorPixel); }
+void MP_calcPixelTiltColor_RowsBlend(MP_Job job) { MP_OpPixelRowsBlend(job, kTiltColorGeometryRow, tiltColorPixel); }
 } // namespace
 
 int MP_calcPixelTiltColor(int width, int height, uint16_t *source, uint16_t *destination, int, int,
                           MP_Params *params)
 {
     TiltColorBlock b;
-    b.line = MP_calcTiltLine(*params, kLineRow, width, height);
+    b.line = MP_calcTiltLine(*params, kTiltColorLineRow, width, height);
     b.band = 2.0f * params->p[kWidthRow][0];
     b.keeping = params->p[kIntensityRow][0];
     for (int c = 0; c < 3; ++c)
         b.tint[c] = params->p[kTintRow][2 + c];
 
     SScratchRun run;
-    run.geometryRow = kGeometryRow;
-    run.comboRow = kComboRow;
+    run.geometryRow = kTiltColorGeometryRow;
+    run.comboRow = kTiltColorComboRow;
     run.plain = MP_calcPixelTiltColor_Rows;
     run.blended = MP_calcPixelTiltColor_RowsBlend;
-    run.reportEvery = kProgressEvery;
+    run.reportEvery = kTiltColorProgressEvery;
     run.direct = true;
     return MP_OpRunScratch(width, height, source, destination, params, b, run);
 }

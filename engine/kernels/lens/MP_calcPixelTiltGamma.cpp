@@ -14,10 +14,10 @@ namespace
 {
 constexpr int kBrightnessRow = 0;
 constexpr int kSoftnessRow = 1;
-constexpr int kLineRow = 2;
-constexpr int kComboRow = 3;
-constexpr int kGeometryRow = MP_TILTGAMMA_GEOMETRY_ROW;
-constexpr int kProgressEvery = 8;
+constexpr int kTiltGammaLineRow = 2;
+constexpr int kTiltGammaComboRow = 3;
+constexpr int kTiltGammaGeometryRow = MP_TILTGAMMA_GEOMETRY_ROW;
+constexpr int kTiltGammaProgressEvery = 8;
 
 // powerExponent (inherited) is the gamma g, which MP_JobPowerLut reads.
 struct TiltGammaBlock : MP_OpBlock
@@ -67,26 +67,26 @@ void gammaPixel(const MP_Job &job, int x, int y, const float *o, float *result)
         result[c] = k * MP_SharedLut[MP_OpLutIndexOf(o[c])] + (1.0f - k) * o[c];
 }
 
-void MP_calcPixelTiltGamma_RowsBlend(MP_Job job) { MP_OpPixelRowsBlend(job, kGeometryRow, gammaPixel); }
+void MP_calcPixelTiltGamma_RowsBlend(MP_Job job) { MP_OpPixelRowsBlend(job, kTiltGammaGeometryRow, gammaPixel); }
 } // namespace
 
 int MP_calcPixelTiltGamma(int width, int height, uint16_t *source, uint16_t *destination, int, int,
                           MP_Params *params)
 {
     TiltGammaBlock b;
-    b.line = MP_calcTiltLine(*params, kLineRow, width, height);
+    b.line = MP_calcTiltLine(*params, kTiltGammaLineRow, width, height);
     b.powerExponent = MP_calcTiltGammaExponent(params->p[kBrightnessRow][0]);
     b.fade = (2.0f * params->p[kSoftnessRow][0] + 1.0f) / 2.0f;
 
     SScratchRun run;
-    run.geometryRow = kGeometryRow;
-    run.comboRow = kComboRow;
+    run.geometryRow = kTiltGammaGeometryRow;
+    run.comboRow = kTiltGammaComboRow;
     run.tableJob = MP_calcPixelTiltGamma_Lut;
     run.blendedTableJob = MP_JobPowerLut;
     run.tableJobs = MP_OpLutJobCount(false);
     run.plain = MP_calcPixelTiltGamma_Rows;
     run.blended = MP_calcPixelTiltGamma_RowsBlend;
-    run.reportEvery = kProgressEvery;
+    run.reportEvery = kTiltGammaProgressEvery;
     run.direct = true;
     return MP_OpRunScratch(width, height, source, destination, params, b, run);
 }

@@ -16,9 +16,9 @@ namespace
 {
 constexpr int kSharpnessRow = 1;
 constexpr int kColourRow = 2;
-constexpr int kLineRow = 3;
-constexpr int kComboRow = 4;
-constexpr int kGeometryRow = MP_TILTSHIFT_GEOMETRY_ROW;
+constexpr int kTiltShiftLineRow = 3;
+constexpr int kTiltShiftComboRow = 4;
+constexpr int kTiltShiftGeometryRow = MP_TILTSHIFT_GEOMETRY_ROW;
 // Blur weights up to this leave the pixel sharp, without the window sum.
 constexpr float kSharpLimit = 0.025f;
 
@@ -103,7 +103,7 @@ void tiltShiftPixel(const MP_Job &job, int x, int y, const float *o, float *resu
 }
 
 void MP_calcPixelTiltShift_Rows(MP_Job job) { MP_OpPixelRows(job, tiltShiftPixel); }
-void MP_calcPixelTiltShift_RowsBlend(MP_Job job) { MP_OpPixelRowsBlend(job, kGeometryRow, tiltShiftPixel); }
+void MP_calcPixelTiltShift_RowsBlend(MP_Job job) { MP_OpPixelRowsBlend(job, kTiltShiftGeometryRow, tiltShiftPixel); }
 } // namespace
 
 int MP_calcPixelTiltShift(int width, int height, uint16_t *source, uint16_t *destination, int, int,
@@ -115,7 +115,7 @@ int MP_calcPixelTiltShift(int width, int height, uint16_t *source, uint16_t *des
     MP_OpReadRadius(b, *params);
     b.sharpness = MP_calcTiltShiftSharpness(params->p[kSharpnessRow][0]);
     b.colour = MP_calcTiltShiftColour(params->p[kColourRow][0]);
-    b.line = MP_calcTiltLine(*params, kLineRow, width, height);
+    b.line = MP_calcTiltLine(*params, kTiltShiftLineRow, width, height);
     b.window.width = width;
     b.window.height = height;
     b.window.radius = b.kernelSize;
@@ -125,8 +125,8 @@ int MP_calcPixelTiltShift(int width, int height, uint16_t *source, uint16_t *des
     b.window.halfWidth = b.halfWidth;
 
     SScratchRun run;
-    run.geometryRow = kGeometryRow;
-    run.comboRow = kComboRow;
+    run.geometryRow = kTiltShiftGeometryRow;
+    run.comboRow = kTiltShiftComboRow;
     run.tableJob = MP_calcPixelTiltShift_Lut;
     run.tableJobs = MP_OpLutJobCount(false);
     run.plain = MP_calcPixelTiltShift_Rows;

@@ -6,7 +6,7 @@
 
 namespace
 {
-float limited(float v, float lo, float hi)
+float limitedLensLight(float v, float lo, float hi)
 {
     if (!(v == v))
         return lo > 0.0f ? lo : (hi < 0.0f ? hi : 0.0f);
@@ -21,10 +21,10 @@ void MP_LensReadSettings(MP_LensBlock &b, const MP_Params &p)
     b.exponent = ((MP_OpSliderFraction(p, 2) - 0.5f) * 0.8f + 0.5f) * 4.0f;
     b.streaks = MP_OpSliderFraction(p, 3);
     b.strength = MP_OpSliderFraction(p, 4);
-    b.lx = limited(p.p[5][0], -1.0f, 2.0f) * (float)b.width;
-    b.ly = limited(p.p[5][1], -1.0f, 2.0f) * (float)b.height;
-    const float c[3] = {limited(p.p[6][2], 0.0f, 1.0f) + 0.001f, limited(p.p[6][3], 0.0f, 1.0f) + 0.001f,
-                        limited(p.p[6][4], 0.0f, 1.0f) + 0.001f};
+    b.lx = limitedLensLight(p.p[5][0], -1.0f, 2.0f) * (float)b.width;
+    b.ly = limitedLensLight(p.p[5][1], -1.0f, 2.0f) * (float)b.height;
+    const float c[3] = {limitedLensLight(p.p[6][2], 0.0f, 1.0f) + 0.001f, limitedLensLight(p.p[6][3], 0.0f, 1.0f) + 0.001f,
+                        limitedLensLight(p.p[6][4], 0.0f, 1.0f) + 0.001f};
     const float length = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
     for (int k = 0; k < 3; ++k)
         b.n[k] = c[k] / length;

@@ -23,12 +23,12 @@ void MP_calcPixelDaytime_RowsBlend(MP_Job job);
 namespace
 {
 constexpr int kSplineRow = MP_DAYTIME_SPLINE_ROW;
-constexpr int kComboRow = 2;
-constexpr int kGeometryRow = MP_DAYTIME_GEOMETRY_ROW;
+constexpr int kDaytimeComboRow = 2;
+constexpr int kDaytimeGeometryRow = MP_DAYTIME_GEOMETRY_ROW;
 constexpr int kTableSize = 65536;
 
 // Temperature position and brightness per full hour 0 .. 24.
-constexpr float kTemperature[25] = {0.25f, 0.25f, 0.26f, 0.28f, 0.32f, 0.38f, 0.43f, 0.42f, 0.41f,
+constexpr float kDaytimeTemperature[25] = {0.25f, 0.25f, 0.26f, 0.28f, 0.32f, 0.38f, 0.43f, 0.42f, 0.41f,
                                     0.38f, 0.36f, 0.3538f, 0.3538f, 0.36f, 0.38f, 0.41f, 0.43f, 0.45f,
                                     0.35f, 0.31f, 0.28f, 0.26f, 0.25f, 0.25f, 0.25f};
 constexpr float kBrightness[25] = {0.0f, 0.08f, 0.15f, 0.3f, 0.55f, 0.7f, 0.8f, 0.86f, 0.92f,
@@ -133,7 +133,7 @@ void MP_calcPixelDaytime_RowsBlend(MP_Job job)
         for (int x = 0; x < b.width; ++x) {
             float base[3];
             MP_OpReadExact(in + x * 3, base);
-            const float g = MP_OpGeometryOpacity(x, y, kGeometryRow, b, p);
+            const float g = MP_OpGeometryOpacity(x, y, kDaytimeGeometryRow, b, p);
             if (g <= 0.0f) {
                 MP_OpWriteBase(base, out + x * 3);
                 continue;
@@ -165,14 +165,14 @@ int MP_calcPixelDaytime(int width, int height, uint16_t *source, uint16_t *desti
     b.g = (1.0f - 0.5f * light) * 1.99f + 0.005f;
     if (b.g >= 1.0f)
         b.g = b.g * b.g;
-    const float position = f * kTemperature[i + 1] + (1.0f - f) * kTemperature[i];
+    const float position = f * kDaytimeTemperature[i + 1] + (1.0f - f) * kDaytimeTemperature[i];
     MP_ColorTemperatureToRGB(position * 15500.0f + 1000.0f, &b.factor[0], &b.factor[1], &b.factor[2]);
 
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kDaytimeGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     const float mean = limitedUnit(MP_UI_GetAverageLuminance((float)width, (float)height, source));
     b.k = (mean - 0.5f) * 1.7f + 1.0f;
-    MP_OpReadCombo(b, p, kComboRow);
+    MP_OpReadCombo(b, p, kDaytimeComboRow);
 
     MP_Job job;
     job.params = params;

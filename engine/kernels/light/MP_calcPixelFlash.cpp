@@ -23,15 +23,15 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_FLASH_GEOMETRY_ROW;
-constexpr int kComboRow = 8;
+constexpr int kFlashGeometryRow = MP_FLASH_GEOMETRY_ROW;
+constexpr int kFlashComboRow = 8;
 // Nested paths below which a step may still branch; deeper steps draw no
 // branch numbers at all.
 constexpr int kMaxNesting = 300;
 // Line end points beyond this many image sizes from the origin are pulled
 // back: the walk's length grows with the line, and a damaged record must not
 // keep the calling thread busy for hours.
-constexpr float kLineLimit = 4.0f;
+constexpr float kFlashLineLimit = 4.0f;
 
 // Nesting counter of the walk: reset before the trunk, one more per open path.
 int g_nesting = 0;
@@ -43,7 +43,7 @@ struct FlashBlock : MP_OpBlock
 };
 
 // The light buffer's rows cleared.
-void clearRows(MP_Job job)
+void clearRowsFlash(MP_Job job)
 {
     const FlashBlock &b = job.blockAs<FlashBlock>();
     const size_t rowFloats = (size_t)b.width * 3;
@@ -151,14 +151,14 @@ struct FlashSettings
     float colour[3] = {0.0f, 0.0f, 0.0f};
 };
 
-float lineCoordinate(float c)
+float lineCoordinateFlash(float c)
 {
     if (!(c == c))
         return 0.0f;
-    return c < -kLineLimit ? -kLineLimit : (c > kLineLimit ? kLineLimit : c);
+    return c < -kFlashLineLimit ? -kFlashLineLimit : (c > kFlashLineLimit ? kFlashLineLimit : c);
 }
 
-FlashSettings readSettings(int width, int height, const MP_Params &p)
+FlashSettings readSettingsFlash(int width, int height, const MP_Params &p)
 {
     FlashSettings f;
     const float psf = MP_OpPreviewScale(p);
@@ -176,7 +176,7 @@ FlashSettings readSettings(int width, int height, const MP_Params &p)
     // handles at its border start the bolt outside it.
     float e[4];
     for (int k = 0; k < 4; ++k)
-        e[k] = (lineCoordinate(p.p[6][k]) * 1.04f - 0.02f) * s;
+        e[k] = (lineCoordinateFlash(p.p[6][k]) * 1.04f - 0.02f) * s;
     f.start[0] = (float)width * e[0];
     f.start[1] = (float)height * e[1];
     const float dx = (e[2] - e[0]) * (float)width;
@@ -214,7 +214,7 @@ int runFlash(FlashBlock &b, const FlashSettings &f, float *light, uint16_t *work
     const int passes = MP_OpRowPassCount(b.height);
 
     double ticks = MP_TimerTicks();
-    SOpBands bands = MP_OpRunOnePass(clearRows, job, b.height);
+    SOpBands bands = MP_OpRunOnePass(clearRowsFlash, job, b.height);
     reportStage("Clear Buffer", ticks);
 
     // The variation slider picks another bolt by reseeding from the fixed seed.
@@ -298,7 +298,7 @@ void MP_calcFlashPath(float *light, int trunk, float wander, float thickness, fl
         const bool near = stampCentre(px * inverse, width, thickness, x) && stampCentre(py * inverse, height, thickness, y);
         float opacity = 1.0f;
         if (near && params->geometry_needed != 0 && x >= 0 && x < width && y >= 0 && y < height)
-            opacity = MP_calcGeometryMethodOpacity(x, y, width, height, kGeometryRow, params);
+            opacity = MP_calcGeometryMethodOpacity(x, y, width, height, kFlashGeometryRow, params);
         // b. Radius and intensity; the trunk fades in over its first 5 % of energy.
         const float rr = opacity * thickness;
         const int K = (int)rr;
@@ -340,11 +340,11 @@ int MP_calcPixelFlash(int width, int height, uint16_t *source, uint16_t *destina
 {
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
-    const FlashSettings settings = readSettings(width, height, *params);
+    const FlashSettings settings = readSettingsFlash(width, height, *params);
     FlashBlock b;
     b.width = width;
     b.height = height;
-    MP_OpReadCombo(b, *params, kComboRow);
+    MP_OpReadCombo(b, *params, kFlashComboRow);
 
     // 1. The light buffer, the work image and the geometry tables; without any
     // of them nothing is written.
@@ -353,7 +353,7 @@ int MP_calcPixelFlash(int width, int height, uint16_t *source, uint16_t *destina
     MP_WorkBlock work;
     int result = MP_OUTOFMEMORY;
     if (light != nullptr && work.acquire(pixels * 3 * sizeof(uint16_t)) &&
-        MP_prepareGeometrySets(width, height, kGeometryRow, params) != MP_OUTOFMEMORY) {
+        MP_prepareGeometrySets(width, height, kFlashGeometryRow, params) != MP_OUTOFMEMORY) {
         b.light = light;
         result = runFlash(b, settings, light, work.as<uint16_t>(), source, destination, params);
     }

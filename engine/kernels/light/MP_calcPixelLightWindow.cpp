@@ -16,7 +16,7 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_LIGHT_WINDOW_GEOMETRY_ROW;
+constexpr int kLightWindowGeometryRow = MP_LIGHT_WINDOW_GEOMETRY_ROW;
 
 struct LightWindowBlock : StructureBlock
 {
@@ -60,7 +60,7 @@ void MP_calcPixelLightWindow_Rows(MP_Job job)
 
 void MP_calcPixelLightWindow_RowsBlend(MP_Job job)
 {
-    MP_OpPixelRowsBlend(job, kGeometryRow, windowPixel);
+    MP_OpPixelRowsBlend(job, kLightWindowGeometryRow, windowPixel);
 }
 } // namespace
 
@@ -82,7 +82,7 @@ int MP_calcPixelLightWindow(int width, int height, uint16_t *source, uint16_t *d
     run.tableJobs = MP_OpLutJobCount(false);
     run.plain = MP_calcPixelLightWindow_Rows;
     run.blended = MP_calcPixelLightWindow_RowsBlend;
-    run.geometryRow = kGeometryRow;
+    run.geometryRow = kLightWindowGeometryRow;
     run.comboRow = 6;
     run.intensity[0] = intensity;
     run.intensity[1] = aura;

@@ -19,8 +19,8 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_MOON_GEOMETRY_ROW;
-constexpr int kComboRow = 6;
+constexpr int kMoonGeometryRow = MP_MOON_GEOMETRY_ROW;
+constexpr int kMoonComboRow = 6;
 
 struct MoonBlock : MP_OpBlock
 {
@@ -44,7 +44,7 @@ struct MoonBlock : MP_OpBlock
 
 // A position fraction: NaN reads as 0, far outside the picture it is limited
 // so that the centre's cast stays defined.
-float positionFraction(float v)
+float positionFractionMoon(float v)
 {
     if (!(v == v))
         return 0.0f;
@@ -68,7 +68,7 @@ bool shade(const MoonBlock &b, float u, float v, float &d, float &value)
     return true;
 }
 
-void clearRows(MP_Job job)
+void clearRowsMoon(MP_Job job)
 {
     const MoonBlock &b = job.blockAs<MoonBlock>();
     const size_t rowValues = (size_t)b.width * 3;
@@ -180,13 +180,13 @@ void MP_calcPixelMoon_RowsBlend(MP_Job job)
                 const float v = in[c] * scale + b.intensity * (moon[c] * scale);
                 effect[c] = v < 1.0f ? v : 1.0f;
             }
-            MP_OpBlendPixel(in, effect, x, y, kGeometryRow, b, *job.params, b.target + row + 3 * x);
+            MP_OpBlendPixel(in, effect, x, y, kMoonGeometryRow, b, *job.params, b.target + row + 3 * x);
         }
     }
 }
 
 // Step 1: the working values.
-void readSettings(MoonBlock &b, const MP_Params &p)
+void readSettingsMoon(MoonBlock &b, const MP_Params &p)
 {
     const float psf = MP_OpPreviewScale(p);
     const float size = MP_OpSliderFraction(p, 0);
@@ -218,9 +218,9 @@ void readSettings(MoonBlock &b, const MP_Params &p)
     b.I2 = (int)(b.R2 + 1.0f);
     // Full glow at half phase, none at the ends.
     b.P = (1.0f - std::fabs(phase - 0.5f) * 2.0f) * 1.5f;
-    b.mx = (int)((float)b.width * positionFraction(p.p[5][0]));
-    b.my = (int)((float)b.height * positionFraction(p.p[5][1]));
-    MP_OpReadCombo(b, p, kComboRow);
+    b.mx = (int)((float)b.width * positionFractionMoon(p.p[5][0]));
+    b.my = (int)((float)b.height * positionFractionMoon(p.p[5][1]));
+    MP_OpReadCombo(b, p, kMoonComboRow);
 }
 } // namespace
 
@@ -233,7 +233,7 @@ int MP_calcPixelMoon(int width, int height, uint16_t *source, uint16_t *destinat
     b.height = height;
     b.source = source;
     b.target = destination;
-    readSettings(b, *params);
+    readSettingsMoon(b, *params);
     b.panorama = MP_UI_GetPanoramaMode() != 0;
 
     // 2. The texture, the moon image (RGB16 whatever the byte count says) and
@@ -244,13 +244,13 @@ int MP_calcPixelMoon(int width, int height, uint16_t *source, uint16_t *destinat
     b.textureWidth = MP_GetTextureWidth(MP_MOON_TEXTURE_SLOT);
     b.textureHeight = MP_GetTextureHeight(MP_MOON_TEXTURE_SLOT);
     b.moon = static_cast<uint16_t *>(MP_GetScratchBuffer((size_t)width * (size_t)height * 3 * sizeof(uint16_t)));
-    if (b.moon == nullptr || MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (b.moon == nullptr || MP_prepareGeometrySets(width, height, kMoonGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
 
     MP_Job job;
     job.params = params;
     job.block = &b;
-    SOpBands bands = MP_OpRunOnePass(clearRows, job, height);
+    SOpBands bands = MP_OpRunOnePass(clearRowsMoon, job, height);
     // 3, 4. The disc, then the glow over it, in bands of rows around the centre.
     const int discRows = 2 * b.I;
     MP_OpJoinBands(bands, MP_OpRunPasses(MP_calcPixelMoon_Disc, job, discRows, MP_OpRowPassCount(discRows),

@@ -20,15 +20,15 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_POLAR_LIGHT_GEOMETRY_ROW;
-constexpr int kComboRow = 6;
-constexpr float kPi = 3.14159265358979f;
+constexpr int kPolarLightGeometryRow = MP_POLAR_LIGHT_GEOMETRY_ROW;
+constexpr int kPolarLightComboRow = 6;
+constexpr float kPolarLightPi = 3.14159265358979f;
 constexpr int kProfileSteps = 13;
 // Stroke profile from the top of a stroke to its bottom.
 const int kProfile[kProfileSteps] = {1, 7, 18, 35, 56, 81, 102, 119, 134, 145, 152, 112, 1};
 // Line end points further than this many image sizes away are pulled back:
 // the step count grows with the line's length.
-constexpr float kLineLimit = 4.0f;
+constexpr float kPolarLightLineLimit = 4.0f;
 constexpr int kBandsPerThread = 4;
 
 // Wave frequencies, in the order they are drawn.
@@ -80,7 +80,7 @@ int toInt(float v)
 Stroke strokeAt(const PolarBlock &b, int s)
 {
     const float A = (float)b.steps;
-    const float U = (float)s / A * kPi * b.fluctuation;
+    const float U = (float)s / A * kPolarLightPi * b.fluctuation;
     Stroke k;
     k.xf = std::sin(U * b.wave[XWave1]) * b.dx * 0.05f + std::sin(U * b.wave[XWave2]) * b.dx * 0.03f +
            ((float)s * b.dx / A + b.x1);
@@ -121,7 +121,7 @@ void MP_calcPixelPolarLight_Strokes(MP_Job job)
         drawn = true;
         lastX = k.xf;
         const float P = std::fabs(A * 0.5f - (float)s) / (A * 0.5f);
-        const float U = (float)s / A * kPi * b.fluctuation;
+        const float U = (float)s / A * kPolarLightPi * b.fluctuation;
         const float Q = (std::sin(U * b.wave[BrightWave1]) * 0.15f + std::sin(U * b.wave[BrightWave2]) * 0.1f +
                          std::sin(U * b.wave[BrightWave3]) * 0.05f + 0.4f) *
                         (1.0f - P * P);
@@ -157,11 +157,11 @@ void MP_calcPixelPolarLight_Strokes(MP_Job job)
     }
 }
 
-float lineCoordinate(float c)
+float lineCoordinatePolarLight(float c)
 {
     if (!(c == c))
         return 0.0f;
-    return c < -kLineLimit ? -kLineLimit : (c > kLineLimit ? kLineLimit : c);
+    return c < -kPolarLightLineLimit ? -kPolarLightLineLimit : (c > kPolarLightLineLimit ? kPolarLightLineLimit : c);
 }
 
 float frequency(int r, float k)
@@ -185,13 +185,13 @@ int MP_calcPixelPolarLight(int width, int height, uint16_t *source, uint16_t *de
     const MP_Params &p = *params;
     const size_t bytes = (size_t)width * (size_t)height * 3 * sizeof(uint16_t);
     uint16_t *scratch = static_cast<uint16_t *>(MP_GetScratchBuffer(bytes));
-    if (scratch == nullptr || MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (scratch == nullptr || MP_prepareGeometrySets(width, height, kPolarLightGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
 
     PolarBlock b;
     b.width = width;
     b.height = height;
-    MP_OpReadCombo(b, p, kComboRow);
+    MP_OpReadCombo(b, p, kPolarLightComboRow);
     const bool blend = MP_OpNeedsBlend(b, p);
     // The source is copied before anything is drawn: in place the strokes
     // are added to it.
@@ -201,10 +201,10 @@ int MP_calcPixelPolarLight(int width, int height, uint16_t *source, uint16_t *de
         std::memcpy(destination, source, bytes);
 
     const float W = (float)width, H = (float)height;
-    b.x1 = W * lineCoordinate(p.p[4][0]);
-    b.y1 = H * lineCoordinate(p.p[4][1]);
-    b.dx = W * lineCoordinate(p.p[4][2]) - b.x1;
-    b.dy = H * lineCoordinate(p.p[4][3]) - b.y1;
+    b.x1 = W * lineCoordinatePolarLight(p.p[4][0]);
+    b.y1 = H * lineCoordinatePolarLight(p.p[4][1]);
+    b.dx = W * lineCoordinatePolarLight(p.p[4][2]) - b.x1;
+    b.dy = H * lineCoordinatePolarLight(p.p[4][3]) - b.y1;
     const float A = std::sqrt(b.dx * b.dx + b.dy * b.dy) * 10.0f;
     b.steps = A > 1.0f ? (int)A : 1;
 

@@ -24,8 +24,8 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_RAIN_GEOMETRY_ROW;
-constexpr int kComboRow = 4;
+constexpr int kRainGeometryRow = MP_RAIN_GEOMETRY_ROW;
+constexpr int kRainComboRow = 4;
 // Groups: the quarters, the halves, and the drops drawn alone.
 constexpr int kLeftHalf = 10;
 constexpr int kRightHalf = 11;
@@ -43,7 +43,7 @@ struct RainBlock : MP_OpBlock
     uint16_t *image = nullptr;
 };
 
-int wrap(int v, int size)
+int wrapRain(int v, int size)
 {
     const int m = v % size;
     return m < 0 ? m + size : m;
@@ -60,7 +60,7 @@ inline void greyen(uint16_t *px, float weight)
 void drawDrop(const RainBlock &b, int n)
 {
     const int W = b.width, H = b.height;
-    int y = wrap((int)((float)n * (float)H / (float)b.count), H);
+    int y = wrapRain((int)((float)n * (float)H / (float)b.count), H);
     float x = b.x[n];
     const float length = b.length[n];
     const int steps = (int)length;
@@ -72,8 +72,8 @@ void drawDrop(const RainBlock &b, int n)
         const float frac = x - fx;
         const int col = (int)fx;
         uint16_t *row = b.image + (size_t)y * W * 3;
-        greyen(row + (size_t)wrap(col, W) * 3, (1.0f - frac) * P * alpha);
-        greyen(row + (size_t)wrap(col + 1, W) * 3, frac * P * alpha);
+        greyen(row + (size_t)wrapRain(col, W) * 3, (1.0f - frac) * P * alpha);
+        greyen(row + (size_t)wrapRain(col + 1, W) * 3, frac * P * alpha);
         if (++y == H)
             y = 0;
     }
@@ -108,7 +108,7 @@ int groupOf(float x, float length, int width)
     return kRightHalf;
 }
 
-float fraction15(int r)
+float fraction15Rain(int r)
 {
     return (float)(r & 0x7fff) / 32768.0f;
 }
@@ -129,9 +129,9 @@ int MP_calcPixelRain(int width, int height, uint16_t *source, uint16_t *destinat
     // tables and, when blended, the scratch copy.
     MP_WorkBlock drops;
     if (!drops.acquire((size_t)(count > 0 ? count : 1) * 4 * sizeof(float)) ||
-        MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+        MP_prepareGeometrySets(width, height, kRainGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
-    MP_OpReadCombo(b, p, kComboRow);
+    MP_OpReadCombo(b, p, kRainComboRow);
     const bool blend = MP_OpNeedsBlend(b, p);
     uint16_t *scratch = nullptr;
     if (!MP_LightStartDrawing(source, destination, width, height, blend, scratch))
@@ -145,9 +145,9 @@ int MP_calcPixelRain(int width, int height, uint16_t *source, uint16_t *destinat
     const float transparency = MP_OpSliderFraction(p, 3);
     MP_SetRandomSeed(0x12345678);
     for (int n = 0; n < count; ++n) {
-        xs[n] = (float)width * fraction15(MP_Random());
+        xs[n] = (float)width * fraction15Rain(MP_Random());
         alphas[n] = (1.0f - transparency) * (float)(MP_Random() & 0x7fff) * 0.4f / 32768.0f;
-        const float length = (fraction15(MP_Random()) * 0.5f + 0.5f) * longest;
+        const float length = (fraction15Rain(MP_Random()) * 0.5f + 0.5f) * longest;
         lengths[n] = length > 1.0f ? length : 1.0f;
         groups[n] = groupOf(xs[n], lengths[n], width);
     }

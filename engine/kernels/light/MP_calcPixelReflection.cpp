@@ -18,9 +18,9 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_REFLECTION_GEOMETRY_ROW;
-constexpr int kComboRow = 4;
-constexpr float kPi = 3.14159265358979f;
+constexpr int kReflectionGeometryRow = MP_REFLECTION_GEOMETRY_ROW;
+constexpr int kReflectionComboRow = 4;
+constexpr float kReflectionPi = 3.14159265358979f;
 
 struct ReflectionBlock : MP_OpBlock
 {
@@ -38,7 +38,7 @@ void mirrorRow(const ReflectionBlock &b, int i, bool animated, float &w, float &
     const float H = (float)b.height;
     const float depth = ((float)i - b.horizon) / H;
     fade = 1.0f - std::sqrt(std::fmax(0.0f, depth));
-    const float u = (float)i / H * kPi;
+    const float u = (float)i / H * kReflectionPi;
     const float rf = b.refraction;
     const float ripple =
         animated ? (std::sin(u * 67.73521f * rf + b.time * 0.89f) + std::cos(u * 91.56325f * rf - b.time * 1.07f)) *
@@ -101,13 +101,13 @@ void MP_calcPixelReflection_ColsBlend(MP_Job job)
                 waterPixel(b, x, w, fade, in, effect);
             else
                 MP_OpReadExact(in, effect);
-            MP_OpBlendPixel(in, effect, x, i, kGeometryRow, b, *job.params, b.target + row + 3 * x);
+            MP_OpBlendPixel(in, effect, x, i, kReflectionGeometryRow, b, *job.params, b.target + row + 3 * x);
         }
     }
 }
 
 // A setting read from the record: NaN to 0, limited to `low`..`high`.
-float limited(float v, float low, float high)
+float limitedReflection(float v, float low, float high)
 {
     if (!(v == v))
         return 0.0f;
@@ -123,7 +123,7 @@ int MP_calcPixelReflection(int width, int height, uint16_t *source, uint16_t *de
     const MP_Params &p = *params;
     const size_t bytes = (size_t)width * (size_t)height * 3 * sizeof(uint16_t);
     uint16_t *scratch = static_cast<uint16_t *>(MP_GetScratchBuffer(bytes));
-    if (scratch == nullptr || MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (scratch == nullptr || MP_prepareGeometrySets(width, height, kReflectionGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
 
     ReflectionBlock b;
@@ -134,9 +134,9 @@ int MP_calcPixelReflection(int width, int height, uint16_t *source, uint16_t *de
     b.intensity = MP_OpSliderFraction(p, 0);
     b.stretch = MP_OpSliderFraction(p, 1) * 2.0f - 0.5f;
     b.refraction = MP_OpSliderFraction(p, 2);
-    b.horizon = limited(p.p[3][1], -1.0f, 2.0f) * (float)height;
+    b.horizon = limitedReflection(p.p[3][1], -1.0f, 2.0f) * (float)height;
     b.time = MP_GetAnimationTime();
-    MP_OpReadCombo(b, p, kComboRow);
+    MP_OpReadCombo(b, p, kReflectionComboRow);
 
     MP_Job job;
     job.params = params;

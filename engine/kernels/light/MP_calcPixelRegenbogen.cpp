@@ -15,10 +15,10 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_REGENBOGEN_GEOMETRY_ROW;
-constexpr int kComboRow = 6;
+constexpr int kRegenbogenGeometryRow = MP_REGENBOGEN_GEOMETRY_ROW;
+constexpr int kRegenbogenComboRow = 6;
 constexpr int kSteps = 23;
-constexpr float kPi = 3.14159265358979f;
+constexpr float kRegenbogenPi = 3.14159265358979f;
 
 // Spectrum weights in 1/256 per step, red, green, blue.
 const float kSpectrum[3][kSteps] = {
@@ -49,11 +49,11 @@ bool rainbowLight(const RainbowBlock &b, int x, int y, int *add)
     const float M = ex * ex + ey * ey;
     if (!(M > b.innerSq && M < b.outerSq))
         return false;
-    const float a = std::atan2(ey, ex) / kPi;
+    const float a = std::atan2(ey, ex) / kRegenbogenPi;
     if (!(a >= b.left && a <= 1.0f - b.margin))
         return false;
     const float N = (std::sqrt(M / b.outerSq) * b.outer - b.inner) / (b.outer - b.inner);
-    const float q = (std::sin(a * 6.35f * kPi) + std::cos(a * 5.39f * kPi)) * 0.03f + 1.0f;
+    const float q = (std::sin(a * 6.35f * kRegenbogenPi) + std::cos(a * 5.39f * kRegenbogenPi)) * 0.03f + 1.0f;
     const float S = N > 0.5f ? 0.5f + 0.5f * std::pow((N - 0.5f) * 2.0f, q)
                              : 0.5f - 0.5f * std::pow((0.5f - N) * 2.0f, q);
     const float U = S * 22.0f;
@@ -68,7 +68,7 @@ bool rainbowLight(const RainbowBlock &b, int x, int y, int *add)
         V *= std::pow(std::fmax(0.0f, (a - b.left) * 10.0f), 0.75f);
     if (a > 0.9f - b.margin)
         V *= std::pow(std::fmax(0.0f, 1.0f - (a - (0.9f - b.margin)) * 10.0f), 0.75f);
-    const float Z = ((std::sin(a * 7.31f * kPi) + std::cos(a * 5.73f * kPi)) * 0.5f * 0.29f + 0.3f) * V;
+    const float Z = ((std::sin(a * 7.31f * kRegenbogenPi) + std::cos(a * 5.73f * kRegenbogenPi)) * 0.5f * 0.29f + 0.3f) * V;
     for (int c = 0; c < 3; ++c) {
         const float colour = (kSpectrum[c][k] * (1.0f - f) + kSpectrum[c][k1] * f) / 256.0f;
         const float v = ((1.0f - Z) * colour + Z * 0.5f) * V * b.intensity * 65535.0f;
@@ -115,14 +115,14 @@ void MP_calcPixelRegenbogen_RowsBlend(MP_Job job)
             } else {
                 MP_OpReadExact(in, effect);
             }
-            MP_OpBlendPixel(in, effect, x, y, kGeometryRow, b, *job.params, b.target + row + 3 * x);
+            MP_OpBlendPixel(in, effect, x, y, kRegenbogenGeometryRow, b, *job.params, b.target + row + 3 * x);
         }
     }
 }
 
 // A position coordinate: NaN to 0, limited far outside the picture so the
 // pixel distances stay finite.
-float positionFraction(float v)
+float positionFractionRegenbogen(float v)
 {
     if (!(v == v))
         return 0.0f;
@@ -136,7 +136,7 @@ int MP_calcPixelRegenbogen(int width, int height, uint16_t *source, uint16_t *de
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
     const MP_Params &p = *params;
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kRegenbogenGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     RainbowBlock b;
     b.width = width;
@@ -144,7 +144,7 @@ int MP_calcPixelRegenbogen(int width, int height, uint16_t *source, uint16_t *de
     b.source = source;
     b.target = destination;
     b.powerExponent = 0.85f;
-    MP_OpReadCombo(b, p, kComboRow);
+    MP_OpReadCombo(b, p, kRegenbogenComboRow);
     MP_Job job;
     job.params = params;
     job.block = &b;
@@ -157,8 +157,8 @@ int MP_calcPixelRegenbogen(int width, int height, uint16_t *source, uint16_t *de
     b.outer = 2.0f - b.inner;
     b.left = MP_OpSliderFraction(p, 3) * 0.4f;
     b.margin = 0.5f - (MP_OpSliderFraction(p, 4) * 0.4f + 0.1f);
-    b.cx = (float)width * positionFraction(p.p[5][0]);
-    b.cy = (float)height * (positionFraction(p.p[5][1]) + 0.3f);
+    b.cx = (float)width * positionFractionRegenbogen(p.p[5][0]);
+    b.cy = (float)height * (positionFractionRegenbogen(p.p[5][1]) + 0.3f);
     const float T = (float)(width > height ? width : height) * 0.5f;
     const float Ro = b.outer * T * r * 2.0f;
     const float Ri = b.inner * T * r * 2.0f;

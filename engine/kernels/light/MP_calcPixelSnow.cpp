@@ -17,8 +17,8 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_SNOW_GEOMETRY_ROW;
-constexpr int kComboRow = 3;
+constexpr int kSnowGeometryRow = MP_SNOW_GEOMETRY_ROW;
+constexpr int kSnowComboRow = 3;
 constexpr int kLayers = 10;
 constexpr int kFlakesPerLayer = 40000;
 constexpr int kCell = 64;
@@ -49,7 +49,7 @@ struct SnowBlock : MP_OpBlock
     uint16_t *image = nullptr;
 };
 
-int wrap(int v, int size)
+int wrapSnow(int v, int size)
 {
     const int m = v % size;
     return m < 0 ? m + size : m;
@@ -65,7 +65,7 @@ void drawFlake(const SnowBlock &b, const Flake &f, int first, int end)
 {
     const int margin = 3 * f.sizeClass < 31 ? 3 * f.sizeClass : 31;
     for (int j = margin; j <= 63 - margin; ++j) {
-        const int y = wrap(f.y + j, b.height);
+        const int y = wrapSnow(f.y + j, b.height);
         if (y < first || y >= end)
             continue;
         uint16_t *row = b.image + (size_t)y * b.width * 3;
@@ -76,7 +76,7 @@ void drawFlake(const SnowBlock &b, const Flake &f, int first, int end)
                 const int64_t c = halfGreen(b, kSecondFamilyColumn + sc, kCell * f.row[k] + j);
                 Q += (f.weight[k] * ((a * c) >> 14)) >> 14;
             }
-            uint16_t *px = row + (size_t)wrap(f.x + sc, b.width) * 3;
+            uint16_t *px = row + (size_t)wrapSnow(f.x + sc, b.width) * 3;
             for (int c = 0; c < 3; ++c) {
                 const int64_t v = px[c] + Q;
                 px[c] = (uint16_t)(v < 65535 ? (v > 0 ? v : 0) : 65535);
@@ -135,12 +135,12 @@ int MP_calcPixelSnow(int width, int height, uint16_t *source, uint16_t *destinat
     // Every buffer before anything is drawn.
     MP_WorkBlock block;
     if (!block.acquire((size_t)kLayers * kFlakesPerLayer * sizeof(Flake)) ||
-        MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+        MP_prepareGeometrySets(width, height, kSnowGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     SnowBlock b;
     b.width = width;
     b.height = height;
-    MP_OpReadCombo(b, p, kComboRow);
+    MP_OpReadCombo(b, p, kSnowComboRow);
     const bool blend = MP_OpNeedsBlend(b, p);
     uint16_t *scratch = nullptr;
     if (!MP_LightStartDrawing(source, destination, width, height, blend, scratch))

@@ -20,8 +20,8 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_STARS_GEOMETRY_ROW;
-constexpr int kComboRow = 5;
+constexpr int kStarsGeometryRow = MP_STARS_GEOMETRY_ROW;
+constexpr int kStarsComboRow = 5;
 constexpr int kMaxStars = 10000;
 constexpr float kTwoPi = 6.28318530718f;
 
@@ -111,12 +111,12 @@ void MP_calcPixelStars_RowsBlend(MP_Job job)
                 skyPixel(b, *job.params, in, b.stars + row + 3 * x, rowWeight, effect);
             else
                 MP_OpReadExact(in, effect);
-            MP_OpBlendPixel(in, effect, x, y, kGeometryRow, b, *job.params, b.target + row + 3 * x);
+            MP_OpBlendPixel(in, effect, x, y, kStarsGeometryRow, b, *job.params, b.target + row + 3 * x);
         }
     }
 }
 
-int wrap(int v, int size)
+int wrapStars(int v, int size)
 {
     const int m = v % size;
     return m < 0 ? m + size : m;
@@ -131,7 +131,7 @@ void drawStar(uint16_t *image, int width, int height, int rows, int cx, int cy, 
     const int K = (int)(R + 1.0f);
     const float R2 = R * R;
     for (int dy = -K; dy < K; ++dy) {
-        const int ty = wrap(cy + dy, height);
+        const int ty = wrapStars(cy + dy, height);
         if (ty >= rows)
             continue;
         uint16_t *row = image + (size_t)ty * width * 3;
@@ -143,7 +143,7 @@ void drawStar(uint16_t *image, int width, int height, int rows, int cx, int cy, 
                 continue;
             const float t = 1.0f - std::sqrt(d2) / R;
             const float w = t * t * t;
-            uint16_t *p = row + (size_t)wrap(cx + dx, width) * 3;
+            uint16_t *p = row + (size_t)wrapStars(cx + dx, width) * 3;
             for (int c = 0; c < 3; ++c) {
                 const int v = (int)(w * peak[c]);
                 if (v > p[c])
@@ -153,7 +153,7 @@ void drawStar(uint16_t *image, int width, int height, int rows, int cx, int cy, 
     }
 }
 
-float fraction15(int r)
+float fraction15Stars(int r)
 {
     return (float)(r & 0x7fff) / 32767.0f;
 }
@@ -164,16 +164,16 @@ void drawStars(Star *table, int count, uint16_t *image, int width, int height, i
 {
     MP_SetRandomSeed(0x56781234);
     for (int j = 0; j < count; ++j) {
-        table[j].phase = fraction15(MP_Random()) * 3.14159265f * 2.0f;
-        table[j].speed = fraction15(MP_Random());
+        table[j].phase = fraction15Stars(MP_Random()) * 3.14159265f * 2.0f;
+        table[j].speed = fraction15Stars(MP_Random());
     }
     std::memset(image, 0, (size_t)rows * width * 3 * sizeof(uint16_t));
     MP_SetRandomSeed(0x12345678);
     for (int j = 0; j < count; ++j) {
-        const float xFraction = fraction15(MP_Random());
-        const float yFraction = fraction15(MP_Random());
-        const float subX = fraction15(MP_Random());
-        const float subY = fraction15(MP_Random());
+        const float xFraction = fraction15Stars(MP_Random());
+        const float yFraction = fraction15Stars(MP_Random());
+        const float subX = fraction15Stars(MP_Random());
+        const float subY = fraction15Stars(MP_Random());
         MP_Random(); // drawn and not used, so the sequence stays as it is
         const int r6 = MP_Random();
         const int r7 = MP_Random();
@@ -215,7 +215,7 @@ int MP_calcPixelStars(int width, int height, uint16_t *source, uint16_t *destina
     for (int c = 0; c < 3; ++c)
         b.sky[c] = p.p[4][2 + c] + 0.001f;
     normalise(b.sky);
-    MP_OpReadCombo(b, p, kComboRow);
+    MP_OpReadCombo(b, p, kStarsComboRow);
     b.stop = hy * (float)height;
 
     // 2. The star table, the star image (the engine's scratch buffer, RGB16
@@ -225,7 +225,7 @@ int MP_calcPixelStars(int width, int height, uint16_t *source, uint16_t *destina
     if (!table.acquire(kMaxStars * sizeof(Star)))
         return MP_OUTOFMEMORY;
     image = static_cast<uint16_t *>(MP_GetScratchBuffer((size_t)width * (size_t)height * 3 * sizeof(uint16_t)));
-    if (image == nullptr || MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (image == nullptr || MP_prepareGeometrySets(width, height, kStarsGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     b.stars = image;
 

@@ -42,24 +42,24 @@ inline void doublePixel(const MP_Job &job, int x, int y, const float *s, float *
     }
 }
 
-void plainPixel(const MP_Job &job, int x, int y, const float *s, float *out)
+void plainPixelStructureDouble(const MP_Job &job, int x, int y, const float *s, float *out)
 {
     doublePixel(job, x, y, s, out, true);
 }
 
-void blendPixel(const MP_Job &job, int x, int y, const float *s, float *out)
+void blendPixelStructureDouble(const MP_Job &job, int x, int y, const float *s, float *out)
 {
     doublePixel(job, x, y, s, out, false);
 }
 
 void MP_calcPixelStructureDouble_Rows(MP_Job job)
 {
-    MP_OpPixelRows(job, plainPixel);
+    MP_OpPixelRows(job, plainPixelStructureDouble);
 }
 
 void MP_calcPixelStructureDouble_RowsBlend(MP_Job job)
 {
-    MP_OpPixelRowsBlend(job, MP_STRUCTURE_DOUBLE_GEOMETRY_ROW, blendPixel);
+    MP_OpPixelRowsBlend(job, MP_STRUCTURE_DOUBLE_GEOMETRY_ROW, blendPixelStructureDouble);
 }
 } // namespace
 

@@ -24,7 +24,7 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_STRUCTURE_FIREWORK_GEOMETRY_ROW;
+constexpr int kStructureFireworkGeometryRow = MP_STRUCTURE_FIREWORK_GEOMETRY_ROW;
 
 // The displaced bilinear texture sample of every box pixel whose position
 // and displaced position lie strictly inside the texture; others stay black.
@@ -72,7 +72,7 @@ void MP_calcPixelStructureFirework_Rows(MP_Job job)
 
 void MP_calcPixelStructureFirework_RowsBlend(MP_Job job)
 {
-    MP_OpPixelRowsBlend(job, kGeometryRow, fireworkPixel);
+    MP_OpPixelRowsBlend(job, kStructureFireworkGeometryRow, fireworkPixel);
 }
 
 // The sparks' rows top .. end - 1 widened by `radius` and blurred in place.
@@ -117,7 +117,7 @@ int MP_calcPixelStructureFirework(int width, int height, uint16_t *source, uint1
     if (MP_OpTextureTexels(slot, 3, 1, 1) == nullptr)
         return MP_OUTOFMEMORY;
     float savedGeometry[MP_MAX_PARAMETERSETS];
-    std::memcpy(savedGeometry, p.p[kGeometryRow], sizeof(savedGeometry));
+    std::memcpy(savedGeometry, p.p[kStructureFireworkGeometryRow], sizeof(savedGeometry));
 
     // Buffers first: nothing is written before all of them are here.
     const size_t imageBytes = (size_t)width * (size_t)height * 3 * sizeof(uint16_t);
@@ -181,7 +181,7 @@ int MP_calcPixelStructureFirework(int width, int height, uint16_t *source, uint1
     const float progress[3] = {0.5f, 0.75f, 1.0f};
     SOpBands bands;
     for (int pass = 0; pass < 3; ++pass) {
-        if (!MP_StructurePrepareGeometry(width, height, kGeometryRow, savedGeometry, params))
+        if (!MP_StructurePrepareGeometry(width, height, kStructureFireworkGeometryRow, savedGeometry, params))
             return MP_OUTOFMEMORY;
         MP_OpReadCombo(b, p, 8);
         if (pass > 0)

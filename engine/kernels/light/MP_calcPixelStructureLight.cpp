@@ -40,24 +40,24 @@ inline void lightPixel(const MP_Job &job, int x, int y, const float *s, float *o
     }
 }
 
-void plainPixel(const MP_Job &job, int x, int y, const float *s, float *out)
+void plainPixelStructureLight(const MP_Job &job, int x, int y, const float *s, float *out)
 {
     lightPixel(job, x, y, s, out, false);
 }
 
-void blendPixel(const MP_Job &job, int x, int y, const float *s, float *out)
+void blendPixelStructureLight(const MP_Job &job, int x, int y, const float *s, float *out)
 {
     lightPixel(job, x, y, s, out, true);
 }
 
 void MP_calcPixelStructureLight_Rows(MP_Job job)
 {
-    MP_OpPixelRows(job, plainPixel);
+    MP_OpPixelRows(job, plainPixelStructureLight);
 }
 
 void MP_calcPixelStructureLight_RowsBlend(MP_Job job)
 {
-    MP_OpPixelRowsBlend(job, MP_STRUCTURE_LIGHT_GEOMETRY_ROW, blendPixel);
+    MP_OpPixelRowsBlend(job, MP_STRUCTURE_LIGHT_GEOMETRY_ROW, blendPixelStructureLight);
 }
 } // namespace
 

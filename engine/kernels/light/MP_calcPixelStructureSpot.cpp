@@ -21,7 +21,7 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_STRUCTURE_SPOT_GEOMETRY_ROW;
+constexpr int kStructureSpotGeometryRow = MP_STRUCTURE_SPOT_GEOMETRY_ROW;
 // The canvas leaves a black margin round a 1024-texel spot, room for its turn.
 constexpr int kCanvas = 1174;
 constexpr int kCanvasCorner = 1099;
@@ -74,7 +74,7 @@ void spotPixel(const MP_Job &job, int x, int y, const float *s, float *out)
 
 void MP_calcPixelStructureSpot_RowsBlend(MP_Job job)
 {
-    MP_OpPixelRowsBlend(job, kGeometryRow, spotPixel);
+    MP_OpPixelRowsBlend(job, kStructureSpotGeometryRow, spotPixel);
 }
 
 // The texture through the curve into the canvas, its lower right corner at
@@ -118,7 +118,7 @@ int MP_calcPixelStructureSpot(int width, int height, uint16_t *source, uint16_t 
     for (int c = 0; c < 3; ++c)
         b.lightRgb[c] = unitColour(p.p[6][2 + c]);
     float savedGeometry[MP_MAX_PARAMETERSETS];
-    std::memcpy(savedGeometry, p.p[kGeometryRow], sizeof(savedGeometry));
+    std::memcpy(savedGeometry, p.p[kStructureSpotGeometryRow], sizeof(savedGeometry));
 
     // Buffers first: nothing is written before all of them are here.
     const size_t imageBytes = (size_t)width * (size_t)height * 3 * sizeof(uint16_t);
@@ -153,7 +153,7 @@ int MP_calcPixelStructureSpot(int width, int height, uint16_t *source, uint16_t 
     MP_StructurePlaceTexture(b, job, false);
     MP_ReportKernelProgress(0.4f);
 
-    if (!MP_StructurePrepareGeometry(width, height, kGeometryRow, savedGeometry, params))
+    if (!MP_StructurePrepareGeometry(width, height, kStructureSpotGeometryRow, savedGeometry, params))
         return MP_OUTOFMEMORY;
     MP_OpReadCombo(b, p, 7);
     const MP_JobWorker worker =

@@ -15,8 +15,8 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_TILT_FOG_GEOMETRY_ROW;
-constexpr int kComboRow = 6;
+constexpr int kTiltFogGeometryRow = MP_TILT_FOG_GEOMETRY_ROW;
+constexpr int kTiltFogComboRow = 6;
 
 struct FogBlock : MP_OpBlock
 {
@@ -93,7 +93,7 @@ void MP_calcPixelTiltFog_RowsBlend(MP_Job job)
             const float R = std::fmin(1.0f, bandDistance(b, j, i));
             float effect[3];
             fogPixel(b, *job.params, j, i, R == R ? R : 1.0f, in, effect);
-            MP_OpBlendPixel(in, effect, j, i, kGeometryRow, b, *job.params, b.target + row + 3 * j);
+            MP_OpBlendPixel(in, effect, j, i, kTiltFogGeometryRow, b, *job.params, b.target + row + 3 * j);
         }
     }
 }
@@ -117,7 +117,7 @@ int MP_calcPixelTiltFog(int width, int height, uint16_t *source, uint16_t *desti
     // destination keeps what it holds.
     const int slot = MP_OpTypSlot(p, 0, MP_TILT_FOG_FIRST_SLOT, MP_TILT_FOG_LAST_SLOT);
     const uint8_t *texture = MP_OpTextureTexels(slot, 3, 1, 1);
-    if (texture == nullptr || MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (texture == nullptr || MP_prepareGeometrySets(width, height, kTiltFogGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
 
     FogBlock b;
@@ -135,7 +135,7 @@ int MP_calcPixelTiltFog(int width, int height, uint16_t *source, uint16_t *desti
         b.line[k] = lineFraction(p.p[4][k]);
     for (int c = 0; c < 3; ++c)
         b.colour[c] = p.p[5][2 + c];
-    MP_OpReadCombo(b, p, kComboRow);
+    MP_OpReadCombo(b, p, kTiltFogComboRow);
 
     MP_Job job;
     job.params = params;

@@ -17,8 +17,8 @@
 
 namespace
 {
-constexpr int kComboRow = 1;
-constexpr int kGeometryRow = MP_YEARTIME_GEOMETRY_ROW;
+constexpr int kYeartimeComboRow = 1;
+constexpr int kYeartimeGeometryRow = MP_YEARTIME_GEOMETRY_ROW;
 
 // Knots at January, April, July, October and December: the eight palette
 // weights, the colour temperature and the highlight adjustment.
@@ -29,7 +29,7 @@ constexpr float kSeason[kSettings][5] = {
     {0.46f, 0.5f, 0.5f, 0.47f, 0.46f}, {0.4f, 0.5f, 0.5f, 0.5f, 0.4f},      {0.28f, 0.4f, 0.5f, 0.39f, 0.28f},
     {0.1f, 0.45f, 0.5f, 0.25f, 0.1f},
 };
-constexpr int kTemperature = 8;
+constexpr int kYeartimeTemperature = 8;
 constexpr int kHighlights = 9;
 
 // Normal layer method at full opacity, and the caller's geometry sets.
@@ -63,8 +63,8 @@ int MP_calcPixelYeartime(int width, int height, uint16_t *source, uint16_t *dest
     // what the previous one or the caller left there.
     MP_Params copy = *params;
     float geometry[MP_MAX_PARAMETERSETS];
-    std::memcpy(geometry, params->p[kGeometryRow], sizeof(geometry));
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    std::memcpy(geometry, params->p[kYeartimeGeometryRow], sizeof(geometry));
+    if (MP_prepareGeometrySets(width, height, kYeartimeGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
 
     // A step that fails leaves the temporary image undefined: its code is
@@ -77,7 +77,7 @@ int MP_calcPixelYeartime(int width, int height, uint16_t *source, uint16_t *dest
     if (code != MP_SUCCESS)
         return code;
 
-    copy.p[0][0] = setting[kTemperature];
+    copy.p[0][0] = setting[kYeartimeTemperature];
     const float flat[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
     std::memcpy(copy.p[MP_COLORTEMPERATURE_MASK_ROW], flat, sizeof(flat));
     setStep(copy, 2, MP_COLORTEMPERATURE_GEOMETRY_ROW, geometry);
@@ -100,7 +100,7 @@ int MP_calcPixelYeartime(int width, int height, uint16_t *source, uint16_t *dest
     if (MP_UI_GetAbort() != 0)
         return MP_SUCCESS;
     MP_OpBlock b;
-    MP_OpReadCombo(b, *params, kComboRow);
+    MP_OpReadCombo(b, *params, kYeartimeComboRow);
     if (!MP_OpNeedsBlend(b, *params)) {
         MP_OpCopyResult(SOpBands{}, image, destination, width, height);
         return MP_SUCCESS;

@@ -18,8 +18,8 @@
 
 namespace
 {
-constexpr int kComboRow = 1;
-constexpr int kProgressRows = 512;
+constexpr int kDitherFSComboRow = 1;
+constexpr int kDitherFSProgressRows = 512;
 } // namespace
 
 float MP_calcDitherFSLevels(float intensity)
@@ -54,7 +54,7 @@ int MP_calcPixelDitherFS(int width, int height, uint16_t *source, uint16_t *dest
     MP_FrameBlock b;
     b.width = width;
     b.height = height;
-    MP_OpReadCombo(b, *params, kComboRow);
+    MP_OpReadCombo(b, *params, kDitherFSComboRow);
     const bool blend = b.layerMethod >= 1 || b.opacity <= 0.999f || params->geometry_needed != 0;
     const float levels = MP_calcDitherFSLevels(MP_OpSliderFraction(*params, 0));
     const float invLevels = 1.0f / levels;
@@ -95,7 +95,7 @@ int MP_calcPixelDitherFS(int width, int height, uint16_t *source, uint16_t *dest
                     pixel[c] = MP_OpToSample(q[c]);
             }
         }
-        if (i % kProgressRows == 0)
+        if (i % kDitherFSProgressRows == 0)
             MP_ReportKernelProgress((float)i / (float)height);
     }
     return MP_SUCCESS;

@@ -21,12 +21,12 @@
 
 namespace
 {
-constexpr int kComboRow = 3;
+constexpr int kDopplerComboRow = 3;
 constexpr int kMaxRadius = 10;
 constexpr int kSide = 2 * kMaxRadius + 1;
 // Rows per thread and pass: a window of up to 21 x 21 per pixel makes the
 // usual 64 rows a long wait between progress reports.
-constexpr int kRowsPerThread = 16;
+constexpr int kDopplerRowsPerThread = 16;
 
 struct SDopplerBlock : MP_FrameBlock
 {
@@ -144,7 +144,7 @@ int MP_calcPixelDoppler(int width, int height, uint16_t *source, uint16_t *desti
     b.source = source;
     b.radius = MP_calcDopplerRadius(MP_OpSliderFraction(*params, 0));
     buildKernel(b, MP_OpSliderFraction(*params, 1));
-    MP_OpReadCombo(b, *params, kComboRow);
+    MP_OpReadCombo(b, *params, kDopplerComboRow);
     const size_t pixels = (size_t)width * (size_t)height;
     MP_WorkBlock plane(pixels * sizeof(uint16_t));
     MP_WorkBlock columns(((size_t)width + 2 * kMaxRadius) * sizeof(int));
@@ -174,7 +174,7 @@ int MP_calcPixelDoppler(int width, int height, uint16_t *source, uint16_t *desti
 
     // 5.-6. The rows, progress every 4th pass for large windows, else every 8th.
     const MP_JobWorker worker = MP_OpNeedsBlend(b, *params) ? MP_calcPixelDoppler_RowsBlend : MP_calcPixelDoppler_Rows;
-    const int passes = MP_OpPassCountForUnit(height, MP_UI_GetThreadCount() * kRowsPerThread);
+    const int passes = MP_OpPassCountForUnit(height, MP_UI_GetThreadCount() * kDopplerRowsPerThread);
     MP_OpRunPasses(worker, job, height, passes, b.radius > 4 ? 4 : 8);
 
     // 7. The result into the destination.

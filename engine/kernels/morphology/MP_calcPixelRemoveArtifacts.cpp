@@ -18,11 +18,11 @@
 
 namespace
 {
-constexpr int kComboRow = 3;
+constexpr int kRemoveArtifactsComboRow = 3;
 // Share of the progress the parallel first stage covers; the sequential
 // error diffusion takes the rest.
 constexpr float kFirstStageShare = 0.7f;
-constexpr int kProgressRows = 1024;
+constexpr int kRemoveArtifactsProgressRows = 1024;
 
 struct SArtifactBlock : MP_FrameBlock
 {
@@ -126,7 +126,7 @@ void diffuse(const SArtifactBlock &b, const MP_Params &params, float levels, boo
                     pixel[c] = MP_OpToSample(q[c]);
             }
         }
-        if (j % kProgressRows == 0)
+        if (j % kRemoveArtifactsProgressRows == 0)
             MP_ReportKernelProgress((float)j / (float)h * (1.0f - kFirstStageShare) + kFirstStageShare);
     }
 }
@@ -179,7 +179,7 @@ int MP_calcPixelRemoveArtifacts(int width, int height, uint16_t *source, uint16_
     for (int j = 0; j < b.scaleCount; ++j)
         b.scaleWeights[j] = std::pow(1.0f - (float)j / (float)(2 * n + 1), exponent);
     const float levels = MP_calcArtifactLevels(MP_OpSliderFraction(*params, 2));
-    MP_OpReadCombo(b, *params, kComboRow);
+    MP_OpReadCombo(b, *params, kRemoveArtifactsComboRow);
     const size_t pixels = (size_t)width * (size_t)height;
     MP_WorkBlock smoothed(pixels * 6);
     MP_WorkBlock flatness(pixels * sizeof(uint16_t));

@@ -24,11 +24,11 @@
 
 namespace
 {
-constexpr int kComboRow = 3;
+constexpr int kMorphFrameComboRow = 3;
 constexpr int kMaxPasses = 11; // r = 10 at most: ten full passes and one of strength 0
 // Rows per thread and sub-pass: a pass row costs nine neighbour tests per
 // pixel, so the sub-passes are a quarter of the usual 64 rows.
-constexpr int kRowsPerThread = 16;
+constexpr int kMorphFrameRowsPerThread = 16;
 
 struct SMorphBlock : MP_FrameBlock
 {
@@ -292,7 +292,7 @@ int MP_runMorphKernel(MP_JobWorker rows, int width, int height, const uint16_t *
     b.height = height;
     b.panorama = MP_UI_GetPanoramaMode() != 0;
     buildWeights(MP_OpSliderFraction(*params, 1), b.weights);
-    MP_OpReadCombo(b, *params, kComboRow);
+    MP_OpReadCombo(b, *params, kMorphFrameComboRow);
 
     // 2. Luminance plane, pass image and the result image (scratch).
     const size_t pixels = (size_t)width * (size_t)height;
@@ -319,7 +319,7 @@ int MP_runMorphKernel(MP_JobWorker rows, int width, int height, const uint16_t *
     const uint16_t *input = source;
     uint16_t *output = result;
     uint16_t *spare = passImage.as<uint16_t>();
-    const int passUnit = MP_UI_GetThreadCount() * kRowsPerThread;
+    const int passUnit = MP_UI_GetThreadCount() * kMorphFrameRowsPerThread;
     for (int k = 0; k < passes; ++k) {
         // A pass of strength 0 gives back its input exactly (c * 1 + x * 0):
         // the last pass at a whole radius costs nothing.

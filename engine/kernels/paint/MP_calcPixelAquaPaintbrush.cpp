@@ -16,7 +16,7 @@ namespace
 {
 // Half-size A = max(2, (1 - i / n * 0.99)^(fineness + 1) * texW * psf); grid
 // step A / 2, so stamps overlap; jitter -A / 4 .. A / 4.
-void layerShape(const MP_Params &p, int i, int n, int textureWidth, SBrushLayer &out)
+void layerShapeAquaPaintbrush(const MP_Params &p, int i, int n, int textureWidth, SBrushLayer &out)
 {
     const float shrink = powf(1.0f - (float)i / (float)n * 0.99f, MP_OpSliderFraction(p, 4) + 1.0f);
     out.half = std::max(2, (int)(shrink * ((float)textureWidth * MP_OpPreviewScale(p))));
@@ -58,7 +58,7 @@ int MP_calcPixelAquaPaintbrush(int width, int height, uint16_t *source, uint16_t
     painter.comboRow = 7;
     painter.stamp = MP_calcPixelAquaPaintbrush_Stamp;
     painter.composite = MP_JobCompositeRow8;
-    painter.shape = layerShape;
+    painter.shape = layerShapeAquaPaintbrush;
     return MP_runBrushPainter(painter, width, height, source, destination, sourceBytesPerPixel,
                               destinationBytesPerPixel, params, nullptr);
 }

@@ -26,8 +26,8 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_CHALKPAINT_GEOMETRY_ROW;
-constexpr int kComboRow = 6;
+constexpr int kChalkPaintGeometryRow = MP_CHALKPAINT_GEOMETRY_ROW;
+constexpr int kChalkPaintComboRow = 6;
 
 struct ChalkBlock : MP_OpBlock
 {
@@ -241,7 +241,7 @@ int MP_calcPixelChalkPaint(int width, int height, uint16_t *source, uint16_t *de
         const float v = p.p[5][2 + c];
         b.board[c] = v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; // a damaged colour reads as black or full
     }
-    MP_OpReadCombo(b, p, kComboRow);
+    MP_OpReadCombo(b, p, kChalkPaintComboRow);
 
     // 1. The texture and the four work images.
     b.texture = MP_OpTextureTexels(slot, 3, 1, 1);
@@ -298,7 +298,7 @@ int MP_calcPixelChalkPaint(int width, int height, uint16_t *source, uint16_t *de
 
     // 10. Blend with the source, or copy E; after an abort E is partly stale
     // and the destination keeps its input.
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kChalkPaintGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     if (!MP_OpNeedsBlend(b, p)) {
         MP_OpCopyResult(work, smooth, destination, width, height);

@@ -10,7 +10,7 @@
 namespace
 {
 // (s f + 1 - f) v + s (1 - v) per channel, limited to 0..1, in 16-bit units.
-void effectOf(const SDrawingBlock &b, const MP_Params &, int x, int y, bool, float *e)
+void effectOfColorPencilPaint(const SDrawingBlock &b, const MP_Params &, int x, int y, bool, float *e)
 {
     const size_t at = (size_t)y * (size_t)b.width + (size_t)x;
     const int c = b.plane[at];
@@ -26,12 +26,12 @@ void effectOf(const SDrawingBlock &b, const MP_Params &, int x, int y, bool, flo
 
 void MP_calcPixelColorPencilPaint_Rows(MP_Job job)
 {
-    MP_DrawingPlainRows(job, effectOf);
+    MP_DrawingPlainRows(job, effectOfColorPencilPaint);
 }
 
 void MP_calcPixelColorPencilPaint_RowsBlend(MP_Job job)
 {
-    MP_DrawingBlendedRows(job, effectOf);
+    MP_DrawingBlendedRows(job, effectOfColorPencilPaint);
 }
 } // namespace
 

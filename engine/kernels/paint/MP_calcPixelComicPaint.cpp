@@ -39,7 +39,7 @@ void MP_calcPixelComicPaint_Lut(MP_Job job)
 // The effect colour (limited to 0..1, in 16-bit units) of pixel (x, y). Its
 // centre luminance is the plane's, or for the blended worker the luminance of
 // the source fractions.
-void effectOf(const SDrawingBlock &b, const MP_Params &p, int x, int y, bool blended, float *e)
+void effectOfComicPaint(const SDrawingBlock &b, const MP_Params &p, int x, int y, bool blended, float *e)
 {
     const size_t at = (size_t)y * (size_t)b.width + (size_t)x;
     int c = b.plane[at];
@@ -99,12 +99,12 @@ void effectOf(const SDrawingBlock &b, const MP_Params &p, int x, int y, bool ble
 
 void MP_calcPixelComicPaint_Rows(MP_Job job)
 {
-    MP_DrawingPlainRows(job, effectOf);
+    MP_DrawingPlainRows(job, effectOfComicPaint);
 }
 
 void MP_calcPixelComicPaint_RowsBlend(MP_Job job)
 {
-    MP_DrawingBlendedRows(job, effectOf);
+    MP_DrawingBlendedRows(job, effectOfComicPaint);
 }
 } // namespace
 

@@ -21,8 +21,8 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_HATCHING_GEOMETRY_ROW;
-constexpr int kComboRow = 4;
+constexpr int kHatchingGeometryRow = MP_HATCHING_GEOMETRY_ROW;
+constexpr int kHatchingComboRow = 4;
 constexpr int kReportEvery = 8; // composite progress after the passes 0, 8, 16, ...
 // Drawing bands per chunk. Which strokes the bands take decides the drawing
 // order of overlapping strokes, so the count is fixed rather than following
@@ -152,13 +152,13 @@ int MP_calcPixelHatching(int width, int height, uint16_t *source, uint16_t *dest
     b.height = height;
     b.slope = (MP_OpSliderFraction(p, 2) - 0.5f) * 4.0f;
     const float intensity = MP_OpSliderFraction(p, 3);
-    MP_OpReadCombo(b, p, kComboRow);
+    MP_OpReadCombo(b, p, kHatchingComboRow);
 
     // The blend needs the untouched source beside the canvas. Out of place the
     // strokes go onto a copy in the destination and the source stays as it
     // is; in place the source is copied first. Without that copy nothing is
     // drawn: the caller gets an error, not a picture at the wrong strength.
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kHatchingGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     const bool blend = MP_OpNeedsBlend(b, p);
     const uint16_t *original = source;

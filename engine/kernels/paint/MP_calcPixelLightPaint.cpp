@@ -19,8 +19,8 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_LIGHTPAINT_GEOMETRY_ROW;
-constexpr int kComboRow = 5;
+constexpr int kLightPaintGeometryRow = MP_LIGHTPAINT_GEOMETRY_ROW;
+constexpr int kLightPaintComboRow = 5;
 
 struct LightPaintBlock : MP_OpBlock
 {
@@ -117,7 +117,7 @@ template <bool Blend> void lightRows(const MP_Job &job)
             const size_t i = row + 3 * (size_t)x;
             float s[3], a[3], effect[3];
             MP_OpReadExact(b.source + i, s);
-            const float G = Blend ? MP_OpGeometryOpacity(x, y, kGeometryRow, b, p) : 1.0f;
+            const float G = Blend ? MP_OpGeometryOpacity(x, y, kLightPaintGeometryRow, b, p) : 1.0f;
             if (G <= 0.0f) {
                 std::memmove(b.target + i, b.source + i, 3 * sizeof(uint16_t));
                 continue;
@@ -171,7 +171,7 @@ int MP_calcPixelLightPaint(int width, int height, uint16_t *source, uint16_t *de
     b.sourceShare = MP_OpSliderFraction(p, 4);
     const float weightScale = powf(preview, 0.85f);
     const int blurSize = (int)(preview * 30.0f);
-    MP_OpReadCombo(b, p, kComboRow);
+    MP_OpReadCombo(b, p, kLightPaintComboRow);
 
     // 1. The edge image and the accumulator.
     const size_t bytes = (size_t)width * (size_t)height * 6;
@@ -182,7 +182,7 @@ int MP_calcPixelLightPaint(int width, int height, uint16_t *source, uint16_t *de
     b.accumulator = accumulatorBlock.as<uint16_t>();
 
     // 2. Geometry sets.
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kLightPaintGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
 
     MP_Job job;

@@ -18,8 +18,8 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_OELBILD_GEOMETRY_ROW;
-constexpr int kComboRow = 4;
+constexpr int kOelbildGeometryRow = MP_OELBILD_GEOMETRY_ROW;
+constexpr int kOelbildComboRow = 4;
 
 // Neighbours in visiting order for equal greys: (column, row) offsets.
 constexpr int kNeighbours[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
@@ -101,7 +101,7 @@ struct SOelbildScan
     bool wrap = false;
 };
 
-void fillFromSeed(void *context, int x, int y, int regionId)
+void fillFromSeedOelbild(void *context, int x, int y, int regionId)
 {
     auto &s = *static_cast<SOelbildScan *>(context);
     s.fill.regionId = regionId;
@@ -151,7 +151,7 @@ int MP_OelbildLabelRegions(int width, int height, const uint16_t *grey, int limi
     s.fill.limit = limit;
     s.fill.tolerance = tolerance;
     s.wrap = panorama;
-    return MP_RegionSeedScan(width, height, labels, fillFromSeed, &s, progressShare);
+    return MP_RegionSeedScan(width, height, labels, fillFromSeedOelbild, &s, progressShare);
 }
 
 int MP_calcPixelOelbild(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
@@ -178,7 +178,7 @@ int MP_calcPixelOelbild(int width, int height, uint16_t *source, uint16_t *desti
     relief.p[1][0] = 0.5f;
     relief.p[2][0] = 0.35f + 0.3f * p.p[3][0];
     relief.p[2][1] = 0.35f + 0.3f * p.p[3][1];
-    std::memcpy(relief.p[MP_RELIEF_GEOMETRY_ROW], p.p[kGeometryRow], sizeof(relief.p[0]));
+    std::memcpy(relief.p[MP_RELIEF_GEOMETRY_ROW], p.p[kOelbildGeometryRow], sizeof(relief.p[0]));
 
     // 3. Geometry.
     RegionBlock b;
@@ -186,11 +186,11 @@ int MP_calcPixelOelbild(int width, int height, uint16_t *source, uint16_t *desti
     b.height = height;
     b.source = source;
     b.target = painted.as<uint16_t>();
-    b.geometryRow = kGeometryRow;
-    MP_OpReadCombo(b, p, kComboRow);
+    b.geometryRow = kOelbildGeometryRow;
+    MP_OpReadCombo(b, p, kOelbildComboRow);
     relief.p[3][0] = (float)b.layerMethod;
     relief.p[3][1] = b.opacity * 100.0f;
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kOelbildGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
 
     // 4. Grey plane in row bands.

@@ -59,7 +59,7 @@ SOilSums windowSums(const SDrawingBlock &b, int x, int y, int sc)
 
 // The effect colour in 16-bit units: the source pixel on a balanced edge,
 // else the window mean, each sum times 1 / n.
-void effectOf(const SDrawingBlock &b, const MP_Params &, int x, int y, bool, float *e)
+void effectOfOilpaint(const SDrawingBlock &b, const MP_Params &, int x, int y, bool, float *e)
 {
     const uint16_t *centre = b.source + ((size_t)y * (size_t)b.width + (size_t)x) * 3;
     const int sc = centre[0] + centre[1] + centre[2];
@@ -77,12 +77,12 @@ void effectOf(const SDrawingBlock &b, const MP_Params &, int x, int y, bool, flo
 
 void MP_calcPixelOilpaint_Rows(MP_Job job)
 {
-    MP_DrawingPlainRows(job, effectOf);
+    MP_DrawingPlainRows(job, effectOfOilpaint);
 }
 
 void MP_calcPixelOilpaint_RowsBlend(MP_Job job)
 {
-    MP_DrawingBlendedRows(job, effectOf);
+    MP_DrawingBlendedRows(job, effectOfOilpaint);
 }
 } // namespace
 

@@ -15,13 +15,13 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_PAINTBRUSH_GEOMETRY_ROW;
-constexpr int kComboRow = 7;
+constexpr int kPaintbrushGeometryRow = MP_PAINTBRUSH_GEOMETRY_ROW;
+constexpr int kPaintbrushComboRow = 7;
 
 // Half-size A = max(1, (1 - i / n * 0.8) * size * psf * texW * 3): the last
 // layer's stamps are about a fifth of the first's. Grid step 2A, jitter
 // -A .. A - 1.
-void layerShape(const MP_Params &p, int i, int n, int textureWidth, SBrushLayer &out)
+void layerShapePaintbrush(const MP_Params &p, int i, int n, int textureWidth, SBrushLayer &out)
 {
     const float size = MP_OpSliderFraction(p, 2) * MP_OpPreviewScale(p) * (float)textureWidth * 3.0f;
     out.half = std::max(1, (int)((1.0f - (float)i / (float)n * 0.8f) * size));
@@ -47,11 +47,11 @@ int MP_calcPixelPaintbrush(int width, int height, uint16_t *source, uint16_t *de
     painter.layers = (int)(MP_OpSliderFraction(p, 1) * 95.0f + 5.0f);
     painter.paint = (int)(MP_OpSliderFraction(p, 3) * 16384.0f);
     painter.reseeds = (int)(MP_OpSliderFraction(p, 4) * 1000.0f);
-    painter.geometryRow = kGeometryRow;
-    painter.comboRow = kComboRow;
+    painter.geometryRow = kPaintbrushGeometryRow;
+    painter.comboRow = kPaintbrushComboRow;
     painter.stamp = MP_calcPixelPaintbrush_Stamp;
     painter.composite = MP_JobCompositeRow8;
-    painter.shape = layerShape;
+    painter.shape = layerShapePaintbrush;
 
     // The relief's record: the caller's (half widths included, as the runner
     // filled them for this operator), with the wax picture's rows and the
@@ -67,7 +67,7 @@ int MP_calcPixelPaintbrush(int width, int height, uint16_t *source, uint16_t *de
     relief.p[2][1] = p.p[6][1];
     relief.p[3][0] = 0.0f;
     relief.p[3][1] = strength * 100.0f;
-    std::memcpy(relief.p[MP_RELIEF_GEOMETRY_ROW], p.p[kGeometryRow], sizeof(relief.p[0]));
+    std::memcpy(relief.p[MP_RELIEF_GEOMETRY_ROW], p.p[kPaintbrushGeometryRow], sizeof(relief.p[0]));
     return MP_runBrushPainter(painter, width, height, source, destination, sourceBytesPerPixel,
                               destinationBytesPerPixel, params, &relief);
 }

@@ -14,8 +14,8 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_PAINTING_GEOMETRY_ROW;
-constexpr int kComboRow = 2;
+constexpr int kPaintingGeometryRow = MP_PAINTING_GEOMETRY_ROW;
+constexpr int kPaintingComboRow = 2;
 
 struct SPaintingFill
 {
@@ -89,7 +89,7 @@ void MP_PaintingFillRegionWrap(const SPaintingFill &f, int x, int y, int regionI
     }
 }
 
-void fillFromSeed(void *context, int x, int y, int regionId)
+void fillFromSeedPainting(void *context, int x, int y, int regionId)
 {
     auto &f = *static_cast<SPaintingFill *>(context);
     const uint16_t *s = f.source + ((size_t)y * f.width + x) * 3;
@@ -124,7 +124,7 @@ int MP_PaintingLabelRegions(int width, int height, const uint16_t *source, int l
     f.limit = limit;
     f.tolerance = tolerance;
     f.wrap = panorama;
-    return MP_RegionSeedScan(width, height, labels, fillFromSeed, &f, progressShare);
+    return MP_RegionSeedScan(width, height, labels, fillFromSeedPainting, &f, progressShare);
 }
 
 int MP_calcPixelPainting(int width, int height, uint16_t *source, uint16_t *destination, int, int,
@@ -141,13 +141,13 @@ int MP_calcPixelPainting(int width, int height, uint16_t *source, uint16_t *dest
     b.height = height;
     b.source = source;
     b.target = destination;
-    b.geometryRow = kGeometryRow;
-    MP_OpReadCombo(b, p, kComboRow);
+    b.geometryRow = kPaintingGeometryRow;
+    MP_OpReadCombo(b, p, kPaintingComboRow);
 
     MP_WorkBlock labels;
     if (!labels.acquire((size_t)width * height * sizeof(int32_t)))
         return MP_OUTOFMEMORY;
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kPaintingGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
 
     // The region step runs on this thread; then the mean colours in row bands.

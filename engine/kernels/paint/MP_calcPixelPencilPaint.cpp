@@ -11,7 +11,7 @@ namespace
 {
 // S (1 - v) + (1 - f) 65535 v per channel: paper where f is 0, the line's
 // grey where it is not, over the source by the mask v.
-void effectOf(const SDrawingBlock &b, const MP_Params &, int x, int y, bool, float *e)
+void effectOfPencilPaint(const SDrawingBlock &b, const MP_Params &, int x, int y, bool, float *e)
 {
     const size_t at = (size_t)y * (size_t)b.width + (size_t)x;
     const int c = b.plane[at];
@@ -24,12 +24,12 @@ void effectOf(const SDrawingBlock &b, const MP_Params &, int x, int y, bool, flo
 
 void MP_calcPixelPencilPaint_Rows(MP_Job job)
 {
-    MP_DrawingPlainRows(job, effectOf);
+    MP_DrawingPlainRows(job, effectOfPencilPaint);
 }
 
 void MP_calcPixelPencilPaint_RowsBlend(MP_Job job)
 {
-    MP_DrawingBlendedRows(job, effectOf);
+    MP_DrawingBlendedRows(job, effectOfPencilPaint);
 }
 } // namespace
 

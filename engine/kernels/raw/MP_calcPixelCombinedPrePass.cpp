@@ -34,7 +34,7 @@ struct PrePassBlock : KernelJobBlock
     float m1[9] = {};
     float m2[9] = {};
 };
-PrePassBlock g_block;
+PrePassBlock g_combinedPrePassBlock;
 
 inline int64_t WindowLuminance(const PrePassBlock &b, const uint16_t *px)
 {
@@ -144,7 +144,7 @@ int MP_calcPixelCombinedPrePass(int width, int height, uint16_t *source, uint16_
         return MP_OUTOFMEMORY;
 
     const MP_Params &p = *params;
-    PrePassBlock &b = g_block;
+    PrePassBlock &b = g_combinedPrePassBlock;
     b.width = width;
     b.height = height;
     b.source = source;

@@ -28,7 +28,7 @@ struct GeometryBlock : KernelJobBlock
     const uint16_t *source = nullptr;
     uint16_t *target = nullptr;
 };
-GeometryBlock g_block;
+GeometryBlock g_rAWGeometryBlock;
 // Out-of-image border pixels of each band of the running auto-fit chunk.
 int g_misses[MP_RAW_MAX_BANDS];
 
@@ -92,7 +92,7 @@ bool ReportProgress(int endRow, int height)
 // Bisects the zoom on the border pixels: 20 steps from 5.01 with step 5.
 float MP_rawFitZoom(const SRawGeometry &geometry)
 {
-    GeometryBlock &b = g_block;
+    GeometryBlock &b = g_rAWGeometryBlock;
     b.geometry = geometry;
     MP_Job job;
     job.block = &b;
@@ -123,7 +123,7 @@ int MP_calcPixelRAWGeometry(int width, int height, uint16_t *source, uint16_t *d
     if (scratch == nullptr)
         return MP_OUTOFMEMORY;
 
-    GeometryBlock &b = g_block;
+    GeometryBlock &b = g_rAWGeometryBlock;
     b.geometry = MP_rawGeometryFromParams(*params, width, height);
     b.source = source;
     b.target = scratch;

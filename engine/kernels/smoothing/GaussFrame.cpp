@@ -11,7 +11,7 @@
 
 namespace
 {
-constexpr int kComboRow = 1;
+constexpr int kGaussFrameComboRow = 1;
 constexpr int kBlurPasses = 4;
 } // namespace
 
@@ -41,7 +41,7 @@ int MP_runGaussKernel(const SGaussKernel &kernel, int width, int height, const u
     b.loopStep = params->loopstep;
     b.source = source;
     b.target = destination;
-    MP_OpReadCombo(b, *params, kComboRow);
+    MP_OpReadCombo(b, *params, kGaussFrameComboRow);
 
     // 2. The effect image.
     auto *effect = static_cast<uint16_t *>(MP_GetScratchBuffer((size_t)width * (size_t)height * 6));

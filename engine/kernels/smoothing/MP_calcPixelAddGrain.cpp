@@ -18,12 +18,12 @@
 
 namespace
 {
-constexpr int kStrengthRow = 0;
+constexpr int kAddGrainStrengthRow = 0;
 constexpr int kSmoothingRow = 1;
-constexpr int kCurveRow = 2;
-constexpr int kComboRow = 3;
-constexpr int kGeometryRow = MP_ADD_GRAIN_GEOMETRY_ROW;
-constexpr int kProgressEvery = 8;
+constexpr int kAddGrainCurveRow = 2;
+constexpr int kAddGrainComboRow = 3;
+constexpr int kAddGrainGeometryRow = MP_ADD_GRAIN_GEOMETRY_ROW;
+constexpr int kAddGrainProgressEvery = 8;
 
 struct AddGrainBlock : MP_GrainBlock
 {
@@ -76,7 +76,7 @@ void MP_calcPixelAddGrain_RowsBlend(MP_Job job)
         const size_t first = (size_t)y * (size_t)b.width;
         for (int x = 0; x < b.width; ++x) {
             const int n[3] = {b.noise[first + x], b.noise[first + x], b.noise[first + x]};
-            MP_GrainBlendPixel(b.lum, b.source + (first + x) * 3, n, x, y, kGeometryRow, b, *job.params,
+            MP_GrainBlendPixel(b.lum, b.source + (first + x) * 3, n, x, y, kAddGrainGeometryRow, b, *job.params,
                                b.target + (first + x) * 3);
         }
     }
@@ -135,9 +135,9 @@ int MP_calcPixelAddGrain(int width, int height, uint16_t *source, uint16_t *dest
     b.height = height;
     b.source = source;
     b.target = destination;
-    MP_OpReadCombo(b, *params, kComboRow);
+    MP_OpReadCombo(b, *params, kAddGrainComboRow);
     const SAddGrainShape shape =
-        MP_calcAddGrainShape(width, height, params->p[kStrengthRow][0], params->p[kSmoothingRow][0]);
+        MP_calcAddGrainShape(width, height, params->p[kAddGrainStrengthRow][0], params->p[kSmoothingRow][0]);
     b.amplitude = shape.amplitude;
     b.kernelSize = MP_TruncToInt(shape.radius);
     b.loopStep = params->loopstep;
@@ -153,11 +153,11 @@ int MP_calcPixelAddGrain(int width, int height, uint16_t *source, uint16_t *dest
     b.noise = reinterpret_cast<int16_t *>(planes);
 
     // 3. Geometry sets, 4. the masking tables.
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kAddGrainGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     MP_Job job;
     job.params = params;
-    MP_GrainFillMaskTables(b, job, kCurveRow);
+    MP_GrainFillMaskTables(b, job, kAddGrainCurveRow);
     job.block = &b;
 
     // 5. The noise, 6. smoothed. Unsmoothed noise would be a different
@@ -168,11 +168,11 @@ int MP_calcPixelAddGrain(int width, int height, uint16_t *source, uint16_t *dest
         return MP_OUTOFMEMORY;
 
     // 7. Blended, unmasked (a curve at 1 everywhere) or masked.
-    const float *y = params->p[kCurveRow];
+    const float *y = params->p[kAddGrainCurveRow];
     const bool flat = y[1] >= 1.0f && y[3] >= 1.0f && y[5] >= 1.0f && y[7] >= 1.0f && y[9] >= 1.0f && y[11] >= 1.0f;
     const MP_JobWorker worker = MP_OpNeedsBlend(b, *params)
                                     ? MP_calcPixelAddGrain_RowsBlend
                                     : (flat ? MP_calcPixelAddGrain_RowsUnmasked : MP_calcPixelAddGrain_Rows);
-    MP_OpRunPasses(worker, job, height, passes, kProgressEvery);
+    MP_OpRunPasses(worker, job, height, passes, kAddGrainProgressEvery);
     return MP_SUCCESS;
 }

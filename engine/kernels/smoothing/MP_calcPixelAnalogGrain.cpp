@@ -23,14 +23,14 @@
 namespace
 {
 constexpr int kTextureRow = 0;
-constexpr int kStrengthRow = 1;
+constexpr int kAnalogGrainStrengthRow = 1;
 constexpr int kSizeRow = 2;
-constexpr int kPatternRow = 3;
-constexpr int kCurveRow = 4;
+constexpr int kAnalogGrainPatternRow = 3;
+constexpr int kAnalogGrainCurveRow = 4;
 constexpr int kTintRow = 5;
-constexpr int kComboRow = 6;
-constexpr int kGeometryRow = MP_ANALOG_GRAIN_GEOMETRY_ROW;
-constexpr int kProgressEvery = 8;
+constexpr int kAnalogGrainComboRow = 6;
+constexpr int kAnalogGrainGeometryRow = MP_ANALOG_GRAIN_GEOMETRY_ROW;
+constexpr int kAnalogGrainProgressEvery = 8;
 constexpr int kTextureBytesPerPixel = 6;
 
 // A coordinate of a grain that may lie past an image edge, wrapped around.
@@ -128,7 +128,7 @@ void MP_calcPixelAnalogGrain_RowsBlend(MP_Job job)
         for (int x = 0; x < b.width; ++x) {
             int n[3];
             tintedGrain(tint14, MP_AnalogGrainSum(b.plane, pixels, first + x), n);
-            MP_GrainBlendPixel(b.lum, b.source + (first + x) * 3, n, x, y, kGeometryRow, b, *job.params,
+            MP_GrainBlendPixel(b.lum, b.source + (first + x) * 3, n, x, y, kAnalogGrainGeometryRow, b, *job.params,
                                b.target + (first + x) * 3);
         }
     }
@@ -139,14 +139,14 @@ SAnalogGrainShape MP_calcAnalogGrainShape(const MP_Params &params)
 {
     SAnalogGrainShape shape;
     shape.slot = MP_TruncToInt(MP_OpSliderFraction(params, kTextureRow) * 17.0f + 0.05f) + MP_ANALOG_GRAIN_FIRST_SLOT;
-    const float c = sqrtf(MP_OpSliderFraction(params, kStrengthRow));
+    const float c = sqrtf(MP_OpSliderFraction(params, kAnalogGrainStrengthRow));
     shape.a7 = c / 7.0f;
     // A preview scale from a record may be anything; beyond 1 grains would
     // outgrow the sizes the layers are made for.
     const float q = MP_OpSliderFraction(params, kSizeRow);
     const float scale = MP_ClampF(params.previewscalingfactor, 0.0f, 1.0f);
     shape.size = powf(q, 1.5f) * 10.0f * (scale == scale ? scale : 0.0f) + 1.0f;
-    shape.repetitions = MP_TruncToInt(MP_OpSliderFraction(params, kPatternRow) * 1000.0f) - MP_TruncToInt(c * -253.0f);
+    shape.repetitions = MP_TruncToInt(MP_OpSliderFraction(params, kAnalogGrainPatternRow) * 1000.0f) - MP_TruncToInt(c * -253.0f);
     float t[3];
     for (int k = 0; k < 3; ++k) {
         const float v = params.p[kTintRow][2 + k];
@@ -185,7 +185,7 @@ int MP_AnalogGrainRun(int width, int height, uint16_t *source, uint16_t *destina
     b.lum = MP_GrainLumWeights(*params);
     for (int k = 0; k < 3; ++k)
         b.tint[k] = shape.tint[k];
-    MP_OpReadCombo(b, *params, kComboRow);
+    MP_OpReadCombo(b, *params, kAnalogGrainComboRow);
 
     // 2. The texture must be an RGB16 image in one of the grain slots: any
     // other slot, or a slot holding 8-bit data, would be read past its end.
@@ -206,11 +206,11 @@ int MP_AnalogGrainRun(int width, int height, uint16_t *source, uint16_t *destina
     b.plane = plane;
 
     // 3. Geometry sets, 4. masking tables.
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kAnalogGrainGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     MP_Job job;
     job.params = params;
-    MP_GrainFillMaskTables(b, job, kCurveRow);
+    MP_GrainFillMaskTables(b, job, kAnalogGrainCurveRow);
     job.block = &b;
 
     // 5. The texture's green channel, one sample per texel for the stamps.
@@ -235,7 +235,7 @@ int MP_AnalogGrainRun(int width, int height, uint16_t *source, uint16_t *destina
 
     // 10. The final mix.
     const MP_JobWorker worker = MP_OpNeedsBlend(b, *params) ? blendWorker : plainWorker;
-    MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), kProgressEvery);
+    MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), kAnalogGrainProgressEvery);
     return MP_SUCCESS;
 }
 
@@ -268,7 +268,7 @@ void MP_AnalogGrainHueRows(const MP_Job &job, MP_GrainSpace space, bool blend)
             float e[3];
             for (int k = 0; k < 3; ++k)
                 e[k] = (1.0f - w) * hue.o[k] + w * c2[k];
-            MP_OpBlendPixel(s, e, x, y, kGeometryRow, b, p, out);
+            MP_OpBlendPixel(s, e, x, y, kAnalogGrainGeometryRow, b, p, out);
         }
     }
 }

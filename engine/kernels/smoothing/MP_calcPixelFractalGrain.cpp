@@ -22,13 +22,13 @@
 
 namespace
 {
-constexpr int kStrengthRow = 0;
-constexpr int kPatternRow = 1;
+constexpr int kFractalGrainStrengthRow = 0;
+constexpr int kFractalGrainPatternRow = 1;
 constexpr int kOctaveRow = 2;
-constexpr int kCurveRow = 3;
-constexpr int kComboRow = 4;
-constexpr int kGeometryRow = MP_FRACTAL_GRAIN_GEOMETRY_ROW;
-constexpr int kProgressEvery = 8;
+constexpr int kFractalGrainCurveRow = 3;
+constexpr int kFractalGrainComboRow = 4;
+constexpr int kFractalGrainGeometryRow = MP_FRACTAL_GRAIN_GEOMETRY_ROW;
+constexpr int kFractalGrainProgressEvery = 8;
 // The draws thrown away after the frame seed, so that this grain does not
 // repeat the pattern of the other grain kernels.
 constexpr int kDiscardedDraws = 17351;
@@ -87,7 +87,7 @@ void MP_calcPixelFractalGrain_RowsBlend(MP_Job job)
         for (int x = 0; x < b.width; ++x) {
             const int g = (int)b.accumulator[first + x] - MP_GRAIN_ZERO;
             const int n[3] = {g, g, g};
-            MP_GrainBlendPixel(b.lum, b.source + (first + x) * 3, n, x, y, kGeometryRow, b, *job.params,
+            MP_GrainBlendPixel(b.lum, b.source + (first + x) * 3, n, x, y, kFractalGrainGeometryRow, b, *job.params,
                                b.target + (first + x) * 3);
         }
     }
@@ -116,7 +116,7 @@ int MP_FractalGrainRun(int width, int height, uint16_t *source, uint16_t *destin
     // each is limited to the slider's travel (the octave and repetition loops
     // depend on them).
     const SFractalGrainShape shape =
-        MP_calcFractalGrainShape(MP_OpSliderFraction(*params, kStrengthRow), MP_OpSliderFraction(*params, kPatternRow),
+        MP_calcFractalGrainShape(MP_OpSliderFraction(*params, kFractalGrainStrengthRow), MP_OpSliderFraction(*params, kFractalGrainPatternRow),
                                  MP_OpSliderFraction(*params, kOctaveRow));
     MP_FractalGrainBlock b;
     b.width = width;
@@ -126,7 +126,7 @@ int MP_FractalGrainRun(int width, int height, uint16_t *source, uint16_t *destin
     b.amplitude = shape.amplitude;
     b.loopStep = params->loopstep;
     b.lum = MP_GrainLumWeights(*params);
-    MP_OpReadCombo(b, *params, kComboRow);
+    MP_OpReadCombo(b, *params, kFractalGrainComboRow);
 
     // 2., 3. The frame seed and the band streams.
     MP_GrainFrameSeed(kDiscardedDraws);
@@ -141,11 +141,11 @@ int MP_FractalGrainRun(int width, int height, uint16_t *source, uint16_t *destin
     b.accumulator = accumulator.as<uint16_t>();
 
     // 5. Geometry sets, 6. masking tables, 7. the empty grain.
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kFractalGrainGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     MP_Job job;
     job.params = params;
-    MP_GrainFillMaskTables(b, job, kCurveRow);
+    MP_GrainFillMaskTables(b, job, kFractalGrainCurveRow);
     job.block = &b;
     std::memset(b.accumulator, 0x7F, pixels * 2);
 
@@ -178,7 +178,7 @@ int MP_FractalGrainRun(int width, int height, uint16_t *source, uint16_t *destin
 
     // 9. The final mix.
     const MP_JobWorker worker = MP_OpNeedsBlend(b, *params) ? blendWorker : plainWorker;
-    MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), kProgressEvery);
+    MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), kFractalGrainProgressEvery);
     return MP_SUCCESS;
 }
 
@@ -215,7 +215,7 @@ void MP_FractalGrainHueRows(const MP_Job &job, MP_GrainSpace space, bool blend)
             float e[3];
             for (int k = 0; k < 3; ++k)
                 e[k] = (1.0f - w) * hue.o[k] + w * c2[k];
-            MP_OpBlendPixel(s, e, x, y, kGeometryRow, b, p, out);
+            MP_OpBlendPixel(s, e, x, y, kFractalGrainGeometryRow, b, p, out);
         }
     }
 }

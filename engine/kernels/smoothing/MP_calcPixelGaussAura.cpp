@@ -23,8 +23,8 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_GAUSS_AURA_GEOMETRY_ROW;
-constexpr float kUnit = MP_FROM16;
+constexpr int kGaussAuraGeometryRow = MP_GAUSS_AURA_GEOMETRY_ROW;
+constexpr float kGaussAuraUnit = MP_FROM16;
 
 struct AuraBlock : MP_OpBlock
 {
@@ -36,11 +36,11 @@ struct AuraBlock : MP_OpBlock
 inline float auraChannel(float a, int v, uint16_t e)
 {
     const float d = MP_SharedLut[v];
-    const float s = 1.0f - (1.0f - d) * (1.0f - (float)e * kUnit);
+    const float s = 1.0f - (1.0f - d) * (1.0f - (float)e * kGaussAuraUnit);
     return std::clamp(d + a * (s - d), 0.0f, 1.0f);
 }
 
-template <bool Blend> void rows(MP_Job job)
+template <bool Blend> void rowsGaussAura(MP_Job job)
 {
     const AuraBlock &b = job.blockAs<AuraBlock>();
     const MP_Params &p = *job.params;
@@ -59,8 +59,8 @@ template <bool Blend> void rows(MP_Job job)
                     out[3 * x + ch] = (uint16_t)(int)(r[ch] * 65535.0f);
                 continue;
             }
-            const float o[3] = {in[3 * x] * kUnit, in[3 * x + 1] * kUnit, in[3 * x + 2] * kUnit};
-            const float g = MP_OpGeometryOpacity(x, y, kGeometryRow, b, p);
+            const float o[3] = {in[3 * x] * kGaussAuraUnit, in[3 * x + 1] * kGaussAuraUnit, in[3 * x + 2] * kGaussAuraUnit};
+            const float g = MP_OpGeometryOpacity(x, y, kGaussAuraGeometryRow, b, p);
             if (g <= 0.0f)
                 MP_OpWriteBase(o, out + 3 * x);
             else
@@ -71,12 +71,12 @@ template <bool Blend> void rows(MP_Job job)
 
 void MP_calcPixelGaussAura_Rows(MP_Job job)
 {
-    rows<false>(job);
+    rowsGaussAura<false>(job);
 }
 
 void MP_calcPixelGaussAura_RowsBlend(MP_Job job)
 {
-    rows<true>(job);
+    rowsGaussAura<true>(job);
 }
 
 // Steps shared by the driver and the variant; `blurTemp` may be null (the
@@ -87,7 +87,7 @@ int runAura(int passes, int width, int height, uint16_t *source, uint16_t *desti
     // 1. The geometry row as the caller passed it: the stretch at the end
     // applies the same sets.
     float geometry[MP_MAX_PARAMETERSETS];
-    std::memcpy(geometry, params->p[kGeometryRow], sizeof geometry);
+    std::memcpy(geometry, params->p[kGaussAuraGeometryRow], sizeof geometry);
 
     AuraBlock b;
     b.width = width;
@@ -106,7 +106,7 @@ int runAura(int passes, int width, int height, uint16_t *source, uint16_t *desti
     MP_WorkBlock tableBlock;
     if (!tableBlock.acquire(65536 * sizeof(uint16_t)))
         return MP_OUTOFMEMORY;
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kGaussAuraGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     MP_Job job;
     job.params = params;

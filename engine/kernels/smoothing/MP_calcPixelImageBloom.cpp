@@ -29,8 +29,8 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_IMAGE_BLOOM_GEOMETRY_ROW;
-constexpr float kUnit = MP_FROM16;
+constexpr int kImageBloomGeometryRow = MP_IMAGE_BLOOM_GEOMETRY_ROW;
+constexpr float kImageBloomUnit = MP_FROM16;
 
 struct BloomBlock : MP_OpBlock
 {
@@ -49,10 +49,10 @@ void bloomPixel(const BloomBlock &b, int L0, float sum, float weight, const floa
         r[0] = c[0], r[1] = c[1], r[2] = c[2];
         return;
     }
-    const float A = sum / weight * kUnit;
+    const float A = sum / weight * kImageBloomUnit;
     const float K = MP_SqrtTable[L0];
     const float M = MP_CurveLut[L0];
-    const float N = K / ((float)L0 * kUnit + 0.001f);
+    const float N = K / ((float)L0 * kImageBloomUnit + 0.001f);
     const float s = b.strength;
     for (int i = 0; i < 3; ++i) {
         const float a = A * ((1.0f - K) + N * c[i]) * b.factor[i];
@@ -61,7 +61,7 @@ void bloomPixel(const BloomBlock &b, int L0, float sum, float weight, const floa
     }
 }
 
-template <bool Blend> void rows(MP_Job job)
+template <bool Blend> void rowsImageBloom(MP_Job job)
 {
     const BloomBlock &b = job.blockAs<BloomBlock>();
     const MP_Params &p = *job.params;
@@ -90,10 +90,10 @@ template <bool Blend> void rows(MP_Job job)
                                  });
             for (int i = 0; i < count; ++i) {
                 const int x = x0 + i;
-                const float c[3] = {in[3 * x] * kUnit, in[3 * x + 1] * kUnit, in[3 * x + 2] * kUnit};
+                const float c[3] = {in[3 * x] * kImageBloomUnit, in[3 * x + 1] * kImageBloomUnit, in[3 * x + 2] * kImageBloomUnit};
                 const int L0 = b.plane[(size_t)y * planeWidth + x];
                 if (Blend) {
-                    const float g = MP_OpGeometryOpacity(x, y, kGeometryRow, b, p);
+                    const float g = MP_OpGeometryOpacity(x, y, kImageBloomGeometryRow, b, p);
                     if (g <= 0.0f) {
                         MP_OpWriteBase(c, out + 3 * x);
                         continue;
@@ -114,12 +114,12 @@ template <bool Blend> void rows(MP_Job job)
 
 void MP_calcPixelImageBloom_Rows(MP_Job job)
 {
-    rows<false>(job);
+    rowsImageBloom<false>(job);
 }
 
 void MP_calcPixelImageBloom_RowsBlend(MP_Job job)
 {
-    rows<true>(job);
+    rowsImageBloom<true>(job);
 }
 
 // The plane from the per-pixel weights when they exist, else from the
@@ -161,7 +161,7 @@ int MP_calcPixelImageBloom(int width, int height, uint16_t *source, uint16_t *de
     }
     if (b.window.panorama && !(b.window.wrap = MP_FillSteppedWrap(wrapBlock, width, b.window.columnReach)))
         return MP_OUTOFMEMORY;
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kImageBloomGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     if (weights)
         MP_calcPreSmoothing(params->p[0][0], source, weights, width, height, sourceBytesPerPixel,

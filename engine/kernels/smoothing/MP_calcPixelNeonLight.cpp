@@ -24,10 +24,10 @@ constexpr int kIntensityRow = 0;
 constexpr int kSoftnessRow = 1;
 constexpr int kDarkeningRow = 2;
 constexpr int kColourRow = 3;
-constexpr int kComboRow = 4;
-constexpr int kGeometryRow = MP_NEON_LIGHT_GEOMETRY_ROW;
+constexpr int kNeonLightComboRow = 4;
+constexpr int kNeonLightGeometryRow = MP_NEON_LIGHT_GEOMETRY_ROW;
 constexpr int kHaloPasses = 2;
-constexpr int kProgressEvery = 8;
+constexpr int kNeonLightProgressEvery = 8;
 // q / 32767 as the single-precision factor 32769 / 2^30.
 constexpr float kFrom15 = 3.0518509e-05f;
 
@@ -84,7 +84,7 @@ void MP_calcPixelNeonLight_RowsBlend(MP_Job job)
             float e[3];
             for (int k = 0; k < 3; ++k)
                 e[k] = MP_MinF(1.0f, lut[s[k]] + w * b.tint[k]);
-            MP_OpBlendPixel(s, e, x, y, kGeometryRow, b, p, b.target + (first + x) * 3);
+            MP_OpBlendPixel(s, e, x, y, kNeonLightGeometryRow, b, p, b.target + (first + x) * 3);
         }
     }
 }
@@ -143,7 +143,7 @@ int MP_calcPixelNeonLight(int width, int height, uint16_t *source, uint16_t *des
         b.direction[k] = b.tint[k] + 0.001f;
     }
     MP_Normalize3(b.direction);
-    MP_OpReadCombo(b, *params, kComboRow);
+    MP_OpReadCombo(b, *params, kNeonLightComboRow);
 
     // 1. The similarity plane and the blur temporary, both Grey16, in the
     // scratch buffer. A missing buffer is a failure: the destination keeps
@@ -155,7 +155,7 @@ int MP_calcPixelNeonLight(int width, int height, uint16_t *source, uint16_t *des
     b.plane = planes;
 
     // 2. Geometry sets.
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kNeonLightGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
 
     // 3. The darkening curve (i / 65535)^e.
@@ -171,6 +171,6 @@ int MP_calcPixelNeonLight(int width, int height, uint16_t *source, uint16_t *des
 
     // 6. The darkened image with the halo added, plain or blended.
     const MP_JobWorker worker = MP_OpNeedsBlend(b, *params) ? MP_calcPixelNeonLight_RowsBlend : MP_calcPixelNeonLight_Rows;
-    MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), kProgressEvery);
+    MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), kNeonLightProgressEvery);
     return MP_SUCCESS;
 }

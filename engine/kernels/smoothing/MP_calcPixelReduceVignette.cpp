@@ -23,10 +23,10 @@
 
 namespace
 {
-constexpr int kStrengthRow = 0;
+constexpr int kReduceVignetteStrengthRow = 0;
 constexpr int kIterationsRow = 1;
-constexpr int kComboRow = 2;
-constexpr int kGeometryRow = MP_REDUCE_VIGNETTE_GEOMETRY_ROW;
+constexpr int kReduceVignetteComboRow = 2;
+constexpr int kReduceVignetteGeometryRow = MP_REDUCE_VIGNETTE_GEOMETRY_ROW;
 
 struct VignetteBlock : MP_OpBlock
 {
@@ -156,7 +156,7 @@ void MP_calcPixelReduceVignette_Pass1(MP_Job job)
 // iteration image as effect colour.
 void MP_calcPixelReduceVignette_RowsBlend(MP_Job job)
 {
-    MP_OpBlendEffectImageRows(job, kGeometryRow);
+    MP_OpBlendEffectImageRows(job, kReduceVignetteGeometryRow);
 }
 } // namespace
 
@@ -168,7 +168,7 @@ int MP_calcPixelReduceVignette(int width, int height, uint16_t *source, uint16_t
     MP_EngineOperationScope scope(0);
 
     // Controls: the strength slider gives both the strength and the blur size.
-    const float strength = MP_OpSliderFraction(*params, kStrengthRow);
+    const float strength = MP_OpSliderFraction(*params, kReduceVignetteStrengthRow);
     const int blurSize = MP_OpBlurSize(width, height, strength);
     const int iterations = MP_TruncToInt(MP_OpSliderFraction(*params, kIterationsRow) * 8.0f + 4.0001f);
 
@@ -185,7 +185,7 @@ int MP_calcPixelReduceVignette(int width, int height, uint16_t *source, uint16_t
 
     // 2. Geometry sets (needed only by the final blend, but a missing table is
     // a failure before anything is written), and the working copy.
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY) {
+    if (MP_prepareGeometrySets(width, height, kReduceVignetteGeometryRow, params) == MP_OUTOFMEMORY) {
         MP_ReportKernelProgress(1.0f);
         return MP_OUTOFMEMORY;
     }
@@ -228,7 +228,7 @@ int MP_calcPixelReduceVignette(int width, int height, uint16_t *source, uint16_t
     b.source = source;
     b.target = destination;
     b.effect = iteration;
-    MP_OpReadCombo(b, *params, kComboRow);
+    MP_OpReadCombo(b, *params, kReduceVignetteComboRow);
     const bool blend = MP_OpNeedsBlend(b, *params);
     MP_OpRunPasses(blend ? MP_calcPixelReduceVignette_RowsBlend : MP_calcPixelGaussSmooth_Rows, job, height, passes,
                    MP_OP_NO_PROGRESS);

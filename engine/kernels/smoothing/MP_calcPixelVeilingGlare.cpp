@@ -25,9 +25,9 @@
 
 namespace
 {
-constexpr int kCurveRow = MP_VEILING_GLARE_CURVE_ROW;
-constexpr int kGeometryRow = MP_VEILING_GLARE_GEOMETRY_ROW;
-constexpr float kUnit = MP_FROM16;
+constexpr int kVeilingGlareCurveRow = MP_VEILING_GLARE_CURVE_ROW;
+constexpr int kVeilingGlareGeometryRow = MP_VEILING_GLARE_GEOMETRY_ROW;
+constexpr float kVeilingGlareUnit = MP_FROM16;
 
 struct GlareBlock : MP_OpBlock
 {
@@ -42,12 +42,12 @@ struct GlareBlock : MP_OpBlock
 void MP_calcPixelVeilingGlare_Lut(MP_Job job)
 {
     const GlareBlock &b = job.blockAs<GlareBlock>();
-    const float *s = job.params->p[kCurveRow];
+    const float *s = job.params->p[kVeilingGlareCurveRow];
     MP_calcSplineTable(job.y_begin, job.y_end, MP_CurveLut, s[0], s[2], s[4], s[6], s[8], s[10], s[1], s[3], s[5],
                        s[7], s[9], s[11]);
     const float exponent = 1.0f - b.strength * 0.5f;
     for (int i = job.y_begin; i < job.y_end; ++i) {
-        const float d = (float)i * kUnit;
+        const float d = (float)i * kVeilingGlareUnit;
         MP_SharedLut[i] = powf(d, exponent);
         const float w = 1.0f / (d + 0.0100000007f);
         MP_RangeWeightLut[65536 + i] = w;
@@ -55,7 +55,7 @@ void MP_calcPixelVeilingGlare_Lut(MP_Job job)
     }
 }
 
-template <bool Blend> void rows(MP_Job job)
+template <bool Blend> void rowsVeilingGlare(MP_Job job)
 {
     const GlareBlock &b = job.blockAs<GlareBlock>();
     const MP_Params &p = *job.params;
@@ -86,15 +86,15 @@ template <bool Blend> void rows(MP_Job job)
                     }
                     continue;
                 }
-                const float o[3] = {v[0] * kUnit, v[1] * kUnit, v[2] * kUnit};
-                const float g = MP_OpGeometryOpacity(x, y, kGeometryRow, b, p);
+                const float o[3] = {v[0] * kVeilingGlareUnit, v[1] * kVeilingGlareUnit, v[2] * kVeilingGlareUnit};
+                const float g = MP_OpGeometryOpacity(x, y, kVeilingGlareGeometryRow, b, p);
                 if (g <= 0.0f) {
                     MP_OpWriteBase(o, out + 3 * x);
                     continue;
                 }
                 float e[3];
                 for (int ch = 0; ch < 3; ++ch) {
-                    const float m = weight > 0.0f ? sum[ch] / weight * kUnit : o[ch];
+                    const float m = weight > 0.0f ? sum[ch] / weight * kVeilingGlareUnit : o[ch];
                     const float q = m > o[ch] ? o[ch] - MP_SharedLut[MP_OpLutIndexOf(m - o[ch])]
                                               : o[ch] + MP_SharedLut[MP_OpLutIndexOf(o[ch] - m)];
                     e[ch] = std::clamp((1.0f - s) * o[ch] + s * q, 0.0f, 1.0f);
@@ -107,12 +107,12 @@ template <bool Blend> void rows(MP_Job job)
 
 void MP_calcPixelVeilingGlare_Rows(MP_Job job)
 {
-    rows<false>(job);
+    rowsVeilingGlare<false>(job);
 }
 
 void MP_calcPixelVeilingGlare_RowsBlend(MP_Job job)
 {
-    rows<true>(job);
+    rowsVeilingGlare<true>(job);
 }
 } // namespace
 
@@ -142,7 +142,7 @@ int MP_calcPixelVeilingGlare(int width, int height, uint16_t *source, uint16_t *
         return MP_OUTOFMEMORY;
     if (b.window.panorama && !(b.window.wrap = MP_FillSteppedWrap(wrapBlock, width, b.window.columnReach)))
         return MP_OUTOFMEMORY;
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kVeilingGlareGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     b.plane = planeBlock.as<uint16_t>();
     b.target = result;

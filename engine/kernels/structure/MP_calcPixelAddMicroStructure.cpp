@@ -18,7 +18,7 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_MICROSTRUCTURE_GEOMETRY_ROW;
+constexpr int kAddMicroStructureGeometryRow = MP_MICROSTRUCTURE_GEOMETRY_ROW;
 constexpr int kBands = 7; // grey, red, yellow, green, cyan, blue, purple
 constexpr int kFirstSlot = 1000;
 constexpr int kLastCategoryOffset = 49; // eight categories of seven slots: 1000 .. 1055
@@ -126,7 +126,7 @@ void microRows(const MP_Job &job, bool blended)
             const size_t at = ((size_t)y * w + x) * 3;
             float s[3], out[3];
             MP_OpReadExact(b.source + at, s);
-            const float g = blended ? MP_OpGeometryOpacity(x, y, kGeometryRow, b, p) : 1.0f;
+            const float g = blended ? MP_OpGeometryOpacity(x, y, kAddMicroStructureGeometryRow, b, p) : 1.0f;
             if (g <= 0.0f) {
                 MP_OpWriteBase(s, b.target + at);
             } else {
@@ -201,7 +201,7 @@ int MP_calcPixelAddMicroStructure(int width, int height, uint16_t *source, uint1
         b.weights[band] = MP_OpSliderFraction(p, 2 + band) * 6.0f * preview;
 
     SScratchRun run;
-    run.geometryRow = kGeometryRow;
+    run.geometryRow = kAddMicroStructureGeometryRow;
     run.comboRow = MP_MICROSTRUCTURE_COMBO_ROW;
     run.plain = MP_calcPixelAddMicroStructure_Rows;
     run.blended = MP_calcPixelAddMicroStructure_RowsBlend;

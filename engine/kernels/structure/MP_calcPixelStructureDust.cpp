@@ -17,7 +17,7 @@
 
 namespace
 {
-constexpr int kGeometryRow = MP_STRUCTURE_DUST_GEOMETRY_ROW;
+constexpr int kStructureDustGeometryRow = MP_STRUCTURE_DUST_GEOMETRY_ROW;
 constexpr int kTile = 128;
 constexpr int kTiles = 16;
 constexpr int kAtlasSize = 4 * kTile;
@@ -113,7 +113,7 @@ int MP_calcPixelStructureDust(int width, int height, uint16_t *source, uint16_t 
     MP_OpReadCombo(b, p, MP_STRUCTURE_DUST_COMBO_ROW);
     MP_WorkBlock work;
     // The sets decide the path; the plain path needs no work image.
-    if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == MP_OUTOFMEMORY)
+    if (MP_prepareGeometrySets(width, height, kStructureDustGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     const bool blended = MP_OpNeedsBlend(b, p);
     if (blended && !work.acquire((size_t)width * (size_t)height * 3 * sizeof(uint16_t)))

@@ -16,57 +16,57 @@
 namespace
 {
 
-constexpr int kColourRow = 3;
+constexpr int kStyleButtercreamColourRow = 3;
 
-float intensity(const MP_Params &s)
+float intensityStyleButtercream(const MP_Params &s)
 {
     return s.p[0][0];
 }
 
-const SStyleStep kSteps[] = {
+const SStyleStep kStyleButtercreamSteps[] = {
     {MP_calcPixelLightShadow, 4, 5,
      [](MP_Params &c, const MP_Params &s) {
          c.p[0][0] = 1.0f;
          c.p[1][0] = 0.0f;
-         c.p[2][0] = 0.5f - 0.25f * intensity(s);
-         c.p[3][0] = 0.5f + 0.25f * intensity(s);
+         c.p[2][0] = 0.5f - 0.25f * intensityStyleButtercream(s);
+         c.p[3][0] = 0.5f + 0.25f * intensityStyleButtercream(s);
      }},
     {MP_calcPixelColorMix, 2, 3,
      [](MP_Params &c, const MP_Params &s) {
-         c.p[0][0] = 0.8f * intensity(s);
-         MP_StyleCopyColour(c, 1, s, kColourRow);
+         c.p[0][0] = 0.8f * intensityStyleButtercream(s);
+         MP_StyleCopyColour(c, 1, s, kStyleButtercreamColourRow);
      }},
     // Blue tones, strongest in the shadows, at the look's intensity.
     {MP_calcPixelSepia, 2, 3,
      [](MP_Params &c, const MP_Params &s) {
          MP_StyleSetCurve(c, 0, {0.0f, 1.0f, 0.2f, 0.8f, 0.4f, 0.2f, 0.6f, 0.04f, 0.8f, 0.02f, 1.0f, 0.0f});
          MP_StyleSetColour(c, 1, 0.1f, 0.1f, 0.8f);
-         c.p[2][1] = 100.0f * intensity(s);
+         c.p[2][1] = 100.0f * intensityStyleButtercream(s);
      }},
     {MP_calcPixelLocalContrast, 3, 4,
      [](MP_Params &c, const MP_Params &s) {
          c.p[0][0] = 0.1f;
-         c.p[1][0] = 0.25f - 0.25f * intensity(s);
+         c.p[1][0] = 0.25f - 0.25f * intensityStyleButtercream(s);
          MP_StyleSetCurve(c, 2, MP_StyleMidtoneMask);
      }},
     {MP_calcPixelBasicTools, 4, 5,
      [](MP_Params &c, const MP_Params &s) {
          c.p[0][0] = 0.5f;
          c.p[1][0] = 0.5f;
-         c.p[2][0] = 0.5f + 0.25f * intensity(s);
+         c.p[2][0] = 0.5f + 0.25f * intensityStyleButtercream(s);
          MP_StyleSetCurve(c, 3, MP_StyleFlatMask);
      }},
     {MP_calcPixelDynamicLuminance, 2, 3, [](MP_Params &c, const MP_Params &s) { MP_StyleDynamicLuminance(c, s.p[1][0]); }},
     {MP_calcPixelAddGrain, 3, 4, [](MP_Params &c, const MP_Params &s) { MP_StyleGrain(c, s.p[2][0]); }},
 };
 
-const SStyleLook kLook = {kSteps, 7, 7, MP_BUTTERCREAM_LAYER_ROW, MP_BUTTERCREAM_GEOMETRY_ROW, MP_JobCompositeRow5};
+const SStyleLook kStyleButtercreamLook = {kStyleButtercreamSteps, 7, 7, MP_BUTTERCREAM_LAYER_ROW, MP_BUTTERCREAM_GEOMETRY_ROW, MP_JobCompositeRow5};
 
 } // namespace
 
 int MP_calcPixelStyleButtercream(int width, int height, uint16_t *source, uint16_t *destination,
                                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params)
 {
-    return MP_runStyle(kLook, width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,
+    return MP_runStyle(kStyleButtercreamLook, width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,
                        params);
 }

@@ -35,7 +35,7 @@ void crossCurve(MP_Params &c, int row, float amount)
                               0.6f - 0.095f * amount, 0.8f, 0.8f - 0.195f * amount, 1.0f, 1.0f});
 }
 
-const SStyleStep kSteps[] = {
+const SStyleStep kStyleCrossSteps[] = {
     {MP_calcPixelColorGradation, 3, 4,
      [](MP_Params &c, const MP_Params &s) {
          float amounts[3];
@@ -55,13 +55,13 @@ const SStyleStep kSteps[] = {
      }},
 };
 
-const SStyleLook kLook = {kSteps, 4, 4, MP_CROSS_LAYER_ROW, MP_CROSS_GEOMETRY_ROW, MP_JobCompositeRow7};
+const SStyleLook kStyleCrossLook = {kStyleCrossSteps, 4, 4, MP_CROSS_LAYER_ROW, MP_CROSS_GEOMETRY_ROW, MP_JobCompositeRow7};
 
 } // namespace
 
 int MP_calcPixelStyleCross(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                            int destinationBytesPerPixel, MP_Params *params)
 {
-    return MP_runStyle(kLook, width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,
+    return MP_runStyle(kStyleCrossLook, width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,
                        params);
 }

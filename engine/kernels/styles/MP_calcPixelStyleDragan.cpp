@@ -17,7 +17,7 @@
 namespace
 {
 
-float intensity(const MP_Params &s)
+float intensityStyleDragan(const MP_Params &s)
 {
     return s.p[0][0];
 }
@@ -26,36 +26,36 @@ float intensity(const MP_Params &s)
 void wideContrast(MP_Params &c, const MP_Params &s, float radiusSlider)
 {
     c.p[0][0] = radiusSlider;
-    c.p[1][0] = 0.25f + 0.5f * intensity(s);
+    c.p[1][0] = 0.25f + 0.5f * intensityStyleDragan(s);
     MP_StyleSetCurve(c, 2, MP_StyleMidtoneMask);
 }
 
 // Sharpen and de-noise: strength I over the whole tonal range.
 void atIntensity(MP_Params &c, const MP_Params &s)
 {
-    c.p[0][0] = intensity(s);
+    c.p[0][0] = intensityStyleDragan(s);
     MP_StyleSetCurve(c, 1, MP_StyleFlatMask);
 }
 
-const SStyleStep kSteps[] = {
+const SStyleStep kStyleDraganSteps[] = {
     {MP_calcPixelBleachBypass, 3, 4,
      [](MP_Params &c, const MP_Params &s) {
-         c.p[0][0] = 0.3f * intensity(s);
+         c.p[0][0] = 0.3f * intensityStyleDragan(s);
          c.p[1][0] = 1.0f - s.p[3][0];
          MP_StyleSetCurve(c, 2, MP_StyleMidtoneMask);
      }},
     {MP_calcPixelLocalContrast, 3, 4,
      [](MP_Params &c, const MP_Params &s) {
          c.p[0][0] = 0.1f;
-         c.p[1][0] = 0.25f - 0.125f * intensity(s);
+         c.p[1][0] = 0.25f - 0.125f * intensityStyleDragan(s);
          MP_StyleSetCurve(c, 2, MP_StyleFlatMask);
      },
      nullptr, 50},
     {MP_calcPixelEnhance, 4, 5,
      [](MP_Params &c, const MP_Params &s) {
          c.p[0][0] = 0.1f;
-         c.p[1][0] = 0.1f * intensity(s) + 0.5f * s.p[2][0];
-         c.p[2][0] = intensity(s);
+         c.p[1][0] = 0.1f * intensityStyleDragan(s) + 0.5f * s.p[2][0];
+         c.p[2][0] = intensityStyleDragan(s);
          MP_StyleSetCurve(c, 3, MP_StyleFlatMask);
      },
      nullptr, 50},
@@ -70,13 +70,13 @@ const SStyleStep kSteps[] = {
     {MP_calcPixelDynamicLuminance, 2, 3, [](MP_Params &c, const MP_Params &s) { MP_StyleDynamicLuminance(c, s.p[1][0]); }},
 };
 
-const SStyleLook kLook = {kSteps, 9, 9, MP_DRAGAN_LAYER_ROW, MP_DRAGAN_GEOMETRY_ROW, MP_JobCompositeRow5};
+const SStyleLook kStyleDraganLook = {kStyleDraganSteps, 9, 9, MP_DRAGAN_LAYER_ROW, MP_DRAGAN_GEOMETRY_ROW, MP_JobCompositeRow5};
 
 } // namespace
 
 int MP_calcPixelStyleDragan(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                             int destinationBytesPerPixel, MP_Params *params)
 {
-    return MP_runStyle(kLook, width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,
+    return MP_runStyle(kStyleDraganLook, width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,
                        params);
 }

@@ -12,13 +12,13 @@
 namespace
 {
 
-const SStyleLook kLook = {MP_StyleHighKeySteps, 11, 11, MP_HIGHKEY_LAYER_ROW, MP_HIGHKEY_GEOMETRY_ROW, MP_JobCompositeRow6};
+const SStyleLook kStyleHighKeyLook = {MP_StyleHighKeySteps, 11, 11, MP_HIGHKEY_LAYER_ROW, MP_HIGHKEY_GEOMETRY_ROW, MP_JobCompositeRow6};
 
 } // namespace
 
 int MP_calcPixelStyleHighKey(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                              int destinationBytesPerPixel, MP_Params *params)
 {
-    return MP_runStyle(kLook, width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,
+    return MP_runStyle(kStyleHighKeyLook, width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,
                        params);
 }

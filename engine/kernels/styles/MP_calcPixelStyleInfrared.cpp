@@ -15,16 +15,16 @@
 namespace
 {
 
-float intensity(const MP_Params &s)
+float intensityStyleInfrared(const MP_Params &s)
 {
     return s.p[0][0];
 }
 
-const SStyleStep kSteps[] = {
+const SStyleStep kStyleInfraredSteps[] = {
     {MP_calcPixelLocalContrast, 3, 4,
      [](MP_Params &c, const MP_Params &s) {
          c.p[0][0] = 0.1f;
-         c.p[1][0] = 0.25f - 0.25f * intensity(s);
+         c.p[1][0] = 0.25f - 0.25f * intensityStyleInfrared(s);
          MP_StyleSetCurve(c, 2, MP_StyleFlatMask);
      },
      nullptr, 50},
@@ -32,20 +32,20 @@ const SStyleStep kSteps[] = {
     {MP_calcPixelColorFilter, 3, 4,
      [](MP_Params &c, const MP_Params &s) {
          c.p[0][0] = 0.0f;
-         c.p[1][0] = 0.5f * intensity(s);
+         c.p[1][0] = 0.5f * intensityStyleInfrared(s);
          c.p[2][0] = 0.0f;
      }},
     {MP_calcPixelColorFilter, 3, 4,
      [](MP_Params &c, const MP_Params &s) {
          c.p[0][0] = 0.291f;
-         c.p[1][0] = 0.95f * intensity(s);
+         c.p[1][0] = 0.95f * intensityStyleInfrared(s);
          c.p[2][0] = 1.0f;
      }},
     // The glow shares its progress share with the grain.
     {MP_calcPixelImageBloom, 4, 5,
      [](MP_Params &c, const MP_Params &s) {
          c.p[0][0] = 0.1f;
-         c.p[1][0] = 0.3f * intensity(s);
+         c.p[1][0] = 0.3f * intensityStyleInfrared(s);
          c.p[2][0] = 0.348148f;
          MP_StyleSetCurve(c, 3, MP_StyleGlowMask);
      },
@@ -53,13 +53,13 @@ const SStyleStep kSteps[] = {
     {MP_calcPixelAddGrain, 3, 4, [](MP_Params &c, const MP_Params &s) { MP_StyleGrain(c, s.p[2][0]); }},
 };
 
-const SStyleLook kLook = {kSteps, 6, 6, MP_INFRARED_LAYER_ROW, MP_INFRARED_GEOMETRY_ROW, MP_JobCompositeRow4};
+const SStyleLook kStyleInfraredLook = {kStyleInfraredSteps, 6, 6, MP_INFRARED_LAYER_ROW, MP_INFRARED_GEOMETRY_ROW, MP_JobCompositeRow4};
 
 } // namespace
 
 int MP_calcPixelStyleInfrared(int width, int height, uint16_t *source, uint16_t *destination,
                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params)
 {
-    return MP_runStyle(kLook, width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,
+    return MP_runStyle(kStyleInfraredLook, width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,
                        params);
 }

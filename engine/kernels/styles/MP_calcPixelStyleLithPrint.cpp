@@ -16,44 +16,44 @@
 namespace
 {
 
-constexpr int kColourRow = 3;
+constexpr int kStyleLithPrintColourRow = 3;
 
-float intensity(const MP_Params &s)
+float intensityStyleLithPrint(const MP_Params &s)
 {
     return s.p[0][0];
 }
 
-const SStyleStep kSteps[] = {
+const SStyleStep kStyleLithPrintSteps[] = {
     {MP_calcPixelGradationLagrange, 1, 2,
      [](MP_Params &c, const MP_Params &s) {
-         const float i = intensity(s);
+         const float i = intensityStyleLithPrint(s);
          MP_StyleSetCurve(c, 0, {0.0f, 0.0f, 0.2f, 0.2f - 0.18f * i, 0.4f, 0.4f - 0.12f * i, 0.6f, 0.6f + 0.05f * i,
                                  0.8f, 0.8f + 0.1f * i, 1.0f, 1.0f});
      }},
     {MP_calcPixelLocalContrast, 3, 4,
      [](MP_Params &c, const MP_Params &s) {
          c.p[0][0] = 0.1f;
-         c.p[1][0] = 0.25f - 0.25f * intensity(s);
+         c.p[1][0] = 0.25f - 0.25f * intensityStyleLithPrint(s);
          MP_StyleSetCurve(c, 2, MP_StyleMidtoneMask);
      },
      nullptr, 50},
     {MP_calcPixelLocalContrast, 3, 4,
      [](MP_Params &c, const MP_Params &s) {
          c.p[0][0] = 1.0f;
-         c.p[1][0] = 0.25f + 0.5f * intensity(s);
+         c.p[1][0] = 0.25f + 0.5f * intensityStyleLithPrint(s);
          MP_StyleSetCurve(c, 2, MP_StyleMidtoneMask);
      },
      nullptr, 500},
     {MP_calcPixelSepia, 2, 3,
      [](MP_Params &c, const MP_Params &s) {
          MP_StyleSetCurve(c, 0, MP_StyleFlatMask);
-         MP_StyleCopyColour(c, 1, s, kColourRow);
+         MP_StyleCopyColour(c, 1, s, kStyleLithPrintColourRow);
      }},
     // The glow shares its progress share with the brightness step.
     {MP_calcPixelImageBloom, 4, 5,
      [](MP_Params &c, const MP_Params &s) {
          c.p[0][0] = 0.15f;
-         c.p[1][0] = intensity(s);
+         c.p[1][0] = intensityStyleLithPrint(s);
          c.p[2][0] = 0.35385185f;
          MP_StyleSetCurve(c, 3, {0.0f, 0.0f, 0.2f, 0.04f, 0.4f, 0.1f, 0.6f, 0.6f, 0.8f, 0.8f, 1.0f, 1.0f});
      },
@@ -62,13 +62,13 @@ const SStyleStep kSteps[] = {
     {MP_calcPixelAddGrain, 3, 4, [](MP_Params &c, const MP_Params &s) { MP_StyleGrain(c, s.p[2][0]); }},
 };
 
-const SStyleLook kLook = {kSteps, 7, 7, MP_LITHPRINT_LAYER_ROW, MP_LITHPRINT_GEOMETRY_ROW, MP_JobCompositeRow5};
+const SStyleLook kStyleLithPrintLook = {kStyleLithPrintSteps, 7, 7, MP_LITHPRINT_LAYER_ROW, MP_LITHPRINT_GEOMETRY_ROW, MP_JobCompositeRow5};
 
 } // namespace
 
 int MP_calcPixelStyleLithPrint(int width, int height, uint16_t *source, uint16_t *destination,
                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params)
 {
-    return MP_runStyle(kLook, width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,
+    return MP_runStyle(kStyleLithPrintLook, width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,
                        params);
 }

@@ -16,25 +16,25 @@
 namespace
 {
 
-constexpr int kCentreRow = 3;
+constexpr int kStyleLomoCentreRow = 3;
 
-float intensity(const MP_Params &s)
+float intensityStyleLomo(const MP_Params &s)
 {
     return s.p[0][0];
 }
 
-const SStyleStep kSteps[] = {
+const SStyleStep kStyleLomoSteps[] = {
     {MP_calcPixelCenterLight, 4, 5,
      [](MP_Params &c, const MP_Params &s) {
-         c.p[0][0] = 0.5f + 0.15f * intensity(s);
-         c.p[1][0] = 0.5f - 0.5f * intensity(s);
+         c.p[0][0] = 0.5f + 0.15f * intensityStyleLomo(s);
+         c.p[1][0] = 0.5f - 0.5f * intensityStyleLomo(s);
          c.p[2][0] = 1.0f;
-         MP_StyleCopyPosition(c, 3, s, kCentreRow);
+         MP_StyleCopyPosition(c, 3, s, kStyleLomoCentreRow);
      }},
     {MP_calcPixelBasicTools, 4, 5,
      [](MP_Params &c, const MP_Params &s) {
-         c.p[0][0] = 0.5f - 0.05f * intensity(s);
-         c.p[1][0] = 0.5f + 0.25f * intensity(s);
+         c.p[0][0] = 0.5f - 0.05f * intensityStyleLomo(s);
+         c.p[1][0] = 0.5f + 0.25f * intensityStyleLomo(s);
          c.p[2][0] = 0.5f;
          MP_StyleSetCurve(c, 3, MP_StyleMidtoneMask);
      }},
@@ -43,19 +43,19 @@ const SStyleStep kSteps[] = {
      [](MP_Params &c, const MP_Params &s) {
          c.p[0][0] = 0.2f;
          c.p[1][0] = 0.7f;
-         MP_StyleCopyPosition(c, 2, s, kCentreRow);
+         MP_StyleCopyPosition(c, 2, s, kStyleLomoCentreRow);
          c.p[3][0] = 6.0f;
-         c.p[3][1] = 100.0f * intensity(s);
+         c.p[3][1] = 100.0f * intensityStyleLomo(s);
      }},
     {MP_calcPixelGammaColor, 3, 4,
      [](MP_Params &c, const MP_Params &s) {
-         c.p[0][0] = 0.5f + 0.15f * intensity(s);
-         c.p[1][0] = 0.5f + 0.1f * intensity(s);
-         c.p[2][0] = 0.5f - 0.075f * intensity(s);
+         c.p[0][0] = 0.5f + 0.15f * intensityStyleLomo(s);
+         c.p[1][0] = 0.5f + 0.1f * intensityStyleLomo(s);
+         c.p[2][0] = 0.5f - 0.075f * intensityStyleLomo(s);
      }},
     {MP_calcPixelGradationLagrange, 1, 2,
      [](MP_Params &c, const MP_Params &s) {
-         const float i = intensity(s);
+         const float i = intensityStyleLomo(s);
          MP_StyleSetCurve(c, 0, {0.0f, 0.0f, 0.2f, 0.2f + 0.04f * i, 0.4f, 0.4f + 0.03f * i, 0.6f, 0.6f, 0.8f, 0.8f,
                                  1.0f, 1.0f});
      }},
@@ -65,13 +65,13 @@ const SStyleStep kSteps[] = {
      MP_StyleHasGrain},
 };
 
-const SStyleLook kLook = {kSteps, 7, 7, MP_LOMO_LAYER_ROW, MP_LOMO_GEOMETRY_ROW, MP_JobCompositeRow5};
+const SStyleLook kStyleLomoLook = {kStyleLomoSteps, 7, 7, MP_LOMO_LAYER_ROW, MP_LOMO_GEOMETRY_ROW, MP_JobCompositeRow5};
 
 } // namespace
 
 int MP_calcPixelStyleLomo(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                           int destinationBytesPerPixel, MP_Params *params)
 {
-    return MP_runStyle(kLook, width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,
+    return MP_runStyle(kStyleLomoLook, width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,
                        params);
 }

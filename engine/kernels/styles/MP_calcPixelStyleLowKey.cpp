@@ -10,13 +10,13 @@
 namespace
 {
 
-const SStyleLook kLook = {MP_StyleLowKeySteps, 10, 10, MP_LOWKEY_LAYER_ROW, MP_LOWKEY_GEOMETRY_ROW, MP_JobCompositeRow5};
+const SStyleLook kStyleLowKeyLook = {MP_StyleLowKeySteps, 10, 10, MP_LOWKEY_LAYER_ROW, MP_LOWKEY_GEOMETRY_ROW, MP_JobCompositeRow5};
 
 } // namespace
 
 int MP_calcPixelStyleLowKey(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                             int destinationBytesPerPixel, MP_Params *params)
 {
-    return MP_runStyle(kLook, width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,
+    return MP_runStyle(kStyleLowKeyLook, width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,
                        params);
 }

@@ -17,17 +17,17 @@
 namespace
 {
 
-float intensity(const MP_Params &s)
+float intensityStyleOrton(const MP_Params &s)
 {
     return s.p[0][0];
 }
 
-const SStyleStep kSteps[] = {
+const SStyleStep kStyleOrtonSteps[] = {
     {MP_calcPixelBasicTools, 4, 5,
      [](MP_Params &c, const MP_Params &s) {
          c.p[0][0] = 0.5f;
          c.p[1][0] = 0.5f;
-         c.p[2][0] = 0.5f + 0.1f * intensity(s);
+         c.p[2][0] = 0.5f + 0.1f * intensityStyleOrton(s);
          MP_StyleSetCurve(c, 3, MP_StyleMidtoneMask);
      }},
     // The glow: the smoothing mixed in by the intensity.
@@ -37,31 +37,31 @@ const SStyleStep kSteps[] = {
          c.p[1][0] = 0.5f;
          MP_StyleSetCurve(c, 2, MP_StyleMidtoneMask);
          c.p[3][0] = 0.0f;
-         c.p[3][1] = 100.0f * intensity(s);
+         c.p[3][1] = 100.0f * intensityStyleOrton(s);
      }},
     {MP_calcPixelLocalContrast, 3, 4,
      [](MP_Params &c, const MP_Params &s) {
          c.p[0][0] = 0.2f;
-         c.p[1][0] = 0.25f + 0.5f * intensity(s);
+         c.p[1][0] = 0.25f + 0.5f * intensityStyleOrton(s);
          MP_StyleSetCurve(c, 2, MP_StyleMidtoneMask);
      }},
     {MP_calcPixelSoftRGBContrast, 3, 4,
      [](MP_Params &c, const MP_Params &s) {
          c.p[0][0] = 0.5f;
-         c.p[1][0] = intensity(s);
+         c.p[1][0] = intensityStyleOrton(s);
          MP_StyleSetCurve(c, 2, {0.0f, 0.0f, 0.2f, 0.8f, 0.4f, 1.0f, 0.6f, 0.9f, 0.8f, 0.5f, 1.0f, 0.0f});
      }},
     {MP_calcPixelDynamicLuminance, 2, 3, [](MP_Params &c, const MP_Params &s) { MP_StyleDynamicLuminance(c, s.p[1][0]); }},
     {MP_calcPixelAddGrain, 3, 4, [](MP_Params &c, const MP_Params &s) { MP_StyleGrain(c, s.p[2][0]); }},
 };
 
-const SStyleLook kLook = {kSteps, 6, 6, MP_ORTON_LAYER_ROW, MP_ORTON_GEOMETRY_ROW, MP_JobCompositeRow4};
+const SStyleLook kStyleOrtonLook = {kStyleOrtonSteps, 6, 6, MP_ORTON_LAYER_ROW, MP_ORTON_GEOMETRY_ROW, MP_JobCompositeRow4};
 
 } // namespace
 
 int MP_calcPixelStyleOrton(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                            int destinationBytesPerPixel, MP_Params *params)
 {
-    return MP_runStyle(kLook, width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,
+    return MP_runStyle(kStyleOrtonLook, width, height, source, destination, sourceBytesPerPixel, destinationBytesPerPixel,
                        params);
 }

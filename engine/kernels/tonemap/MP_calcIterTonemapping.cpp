@@ -42,7 +42,7 @@ void setCombo(MP_Params &p, int row)
     p.p[row][1] = 100.0f;
 }
 
-void jobMaskTable(MP_Job job)
+void jobMaskTableCalcIterTonemapping(MP_Job job)
 {
     const float *m = job.params->p[MP_TM_SPLINE_ROW];
     MP_calcSplineTable(job.y_begin, job.y_end, MP_MaskLut, m[0], m[2], m[4], m[6], m[8], m[10], m[1], m[3], m[5],
@@ -95,7 +95,7 @@ void MP_calcSplineMaskBlend(int width, int height, const uint16_t *source, uint1
     job.params = params;
     MaskBlendBlock block;
     job.block = &block;
-    MP_OpRunLutJobs(jobMaskTable, job, MP_OpLutJobCount(false));
+    MP_OpRunLutJobs(jobMaskTableCalcIterTonemapping, job, MP_OpLutJobCount(false));
     block.width = width;
     block.height = height;
     block.source = source;

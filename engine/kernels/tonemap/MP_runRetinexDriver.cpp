@@ -28,7 +28,7 @@ struct RetinexBlendBlock : MP_FrameBlock
     bool blended = false;
 };
 
-void jobMaskTable(MP_Job job)
+void jobMaskTableRunRetinexDriver(MP_Job job)
 {
     const float *m = job.params->p[MP_TM_SPLINE_ROW];
     MP_calcSplineTable(job.y_begin, job.y_end, MP_MaskLut, m[0], m[2], m[4], m[6], m[8], m[10], m[1], m[3], m[5],
@@ -103,7 +103,7 @@ int runRetinex(bool luminance, int width, int height, const uint16_t *source, ui
     MP_Job job;
     job.params = params;
     job.block = &block;
-    MP_OpRunLutJobs(jobMaskTable, job, MP_OpLutJobCount(false));
+    MP_OpRunLutJobs(jobMaskTableRunRetinexDriver, job, MP_OpLutJobCount(false));
 
     const int core = luminance
                          ? MP_calcLumRetinexScales(source, result.as<uint16_t>(), width, height, 3, dynamic, scales,

@@ -11,7 +11,7 @@
 namespace
 {
 
-constexpr char kUserCategory[] = "user";
+constexpr char kCPostProcessingUserCategory[] = "user";
 
 std::atomic<CPostProcessing::CurrentSeriesHook> g_currentSeriesHook{nullptr};
 
@@ -115,7 +115,7 @@ void CPostProcessing::SetStructureDetection(int type, float smooth, float value1
 
 QString CPostProcessing::GetDisplayName() const
 {
-    if (m_strCategory == QLatin1String(kUserCategory))
+    if (m_strCategory == QLatin1String(kCPostProcessingUserCategory))
         return m_strDisplayName;
     return Translate("PPPreset", m_strDisplayName);
 }

@@ -27,16 +27,16 @@
 
 namespace
 {
-constexpr int kProgressStep = 5;
-constexpr char kBwPointKernel[] = "MP_calcPixelbwpoint";
-constexpr char kPrecalcKernel[] = "MP_calcPixelLocalContrast";
+constexpr int kOperatorLoopProgressStep = 5;
+constexpr char kOperatorLoopBwPointKernel[] = "MP_calcPixelbwpoint";
+constexpr char kOperatorLoopPrecalcKernel[] = "MP_calcPixelLocalContrast";
 constexpr char kSubSharpenKernel[] = "MP_calcPixelSubSharpen";
 constexpr char kSubDeNoiseKernel[] = "MP_calcPixelSubDeNoiseAverage";
 // Row of the tone-mapping operators that the repeats and sharpen passes
 // take over unchanged from the operator.
 constexpr int kToneMappingCarriedRow = 7;
 
-bool OnProcessor(const char *kernel) { return MP_kernelIsProcessorOnly(kernel) != 0; }
+bool OperatorLoopOnProcessor(const char *kernel) { return MP_kernelIsProcessorOnly(kernel) != 0; }
 
 // Layer methods 37..42 limit an effect to channels; every other method is
 // reset to normal for passes whose result another pass refines.
@@ -68,7 +68,7 @@ private:
     {
         const bool progress = !m_run.preview;
         return m_run.runner.RunKernel(kernel, m_run.width, m_run.height, const_cast<uint16_t *>(source),
-                                      m_run.buffer, 6, 6, &m_params, progress ? kProgressStep : -1,
+                                      m_run.buffer, 6, 6, &m_params, progress ? kOperatorLoopProgressStep : -1,
                                       progress ? offset : 0.0f, progress ? scale : 0.0f, upload, readBack);
     }
     int Kernel(const char *kernel, float offset, float scale, bool upload, bool readBack)
@@ -125,29 +125,29 @@ void COperatorStep::Run(int &maskCount, int &snapshotCount)
 
     // 7.
     if (!m_run.preview)
-        ProgressSendMessage(kProgressStep, m_op.strName, 0, (m_fDone + f) / m_fActive);
+        ProgressSendMessage(kOperatorLoopProgressStep, m_op.strName, 0, (m_fDone + f) / m_fActive);
 
     // 8. and 9.
-    const bool c = precalc ? OnProcessor(kPrecalcKernel) : m_run.record.PreviousStepOnProcessor(m_iIndex);
-    const bool d = m_op.bCalcBW ? OnProcessor(kBwPointKernel) : m_run.record.NextStepOnProcessor(m_iIndex);
+    const bool c = precalc ? OperatorLoopOnProcessor(kOperatorLoopPrecalcKernel) : m_run.record.PreviousStepOnProcessor(m_iIndex);
+    const bool d = m_op.bCalcBW ? OperatorLoopOnProcessor(kOperatorLoopBwPointKernel) : m_run.record.NextStepOnProcessor(m_iIndex);
     RunOperatorKernel((m_fDone + f) / m_fActive, (1.0f - f) / m_fActive, c, d);
 
     // 10. The black/white point follow-up stretches the result's luminance range.
     if (m_op.bCalcBW) {
-        const bool upload = hasEffect ? OnProcessor(m_kernel)
-                            : precalc ? OnProcessor(kPrecalcKernel)
+        const bool upload = hasEffect ? OperatorLoopOnProcessor(m_kernel)
+                            : precalc ? OperatorLoopOnProcessor(kOperatorLoopPrecalcKernel)
                                       : m_run.record.PreviousStepOnProcessor(m_iIndex);
         const bool readBack = m_run.record.NextStepOnProcessor(m_iIndex);
         MP_ClearParameterRows(m_params);
         MP_GetMinMaxLuminance(static_cast<float>(m_run.width), static_cast<float>(m_run.height), m_run.buffer,
                               &m_params.lummin, &m_params.lummax);
-        m_run.runner.RunKernel(kBwPointKernel, m_run.width, m_run.height, m_run.buffer, m_run.buffer, 6, 6,
+        m_run.runner.RunKernel(kOperatorLoopBwPointKernel, m_run.width, m_run.height, m_run.buffer, m_run.buffer, 6, 6,
                                &m_params, -1, 0.0f, 0.0f, upload, readBack);
     }
 
     // 11. and 12.
     if (!m_run.preview)
-        ProgressMessage(kProgressStep, (m_fDone + 1.0f) / m_fActive);
+        ProgressMessage(kOperatorLoopProgressStep, (m_fDone + 1.0f) / m_fActive);
     MaskHandling(maskCount, snapshotCount);
     if (MP_kernelIsMaskRemove(m_kernel))
         snapshotCount = 0; // the kernel itself freed the buffers: masking ends
@@ -156,8 +156,8 @@ void COperatorStep::Run(int &maskCount, int &snapshotCount)
 void COperatorStep::PrecalcSmoothing(bool hasEffect)
 {
     const bool upload = m_run.record.PreviousStepOnProcessor(m_iIndex);
-    const bool readBack = hasEffect         ? OnProcessor(m_kernel)
-                          : m_op.bCalcBW    ? OnProcessor(kBwPointKernel)
+    const bool readBack = hasEffect         ? OperatorLoopOnProcessor(m_kernel)
+                          : m_op.bCalcBW    ? OperatorLoopOnProcessor(kOperatorLoopBwPointKernel)
                                             : m_run.record.NextStepOnProcessor(m_iIndex);
     MP_ClearParameterRows(m_params);
     m_params.p[0][0] = 0.05f;
@@ -171,7 +171,7 @@ void COperatorStep::PrecalcSmoothing(bool hasEffect)
         m_params.p[3][1] = m_op.vecParameters[geoSlot - 1].pfValues[1];
     if (geoSlot >= 0 && geoSlot < m_op.vecParameters.size() && geoSlot < MP_MAX_PARAMETER)
         CopyOperatorRow(m_params.p[4], m_op, geoSlot);
-    Kernel(kPrecalcKernel, m_fDone / m_fActive, 0.5f / m_fActive, upload, readBack);
+    Kernel(kOperatorLoopPrecalcKernel, m_fDone / m_fActive, 0.5f / m_fActive, upload, readBack);
 }
 
 void COperatorStep::RunOperatorKernel(float q, float r, bool c, bool d)
@@ -258,7 +258,7 @@ void COperatorStep::SplitDeNoise(const char *second, float firstShare, bool soft
         m_params.p[3][0] = 0.0f;
     // A second pass by another kernel may run elsewhere: then the first
     // pass's result has to reach host memory.
-    const bool split = softenStrength && OnProcessor(m_kernel) != OnProcessor(second);
+    const bool split = softenStrength && OperatorLoopOnProcessor(m_kernel) != OperatorLoopOnProcessor(second);
     Kernel(m_kernel, q, firstShare * r, c, softenStrength ? split : false);
     m_params = saved;
     m_params.p[0][0] *= 0.33333f;
@@ -292,7 +292,7 @@ void COperatorStep::IterativeDeNoise(float q, float r, bool c, bool d)
             m_params.p[4][0] = 0.0f;
         const float offset = q + static_cast<float>(t) * share;
         Kernel(m_kernel, offset, share, t == 1 && c, t == passes && d);
-        ProgressMessage(kProgressStep, offset);
+        ProgressMessage(kOperatorLoopProgressStep, offset);
     }
 }
 

@@ -17,7 +17,7 @@ namespace
 {
 constexpr int kDeNoiseProgressStep = 12;
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float clamp01OptimizerDeNoise(float v) { return std::clamp(v, 0.0f, 1.0f); }
 // Estimates are at least 0; a stray negative one must not turn into NaN.
 float rootOf(float v, float exponent) { return std::pow(std::max(v, 0.0f), exponent); }
 } // namespace
@@ -37,12 +37,12 @@ void CPostProcessing::OptimizerDeNoise(const SPostProcessingSettings &settings, 
         // damps it in dark pictures, where noise shows less after the tone curve.
         const float scaling = MP_CalcPreviewScaling(fullWidth, fullHeight, width, height);
         const float a = rootOf(MP_EstimateDeNoise(width, height, buffer, 2), 0.5f);
-        const float g = clamp01(a * std::pow(scaling, 0.5f));
+        const float g = clamp01OptimizerDeNoise(a * std::pow(scaling, 0.5f));
         const float gamma = rootOf(MP_EstimateGamma(width, height, buffer), 0.25f);
-        const float h = std::pow(std::pow(clamp01(g * gamma), 2.1f), 0.5f);
+        const float h = std::pow(std::pow(clamp01OptimizerDeNoise(g * gamma), 2.1f), 0.5f);
         if (engine.iBatchMode == 0)
             result.optimizer.deNoise = h;
-        const float s = std::pow(clamp01(optimizer.fTrendDeNoise + h), 2.0f);
+        const float s = std::pow(clamp01OptimizerDeNoise(optimizer.fTrendDeNoise + h), 2.0f);
 
         const float k = optimizer.fOpacity;
         MP_Params params;

@@ -19,7 +19,7 @@ namespace
 {
 constexpr int kOptimizerProgressStep = 13;
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float clamp01OptimizerGammaContrastColorSharpen(float v) { return std::clamp(v, 0.0f, 1.0f); }
 float powOf(float v, float exponent) { return std::pow(std::max(v, 0.0f), exponent); }
 
 // Item index of the optimizer type combo -> style number; the styles are
@@ -87,10 +87,10 @@ void runGamma(const SOptimizerRun &r, int style, float offset, float scale, bool
     MP_SetLayerRow(params.p[0], 0.0f, opacityPercent);
     r.run("MP_calcPixelautomaticbwpoint", params, -1, offset, scale);
 
-    const float gm = clamp01(1.0f - MP_EstimateGamma(r.width, r.height, r.buffer));
+    const float gm = clamp01OptimizerGammaContrastColorSharpen(1.0f - MP_EstimateGamma(r.width, r.height, r.buffer));
     if (r.settings.engine.iBatchMode == 0 && !preview)
         measured.gamma = gm;
-    const float c = clamp01(optimizer.fTrendGamma + gm);
+    const float c = clamp01OptimizerGammaContrastColorSharpen(optimizer.fTrendGamma + gm);
     float b = std::pow(c * 0.4f + 0.3f, 1.07f);
     b = std::pow(b, gammaExponentOfStyle(style));
 
@@ -147,11 +147,11 @@ void runContrast(const SOptimizerRun &r, int style, float offset, float scale, b
     if (r.log)
         MP_LogStageLine("Optimizer Contrast ------------------------------------------------");
 
-    const float contrast = clamp01(MP_EstimateContrast(r.width, r.height, r.buffer, 0.4f) * 10.0f);
+    const float contrast = clamp01OptimizerGammaContrastColorSharpen(MP_EstimateContrast(r.width, r.height, r.buffer, 0.4f) * 10.0f);
     const float n = powOf(1.0f - std::pow(contrast, 0.5f), 0.85f);
     if (r.settings.engine.iBatchMode == 0 && !preview)
         measured.contrast = n;
-    const float base = clamp01(optimizer.fTrendContrast + n);
+    const float base = clamp01OptimizerGammaContrastColorSharpen(optimizer.fTrendContrast + n);
     // Radii grow with the picture's full-size megapixels, up to 18 of them.
     const float megapixels = static_cast<float>(r.width) * static_cast<float>(r.height) / (r.scaling * r.scaling) /
                              1000000.0f / 18.0f;
@@ -218,7 +218,7 @@ void runColor(const SOptimizerRun &r, int style, float offset, float scale, bool
     const float n = std::pow(std::clamp(MP_EstimateColor(r.width, r.height, r.buffer), 0.01f, 0.99f), 0.55f);
     if (r.settings.engine.iBatchMode == 0 && !preview)
         measured.color = 1.0f - n;
-    const float b = colorStyle(style, clamp01(1.0f - n + optimizer.fTrendColor) * 0.6f + 0.2f);
+    const float b = colorStyle(style, clamp01OptimizerGammaContrastColorSharpen(1.0f - n + optimizer.fTrendColor) * 0.6f + 0.2f);
 
     MP_Params params;
     r.init(params);
@@ -245,13 +245,13 @@ void runSharpen(const SOptimizerRun &r, float offset, float scale, SOptimizerMea
         MP_LogStageLine("Optimizer Sharpen -------------------------------------------------");
 
     // 0.04 is about the sharpness of a crisp picture.
-    const float n = powOf(clamp01(1.0f - MP_EstimateSharpen(r.width, r.height, 3, r.buffer) / 0.04f), 0.65f);
+    const float n = powOf(clamp01OptimizerGammaContrastColorSharpen(1.0f - MP_EstimateSharpen(r.width, r.height, 3, r.buffer) / 0.04f), 0.65f);
     if (r.settings.engine.iBatchMode == 0)
         measured.sharpen = n;
 
     MP_Params params;
     r.init(params);
-    params.p[0][0] = clamp01(n + optimizer.fTrendSharpen);
+    params.p[0][0] = clamp01OptimizerGammaContrastColorSharpen(n + optimizer.fTrendSharpen);
     params.p[1][0] = 0.112f;
     params.p[2][0] = 0.75f;
     params.p[3][0] = 0.1f;

@@ -29,7 +29,7 @@
 namespace
 {
 
-constexpr char kUserCategory[] = "user";
+constexpr char kPresetFileUserCategory[] = "user";
 constexpr int kVersionMajor = 7;
 constexpr int kVersionMinor = 21;
 constexpr int kVersionBuild = 3822;
@@ -428,10 +428,10 @@ bool CPostProcessing::SavePreset(bool asUser)
         QSettings settings(staging.fileName(), QSettings::IniFormat);
 
         // 2., 3. The record keeps its own category and time stamp.
-        const bool convert = asUser && m_strCategory != QLatin1String(kUserCategory);
+        const bool convert = asUser && m_strCategory != QLatin1String(kPresetFileUserCategory);
         settings.setValue(QStringLiteral("TimeStamp"), convert ? PresetTimeStamp() : m_uiTimeStamp);
         settings.setValue(QStringLiteral("DisplayName"), m_strDisplayName);
-        settings.setValue(QStringLiteral("Category"), convert ? QString::fromLatin1(kUserCategory) : m_strCategory);
+        settings.setValue(QStringLiteral("Category"), convert ? QString::fromLatin1(kPresetFileUserCategory) : m_strCategory);
         settings.setValue(QStringLiteral("SearchTag"), m_strSearchTag);
         settings.setValue(QStringLiteral("VersionMajor"), kVersionMajor);
         settings.setValue(QStringLiteral("VersionMinor"), kVersionMinor);

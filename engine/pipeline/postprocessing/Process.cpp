@@ -26,7 +26,7 @@
 
 namespace
 {
-constexpr int kProgressStep = 5;
+constexpr int kProcessProgressStep = 5;
 // Panorama wrap-around needs room: smaller images are processed without it.
 constexpr int kPanoramaMinSide = 500;
 // Closer than this to the slider's middle counts as neutral: no copy, no blend.
@@ -161,7 +161,7 @@ void CPostProcessing::Process(const SPostProcessingSettings &settings, IKernelRu
         // 15. to 21. Painter (before or after the optimizer), optimizer, film type
         // when it goes last, virtual detail, grain.
         if (!preview)
-            ProgressMessage(kProgressStep, 1.0f);
+            ProgressMessage(kProcessProgressStep, 1.0f);
         const bool painter = !preview && !batch && engine.iSelectivePainterActive != 0;
         if (painter && run.dock.bSelectivePainterOptimize)
             SelectivePainter(run, buffer, width, height);

@@ -9,10 +9,10 @@
 
 namespace
 {
-constexpr char kBwPointKernel[] = "MP_calcPixelbwpoint";
-constexpr char kPrecalcKernel[] = "MP_calcPixelLocalContrast";
+constexpr char kTransferStepsBwPointKernel[] = "MP_calcPixelbwpoint";
+constexpr char kTransferStepsPrecalcKernel[] = "MP_calcPixelLocalContrast";
 
-bool OnProcessor(const char *kernel) { return MP_kernelIsProcessorOnly(kernel) != 0; }
+bool TransferStepsOnProcessor(const char *kernel) { return MP_kernelIsProcessorOnly(kernel) != 0; }
 } // namespace
 
 bool CPostProcessing::OperatorRuns(const SPPOperator &op)
@@ -40,11 +40,11 @@ bool CPostProcessing::PreviousStepOnProcessor(int i) const
         if (!OperatorRuns(op))
             continue;
         if (op.bCalcBW)
-            return OnProcessor(kBwPointKernel);
+            return TransferStepsOnProcessor(kTransferStepsBwPointKernel);
         if (OperatorHasEffect(op))
-            return OnProcessor(op.strKernel.toLatin1().constData());
+            return TransferStepsOnProcessor(op.strKernel.toLatin1().constData());
         if (op.iprecalcSmooth > 0)
-            return OnProcessor(kPrecalcKernel);
+            return TransferStepsOnProcessor(kTransferStepsPrecalcKernel);
     }
     return true;
 }
@@ -58,11 +58,11 @@ bool CPostProcessing::NextStepOnProcessor(int i) const
         if (!OperatorRuns(op))
             continue;
         if (op.iprecalcSmooth > 0)
-            return OnProcessor(kPrecalcKernel);
+            return TransferStepsOnProcessor(kTransferStepsPrecalcKernel);
         if (OperatorHasEffect(op))
-            return OnProcessor(op.strKernel.toLatin1().constData());
+            return TransferStepsOnProcessor(op.strKernel.toLatin1().constData());
         if (op.bCalcBW)
-            return OnProcessor(kBwPointKernel);
+            return TransferStepsOnProcessor(kTransferStepsBwPointKernel);
     }
     return true;
 }

@@ -20,7 +20,7 @@
 namespace
 {
 
-constexpr float kToUnit = MP_FROM16;
+constexpr float kFreeImageConvertToUnit = MP_FROM16;
 
 struct ConvertBlock : KernelJobBlock
 {
@@ -119,7 +119,7 @@ void toRgbfRowsJob(MP_Job job)
                     out[i] = b.gammaLut[in[i]];
             } else {
                 for (int i = 0; i < b.width * 3; ++i)
-                    out[i] = std::pow((float)in[i] * kToUnit, b.gamma);
+                    out[i] = std::pow((float)in[i] * kFreeImageConvertToUnit, b.gamma);
             }
         } else {
             const float *in = b.sourceF + (size_t)y * b.width * 3;
@@ -133,7 +133,7 @@ void gammaLutJob(MP_Job job)
 {
     const ConvertBlock &b = job.blockAs<ConvertBlock>();
     for (int i = job.y_begin; i < job.y_end; ++i)
-        b.gammaLut[i] = std::pow((float)i * kToUnit, b.gamma);
+        b.gammaLut[i] = std::pow((float)i * kFreeImageConvertToUnit, b.gamma);
 }
 
 // Checks the bitmap against what a conversion reads or writes: its type and

@@ -13,12 +13,12 @@
 namespace
 {
 
-constexpr float kToUnit = MP_FROM16;
+constexpr float kImageStatsToUnit = MP_FROM16;
 // Rows narrower than this sum in 32-bit integers: 29 999 * 65535 < 2^31.
 constexpr int kIntegerRowLimit = 30000;
 // 65535 * 16384: a luminance of 14-bit weights back to 0..1.
 constexpr float kMinMaxScale = 1073725440.0f;
-constexpr int kMaxBands = 64;
+constexpr int kImageStatsMaxBands = 64;
 
 float limitUnit(float v)
 {
@@ -130,9 +130,9 @@ struct StatsBlock : KernelJobBlock
 };
 StatsBlock g_statsBlock;
 // Per-band minimum and maximum (0..1) and whether the band received rows.
-float g_bandMin[kMaxBands];
-float g_bandMax[kMaxBands];
-bool g_bandFilled[kMaxBands];
+float g_bandMin[kImageStatsMaxBands];
+float g_bandMax[kImageStatsMaxBands];
+bool g_bandFilled[kImageStatsMaxBands];
 
 void meanLuminanceJob(MP_Job job)
 {
@@ -224,10 +224,10 @@ float MP_GetAverageLuminanceFull(float width, float height, const uint16_t *imag
                 sg += p[x * 3 + 1];
                 sb += p[x * 3 + 2];
             }
-            total += (float)sr * kToUnit * lw.r + (float)sg * kToUnit * lw.g + (float)sb * kToUnit * lw.b;
+            total += (float)sr * kImageStatsToUnit * lw.r + (float)sg * kImageStatsToUnit * lw.g + (float)sb * kImageStatsToUnit * lw.b;
         }
     } else {
-        total = rowsLuminanceSum(image, w, 0, h, lw) * kToUnit;
+        total = rowsLuminanceSum(image, w, 0, h, lw) * kImageStatsToUnit;
     }
     return limitUnit(total / (float)((double)w * (double)h));
 }
@@ -255,7 +255,7 @@ float MP_MT_GetAverageLuminance(float width, float height, const uint16_t *image
         total += sums[i];
     delete[] sums;
     g_statsBlock.bandSums = nullptr;
-    return limitUnit(total * kToUnit / (float)((double)w * (double)h));
+    return limitUnit(total * kImageStatsToUnit / (float)((double)w * (double)h));
 }
 
 void MP_GetMinMaxLuminance(float width, float height, const uint16_t *image, float *minimum, float *maximum)
@@ -275,7 +275,7 @@ void MP_GetMinMaxLuminance(float width, float height, const uint16_t *image, flo
 
 int MP_MinMaxLuminanceBandCount(int threadCount, float pixels)
 {
-    const int n = std::max(1, std::min(threadCount, kMaxBands));
+    const int n = std::max(1, std::min(threadCount, kImageStatsMaxBands));
     if (pixels < 125000.0f)
         return 1;
     if (pixels < 250000.0f)
@@ -302,7 +302,7 @@ void bandedMinMax(float width, float height, const uint16_t *image, bool channel
     g_statsBlock.width = w;
     g_statsBlock.height = h;
     minMaxWeights(g_statsBlock.wr, g_statsBlock.wg, g_statsBlock.wb);
-    std::fill(g_bandFilled, g_bandFilled + kMaxBands, false);
+    std::fill(g_bandFilled, g_bandFilled + kImageStatsMaxBands, false);
     g_statsBlock.bandMin = g_bandMin;
     g_statsBlock.bandMax = g_bandMax;
     g_statsBlock.bandFilled = g_bandFilled;

@@ -62,7 +62,7 @@ struct ResizeBlock : KernelJobBlock
 };
 ResizeBlock g_resizeBlock;
 
-uint16_t toShort(int v)
+uint16_t toShortResize(int v)
 {
     return (uint16_t)(v < 0 ? 0 : (v > 65535 ? 65535 : v));
 }
@@ -156,7 +156,7 @@ template <int Channels> __attribute__((always_inline)) inline void bilinearRows(
                     const int right =
                         ((int)top[col.right + c] * (kOne - fy) + (int)bottom[col.right + c] * fy) >> 14;
                     const int v = (int)(((int64_t)left * (kOne - col.fx) + (int64_t)right * col.fx) >> 14);
-                    out[(size_t)i * Channels + c] = toShort(v);
+                    out[(size_t)i * Channels + c] = toShortResize(v);
                 }
             }
         }

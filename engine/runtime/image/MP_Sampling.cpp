@@ -19,7 +19,7 @@ template <class T> inline Quad<T> wrapQuad(float x, float y, int width, int heig
     return makeQuad(source, width, wrapAxis(x, width), wrapAxis(y, height));
 }
 
-inline uint16_t toShort(int v)
+inline uint16_t toShortSampling(int v)
 {
     return (uint16_t)(v < 0 ? 0 : (v > 65535 ? 65535 : v));
 }
@@ -78,16 +78,16 @@ void MP_tex2D16intBilinearAdd(float x, float y, int width, int height, const uin
 void MP_tex2D16intBilinearShort(float x, float y, int width, int height, const uint16_t *source, uint16_t out[3])
 {
     const Quad<uint16_t> q = clampQuad(x, y, width, height, source);
-    out[0] = toShort(lerpChannel<14>(q, 0));
-    out[1] = toShort(lerpChannel<14>(q, 1));
-    out[2] = toShort(lerpChannel<14>(q, 2));
+    out[0] = toShortSampling(lerpChannel<14>(q, 0));
+    out[1] = toShortSampling(lerpChannel<14>(q, 1));
+    out[2] = toShortSampling(lerpChannel<14>(q, 2));
 }
 
 void MP_tex2D16intBilinear2(float x, float y, int width, int height, const uint16_t *source, uint16_t out[2])
 {
     const Quad<uint16_t> q = clampQuad(x, y, width, height, source);
-    out[0] = toShort(lerpChannel<14>(q, 0));
-    out[1] = toShort(lerpChannel<14>(q, 1));
+    out[0] = toShortSampling(lerpChannel<14>(q, 0));
+    out[1] = toShortSampling(lerpChannel<14>(q, 1));
 }
 
 int MP_tex2D16intBilinearChannel(float x, float y, int width, int height, const uint16_t *source)

@@ -13,7 +13,7 @@
 namespace
 {
 
-constexpr int kMaxBands = 64;
+constexpr int kStackingMaxBands = 64;
 
 struct StackBlock : KernelJobBlock
 {
@@ -28,9 +28,9 @@ struct StackBlock : KernelJobBlock
     int *bandCount = nullptr;
 };
 StackBlock g_stackBlock;
-double g_bandResult[kMaxBands];
-int g_bandCount[kMaxBands];
-bool g_bandOverflow[kMaxBands];
+double g_bandResult[kStackingMaxBands];
+int g_bandCount[kStackingMaxBands];
+bool g_bandOverflow[kStackingMaxBands];
 
 // Unsigned, so a sum that wraps is seen (it comes out below the value added)
 // and held at the largest value instead.
@@ -95,8 +95,8 @@ int MP_MT_AddToStack(int width, int height, const uint16_t *image, uint32_t *sum
 {
     if (!image || !sums || width <= 0 || height <= 0)
         return 0;
-    const int bands = std::min(std::max(MP_UI_GetThreadCount(), 1), kMaxBands);
-    std::fill(g_bandOverflow, g_bandOverflow + kMaxBands, false);
+    const int bands = std::min(std::max(MP_UI_GetThreadCount(), 1), kStackingMaxBands);
+    std::fill(g_bandOverflow, g_bandOverflow + kStackingMaxBands, false);
     g_stackBlock.image = image;
     g_stackBlock.sums = sums;
     g_stackBlock.width = width;
@@ -156,7 +156,7 @@ void MP_MT_AverageStack(const uint32_t *sums, size_t samples, int frames, uint16
     MP_Job job;
     job.block = &block;
     const int rows = (int)((samples + kAverageRow - 1) / kAverageRow);
-    MP_RunBands(averageRowsJob, job, rows, std::min(std::max(MP_UI_GetThreadCount(), 1), kMaxBands));
+    MP_RunBands(averageRowsJob, job, rows, std::min(std::max(MP_UI_GetThreadCount(), 1), kStackingMaxBands));
 }
 
 int MP_CompareExposuresStep(int64_t pixels)
@@ -177,9 +177,9 @@ double MP_MT_CompareExposures(const uint16_t *image, const uint16_t *weights, in
     if (!image || !weights || width <= 0 || height <= 0)
         return 0.0;
     // 1. One result slot per band.
-    const int bands = std::min(std::max(MP_UI_GetThreadCount(), 1), kMaxBands);
-    std::fill(g_bandResult, g_bandResult + kMaxBands, 0.0);
-    std::fill(g_bandCount, g_bandCount + kMaxBands, 0);
+    const int bands = std::min(std::max(MP_UI_GetThreadCount(), 1), kStackingMaxBands);
+    std::fill(g_bandResult, g_bandResult + kStackingMaxBands, 0.0);
+    std::fill(g_bandCount, g_bandCount + kStackingMaxBands, 0);
     // 2. The job block.
     g_stackBlock.image = image;
     g_stackBlock.weights = weights;

@@ -56,7 +56,7 @@ struct GeometryJobBlock : KernelJobBlock
     bool wrap = false;             // panorama: columns wrap around
     const MP_Params *params = nullptr;
 };
-GeometryJobBlock g_block;
+GeometryJobBlock g_geometrySetsBlock;
 
 int32_t distanceTerm(float d, float shapePower)
 {
@@ -140,7 +140,7 @@ void jobRowLists(MP_Job job)
 void runSplit(MP_JobWorker worker, int count)
 {
     MP_Job job;
-    job.block = &g_block;
+    job.block = &g_geometrySetsBlock;
     MP_RunBands(worker, job, count, std::min(16, MP_UI_GetThreadCount()));
 }
 
@@ -256,10 +256,10 @@ int MP_prepareGeometrySets(int width, int height, int row, MP_Params *params)
         slot[6] = slot[6] * (float)width;
         slot[7] = slot[7] * (float)height;
 
-        g_block.set = i;
-        g_block.falloffPower = slot[3];
-        g_block.shapePower = slot[4];
-        g_block.intensity = slot[5];
+        g_geometrySetsBlock.set = i;
+        g_geometrySetsBlock.falloffPower = slot[3];
+        g_geometrySetsBlock.shapePower = slot[4];
+        g_geometrySetsBlock.intensity = slot[5];
 
         // 2.3 Falloff table, only when its defining values changed.
         float *key = g_falloffKey[i];
@@ -271,16 +271,16 @@ int MP_prepareGeometrySets(int width, int height, int row, MP_Params *params)
         }
 
         // 2.4 Column terms, wrapped in panorama mode.
-        g_block.width = width;
-        g_block.reciprocalRadius = slot[1];
-        g_block.centre = slot[6];
-        g_block.wrap = panorama;
+        g_geometrySetsBlock.width = width;
+        g_geometrySetsBlock.reciprocalRadius = slot[1];
+        g_geometrySetsBlock.centre = slot[6];
+        g_geometrySetsBlock.wrap = panorama;
         runSplit(jobColumnTerms, width);
 
         // 2.5 Row terms.
-        g_block.reciprocalRadius = slot[2];
-        g_block.centre = slot[7];
-        g_block.wrap = false;
+        g_geometrySetsBlock.reciprocalRadius = slot[2];
+        g_geometrySetsBlock.centre = slot[7];
+        g_geometrySetsBlock.wrap = false;
         runSplit(jobRowTerms, height);
     }
 
@@ -290,7 +290,7 @@ int MP_prepareGeometrySets(int width, int height, int row, MP_Params *params)
         return MP_SUCCESS;
 
     // 4. Row lists.
-    g_block.params = params;
+    g_geometrySetsBlock.params = params;
     runSplit(jobRowLists, height);
     return MP_SUCCESS;
 }

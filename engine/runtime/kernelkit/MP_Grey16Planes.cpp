@@ -39,8 +39,8 @@ struct Grey16Block : KernelJobBlock
     // Block grid: the measure of the 8 x 8 positions of a block, row by row.
     int grid[64] = {};
 };
-Grey16Block g_block;
-MP_LuminanceJobBlock g_lumBlock;
+Grey16Block g_grey16PlanesBlock;
+MP_LuminanceJobBlock g_grey16PlanesLumBlock;
 
 // Normalisation: per-band extremes of the first pass and the value map of the second.
 int g_bandMin[kMaxBands];
@@ -61,7 +61,7 @@ void jobExtremes(MP_Job job);
 void runBands(MP_JobWorker worker, int height, int bands, const MP_Params *record)
 {
     MP_Job job;
-    job.block = &g_block;
+    job.block = &g_grey16PlanesBlock;
     job.params = record;
     if (worker == jobExtremes)
         MP_RunBands(worker, job, height, bands);
@@ -282,13 +282,13 @@ void MP_MT_CalcGrey16Luminance(const uint16_t *rgb16, const uint16_t *weights, u
 {
     if (!rgb16 || !grey || !record || width <= 0 || height <= 0)
         return;
-    g_lumBlock.width = width;
-    g_lumBlock.height = height;
-    g_lumBlock.source = rgb16;
-    g_lumBlock.output = grey;
-    g_lumBlock.weights = weights;
+    g_grey16PlanesLumBlock.width = width;
+    g_grey16PlanesLumBlock.height = height;
+    g_grey16PlanesLumBlock.source = rgb16;
+    g_grey16PlanesLumBlock.output = grey;
+    g_grey16PlanesLumBlock.weights = weights;
     MP_Job job;
-    job.block = &g_lumBlock;
+    job.block = &g_grey16PlanesLumBlock;
     job.params = record;
     const int jobs = bandsBySize(MP_UI_GetThreadCount(), width, height);
     MP_RunRowChunks(MP_calcLuminancePlaneBand, job, height, MP_RowChunkSize(height, jobs), jobs);
@@ -298,9 +298,9 @@ void MP_MT_CalcGrey16Normalize(uint16_t *plane, int width, int height, const MP_
 {
     if (!plane || width <= 0 || height <= 0)
         return;
-    g_block.width = width;
-    g_block.height = height;
-    g_block.plane = plane;
+    g_grey16PlanesBlock.width = width;
+    g_grey16PlanesBlock.height = height;
+    g_grey16PlanesBlock.plane = plane;
     const int bands = bandsBySize(std::min(kMaxBands, MP_UI_GetThreadCount()), width, height);
     // Bands that get no rows keep the neutral extremes.
     std::fill(g_bandMin, g_bandMin + kMaxBands, 65535);
@@ -336,16 +336,16 @@ void MP_MT_CalcGrey16Refine(float strength, float lumAmount, float sign, int unu
 {
     if (!in || !out || width <= 0 || height <= 0)
         return;
-    g_block.width = width;
-    g_block.height = height;
-    g_block.in = in;
-    g_block.plane = out;
-    g_block.epsilon = ((1.0f - strength) * 0.99f + 0.01f) * 0.0001f;
-    g_block.gamma = 0.8f - sqrtf(strength) * 0.799f;
-    g_block.lumAmount = lumAmount;
-    g_block.invert = sign < 0.0f;
+    g_grey16PlanesBlock.width = width;
+    g_grey16PlanesBlock.height = height;
+    g_grey16PlanesBlock.in = in;
+    g_grey16PlanesBlock.plane = out;
+    g_grey16PlanesBlock.epsilon = ((1.0f - strength) * 0.99f + 0.01f) * 0.0001f;
+    g_grey16PlanesBlock.gamma = 0.8f - sqrtf(strength) * 0.799f;
+    g_grey16PlanesBlock.lumAmount = lumAmount;
+    g_grey16PlanesBlock.invert = sign < 0.0f;
     // Narrower planes would meet the same column from both sides.
-    g_block.wrap = MP_UI_GetPanoramaMode() != 0 && width >= 3;
+    g_grey16PlanesBlock.wrap = MP_UI_GetPanoramaMode() != 0 && width >= 3;
     runBands(jobRefine, height, bandsBySize(bands, width, height), record);
 }
 
@@ -354,12 +354,12 @@ void MP_MT_CalcGrey16Artifacts(float strength, float lumAmount, float sign, int 
 {
     if (!in || !out || width <= 0 || height <= 0)
         return;
-    g_block.width = width;
-    g_block.height = height;
-    g_block.in = in;
-    g_block.plane = out;
-    g_block.lumAmount = lumAmount;
-    g_block.invert = sign < 0.0f;
+    g_grey16PlanesBlock.width = width;
+    g_grey16PlanesBlock.height = height;
+    g_grey16PlanesBlock.in = in;
+    g_grey16PlanesBlock.plane = out;
+    g_grey16PlanesBlock.lumAmount = lumAmount;
+    g_grey16PlanesBlock.invert = sign < 0.0f;
     // The measure repeats with the block: 64 powers per call. The distance
     // is taken squared over D^2 = 24.5, which is exact, so that the corners
     // reach 1 and 65535 exactly (a rounded sqrt(24.5) / (3.5 sqrt 2) can fall
@@ -369,7 +369,7 @@ void MP_MT_CalcGrey16Artifacts(float strength, float lumAmount, float sign, int 
         for (int u = 0; u < 8; ++u) {
             const float dx = (float)u - 3.5f, dy = (float)v - 3.5f;
             const float ratio = (dx * dx + dy * dy) / 24.5f;
-            g_block.grid[8 * v + u] = MP_TruncToInt(powf(ratio, 0.5f * gamma) * 65535.0f);
+            g_grey16PlanesBlock.grid[8 * v + u] = MP_TruncToInt(powf(ratio, 0.5f * gamma) * 65535.0f);
         }
     runBands(jobArtifacts, height, bandsBySize(bands, width, height), record);
 }
@@ -378,9 +378,9 @@ void MP_MT_CalcGrey16Invert(uint16_t *plane, int width, int height, int flag, co
 {
     if (!plane || flag == 0 || width <= 0 || height <= 0)
         return;
-    g_block.width = width;
-    g_block.height = height;
-    g_block.plane = plane;
+    g_grey16PlanesBlock.width = width;
+    g_grey16PlanesBlock.height = height;
+    g_grey16PlanesBlock.plane = plane;
     runBands(jobInvert, height, bandsBySize(MP_UI_GetThreadCount(), width, height), record);
 }
 
@@ -389,10 +389,10 @@ void MP_MT_CalcGrey16Amount(uint16_t *plane, int width, int height, float amount
     // NaN fails the test as well and leaves the plane alone.
     if (!plane || width <= 0 || height <= 0 || !(amount < 1.0f))
         return;
-    g_block.width = width;
-    g_block.height = height;
-    g_block.plane = plane;
-    g_block.amount = amount;
+    g_grey16PlanesBlock.width = width;
+    g_grey16PlanesBlock.height = height;
+    g_grey16PlanesBlock.plane = plane;
+    g_grey16PlanesBlock.amount = amount;
     runBands(jobAmount, height, bandsBySize(MP_UI_GetThreadCount(), width, height), record);
 }
 
@@ -400,10 +400,10 @@ void MP_MT_CalcGrey16Min(uint16_t *mask, const uint16_t *plane, int width, int h
 {
     if (!mask || !plane || width <= 0 || height <= 0)
         return;
-    g_block.width = width;
-    g_block.height = height;
-    g_block.plane = mask;
-    g_block.in = plane;
+    g_grey16PlanesBlock.width = width;
+    g_grey16PlanesBlock.height = height;
+    g_grey16PlanesBlock.plane = mask;
+    g_grey16PlanesBlock.in = plane;
     runBands(jobMin, height, bandsBySize(MP_UI_GetThreadCount(), width, height), record);
 }
 
@@ -412,12 +412,12 @@ void MP_MT_BlendGrey16IntoRGB16(uint16_t *rgb16, const uint16_t *mask, int width
 {
     if (!rgb16 || !mask || width <= 0 || height <= 0 || weight < 3)
         return;
-    g_block.width = width;
-    g_block.height = height;
-    g_block.plane = rgb16;
-    g_block.mask = mask;
+    g_grey16PlanesBlock.width = width;
+    g_grey16PlanesBlock.height = height;
+    g_grey16PlanesBlock.plane = rgb16;
+    g_grey16PlanesBlock.mask = mask;
     // Above 16384 the kept share would turn negative.
-    g_block.weight = std::min(weight, 16384);
+    g_grey16PlanesBlock.weight = std::min(weight, 16384);
     runBands(jobBlendIntoRGB16, height, bandsBySize(MP_UI_GetThreadCount(), width, height), record);
 }
 
@@ -453,10 +453,10 @@ void MP_MT_BlendByMask16(int width, int height, const uint16_t *base, uint16_t *
 {
     if (!base || !image || !mask || width <= 0 || height <= 0)
         return;
-    g_block.width = width;
-    g_block.height = height;
-    g_block.base = base;
-    g_block.plane = image;
-    g_block.mask = mask;
+    g_grey16PlanesBlock.width = width;
+    g_grey16PlanesBlock.height = height;
+    g_grey16PlanesBlock.base = base;
+    g_grey16PlanesBlock.plane = image;
+    g_grey16PlanesBlock.mask = mask;
     runBands(jobBlendByMask, height, MP_UI_GetThreadCount(), nullptr);
 }

@@ -21,7 +21,7 @@ namespace
 {
 // Work buffers, grown to the largest image seen; their blocks come from the
 // work memory and go back to it when released.
-MP_WorkBlock g_lumBlock, g_maskBlock, g_blurredBlock, g_blurTempBlock;
+MP_WorkBlock g_preSmoothingLumBlock, g_maskBlock, g_blurredBlock, g_blurTempBlock;
 uint16_t *g_lumPlane = nullptr;  // Grey16
 uint16_t *g_maskPlane = nullptr; // Grey16
 uint16_t *g_blurred = nullptr;   // RGB16-sized
@@ -41,7 +41,7 @@ struct PreSmoothBlock : KernelJobBlock
     const uint16_t *blurred = nullptr;
     uint32_t *accumulator = nullptr; // 3 values per column
 };
-PreSmoothBlock g_block;
+PreSmoothBlock g_preSmoothingBlock;
 
 // Highest set bit of `mask` among the four bits starting at `lowest`, as 1..4; 0 if none.
 int highestOfFour(int mask, int lowest)
@@ -179,7 +179,7 @@ void jobGuardedMix(MP_Job job)
 void runRowBands(MP_JobWorker worker, int items)
 {
     MP_Job job;
-    job.block = &g_block;
+    job.block = &g_preSmoothingBlock;
     const int threads = MP_UI_GetThreadCount();
     const int chunk =
         worker == jobBlurColumns ? std::max(128, items / (8 * std::max(1, threads))) : MP_RowChunkSize(items, threads);
@@ -194,9 +194,9 @@ bool ensureBuffers(int width, int height)
         return g_lumPlane && g_maskPlane && g_blurred && g_blurTemp;
     MP_releasePreSmoothing();
     const size_t planeBytes = (size_t)width * height * sizeof(uint16_t);
-    const bool ok = g_lumBlock.acquire(planeBytes) && g_maskBlock.acquire(planeBytes) &&
+    const bool ok = g_preSmoothingLumBlock.acquire(planeBytes) && g_maskBlock.acquire(planeBytes) &&
                     g_blurredBlock.acquire(planeBytes * 3) && g_blurTempBlock.acquire(planeBytes * 3);
-    g_lumPlane = g_lumBlock.as<uint16_t>();
+    g_lumPlane = g_preSmoothingLumBlock.as<uint16_t>();
     g_maskPlane = g_maskBlock.as<uint16_t>();
     g_blurred = g_blurredBlock.as<uint16_t>();
     g_blurTemp = g_blurTempBlock.as<uint16_t>();
@@ -250,17 +250,17 @@ int MP_MT_PreSmoothBlurRGB16(int radius, int passes, int width, int height, cons
     if (!accumulator)
         return MP_OUTOFMEMORY;
 
-    g_block.width = width;
-    g_block.height = height;
-    g_block.window = a;
-    g_block.accumulator = accumulator;
+    g_preSmoothingBlock.width = width;
+    g_preSmoothingBlock.height = height;
+    g_preSmoothingBlock.window = a;
+    g_preSmoothingBlock.accumulator = accumulator;
     for (int i = 0; i < passes; ++i) {
-        g_block.source = i == 0 ? source : destination;
-        g_block.destination = temporary;
+        g_preSmoothingBlock.source = i == 0 ? source : destination;
+        g_preSmoothingBlock.destination = temporary;
         runRowBands(jobBlurRows, height);
 
-        g_block.source = temporary;
-        g_block.destination = destination;
+        g_preSmoothingBlock.source = temporary;
+        g_preSmoothingBlock.destination = destination;
         runRowBands(jobBlurColumns, width);
     }
     return MP_SUCCESS;
@@ -280,10 +280,10 @@ int MP_calcPreSmoothing(float strength, const uint16_t *source, uint16_t *weight
 
     // 2. Weight image.
     if (plan.exponent > 0) {
-        g_block.width = width;
-        g_block.exponent = plan.exponent;
-        g_block.source = source;
-        g_block.destination = weights;
+        g_preSmoothingBlock.width = width;
+        g_preSmoothingBlock.exponent = plan.exponent;
+        g_preSmoothingBlock.source = source;
+        g_preSmoothingBlock.destination = weights;
         runRowBands(jobWeights, height);
     }
     // 3. Nothing to smooth.
@@ -317,17 +317,17 @@ int MP_calcPreSmoothing(float strength, const uint16_t *source, uint16_t *weight
     if (blurred != MP_SUCCESS)
         return blurred; // the weights stay as they are, unsmoothed
 
-    g_block.width = width;
-    g_block.destination = weights;
-    g_block.mask = g_maskPlane;
-    g_block.blurred = g_blurred;
+    g_preSmoothingBlock.width = width;
+    g_preSmoothingBlock.destination = weights;
+    g_preSmoothingBlock.mask = g_maskPlane;
+    g_preSmoothingBlock.blurred = g_blurred;
     runRowBands(jobGuardedMix, height);
     return MP_SUCCESS;
 }
 
 void MP_releasePreSmoothing()
 {
-    g_lumBlock.release();
+    g_preSmoothingLumBlock.release();
     g_maskBlock.release();
     g_blurredBlock.release();
     g_blurTempBlock.release();

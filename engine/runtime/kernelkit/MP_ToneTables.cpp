@@ -31,7 +31,7 @@ struct ToneTableBlock : KernelJobBlock
     float q = 0.0f;
     float s = 0.0f;
 };
-ToneTableBlock g_block;
+ToneTableBlock g_toneTablesBlock;
 
 void jobCurve(MP_Job job)
 {
@@ -66,7 +66,7 @@ void jobContrast(MP_Job job)
 void fill(MP_JobWorker worker, int bands)
 {
     MP_Job job;
-    job.block = &g_block;
+    job.block = &g_toneTablesBlock;
     MP_RunBands(worker, job, kEntries, bands);
 }
 } // namespace
@@ -76,8 +76,8 @@ void MP_calcTMCurveTable(float a, float b)
     if (a == g_curveA && b == g_curveB)
         return;
     if (b >= 0.001f) {
-        g_block.a = a;
-        g_block.b = b;
+        g_toneTablesBlock.a = a;
+        g_toneTablesBlock.b = b;
         fill(jobCurve, std::min(16, MP_UI_GetThreadCount()));
     }
     g_curveA = a;
@@ -87,7 +87,7 @@ void MP_calcTMCurveTable(float a, float b)
 void MP_calcTMWeightTable(float x)
 {
     if (x != g_weightX) {
-        g_block.q = x * 0.999f + 1.0f + 0.001f;
+        g_toneTablesBlock.q = x * 0.999f + 1.0f + 0.001f;
         fill(jobWeight, std::min(16, MP_UI_GetThreadCount()));
     }
     g_weightX = x;
@@ -95,6 +95,6 @@ void MP_calcTMWeightTable(float x)
 
 void MP_calcContrastTable(float x)
 {
-    g_block.s = 2.0f * x;
+    g_toneTablesBlock.s = 2.0f * x;
     fill(jobContrast, MP_UI_GetThreadCount());
 }
