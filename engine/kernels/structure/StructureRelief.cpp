@@ -1,6 +1,7 @@
 #include "engine/kernels/structure/StructureRelief.h"
 
 #include "engine/kernels/common/MP_ScratchRun.h"
+#include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Textures.h"
 #include "engine/runtime/image/MP_Sampling.h"
@@ -9,9 +10,19 @@
 
 void MP_ReliefShiftEmboss(const ReliefBlock &b, int x, int y, float g, float gain, float *e)
 {
-    const float d = b.ownPixel ? 0.0f : (2.0f * g - 1.0f) * b.shift;
     float c[3];
-    MP_tex2D16intBilinear((float)x - d, (float)y + d, b.width, b.height, b.source, c);
+    if (b.ownPixel) {
+        // The pixel itself, read alone: a bilinear fetch at a whole position
+        // gives the same value but also reads the right and lower neighbours
+        // (at weight 0), which another band may be writing in place.
+        const uint16_t *own = b.source + ((size_t)y * b.width + x) * 3;
+        c[0] = (float)own[0] * MP_FROM16;
+        c[1] = (float)own[1] * MP_FROM16;
+        c[2] = (float)own[2] * MP_FROM16;
+    } else {
+        const float d = (2.0f * g - 1.0f) * b.shift;
+        MP_tex2D16intBilinear((float)x - d, (float)y + d, b.width, b.height, b.source, c);
+    }
     const float f = 1.0f - b.strength + gain * b.strength * g;
     e[0] = c[0] * f;
     e[1] = c[1] * f;
