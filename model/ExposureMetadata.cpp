@@ -7,6 +7,7 @@
 #include "engine/runtime/core/MP_Timer.h"
 #include "model/Exposure.h"
 #include "model/ExposureFileFormat.h"
+#include "model/imagefiles/FreeImagePaths.h"
 
 #include <FreeImage.h>
 
@@ -56,18 +57,17 @@ FIBITMAP *loadForMetadata(const QString &path)
 {
     if (path.isEmpty())
         return nullptr;
-    // The 8-bit path functions with the path in the file system's encoding.
-    const QByteArray name = QFile::encodeName(path);
-    const FREE_IMAGE_FORMAT format = ReadableFileFormat(name);
+    const FREE_IMAGE_FORMAT format = ReadableFileFormat(QFile::encodeName(path));
+    // Through the program's own file access: regular files only, and a TIFF's
+    // IPTC block kept from FreeImage's reader, which reads past its end.
     switch (format) {
     case FIF_JPEG:
     case FIF_PNG:
     case FIF_TIFF:
     case FIF_GIF:
-        return FreeImage_Load(format, name.constData(),
-                              FreeImage_FIFSupportsNoPixels(format) ? FIF_LOAD_NOPIXELS : 0);
+        return FiLoadU(format, path, FreeImage_FIFSupportsNoPixels(format) ? FIF_LOAD_NOPIXELS : 0);
     case FIF_RAW:
-        return FreeImage_Load(format, name.constData(), RAW_PREVIEW);
+        return FiLoadU(format, path, RAW_PREVIEW);
     default:
         return nullptr;
     }

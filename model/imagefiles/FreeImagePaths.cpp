@@ -7,18 +7,39 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <algorithm>
+#include <cstring>
+
 namespace
 {
+// The device FreeImage reads, with an optional stretch of its bytes shown
+// changed: the file itself is never written.
+struct SStream
+{
+    QIODevice *pDevice = nullptr;
+    qint64 iPatchAt = -1;
+    char aPatch[2] = {0, 0};
+};
+
 QIODevice *device(fi_handle handle)
 {
-    return static_cast<QIODevice *>(handle);
+    return static_cast<SStream *>(handle)->pDevice;
 }
 
 unsigned DLL_CALLCONV readProc(void *buffer, unsigned size, unsigned count, fi_handle handle)
 {
     if (size == 0)
         return 0;
-    const qint64 got = device(handle)->read(static_cast<char *>(buffer), (qint64)size * count);
+    SStream *stream = static_cast<SStream *>(handle);
+    const qint64 from = stream->pDevice->pos();
+    const qint64 got = stream->pDevice->read(static_cast<char *>(buffer), (qint64)size * count);
+    if (got > 0 && stream->iPatchAt >= 0) {
+        const qint64 begin = std::max(from, stream->iPatchAt);
+        const qint64 end = std::min(from + got, stream->iPatchAt + (qint64)sizeof stream->aPatch);
+        if (begin < end)
+            std::memcpy(static_cast<char *>(buffer) + (begin - from), stream->aPatch + (begin - stream->iPatchAt),
+                        (size_t)(end - begin));
+    }
     // FreeImage counts whole items, as fread does.
     return got <= 0 ? 0 : (unsigned)(got / size);
 }
@@ -58,6 +79,54 @@ FreeImageIO qtFileIO()
     io.tell_proc = tellProc;
     return io;
 }
+
+quint64 readUnsigned(const uchar *bytes, int size, bool bigEndian)
+{
+    quint64 value = 0;
+    for (int i = 0; i < size; ++i)
+        value |= (quint64)bytes[bigEndian ? i : size - 1 - i] << (8 * (size - 1 - i));
+    return value;
+}
+
+// FreeImage reads a TIFF's IPTC block (tag 33723) as if its count were in
+// four-byte words, while the TIFF library counts it in bytes: it parses, and
+// in a big-endian file byte-swaps in place, four times the block, past the end
+// of the buffer holding it. So the first directory's entry for that tag is
+// shown to FreeImage with an invalid field type, which the TIFF library skips
+// with a warning; the rest of the file reads as before, without IPTC tags.
+// Returns the position of the entry's type field, or -1 when there is none.
+qint64 tiffIptcTypeField(QIODevice &file)
+{
+    uchar header[16];
+    if (file.read(reinterpret_cast<char *>(header), sizeof header) < 8)
+        return -1;
+    const bool bigEndian = header[0] == 'M' && header[1] == 'M';
+    if (!bigEndian && !(header[0] == 'I' && header[1] == 'I'))
+        return -1;
+    const quint64 magic = readUnsigned(header + 2, 2, bigEndian);
+    const bool big = magic == 43; // 64-bit offsets
+    if (magic != 42 && !big)
+        return -1;
+    const quint64 directory = big ? readUnsigned(header + 8, 8, bigEndian) : readUnsigned(header + 4, 4, bigEndian);
+    const int countSize = big ? 8 : 2;
+    const int entrySize = big ? 20 : 12;
+    uchar countBytes[8];
+    if (directory > (quint64)file.size() || !file.seek((qint64)directory) ||
+        file.read(reinterpret_cast<char *>(countBytes), countSize) != countSize)
+        return -1;
+    // A classic directory holds at most 65535 entries; a larger count in a
+    // 64-bit one is not a file worth scanning.
+    const quint64 entries = readUnsigned(countBytes, countSize, bigEndian);
+    if (entries == 0 || entries > 65535)
+        return -1;
+    const QByteArray table = file.read((qint64)entries * entrySize);
+    const auto *bytes = reinterpret_cast<const uchar *>(table.constData());
+    constexpr quint64 kIptcTag = 33723;
+    for (qint64 at = 0; at + entrySize <= table.size(); at += entrySize)
+        if (readUnsigned(bytes + at, 2, bigEndian) == kIptcTag)
+            return (qint64)directory + countSize + at + 2;
+    return -1;
+}
 } // namespace
 
 FIBITMAP *FiLoadU(FREE_IMAGE_FORMAT format, const QString &path, int flags)
@@ -67,8 +136,14 @@ FIBITMAP *FiLoadU(FREE_IMAGE_FORMAT format, const QString &path, int flags)
     QFile file;
     if (!platform::OpenRegularFile(file, path))
         return nullptr;
+    SStream stream{&file};
+    if (format == FIF_TIFF) {
+        stream.iPatchAt = tiffIptcTypeField(file);
+        if (!file.seek(0))
+            return nullptr;
+    }
     FreeImageIO io = qtFileIO();
-    return FreeImage_LoadFromHandle(format, &io, static_cast<QIODevice *>(&file), flags);
+    return FreeImage_LoadFromHandle(format, &io, &stream, flags);
 }
 
 bool FiSaveU(FREE_IMAGE_FORMAT format, FIBITMAP *bitmap, const QString &path, int flags)
@@ -78,8 +153,9 @@ bool FiSaveU(FREE_IMAGE_FORMAT format, FIBITMAP *bitmap, const QString &path, in
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    SStream stream{&file};
     FreeImageIO io = qtFileIO();
-    if (!FreeImage_SaveToHandle(format, bitmap, &io, static_cast<QIODevice *>(&file), flags)) {
+    if (!FreeImage_SaveToHandle(format, bitmap, &io, &stream, flags)) {
         file.cancelWriting();
         return false;
     }
@@ -93,8 +169,9 @@ FREE_IMAGE_FORMAT FiGetFileTypeU(const QString &path, int size)
     QFile file;
     if (!platform::OpenRegularFile(file, path))
         return FIF_UNKNOWN;
+    SStream stream{&file};
     FreeImageIO io = qtFileIO();
-    return FreeImage_GetFileTypeFromHandle(&io, static_cast<QIODevice *>(&file), size);
+    return FreeImage_GetFileTypeFromHandle(&io, &stream, size);
 }
 
 FREE_IMAGE_FORMAT FiGetFIFFromFilenameU(const QString &path)

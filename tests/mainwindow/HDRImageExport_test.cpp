@@ -179,11 +179,13 @@ TEST_F(ExportTest, TheMastersMetadataIsCopiedWhenItCanBeRead)
                                        Path(readable ? "master.jpg" : "master.cr2")));
         FIBITMAP *written = FiLoadU(FIF_TIFF, out, 0);
         ASSERT_NE(written, nullptr);
-        // The program's tags are stamped only from a master. (FreeImage's TIFF
-        // writer cuts the IPTC block short, so of the two tags only the
-        // version's key reads back from a TIFF; the JPEG path keeps both.)
-        FITAG *tag = nullptr;
-        EXPECT_EQ(FreeImage_GetMetadata(FIMD_IPTC, written, "ProgramVersion", &tag) != 0, readable);
+        // The program's tags are stamped only from a master. A TIFF's IPTC
+        // block is not read back (FreeImage's reader runs past it), so the
+        // file is asked for its entry: tag 33723 of type UNDEFINED, written
+        // little-endian.
+        QFile tiff(out);
+        ASSERT_TRUE(tiff.open(QIODevice::ReadOnly));
+        EXPECT_EQ(tiff.readAll().contains(QByteArray("\xBB\x83\x07\x00", 4)), readable);
         // The master's 150 dpi, against FreeImage's 72 dpi of a new bitmap.
         if (readable)
             EXPECT_NEAR(FreeImage_GetDotsPerMeterX(written), 5906u, 1u);

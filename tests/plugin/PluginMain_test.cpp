@@ -72,11 +72,21 @@ class PluginMainTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_entry = CTestHost::LoadPlugin(VORNEL_PLUGIN_PATH, &m_library);
-        ASSERT_NE(m_entry, nullptr) << dlerror();
         char folder[] = "/tmp/vornel-pluginmain-XXXXXX";
         ASSERT_NE(mkdtemp(folder), nullptr);
         m_root = folder;
+        // Each test loads its own copy, so it starts from the plug-in's
+        // initial state, and never unloads it: the static C++ run time inside
+        // keeps a 71 KB exception pool for the life of the module, which a
+        // leak check would report, without a name, once the module is gone.
+        const std::string copy = m_root + "/plugin.8bf";
+        {
+            std::ifstream from(VORNEL_PLUGIN_PATH, std::ios::binary);
+            std::ofstream to(copy, std::ios::binary);
+            to << from.rdbuf();
+        }
+        m_entry = CTestHost::LoadPlugin(copy, &m_library);
+        ASSERT_NE(m_entry, nullptr) << dlerror();
         m_oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
         m_oldTmp = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
         setenv("HOME", m_root.c_str(), 1);
@@ -97,8 +107,6 @@ protected:
         unsetenv("VORNEL_STANDIN_NO_RESULT");
         std::string command = "rm -rf '" + m_root + "'";
         ASSERT_EQ(std::system(command.c_str()), 0);
-        if (m_library)
-            dlclose(m_library);
     }
 
     void UseProgramFolder(const std::string &folder) const
@@ -280,9 +288,20 @@ TEST_F(PluginMainTest, InternalFailuresCleanUpAndTheFirstCodeWins)
 
 TEST_F(PluginMainTest, OnlyTheEntryAndItsPropertiesAreExported)
 {
-    EXPECT_NE(dlsym(m_library, "VornelPluginProperties"), nullptr);
-    EXPECT_EQ(dlsym(m_library, "_Z15ClassifyImagePKN10filterhost13SFilterRecordE"), nullptr);
-    EXPECT_EQ(dlsym(m_library, "_ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_createERmm"), nullptr)
+    // dlsym also searches the libraries the module needs (a sanitizer's run
+    // time brings the shared C++ library along), so a symbol counts as
+    // exported only when it lies in the module itself.
+    void *properties = dlsym(m_library, "VornelPluginProperties");
+    ASSERT_NE(properties, nullptr);
+    Dl_info own{};
+    ASSERT_NE(dladdr(properties, &own), 0);
+    const auto exportedHere = [&](const char *name) {
+        Dl_info where{};
+        void *symbol = dlsym(m_library, name);
+        return symbol && dladdr(symbol, &where) != 0 && where.dli_fbase == own.dli_fbase;
+    };
+    EXPECT_FALSE(exportedHere("_Z15ClassifyImagePKN10filterhost13SFilterRecordE"));
+    EXPECT_FALSE(exportedHere("_ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE9_M_createERmm"))
         << "the static C++ run time stays inside";
 }
 

@@ -4,6 +4,7 @@
 #include "model/imagefiles/ExifOrientation.h"
 #include "model/imagefiles/FreeImagePaths.h"
 #include "model/imagefiles/ImageFileLoad.h"
+#include "model/imagefiles/OutputMetadata.h"
 #include "model/imagefiles/PlainTiffRead.h"
 #include "model/imagefiles/RAWLoadSettings.h"
 #include "tests/model/imagefiles/ImageFilesTestSupport.h"
@@ -31,6 +32,33 @@ bool savePng(FIBITMAP *bitmap, const QString &path)
     const bool ok = FiSaveU(FIF_PNG, bitmap, path, 0);
     FreeImage_Unload(bitmap);
     return ok;
+}
+
+// A big-endian 2x1 grey TIFF (pixels 10, 200) whose first directory holds a
+// 20-byte IPTC block: one record, 2:65, with 15 bytes of text.
+QByteArray bigEndianTiffWithIptc()
+{
+    QByteArray out("MM\0\x2A\0\0\0\x08", 8);
+    auto put = [&out](quint32 value, int size) {
+        for (int i = size - 1; i >= 0; --i)
+            out.append(char((value >> (8 * i)) & 0xFF));
+    };
+    struct SEntry { quint16 tag, type; quint32 count, value; };
+    const SEntry entries[] = {{256, 3, 1, 2},   {257, 3, 1, 1},   {258, 3, 1, 8}, {259, 3, 1, 1}, {262, 3, 1, 1},
+                              {273, 4, 1, 134}, {277, 3, 1, 1},   {278, 3, 1, 1}, {279, 4, 1, 2},
+                              {33723, 7, 20, 136}};
+    put(std::size(entries), 2);
+    for (const SEntry &e : entries) {
+        put(e.tag, 2);
+        put(e.type, 2);
+        put(e.count, 4);
+        // A SHORT sits left-justified in the value field.
+        put(e.type == 3 ? e.value << 16 : e.value, 4);
+    }
+    put(0, 4); // no next directory
+    out.append(char(10)).append(char(200));
+    out.append(QByteArray("\x1C\x02\x41\x00\x0F", 5)).append("Vornel IPTC abc");
+    return out;
 }
 
 bool contains(const std::vector<float> &values, float v)
@@ -111,6 +139,39 @@ TEST_F(ImageFileLoadTest, PathsWithUmlautsAreReadAndWritten)
     EXPECT_EQ(w, 7);
     EXPECT_EQ(h, 4);
     ReadImageFileSize(file, nullptr, nullptr);
+}
+
+TEST_F(ImageFileLoadTest, TiffIptcBlockIsLeftUnreadAndTheRestLoads)
+{
+    // FreeImage would read such a block four times over, past its buffer;
+    // the pixels and the file itself stay as they are.
+    FIBITMAP *tagged = MakeMarkedBitmap(5, 3, 2, 1);
+    WriteProgramMetadata(tagged);
+    const QString little = path("little.tif");
+    ASSERT_TRUE(FiSaveU(FIF_TIFF, tagged, little, 0));
+    FreeImage_Unload(tagged);
+    const QString big = path("big.tif");
+    ASSERT_TRUE(writeBytes(big, bigEndianTiffWithIptc()));
+
+    for (const QString &file : {little, big}) {
+        SCOPED_TRACE(file.toStdString());
+        QFile before(file);
+        ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        FIBITMAP *loaded = FiLoadU(FIF_TIFF, file, 0);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(FreeImage_GetMetadataCount(FIMD_IPTC, loaded), 0u);
+        if (file == big) {
+            ASSERT_EQ(FreeImage_GetWidth(loaded), 2u);
+            EXPECT_EQ(FreeImage_GetScanLine(loaded, 0)[1], 200);
+        } else {
+            EXPECT_EQ(FreeImage_GetWidth(loaded), 5u);
+        }
+        FreeImage_Unload(loaded);
+        QFile after(file);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), bytes);
+    }
 }
 
 TEST_F(ImageFileLoadTest, FailedSaveKeepsTheEarlierFile)
@@ -232,9 +293,13 @@ TEST_F(ImageFileLoadTest, PlainTiffsReadStraightAndOthersAreLeftToTheLoader)
             top[FreeImage_GetBPP(bitmap) / 8 + FI_RGBA_GREEN] = 77;
         return bitmap;
     };
-    ASSERT_TRUE(FiSaveU(FIF_TIFF, marked(MakeFlatRGB16Bitmap(9, 6, 0x1234, 0xABCD, 0xFF01)), path("deep.tif"),
-                        TIFF_ADOBE_DEFLATE));
-    FIBITMAP *rgb24 = marked(FreeImage_ConvertTo24Bits(MakeFlatRGB16Bitmap(9, 6, 0x4000, 0x8000, 0xC000)));
+    FIBITMAP *deepSource = marked(MakeFlatRGB16Bitmap(9, 6, 0x1234, 0xABCD, 0xFF01));
+    const bool deepSaved = FiSaveU(FIF_TIFF, deepSource, path("deep.tif"), TIFF_ADOBE_DEFLATE);
+    FreeImage_Unload(deepSource);
+    ASSERT_TRUE(deepSaved);
+    FIBITMAP *rgb48 = MakeFlatRGB16Bitmap(9, 6, 0x4000, 0x8000, 0xC000);
+    FIBITMAP *rgb24 = marked(FreeImage_ConvertTo24Bits(rgb48));
+    FreeImage_Unload(rgb48);
     ASSERT_TRUE(FiSaveU(FIF_TIFF, rgb24, path("rgb.tif"), TIFF_ADOBE_DEFLATE));
     ASSERT_TRUE(FiSaveU(FIF_PNG, rgb24, path("rgb.png"), 0));
     FIBITMAP *grey = FreeImage_ConvertToGreyscale(rgb24);

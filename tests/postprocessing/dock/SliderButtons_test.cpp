@@ -121,14 +121,17 @@ TEST_F(SliderButtons, PreviewSweepsUpDownAndBackThenRestoresTheEngine)
     HDRStatistic statistic(folder.path() + QStringLiteral("/"));
     m_Host.m_pStatistic = &statistic;
     const SEngineState before = EngineNow();
+    // Outlives the loop: the host keeps calling the recorder set below when
+    // the next pass switches the operator.
+    std::vector<SEngineState> atRenders;
+    m_Host.m_OnUpdate = [&] { atRenders.push_back(EngineNow()); };
     for (const bool checked : {true, false})
     {
         SetChecked(checked);
         m_Host.Clear();
         m_SeenAtPump.clear();
         m_Stack.m_bRecalc = m_Stack.m_bRecalcCurrent = false;
-        std::vector<SEngineState> atRenders;
-        m_Host.m_OnUpdate = [&] { atRenders.push_back(EngineNow()); };
+        atRenders.clear();
         ASSERT_EQ(Played()->value(), 30);
 
         Click(0);
