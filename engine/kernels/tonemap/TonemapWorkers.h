@@ -519,6 +519,13 @@ template <class Kernel, TonemapWorkerKind Kind> constexpr bool walksEight()
 // eight lanes (its step8).
 template <class Kernel, TonemapWorkerKind Kind> constexpr bool finishesEight()
 {
+#if defined(__clang__)
+    // Clang refuses eight-lane vectors handed between the always-inlined
+    // helpers of the chain unless each of them is compiled for AVX, which
+    // the four-lane instances must not be; the four-lane chain gives the
+    // same bytes.
+    return false;
+#endif
     if constexpr (requires { &Kernel::step8; })
         return walksEight<Kernel, Kind>();
     return false;
@@ -574,9 +581,14 @@ void rows(MP_Job job)
                             t = Sums3{};
                             Kernel::start(m, Kind);
                         }
-                        if (avx2) {
-                            finishEight<Kernel, Kind>(b, x0, y, g, h, s, k, t, m);
-                        } else {
+                        bool finished = false;
+                        if constexpr (finishesEight<Kernel, Kind>()) {
+                            if (avx2) {
+                                finishEight<Kernel, Kind>(b, x0, y, g, h, s, k, t, m);
+                                finished = true;
+                            }
+                        }
+                        if (!finished) {
                             finishPixels<Kernel, Kind>(b, x0, y, 4, g.l0, g.l0f, g.opacity, s, k);
                             finishPixels<Kernel, Kind>(b, x0 + 4, y, 4, h.l0, h.l0f, h.opacity, t, m);
                         }
