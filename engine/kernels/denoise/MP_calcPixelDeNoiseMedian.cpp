@@ -12,6 +12,7 @@
 #include "engine/runtime/kernelkit/MP_Splines.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -179,15 +180,15 @@ __attribute__((always_inline)) inline void mixChunk(const DenoiseJobBlock &b, co
     }
 }
 
-// Output rows y and, for a pair, y + 1, chunk by chunk.
+// Output rows y and, for a pair, y + 1, chunk by chunk, into `target[0]`
+// and `target[1]`.
 template <bool Blend, bool Pair>
 __attribute__((always_inline)) inline void rowPairDeNoiseMedian(const DenoiseJobBlock &b, const MP_Params &p, int y,
-                                                                ChunkMedians &t)
+                                                                ChunkMedians &t, uint16_t *const target[2])
 {
     const size_t stride = (size_t)b.width * 3;
     const auto row = [&](int r) { return b.source + (size_t)std::clamp(r, 0, b.height - 1) * stride; };
     const SMedianRows rows = {{row(y - 1), row(y), row(y + 1), row(y + 2)}};
-    uint16_t *const target[2] = {b.target + (size_t)y * stride, b.target + (size_t)(Pair ? y + 1 : y) * stride};
     for (int x0 = 0; x0 < b.width; x0 += kDeNoiseMedianChunk) {
         const int count = std::min(kDeNoiseMedianChunk, b.width - x0);
         if (!Blend && b.windowOnly) {
@@ -204,16 +205,60 @@ __attribute__((always_inline)) inline void rowPairDeNoiseMedian(const DenoiseJob
     }
 }
 
+// In place (the block's row ring set): result row y of the job's band goes
+// from the ring to the destination once no window of the band reads input
+// row y any more; the band's first and last rows, whose input rows the
+// neighbouring bands' windows read, go to the held rows instead.
+__attribute__((always_inline)) inline void flushDeNoiseMedianRow(const DenoiseJobBlock &b, const MP_Job &job,
+                                                                 const uint16_t *ring, int y)
+{
+    const size_t stride = (size_t)b.width * 3;
+    uint16_t *to = b.target + (size_t)y * stride;
+    if (y == job.y_begin || y == job.y_end - 1) {
+        to = b.heldRows + (size_t)y * stride;
+        b.heldMarks[y] = 1;
+    }
+    std::memcpy(to, ring + (size_t)(y % 3) * stride, stride * sizeof(uint16_t));
+}
+
 template <bool Blend> __attribute__((always_inline)) inline void rowsDeNoiseMedian(MP_Job job)
 {
     const DenoiseJobBlock &b = job.blockAs<DenoiseJobBlock>();
     const MP_Params &p = *job.params;
+    const size_t stride = (size_t)b.width * 3;
     ChunkMedians t;
     int y = job.y_begin;
-    for (; y + 1 < job.y_end; y += 2)
-        rowPairDeNoiseMedian<Blend, true>(b, p, y, t);
-    if (y < job.y_end)
-        rowPairDeNoiseMedian<Blend, false>(b, p, y, t);
+    if (!b.rowRing) {
+        for (; y + 1 < job.y_end; y += 2) {
+            uint16_t *const target[2] = {b.target + (size_t)y * stride, b.target + (size_t)(y + 1) * stride};
+            rowPairDeNoiseMedian<Blend, true>(b, p, y, t, target);
+        }
+        if (y < job.y_end) {
+            uint16_t *const target[2] = {b.target + (size_t)y * stride, b.target + (size_t)y * stride};
+            rowPairDeNoiseMedian<Blend, false>(b, p, y, t, target);
+        }
+        return;
+    }
+    // A pair (y, y + 1) reads input rows y - 1 .. y + 2: after it, rows y - 1
+    // and y are done with, y + 1 waits for the next pair.
+    uint16_t *ring = b.rowRing + (size_t)job.band * 3 * stride;
+    const auto slot = [&](int r) { return ring + (size_t)(r % 3) * stride; };
+    for (; y + 1 < job.y_end; y += 2) {
+        uint16_t *const target[2] = {slot(y), slot(y + 1)};
+        rowPairDeNoiseMedian<Blend, true>(b, p, y, t, target);
+        if (y > job.y_begin)
+            flushDeNoiseMedianRow(b, job, ring, y - 1);
+        flushDeNoiseMedianRow(b, job, ring, y);
+    }
+    if (y < job.y_end) {
+        uint16_t *const target[2] = {slot(y), slot(y)};
+        rowPairDeNoiseMedian<Blend, false>(b, p, y, t, target);
+        if (y > job.y_begin)
+            flushDeNoiseMedianRow(b, job, ring, y - 1);
+        flushDeNoiseMedianRow(b, job, ring, y);
+    } else if (job.y_end > job.y_begin) {
+        flushDeNoiseMedianRow(b, job, ring, job.y_end - 1);
+    }
 }
 
 void MP_calcPixelDeNoiseMedian_Lut(MP_Job job)
@@ -298,7 +343,7 @@ void afterTables(DenoiseJobBlock &b)
 
 const SDenoiseKernel kMedian = {
     kDeNoiseMedianGeometryRow, kDeNoiseMedianLayerRow, MP_calcPixelDeNoiseMedian_Lut, DenoiseLutJobs::AtMostSixteen, plainWorkerDeNoiseMedian, blendWorkerDeNoiseMedian,
-    8,            fillSlotsDeNoiseMedian, afterTables,
+    8,            fillSlotsDeNoiseMedian, afterTables, true,
 };
 } // namespace
 
