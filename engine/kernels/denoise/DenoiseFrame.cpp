@@ -7,10 +7,56 @@
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/image/MP_Copy.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 
+#include <algorithm>
+#include <cstring>
+
 DenoiseJobBlock MP_DNBlock;
+
+namespace
+{
+// Step 5 for a kernel whose workers write the destination themselves. Out of
+// place they write it directly, in chunks on demand. In place a band's rows
+// wait in its row ring until its own later windows are done with their input,
+// and its first and last rows, which the neighbouring bands' windows read,
+// wait in the held rows until every band is done; the ring needs one owner
+// per band index, which the fixed split handed out on demand gives. The
+// rows, the progress reports and the bytes are those of the scratch image
+// and its copy back.
+int runDenoiseWritingDestination(const SDenoiseKernel &kernel, MP_JobWorker worker, const MP_Job &job, DenoiseJobBlock &b,
+                          uint16_t *scratch, uint16_t *destination)
+{
+    const int passes = MP_OpRowPassCount(b.height);
+    b.target = destination;
+    if (b.source != destination) {
+        MP_OpRunChunkedPasses(worker, job, b.height, passes, kernel.progressEvery);
+        return MP_SUCCESS;
+    }
+    const size_t stride = (size_t)b.width * 3;
+    const int bands = std::max(1, MP_UI_GetThreadCount());
+    MP_WorkBlock ring((size_t)bands * 3 * stride * sizeof(uint16_t));
+    MP_WorkBlock marks((size_t)b.height);
+    if (!ring || !marks)
+        return MP_OUTOFMEMORY;
+    std::memset(marks.data(), 0, (size_t)b.height);
+    b.rowRing = ring.as<uint16_t>();
+    b.heldMarks = marks.as<uint8_t>();
+    // The held rows sit at their own rows of the scratch image the frame
+    // already took.
+    b.heldRows = scratch;
+    MP_OpRunPassesOnDemand(worker, job, b.height, passes, kernel.progressEvery);
+    // Bands an abort kept from starting left their rows alone and marked none.
+    for (int y = 0; y < b.height; ++y)
+        if (b.heldMarks[y])
+            std::memcpy(destination + (size_t)y * stride, b.heldRows + (size_t)y * stride, stride * sizeof(uint16_t));
+    b.rowRing = b.heldRows = nullptr;
+    b.heldMarks = nullptr;
+    return MP_SUCCESS;
+}
+} // namespace
 
 int MP_runDenoiseKernel(const SDenoiseKernel &kernel, int width, int height, const uint16_t *source,
                         uint16_t *destination, MP_Params *params)
@@ -59,6 +105,8 @@ int MP_runDenoiseKernel(const SDenoiseKernel &kernel, int width, int height, con
     // 5. Plain worker unless a layer method, an opacity below 100 % or a
     // geometry set asks for the blended one; then the row passes.
     const MP_JobWorker worker = MP_OpNeedsBlend(b, *params) ? kernel.blendWorker : kernel.plainWorker;
+    if (kernel.writesDestination && !aborted)
+        return runDenoiseWritingDestination(kernel, worker, job, b, scratch, destination);
     // The workers' rows are independent (each reads the source, writes its
     // own scratch row), so the rows go out in chunks on demand: a thread
     // that loses its core to other work takes fewer chunks instead of

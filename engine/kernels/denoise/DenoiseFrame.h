@@ -19,6 +19,15 @@ struct DenoiseJobBlock : MP_OpBlock
     float weight = 0.0f;      // sub-steps: p[1][0]
     bool panorama = false;    // windows wrap around the left and right edges
     bool windowOnly = false;  // the plain result is the window's own value (see afterTables)
+    // In place, for a kernel that writes the destination itself: per band
+    // index three rows where a band's results wait until no window of the
+    // band reads their input rows any more; an image-sized buffer holding
+    // each band's first and last result rows, whose input rows the windows
+    // of the neighbouring bands read, and per row a mark where it holds one.
+    // Null otherwise: the workers write `target` directly.
+    uint16_t *rowRing = nullptr;
+    uint16_t *heldRows = nullptr;
+    uint8_t *heldMarks = nullptr;
 };
 extern DenoiseJobBlock MP_DNBlock;
 
@@ -41,11 +50,18 @@ struct SDenoiseKernel
     int progressEvery;               // report after passes j with j % progressEvery == 0
     void (*fillSlots)(DenoiseJobBlock &, const MP_Params &); // the kernel's own slots, before the LUT jobs
     void (*afterTables)(DenoiseJobBlock &);                  // null, or the kernel's look at its finished tables
+    // The workers read only source rows y - 1 .. y + 1 (clamped) for row y
+    // and can write the destination themselves, through the row ring and
+    // the held rows in place (see DenoiseJobBlock): no scratch image and no
+    // copy back.
+    bool writesDestination;
 };
 
 // Runs `kernel` as the driver of its name. Returns MP_SUCCESS, or
-// MP_OUTOFMEMORY with the destination untouched when the scratch buffer or
-// the geometry tables cannot be had. After an abort the destination keeps
-// its input (the scratch rows of bands never started hold stale data).
+// MP_OUTOFMEMORY with the destination untouched when the scratch buffer, the
+// geometry tables or the row ring cannot be had. After an abort the
+// destination keeps its input (the scratch rows of bands never started hold
+// stale data); for a kernel that writes the destination itself, the rows of
+// the bands never started keep it.
 int MP_runDenoiseKernel(const SDenoiseKernel &kernel, int width, int height, const uint16_t *source,
                         uint16_t *destination, MP_Params *params);

@@ -266,6 +266,7 @@ const SDenoiseKernel kAverage = {
     4,
     fillSlotsDeNoiseAverage,
     nullptr,
+    false,
 };
 } // namespace
 

@@ -31,43 +31,82 @@ constexpr int kDeNoiseMedianChunk = 256;
 // the clamped or wrapped neighbour columns), then per value the median of the
 // nine: the largest of the column minima, the median of the column medians
 // and the smallest of the column maxima hold it between them.
+//
+// Rows go in pairs: the windows of rows y and y + 1 share the source rows y
+// and y + 1, so that pair is ordered once (its minimum and maximum) and each
+// output row adds only its own outer row to it. Minimum, median and maximum
+// of three values do not depend on their order, so the pair gives the bytes
+// of sorting each window's rows on their own.
 struct ChunkMedians
 {
-    uint16_t lo[3 * (kDeNoiseMedianChunk + 2)];
-    uint16_t mid[3 * (kDeNoiseMedianChunk + 2)];
-    uint16_t hi[3 * (kDeNoiseMedianChunk + 2)];
-    uint16_t median[3 * kDeNoiseMedianChunk];
+    uint16_t lo[2][3 * (kDeNoiseMedianChunk + 2)];
+    uint16_t mid[2][3 * (kDeNoiseMedianChunk + 2)];
+    uint16_t hi[2][3 * (kDeNoiseMedianChunk + 2)];
+    uint16_t median[2][3 * kDeNoiseMedianChunk];
 };
 
-// Sorts the window rows' values [from, from + n) into the slots [to, to + n).
-__attribute__((always_inline)) inline void sortValues(const uint16_t *const rowsDeNoiseMedian[3], int from, int to, int n, ChunkMedians &t)
+// The window rows of an output row pair: the row above the pair, the pair's
+// two rows and the row below (edges clamped). A single row (the pair's second
+// row beyond the job) uses slots 0..2 only.
+struct SMedianRows
 {
-    const uint16_t *__restrict a = rowsDeNoiseMedian[0] + from;
-    const uint16_t *__restrict b = rowsDeNoiseMedian[1] + from;
-    const uint16_t *__restrict c = rowsDeNoiseMedian[2] + from;
-    uint16_t *__restrict lo = t.lo + to;
-    uint16_t *__restrict mid = t.mid + to;
-    uint16_t *__restrict hi = t.hi + to;
+    const uint16_t *r[4];
+};
+
+// Sorts the window columns' values [from, from + n) into the slots [to, to + n)
+// of output row 0 (rows r[0..2]) and, for a pair, of output row 1 (rows
+// r[1..3]).
+template <bool Pair>
+__attribute__((always_inline)) inline void sortValues(const SMedianRows &rows, int from, int to, int n, ChunkMedians &t)
+{
+    const uint16_t *__restrict a = rows.r[0] + from;
+    const uint16_t *__restrict b = rows.r[1] + from;
+    const uint16_t *__restrict c = rows.r[2] + from;
+    const uint16_t *__restrict d = rows.r[Pair ? 3 : 2] + from;
+    uint16_t *__restrict lo0 = t.lo[0] + to;
+    uint16_t *__restrict mid0 = t.mid[0] + to;
+    uint16_t *__restrict hi0 = t.hi[0] + to;
+    uint16_t *__restrict lo1 = t.lo[1] + to;
+    uint16_t *__restrict mid1 = t.mid[1] + to;
+    uint16_t *__restrict hi1 = t.hi[1] + to;
     for (int i = 0; i < n; ++i) {
-        lo[i] = MP_DenoiseMin3(a[i], b[i], c[i]);
-        mid[i] = MP_DenoiseMed3(a[i], b[i], c[i]);
-        hi[i] = MP_DenoiseMax3(a[i], b[i], c[i]);
+        const uint16_t low = std::min(b[i], c[i]), high = std::max(b[i], c[i]);
+        lo0[i] = std::min(a[i], low);
+        mid0[i] = std::max(low, std::min(high, a[i]));
+        hi0[i] = std::max(a[i], high);
+        if (Pair) {
+            lo1[i] = std::min(d[i], low);
+            mid1[i] = std::max(low, std::min(high, d[i]));
+            hi1[i] = std::max(d[i], high);
+        }
     }
 }
 
-__attribute__((always_inline)) inline void chunkMedians(const uint16_t *const rowsDeNoiseMedian[3], int width, int x0, int count, bool panorama, ChunkMedians &t)
+__attribute__((always_inline)) inline void mediansOfNine(const ChunkMedians &t, int row, int count,
+                                                         uint16_t *__restrict median)
 {
-    sortValues(rowsDeNoiseMedian, 3 * MP_OpWindowColumn(x0 - 1, width, panorama), 0, 3, t);
-    sortValues(rowsDeNoiseMedian, 3 * x0, 3, 3 * count, t);
-    sortValues(rowsDeNoiseMedian, 3 * MP_OpWindowColumn(x0 + count, width, panorama), 3 * (count + 1), 3, t);
-    const uint16_t *__restrict lo = t.lo;
-    const uint16_t *__restrict mid = t.mid;
-    const uint16_t *__restrict hi = t.hi;
-    uint16_t *__restrict median = t.median;
+    const uint16_t *__restrict lo = t.lo[row];
+    const uint16_t *__restrict mid = t.mid[row];
+    const uint16_t *__restrict hi = t.hi[row];
     for (int v = 0; v < 3 * count; ++v)
         median[v] = MP_DenoiseMed3(MP_DenoiseMax3(lo[v], lo[v + 3], lo[v + 6]),
                                    MP_DenoiseMed3(mid[v], mid[v + 3], mid[v + 6]),
                                    MP_DenoiseMin3(hi[v], hi[v + 3], hi[v + 6]));
+}
+
+// The medians of one chunk of output row 0 and, for a pair, of row 1, into
+// `out[0]` and `out[1]` (the chunk's own median slots or straight into the
+// destination rows).
+template <bool Pair>
+__attribute__((always_inline)) inline void chunkMedians(const SMedianRows &rows, int width, int x0, int count,
+                                                        bool panorama, ChunkMedians &t, uint16_t *const out[2])
+{
+    sortValues<Pair>(rows, 3 * MP_OpWindowColumn(x0 - 1, width, panorama), 0, 3, t);
+    sortValues<Pair>(rows, 3 * x0, 3, 3 * count, t);
+    sortValues<Pair>(rows, 3 * MP_OpWindowColumn(x0 + count, width, panorama), 3 * (count + 1), 3, t);
+    mediansOfNine(t, 0, count, out[0]);
+    if (Pair)
+        mediansOfNine(t, 1, count, out[1]);
 }
 
 // The curve index of the plain workers: the 16-bit luminance truncated, taken
@@ -88,14 +127,14 @@ inline float maskOf(int level)
 // then m mixed + (1 - m) c where the curve m at the pixel is below 1. For n
 // and the curve in 0..1 the result stays in range; a record outside the data
 // model is clamped rather than wrapped.
-__attribute__((always_inline)) inline void plainChunk(const MP_Params &p, float n, const uint16_t *in, const ChunkMedians &t, int count, uint16_t *out)
+__attribute__((always_inline)) inline void plainChunk(const MP_Params &p, float n, const uint16_t *in, const uint16_t *medians, int count, uint16_t *out)
 {
     float mask[3 * kDeNoiseMedianChunk];
     for (int i = 0; i < count; ++i) {
         const float c[3] = {(float)in[3 * i], (float)in[3 * i + 1], (float)in[3 * i + 2]};
         mask[3 * i] = mask[3 * i + 1] = mask[3 * i + 2] = maskOf(plainLevel(p, c));
     }
-    const uint16_t *__restrict median = t.median;
+    const uint16_t *__restrict median = medians;
     const uint16_t *__restrict src = in;
     uint16_t *__restrict dst = out;
     for (int v = 0; v < 3 * count; ++v) {
@@ -109,49 +148,116 @@ __attribute__((always_inline)) inline void plainChunk(const MP_Params &p, float 
     }
 }
 
+// The mix of one chunk of output row y, whose medians are in `median`.
+template <bool Blend>
+__attribute__((always_inline)) inline void mixChunk(const DenoiseJobBlock &b, const MP_Params &p, int y, int x0,
+                                                    int count, const uint16_t *in, const uint16_t *median,
+                                                    uint16_t *out)
+{
+    const float n = b.noiseFactor;
+    if (!Blend) {
+        plainChunk(p, n, in + 3 * x0, median, count, out + 3 * x0);
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        const int x = x0 + i;
+        const uint16_t *c16 = in + 3 * x;
+        uint16_t *o = out + 3 * x;
+        const float c[3] = {c16[0] * kDeNoiseMedianUnit, c16[1] * kDeNoiseMedianUnit, c16[2] * kDeNoiseMedianUnit};
+        const float g = MP_OpGeometryOpacity(x, y, kDeNoiseMedianGeometryRow, b, p);
+        if (g <= 0.0f) {
+            MP_OpWriteBase(c, o); // outside every set: the source, through the float round trip
+            continue;
+        }
+        const float lum = (c[1] * p.lumg + c[0] * p.lumr) + c[2] * p.lumb;
+        const float m = maskOf(MP_OpLutIndexOf(lum));
+        float f[3];
+        for (int ch = 0; ch < 3; ++ch) {
+            const float mixed = (float)median[3 * i + ch] * n * kDeNoiseMedianUnit + (1.0f - n) * c[ch];
+            f[ch] = m < 1.0f ? m * mixed + (1.0f - m) * c[ch] : mixed;
+        }
+        MP_OpBlendEffect(c, f, g, b, o);
+    }
+}
+
+// Output rows y and, for a pair, y + 1, chunk by chunk, into `target[0]`
+// and `target[1]`.
+template <bool Blend, bool Pair>
+__attribute__((always_inline)) inline void rowPairDeNoiseMedian(const DenoiseJobBlock &b, const MP_Params &p, int y,
+                                                                ChunkMedians &t, uint16_t *const target[2])
+{
+    const size_t stride = (size_t)b.width * 3;
+    const auto row = [&](int r) { return b.source + (size_t)std::clamp(r, 0, b.height - 1) * stride; };
+    const SMedianRows rows = {{row(y - 1), row(y), row(y + 1), row(y + 2)}};
+    for (int x0 = 0; x0 < b.width; x0 += kDeNoiseMedianChunk) {
+        const int count = std::min(kDeNoiseMedianChunk, b.width - x0);
+        if (!Blend && b.windowOnly) {
+            // The result is the median itself: straight into the target rows.
+            uint16_t *const out[2] = {target[0] + 3 * x0, target[1] + 3 * x0};
+            chunkMedians<Pair>(rows, b.width, x0, count, b.panorama, t, out);
+            continue;
+        }
+        uint16_t *const medians[2] = {t.median[0], t.median[1]};
+        chunkMedians<Pair>(rows, b.width, x0, count, b.panorama, t, medians);
+        mixChunk<Blend>(b, p, y, x0, count, rows.r[1], t.median[0], target[0]);
+        if (Pair)
+            mixChunk<Blend>(b, p, y + 1, x0, count, rows.r[2], t.median[1], target[1]);
+    }
+}
+
+// In place (the block's row ring set): result row y of the job's band goes
+// from the ring to the destination once no window of the band reads input
+// row y any more; the band's first and last rows, whose input rows the
+// neighbouring bands' windows read, go to the held rows instead.
+__attribute__((always_inline)) inline void flushDeNoiseMedianRow(const DenoiseJobBlock &b, const MP_Job &job,
+                                                                 const uint16_t *ring, int y)
+{
+    const size_t stride = (size_t)b.width * 3;
+    uint16_t *to = b.target + (size_t)y * stride;
+    if (y == job.y_begin || y == job.y_end - 1) {
+        to = b.heldRows + (size_t)y * stride;
+        b.heldMarks[y] = 1;
+    }
+    std::memcpy(to, ring + (size_t)(y % 3) * stride, stride * sizeof(uint16_t));
+}
+
 template <bool Blend> __attribute__((always_inline)) inline void rowsDeNoiseMedian(MP_Job job)
 {
     const DenoiseJobBlock &b = job.blockAs<DenoiseJobBlock>();
     const MP_Params &p = *job.params;
-    const float n = b.noiseFactor;
     const size_t stride = (size_t)b.width * 3;
     ChunkMedians t;
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        const uint16_t *const window[3] = {b.source + (size_t)(y > 0 ? y - 1 : 0) * stride,
-                                           b.source + (size_t)y * stride,
-                                           b.source + (size_t)(y + 1 < b.height ? y + 1 : b.height - 1) * stride};
-        uint16_t *out = b.target + (size_t)y * stride;
-        for (int x0 = 0; x0 < b.width; x0 += kDeNoiseMedianChunk) {
-            const int count = std::min(kDeNoiseMedianChunk, b.width - x0);
-            chunkMedians(window, b.width, x0, count, b.panorama, t);
-            if (!Blend && b.windowOnly) {
-                std::memcpy(out + 3 * x0, t.median, sizeof(uint16_t) * 3 * (size_t)count);
-                continue;
-            }
-            if (!Blend) {
-                plainChunk(p, n, window[1] + 3 * x0, t, count, out + 3 * x0);
-                continue;
-            }
-            for (int i = 0; i < count; ++i) {
-                const int x = x0 + i;
-                const uint16_t *in = window[1] + 3 * x;
-                uint16_t *o = out + 3 * x;
-                const float c[3] = {in[0] * kDeNoiseMedianUnit, in[1] * kDeNoiseMedianUnit, in[2] * kDeNoiseMedianUnit};
-                const float g = MP_OpGeometryOpacity(x, y, kDeNoiseMedianGeometryRow, b, p);
-                if (g <= 0.0f) {
-                    MP_OpWriteBase(c, o); // outside every set: the source, through the float round trip
-                    continue;
-                }
-                const float lum = (c[1] * p.lumg + c[0] * p.lumr) + c[2] * p.lumb;
-                const float m = maskOf(MP_OpLutIndexOf(lum));
-                float f[3];
-                for (int ch = 0; ch < 3; ++ch) {
-                    const float mixed = (float)t.median[3 * i + ch] * n * kDeNoiseMedianUnit + (1.0f - n) * c[ch];
-                    f[ch] = m < 1.0f ? m * mixed + (1.0f - m) * c[ch] : mixed;
-                }
-                MP_OpBlendEffect(c, f, g, b, o);
-            }
+    int y = job.y_begin;
+    if (!b.rowRing) {
+        for (; y + 1 < job.y_end; y += 2) {
+            uint16_t *const target[2] = {b.target + (size_t)y * stride, b.target + (size_t)(y + 1) * stride};
+            rowPairDeNoiseMedian<Blend, true>(b, p, y, t, target);
         }
+        if (y < job.y_end) {
+            uint16_t *const target[2] = {b.target + (size_t)y * stride, b.target + (size_t)y * stride};
+            rowPairDeNoiseMedian<Blend, false>(b, p, y, t, target);
+        }
+        return;
+    }
+    // A pair (y, y + 1) reads input rows y - 1 .. y + 2: after it, rows y - 1
+    // and y are done with, y + 1 waits for the next pair.
+    uint16_t *ring = b.rowRing + (size_t)job.band * 3 * stride;
+    const auto slot = [&](int r) { return ring + (size_t)(r % 3) * stride; };
+    for (; y + 1 < job.y_end; y += 2) {
+        uint16_t *const target[2] = {slot(y), slot(y + 1)};
+        rowPairDeNoiseMedian<Blend, true>(b, p, y, t, target);
+        if (y > job.y_begin)
+            flushDeNoiseMedianRow(b, job, ring, y - 1);
+        flushDeNoiseMedianRow(b, job, ring, y);
+    }
+    if (y < job.y_end) {
+        uint16_t *const target[2] = {slot(y), slot(y)};
+        rowPairDeNoiseMedian<Blend, false>(b, p, y, t, target);
+        if (y > job.y_begin)
+            flushDeNoiseMedianRow(b, job, ring, y - 1);
+        flushDeNoiseMedianRow(b, job, ring, y);
+    } else if (job.y_end > job.y_begin) {
+        flushDeNoiseMedianRow(b, job, ring, job.y_end - 1);
     }
 }
 
@@ -237,7 +343,7 @@ void afterTables(DenoiseJobBlock &b)
 
 const SDenoiseKernel kMedian = {
     kDeNoiseMedianGeometryRow, kDeNoiseMedianLayerRow, MP_calcPixelDeNoiseMedian_Lut, DenoiseLutJobs::AtMostSixteen, plainWorkerDeNoiseMedian, blendWorkerDeNoiseMedian,
-    8,            fillSlotsDeNoiseMedian, afterTables,
+    8,            fillSlotsDeNoiseMedian, afterTables, true,
 };
 } // namespace
 

@@ -172,6 +172,7 @@ const SDenoiseKernel kSubAverage = {
     8,
     fillSlotsSubDeNoiseAverage,
     nullptr,
+    false,
 };
 } // namespace
 

@@ -133,18 +133,20 @@ inline void innerPixel(const SMorphBlock &b, size_t centre, int w)
 // innerPixel for eight neighbouring pixels at once, one pixel per lane: every
 // lane runs the same float steps in the same order (the nine neighbours row
 // by row, W and the three sums; then writePixel's formula), no contraction,
-// so the bytes are those of the scalar loop. A span of the window's three
-// rows is first split into planes (luminance as integers, channels as
-// floats) so that the lanes read plain consecutive values.
+// so the bytes are those of the scalar loop. A span of an image row is first
+// split into planes (luminance as integers, channels as floats) so that the
+// lanes read plain consecutive values. A span is walked down the job's rows
+// with a ring of three such row planes: each image row is split once per
+// span instead of once for each of the three windows that read it.
 typedef float MorphF8 __attribute__((vector_size(32)));
 typedef int32_t MorphI8 __attribute__((vector_size(32)));
 
 constexpr int kMorphSpan = 64; // pixels per span
 
-struct SMorphSpan
+struct SMorphRowPlane
 {
-    int32_t lum[3][kMorphSpan + 2];
-    float channel[3][3][kMorphSpan + 2]; // [window row][channel][column]
+    int32_t lum[kMorphSpan + 2];
+    float channel[3][kMorphSpan + 2]; // [channel][column]
 };
 
 template <class V> __attribute__((always_inline, target("avx2"))) inline V morphLoad(const void *p)
@@ -154,42 +156,47 @@ template <class V> __attribute__((always_inline, target("avx2"))) inline V morph
     return v;
 }
 
+// The planes of image row y's columns x0 - 1 .. x0 + count.
+__attribute__((always_inline, target("avx2"))) inline void morphSplitRow(const SMorphBlock &b, int y, int x0,
+                                                                         int count, SMorphRowPlane &r)
+{
+    const size_t first = (size_t)y * b.width + (size_t)(x0 - 1);
+    const uint16_t *lum = b.plane + first;
+    const uint16_t *rgb = b.source + first * 3;
+    for (int j = 0; j < count + 2; ++j) {
+        r.lum[j] = lum[j];
+        r.channel[0][j] = (float)rgb[3 * j];
+        r.channel[1][j] = (float)rgb[3 * j + 1];
+        r.channel[2][j] = (float)rgb[3 * j + 2];
+    }
+}
+
+// Inner pixels x0 .. x0 + count - 1 of row y from the planes of its window
+// rows (above, the row, below).
 template <bool Dilate>
 __attribute__((target("avx2"))) void morphInnerSpanAvx2(const SMorphBlock &b, int y, int x0, int count,
-                                                        SMorphSpan &s)
+                                                        const SMorphRowPlane *const window[3])
 {
     const int w = b.width;
-    // 1. Planes of the window rows' columns x0 - 1 .. x0 + count.
-    for (int r = 0; r < 3; ++r) {
-        const size_t first = (size_t)(y + r - 1) * w + (size_t)(x0 - 1);
-        const uint16_t *lum = b.plane + first;
-        const uint16_t *rgb = b.source + first * 3;
-        for (int j = 0; j < count + 2; ++j) {
-            s.lum[r][j] = lum[j];
-            s.channel[r][0][j] = (float)rgb[3 * j];
-            s.channel[r][1][j] = (float)rgb[3 * j + 1];
-            s.channel[r][2][j] = (float)rgb[3 * j + 2];
-        }
-    }
     const MorphF8 zero = {}, one = zero + 1.0f, top = zero + 65535.0f;
     const MorphF8 e = zero + b.strength, keep = one - e;
     const size_t centre0 = (size_t)y * w + (size_t)x0;
     int j = 0;
     for (; j + 8 <= count; j += 8) {
-        // 2. The sums over the window, neighbour by neighbour.
-        const MorphI8 a = morphLoad<MorphI8>(&s.lum[1][j + 1]);
+        // The sums over the window, neighbour by neighbour.
+        const MorphI8 a = morphLoad<MorphI8>(&window[1]->lum[j + 1]);
         MorphF8 W = zero, sr = zero, sg = zero, sb = zero;
         for (int r = 0; r < 3; ++r)
             for (int k = 0; k < 3; ++k) {
-                const MorphI8 n = morphLoad<MorphI8>(&s.lum[r][j + k]);
+                const MorphI8 n = morphLoad<MorphI8>(&window[r]->lum[j + k]);
                 const MorphI8 taken = Dilate ? n > a : n < a;
                 const MorphF8 wt = (MorphF8)((MorphI8)(zero + b.weights[r * 3 + k]) & taken);
                 W += wt;
-                sr += wt * morphLoad<MorphF8>(&s.channel[r][0][j + k]);
-                sg += wt * morphLoad<MorphF8>(&s.channel[r][1][j + k]);
-                sb += wt * morphLoad<MorphF8>(&s.channel[r][2][j + k]);
+                sr += wt * morphLoad<MorphF8>(&window[r]->channel[0][j + k]);
+                sg += wt * morphLoad<MorphF8>(&window[r]->channel[1][j + k]);
+                sb += wt * morphLoad<MorphF8>(&window[r]->channel[2][j + k]);
             }
-        // 3. writePixel per lane.
+        // writePixel per lane.
         const MorphF8 curve = {MP_CurveLut[a[0]], MP_CurveLut[a[1]], MP_CurveLut[a[2]], MP_CurveLut[a[3]],
                                MP_CurveLut[a[4]], MP_CurveLut[a[5]], MP_CurveLut[a[6]], MP_CurveLut[a[7]]};
         const MorphF8 rest = one - curve, inv = one / W;
@@ -198,7 +205,7 @@ __attribute__((target("avx2"))) void morphInnerSpanAvx2(const SMorphBlock &b, in
         uint16_t *t = b.target + (centre0 + (size_t)j) * 3;
         int32_t out[3][8];
         for (int c = 0; c < 3; ++c) {
-            const MorphF8 cv = morphLoad<MorphF8>(&s.channel[1][c][j + 1]);
+            const MorphF8 cv = morphLoad<MorphF8>(&window[1]->channel[c][j + 1]);
             const MorphF8 v = (rest * cv + sums[c] * inv * curve) * e + keep * cv;
             // MP_OpToSample16: above 0 and below 65535 truncated, NaN to 0.
             const MorphI8 sample = v > zero ? (v < top ? __builtin_convertvector(v, MorphI8) : MorphI8{} + 65535)
@@ -216,40 +223,55 @@ __attribute__((target("avx2"))) void morphInnerSpanAvx2(const SMorphBlock &b, in
     for (; j < count; ++j)
         innerPixel<Dilate>(b, centre0 + (size_t)j, w);
 }
-#endif
 
+// The inner pixels of the inner rows yBegin .. yEnd - 1 (1 <= yBegin,
+// yEnd <= height - 1), span by span, each span down the rows.
 template <bool Dilate>
-void innerRow(const SMorphBlock &b, int y)
+__attribute__((target("avx2"))) void morphInnerRowsAvx2(const SMorphBlock &b, int yBegin, int yEnd)
 {
     const int w = b.width;
-    const size_t row = (size_t)y * w;
-#if defined(__x86_64__)
-    if (MP_UseAvx2()) {
-        SMorphSpan span;
-        for (int x0 = 1; x0 < w - 1; x0 += kMorphSpan)
-            morphInnerSpanAvx2<Dilate>(b, y, x0, std::min(kMorphSpan, w - 1 - x0), span);
-        return;
+    SMorphRowPlane ring[3];
+    for (int x0 = 1; x0 < w - 1; x0 += kMorphSpan) {
+        const int count = std::min(kMorphSpan, w - 1 - x0);
+        morphSplitRow(b, yBegin - 1, x0, count, ring[(yBegin - 1) % 3]);
+        morphSplitRow(b, yBegin, x0, count, ring[yBegin % 3]);
+        for (int y = yBegin; y < yEnd; ++y) {
+            morphSplitRow(b, y + 1, x0, count, ring[(y + 1) % 3]);
+            const SMorphRowPlane *const window[3] = {&ring[(y - 1) % 3], &ring[y % 3], &ring[(y + 1) % 3]};
+            morphInnerSpanAvx2<Dilate>(b, y, x0, count, window);
+        }
     }
-#endif
-    for (int x = 1; x < w - 1; ++x)
-        innerPixel<Dilate>(b, row + x, w);
 }
+#endif
 
 template <bool Dilate>
 void passRows(const MP_Job &job)
 {
     const SMorphBlock &b = job.blockAs<SMorphBlock>();
-    const int w = b.width;
+    const int w = b.width, h = b.height;
+    // Rows whose whole window lies inside the image: [innerBegin, innerEnd).
+    const int innerBegin = std::max(job.y_begin, 1), innerEnd = std::min(job.y_end, h - 1);
+    const bool inner = w >= 3 && innerBegin < innerEnd;
     for (int y = job.y_begin; y < job.y_end; ++y) {
-        if (y == 0 || y == b.height - 1 || w < 3) {
-            for (int x = 0; x < w; ++x)
-                edgePixel<Dilate>(b, y, x);
+        if (inner && y >= innerBegin && y < innerEnd) {
+            edgePixel<Dilate>(b, y, 0);
+            edgePixel<Dilate>(b, y, w - 1);
             continue;
         }
-        edgePixel<Dilate>(b, y, 0);
-        innerRow<Dilate>(b, y);
-        edgePixel<Dilate>(b, y, w - 1);
+        for (int x = 0; x < w; ++x)
+            edgePixel<Dilate>(b, y, x);
     }
+    if (!inner)
+        return;
+#if defined(__x86_64__)
+    if (MP_UseAvx2()) {
+        morphInnerRowsAvx2<Dilate>(b, innerBegin, innerEnd);
+        return;
+    }
+#endif
+    for (int y = innerBegin; y < innerEnd; ++y)
+        for (int x = 1; x < w - 1; ++x)
+            innerPixel<Dilate>(b, (size_t)y * w + x, w);
 }
 } // namespace
 
@@ -316,6 +338,14 @@ int MP_runMorphKernel(MP_JobWorker rows, int width, int height, const uint16_t *
     // after it the pass image and the result image trade places after each
     // pass instead of copying the result back: the next pass reads what the
     // last one wrote, at no copy of the image.
+    // Without the final blend the last pass that does anything writes the
+    // destination itself, unless the destination is what that pass reads
+    // (in place, a single pass): no copy of its result afterwards.
+    const bool blend = MP_OpNeedsBlend(b, *params);
+    int lastPass = -1;
+    for (int k = 0; k < passes; ++k)
+        if (strengths[k] > 0.0f)
+            lastPass = k;
     const uint16_t *input = source;
     uint16_t *output = result;
     uint16_t *spare = passImage.as<uint16_t>();
@@ -325,6 +355,8 @@ int MP_runMorphKernel(MP_JobWorker rows, int width, int height, const uint16_t *
         // the last pass at a whole radius costs nothing.
         if (strengths[k] > 0.0f) {
             MP_runLuminancePlane(MP_JobLuminancePlane, width, height, input, plane.as<uint16_t>(), nullptr, params);
+            if (k == lastPass && !blend && input != destination)
+                output = destination;
             b.plane = plane.as<uint16_t>();
             b.strength = strengths[k];
             b.source = input;
@@ -338,8 +370,9 @@ int MP_runMorphKernel(MP_JobWorker rows, int width, int height, const uint16_t *
     }
     // `input` now holds the last pass's result (the source if no pass ran).
 
-    // 7. Blend with the source, or copy.
-    if (MP_OpNeedsBlend(b, *params)) {
+    // 7. Blend with the source, or copy (when the last pass could not write
+    // the destination, or no pass ran).
+    if (blend) {
         b.source = source;
         b.effect = const_cast<uint16_t *>(input); // only read by the composite (the source if no pass ran)
         b.target = destination;

@@ -5,6 +5,7 @@
 #include "engine/kernels/denoise/DenoiseKernels.h"
 #include "engine/kernels/denoise/DenoiseWindow.h"
 
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Simd.h"
 #include "tests/engine/kernels/denoise/DenoiseTest.h"
@@ -194,6 +195,42 @@ TEST_F(DeNoiseMedian, AvxAndBaselineRowsWriteTheSameBytes)
         MP_SetAvx2Allowed(true);
         EXPECT_TRUE(testsupport::ImagesNear(baseline, Apply(src, *record), 0));
     }
+}
+
+TEST_F(DeNoiseMedian, RowPairsAtEveryThreadCountInAndOutOfPlaceGiveTheBaselineBytes)
+{
+    // Rows go in pairs sharing their two middle window rows: odd heights
+    // leave a row alone at the end of a chunk or of the image, and 3 and 8
+    // threads cut the rows into chunks that start on odd and even rows. The
+    // plain median, the mixed form under a curve and the blended worker,
+    // against the baseline rows at one thread out of place.
+    const struct
+    {
+        int width, height;
+    } sizes[] = {{301, 37}, {7, 1}, {5, 2}, {2, 3}};
+    const int savedThreads = MP_UI_GetThreadCount();
+    for (const auto &size : sizes)
+        for (const auto &record : {Record(1.0f), Record(0.6f, kRawMidtones), Record(0.6f, kFlat, 80.0f)}) {
+            SCOPED_TRACE(testing::Message() << size.width << " x " << size.height << ", share " << record->p[0][0]
+                                            << ", opacity " << record->p[2][1]);
+            const ImageRGB16 src = testsupport::MakeNoiseRGB16(size.width, size.height, 31);
+            MP_UI_SetThreadCount(1);
+            MP_SetAvx2Allowed(false);
+            const ImageRGB16 baseline = Apply(src, *record);
+            MP_SetAvx2Allowed(true);
+            for (int threads : {1, 3, 8}) {
+                SCOPED_TRACE(testing::Message() << threads << " threads");
+                MP_UI_SetThreadCount(threads);
+                EXPECT_TRUE(testsupport::ImagesNear(baseline, Apply(src, *record), 0));
+                ImageRGB16 inPlace = src;
+                MP_Params params = *record;
+                ASSERT_EQ(MP_calcPixelDeNoiseMedian(src.width, src.height, inPlace.data(), inPlace.data(), 6, 6,
+                                                    &params),
+                          MP_SUCCESS);
+                EXPECT_TRUE(testsupport::ImagesNear(baseline, inPlace, 0));
+            }
+        }
+    MP_UI_SetThreadCount(savedThreads);
 }
 
 } // namespace MP_calcPixelDeNoiseMedian_test

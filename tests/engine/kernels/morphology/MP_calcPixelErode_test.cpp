@@ -5,6 +5,7 @@
 // the passes.
 #include "engine/kernels/morphology/MorphologyKernels.h"
 
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_Simd.h"
@@ -176,6 +177,40 @@ TEST_F(MorphologyTest, EightPixelLanesGiveTheBytesOfThePixelLoop)
         MP_SetAvx2Allowed(true);
         EXPECT_TRUE(testsupport::ImagesNear(scalar, Apply(driver, source, *params), 0));
     }
+}
+
+TEST_F(MorphologyTest, LanesAtEveryThreadCountInAndOutOfPlaceGiveTheBytesOfThePixelLoop)
+{
+    // The eight-lane pass walks each span of 64 columns down the rows of its
+    // chunk; 131 columns are two spans and a short third, 37 rows cut into
+    // chunks that start and end anywhere at 3 and 8 threads. A tiny image
+    // has a single inner pixel. One pass (out of place it writes the
+    // destination itself) and two and a half passes, against the pixel loop
+    // at one thread out of place.
+    const struct
+    {
+        int width, height;
+        float radius;
+    } cases[] = {{131, 37, 0.1f}, {131, 37, 0.25f}, {3, 3, 0.1f}, {10, 2, 0.25f}};
+    const int savedThreads = MP_UI_GetThreadCount();
+    for (const auto &c : cases)
+        for (Driver driver : {MP_calcPixelErode, MP_calcPixelDilate}) {
+            SCOPED_TRACE(testing::Message() << (driver == MP_calcPixelErode ? "erosion " : "dilation ") << c.width
+                                            << " x " << c.height << " radius " << c.radius);
+            const ImageRGB16 source = testsupport::MakeNoiseRGB16(c.width, c.height, 53);
+            const auto params = MorphRecord(c.radius, 0.4f, 0.7f);
+            MP_UI_SetThreadCount(1);
+            MP_SetAvx2Allowed(false);
+            const ImageRGB16 scalar = Apply(driver, source, *params);
+            MP_SetAvx2Allowed(true);
+            for (int threads : {1, 3, 8}) {
+                SCOPED_TRACE(testing::Message() << threads << " threads");
+                MP_UI_SetThreadCount(threads);
+                EXPECT_TRUE(testsupport::ImagesNear(scalar, Apply(driver, source, *params, 0xA5A5), 0));
+                EXPECT_TRUE(testsupport::ImagesNear(scalar, ApplyInPlace(driver, source, *params), 0));
+            }
+        }
+    MP_UI_SetThreadCount(savedThreads);
 }
 
 TEST_F(MorphologyTest, PassesLeaveTheSourceAndGiveTheSameBytesInPlace)
