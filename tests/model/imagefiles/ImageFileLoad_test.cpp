@@ -147,6 +147,11 @@ TEST_F(ImageFileLoadTest, TiffIptcBlockIsLeftUnreadAndTheRestLoads)
     // the pixels and the file itself stay as they are.
     FIBITMAP *tagged = MakeMarkedBitmap(5, 3, 2, 1);
     WriteProgramMetadata(tagged);
+    // A thumbnail with tags goes into a sub-directory with a block of its own.
+    FIBITMAP *thumbnail = MakeMarkedBitmap(2, 2, 0, 0);
+    WriteProgramMetadata(thumbnail);
+    FreeImage_SetThumbnail(tagged, thumbnail);
+    FreeImage_Unload(thumbnail);
     const QString little = path("little.tif");
     ASSERT_TRUE(FiSaveU(FIF_TIFF, tagged, little, 0));
     FreeImage_Unload(tagged);
@@ -166,6 +171,9 @@ TEST_F(ImageFileLoadTest, TiffIptcBlockIsLeftUnreadAndTheRestLoads)
             EXPECT_EQ(FreeImage_GetScanLine(loaded, 0)[1], 200);
         } else {
             EXPECT_EQ(FreeImage_GetWidth(loaded), 5u);
+            FIBITMAP *thumb = FreeImage_GetThumbnail(loaded);
+            ASSERT_NE(thumb, nullptr);
+            EXPECT_EQ(FreeImage_GetMetadataCount(FIMD_IPTC, thumb), 0u);
         }
         FreeImage_Unload(loaded);
         QFile after(file);
