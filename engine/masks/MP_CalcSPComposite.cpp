@@ -15,6 +15,10 @@
 #include "engine/runtime/image/MP_Sampling.h"
 #include "engine/runtime/kernelkit/MP_LayerBlend.h"
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -203,14 +207,31 @@ __attribute__((target("avx2"))) int compositeContrastAvx2(int *values, int end, 
 {
     return compositeContrastLanes<SCompositeInt8, 8>(values, 0, end, contrast);
 }
-__attribute__((target("avx2"))) int compositeSaturationAvx2(int *values, const int *means, int end, int saturation)
+// The saturation followed by the chained curves' look-up (offsets[j]: the
+// start of value j's channel curve), eight values at a time.
+__attribute__((target("avx2"))) int compositeSaturationCurvesAvx2(int *values, const int *means, const int32_t *offsets,
+                                                                  const int32_t *chained, int end, int saturation)
 {
-    return compositeSaturationLanes<SCompositeInt8, 8>(values, means, 0, end, saturation);
+    int j = 0;
+    for (; j + 8 <= end; j += 8) {
+        SCompositeInt8 v, mu, offset;
+        std::memcpy(&v, values + j, sizeof v);
+        std::memcpy(&mu, means + j, sizeof mu);
+        std::memcpy(&offset, offsets + j, sizeof offset);
+        v = compositeSaturationValue(v, mu, saturation);
+        const __m256i curved =
+            _mm256_i32gather_epi32(reinterpret_cast<const int *>(chained), (__m256i)(v + offset), 4);
+        std::memcpy(values + j, &curved, sizeof curved);
+    }
+    return j;
 }
 #endif
 
-// `means` receives each pixel's mean once per channel.
-void compositeStretchRun(int *values, int *means, int count, int contrast, int saturation)
+// `means` receives each pixel's mean once per channel; the stretched values
+// then go through the chained curves (see CalcSPCompositeCurvesBlock), value
+// j through the curve at offsets[j].
+void compositeStretchRun(int *values, int *means, int count, int contrast, int saturation, const int32_t *offsets,
+                         const int32_t *chained)
 {
     const int end = 3 * count;
     int j = 0;
@@ -229,11 +250,14 @@ void compositeStretchRun(int *values, int *means, int count, int contrast, int s
     j = 0;
 #if defined(__x86_64__)
     if (MP_UseAvx2())
-        j = compositeSaturationAvx2(values, means, end, saturation);
+        j = compositeSaturationCurvesAvx2(values, means, offsets, chained, end, saturation);
 #endif
+    const int curved = j;
     j = compositeSaturationLanes<MP_Int4, 4>(values, means, j, end, saturation);
     for (; j < end; ++j)
         values[j] = compositeSaturationValue(values[j], means[j], saturation);
+    for (j = curved; j < end; ++j)
+        values[j] = chained[offsets[j] + values[j]];
 }
 
 // The adjusted and luminance-curved picture sample L over pixel px with mask
@@ -522,6 +546,7 @@ template <class Effect> void compositeRows(MP_Job job)
     int xs[kCompositeRun], ms[kCompositeRun];
     SSampleAxis axes[kCompositeRun];
     int L[3 * kCompositeRun], means[3 * kCompositeRun];
+    int32_t curveOffsets[3 * kCompositeRun]; // value j's chained curve: (j % 3) x MP_LUT_SIZE
     // Blends of channel values (CompositeFlat*) work on the run as one array.
     constexpr bool kFlat = Effect::kFlat;
     int32_t base[3 * kCompositeRun], his[3 * kCompositeRun], blended[3 * kCompositeRun], channel[3 * kCompositeRun];
@@ -535,9 +560,11 @@ template <class Effect> void compositeRows(MP_Job job)
     flat.pictureMean = pictureMean;
     flat.channel = channel;
     flat.out = blended;
-    if constexpr (kFlat)
-        for (int j = 0; j < 3 * kCompositeRun; ++j)
+    for (int j = 0; j < 3 * kCompositeRun; ++j) {
+        curveOffsets[j] = (j % 3) * MP_LUT_SIZE;
+        if constexpr (kFlat)
             channel[j] = j % 3;
+    }
     for (int y = job.y_begin; y < job.y_end; ++y) {
         const float v = compositeRowCoordinate(s, y);
         if (!s.tiling && !compositeInside(v, s.maskHeight))
@@ -548,37 +575,48 @@ template <class Effect> void compositeRows(MP_Job job)
         uint16_t *row = p.pDestination + static_cast<size_t>(y) * p.iWidth * 3;
         for (int run = call.x0; run < call.x1; run += kCompositeRun) {
             const int runEnd = std::min(run + kCompositeRun, call.x1);
+            const SSampleAxis *runColumns = b.columns + (run - call.x0);
+            // The painted pixels inside the picture, without a branch per pixel.
             int n = 0;
             for (int x = run; x < runEnd; ++x) {
                 const int m = maskRow[call.columnMap[x]];
-                const SSampleAxis &column = b.columns[x - call.x0];
-                if (m != 0 && column.i0 != kCompositeOutside) {
-                    xs[n] = x;
-                    ms[n] = m;
-                    axes[n] = column;
-                    ++n;
-                }
+                xs[n] = x;
+                ms[n] = m;
+                n += (m != 0) & (runColumns[x - run].i0 != kCompositeOutside);
             }
-            MP_tex2D16intBilinearIntRun(s.image, s.maskWidth, rowAxis, axes, n, L);
-            compositeStretchRun(L, means, n, s.contrast, s.saturation);
-            for (int k = 0; k < n; ++k) {
-                int *sample = L + 3 * k;
-                for (int c = 0; c < 3; ++c)
-                    sample[c] = b.chained[static_cast<size_t>(c) * MP_LUT_SIZE + sample[c]];
-                if constexpr (!kFlat)
-                    Effect::Blend(s, sample, ms[k], row + static_cast<size_t>(xs[k]) * 3);
+            // A run painted throughout is sampled and blended in place; any
+            // other has its painted pixels' columns gathered first.
+            const bool dense = n == runEnd - run;
+            if (!dense) {
+                for (int k = 0; k < n; ++k)
+                    axes[k] = runColumns[xs[k] - run];
+                runColumns = axes;
             }
-            if constexpr (kFlat) {
+            MP_tex2D16intBilinearIntRun(s.image, s.maskWidth, rowAxis, runColumns, n, L);
+            compositeStretchRun(L, means, n, s.contrast, s.saturation, curveOffsets, b.chained);
+            if constexpr (!kFlat) {
+                for (int k = 0; k < n; ++k)
+                    Effect::Blend(s, L + 3 * k, ms[k], row + static_cast<size_t>(xs[k]) * 3);
+            } else {
                 // The run's pixels as one flat array of channel values.
-                for (int k = 0; k < n; ++k) {
-                    const uint16_t *px = row + static_cast<size_t>(xs[k]) * 3;
-                    const int hi = (s.strength * ms[k]) >> 16;
-                    for (int c = 0; c < 3; ++c) {
-                        base[3 * k + c] = px[c];
-                        his[3 * k + c] = hi;
+                uint16_t *runRow = row + static_cast<size_t>(run) * 3;
+                if (dense) {
+                    for (int j = 0; j < 3 * n; ++j)
+                        base[j] = runRow[j];
+                } else {
+                    for (int k = 0; k < n; ++k) {
+                        const uint16_t *px = row + static_cast<size_t>(xs[k]) * 3;
+                        base[3 * k] = px[0];
+                        base[3 * k + 1] = px[1];
+                        base[3 * k + 2] = px[2];
                     }
+                }
+                for (int k = 0; k < n; ++k) {
+                    const int hi = (s.strength * ms[k]) >> 16;
+                    his[3 * k] = his[3 * k + 1] = his[3 * k + 2] = hi;
                     if constexpr (Effect::kMeans) {
                         // The means as the one-pixel path takes them (0.333, not a third).
+                        const int32_t *px = base + 3 * k;
                         const float mc = (px[0] * kCalcSPCompositeNormalise + px[1] * kCalcSPCompositeNormalise + px[2] * kCalcSPCompositeNormalise) * 0.333f;
                         const int *e = L + 3 * k;
                         const float me = (e[0] / 65535.0f + e[1] / 65535.0f + e[2] / 65535.0f) * 0.333f;
@@ -589,10 +627,15 @@ template <class Effect> void compositeRows(MP_Job job)
                     }
                 }
                 compositeFlatRun<Effect>(flat, 3 * n);
-                for (int k = 0; k < n; ++k) {
-                    uint16_t *px = row + static_cast<size_t>(xs[k]) * 3;
-                    for (int c = 0; c < 3; ++c)
-                        px[c] = static_cast<uint16_t>(blended[3 * k + c]);
+                if (dense) {
+                    for (int j = 0; j < 3 * n; ++j)
+                        runRow[j] = static_cast<uint16_t>(blended[j]);
+                } else {
+                    for (int k = 0; k < n; ++k) {
+                        uint16_t *px = row + static_cast<size_t>(xs[k]) * 3;
+                        for (int c = 0; c < 3; ++c)
+                            px[c] = static_cast<uint16_t>(blended[3 * k + c]);
+                    }
                 }
             }
         }
