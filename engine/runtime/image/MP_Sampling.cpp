@@ -263,6 +263,9 @@ __attribute__((target("avx2"))) inline __m256i samplingLerp(__m256i p, __m256i q
     return _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(p, w0), _mm256_mullo_epi32(q, w1)), 14);
 }
 
+// How many samples ahead the lane loop asks for the picture's rows.
+constexpr int kSamplingAhead = 64;
+
 // The run eight samples at a time, in the same integer steps as
 // lerpChannel<14>. Its horizontal step takes 64 bits because extrapolating
 // weights (negative, or beyond 1) can carry an intermediate past 65535; with
@@ -294,6 +297,15 @@ __attribute__((target("avx2"))) int samplingBilinearRunAvx2(const uint16_t *sour
                 samplingBilinearOne(source, width, ay, columns[j], out + 3 * j);
             continue;
         }
+        // The picture's rows are read far apart from the caller's other
+        // data, and gathers leave the streams to the prefetcher unseen: ask
+        // for both rows some groups ahead.
+        if (k + kSamplingAhead + 4 < count)
+            for (int half = 0; half < 8; half += 4) {
+                const size_t ahead = (size_t)columns[k + kSamplingAhead + half].i0 * 3;
+                _mm_prefetch(reinterpret_cast<const char *>(r0 + ahead), _MM_HINT_T0);
+                _mm_prefetch(reinterpret_cast<const char *>(r1 + ahead), _MM_HINT_T0);
+            }
         i0 = _mm256_mullo_epi32(i0, three);
         i1 = _mm256_mullo_epi32(i1, three);
         const __m256i i0n = _mm256_add_epi32(i0, next);
