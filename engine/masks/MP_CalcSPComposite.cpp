@@ -566,6 +566,11 @@ template <class Effect> void compositeRows(MP_Job job)
             channel[j] = j % 3;
     }
     for (int y = job.y_begin; y < job.y_end; ++y) {
+        if (call.copyFrom) {
+            const size_t offset = (static_cast<size_t>(y) * p.iWidth + call.x0) * 3;
+            std::memcpy(p.pDestination + offset, call.copyFrom + offset,
+                        static_cast<size_t>(call.x1 - call.x0) * 3 * sizeof(uint16_t));
+        }
         const float v = compositeRowCoordinate(s, y);
         if (!s.tiling && !compositeInside(v, s.maskHeight))
             continue; // the whole row misses the picture
@@ -672,14 +677,19 @@ void MP_CalcSPComposite(const SSPEffectCall &call)
 {
     const SSePa_CalcParams &p = *call.params;
     const int i = call.slot;
+    // A call that cannot work on the rows still owes the region copy it took over.
+    const auto copyOnly = [&call] {
+        if (call.copyFrom)
+            MP_SPCopyRegion(call.copyFrom, call);
+    };
     if (!p.pCOM_Image[i] || !p.pCOM_Mask[i])
-        return;
+        return copyOnly();
 
     // Temperature curves first (after the luminance curve, which the
     // table step has filled); the bands only read them.
     MP_WorkBlock chained;
     if (!chained.acquire(3 * static_cast<size_t>(MP_LUT_SIZE) * sizeof(int32_t)))
-        return;
+        return copyOnly();
     CalcSPCompositeCurvesBlock curves;
     curves.chained = chained.as<int32_t>();
     temperatureGammas(p.fCOM_Temperature[i], curves.gamma);
@@ -729,7 +739,7 @@ void MP_CalcSPComposite(const SSPEffectCall &call)
         return;
     MP_WorkBlock columnAxes;
     if (!columnAxes.acquire(static_cast<size_t>(columns) * sizeof(SSampleAxis)))
-        return;
+        return copyOnly();
     SSampleAxis *axes = columnAxes.as<SSampleAxis>();
     for (int x = call.x0; x < call.x1; ++x) {
         const float u = compositeColumnCoordinate(s, x);
