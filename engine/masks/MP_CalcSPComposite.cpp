@@ -8,6 +8,7 @@
 #include "engine/masks/MP_SPLayerRows.h"
 
 #include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_LaneTriples.h"
 #include "engine/runtime/core/MP_Lanes.h"
 #include "engine/runtime/core/MP_Simd.h"
 #include "engine/runtime/core/MP_Tables.h"
@@ -203,27 +204,41 @@ __attribute__((always_inline)) inline int compositeSaturationLanes(int *values, 
 }
 typedef int32_t SCompositeInt8 __attribute__((vector_size(32)));
 #if defined(__x86_64__)
-__attribute__((target("avx2"))) int compositeContrastAvx2(int *values, int end, int contrast)
+// compositeStretch and the chained curves' look-up for eight pixels at a
+// time: the samples split into one vector per channel, so each pixel's mean
+// is one sum and one division. The division runs in double: the correctly
+// rounded quotient of any 32-bit sum by 3 truncates to the integer quotient
+// (a third or more from the next integer, far beyond the rounding error).
+// Returns the pixels done.
+__attribute__((target("avx2"))) int compositeStretchCurvesAvx2(int *values, int count, int contrast, int saturation,
+                                                              const int32_t *offsets, const int32_t *chained)
 {
-    return compositeContrastLanes<SCompositeInt8, 8>(values, 0, end, contrast);
-}
-// The saturation followed by the chained curves' look-up (offsets[j]: the
-// start of value j's channel curve), eight values at a time.
-__attribute__((target("avx2"))) int compositeSaturationCurvesAvx2(int *values, const int *means, const int32_t *offsets,
-                                                                  const int32_t *chained, int end, int saturation)
-{
-    int j = 0;
-    for (; j + 8 <= end; j += 8) {
-        SCompositeInt8 v, mu, offset;
-        std::memcpy(&v, values + j, sizeof v);
-        std::memcpy(&mu, means + j, sizeof mu);
-        std::memcpy(&offset, offsets + j, sizeof offset);
-        v = compositeSaturationValue(v, mu, saturation);
-        const __m256i curved =
-            _mm256_i32gather_epi32(reinterpret_cast<const int *>(chained), (__m256i)(v + offset), 4);
-        std::memcpy(values + j, &curved, sizeof curved);
+    int k = 0;
+    for (; k + 8 <= count; k += 8) {
+        __m256i rgb[3];
+        MP_LoadTriples8(values + 3 * k, rgb[0], rgb[1], rgb[2]);
+        for (__m256i &v : rgb)
+            v = (__m256i)compositeContrastValue((SCompositeInt8)v, contrast);
+        const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(rgb[0], rgb[1]), rgb[2]);
+        const __m256d three = _mm256_set1_pd(3.0);
+        const __m128i lowMean =
+            _mm256_cvttpd_epi32(_mm256_div_pd(_mm256_cvtepi32_pd(_mm256_castsi256_si128(sum)), three));
+        const __m128i highMean =
+            _mm256_cvttpd_epi32(_mm256_div_pd(_mm256_cvtepi32_pd(_mm256_extracti128_si256(sum, 1)), three));
+        const SCompositeInt8 mu = (SCompositeInt8)_mm256_set_m128i(highMean, lowMean);
+        for (__m256i &v : rgb)
+            v = (__m256i)compositeSaturationValue((SCompositeInt8)v, mu, saturation);
+        MP_StoreTriples8(rgb[0], rgb[1], rgb[2], values + 3 * k);
     }
-    return j;
+    // The look-ups in a loop of their own: the curves outgrow the
+    // second-level cache, and this short loop keeps many gathers in flight.
+    for (int j = 0; j < 3 * k; j += 8) {
+        const __m256i index = _mm256_add_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(values + j)),
+                                               _mm256_loadu_si256(reinterpret_cast<const __m256i *>(offsets + j)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(values + j),
+                            _mm256_i32gather_epi32(reinterpret_cast<const int *>(chained), index, 4));
+    }
+    return k;
 }
 #endif
 
@@ -233,30 +248,25 @@ __attribute__((target("avx2"))) int compositeSaturationCurvesAvx2(int *values, c
 void compositeStretchRun(int *values, int *means, int count, int contrast, int saturation, const int32_t *offsets,
                          const int32_t *chained)
 {
-    const int end = 3 * count;
-    int j = 0;
+    int done = 0;
 #if defined(__x86_64__)
     if (MP_UseAvx2())
-        j = compositeContrastAvx2(values, end, contrast);
+        done = compositeStretchCurvesAvx2(values, count, contrast, saturation, offsets, chained);
 #endif
-    j = compositeContrastLanes<MP_Int4, 4>(values, j, end, contrast);
+    // The rest (all of it without AVX2) in four lanes per step and one value at a time.
+    const int end = 3 * count;
+    int j = compositeContrastLanes<MP_Int4, 4>(values, 3 * done, end, contrast);
     for (; j < end; ++j)
         values[j] = compositeContrastValue(values[j], contrast);
-    for (int k = 0; k < count; ++k) {
+    for (int k = done; k < count; ++k) {
         const int *rgb = values + 3 * k;
         const int mu = (rgb[0] + rgb[1] + rgb[2]) / 3;
         means[3 * k] = means[3 * k + 1] = means[3 * k + 2] = mu;
     }
-    j = 0;
-#if defined(__x86_64__)
-    if (MP_UseAvx2())
-        j = compositeSaturationCurvesAvx2(values, means, offsets, chained, end, saturation);
-#endif
-    const int curved = j;
-    j = compositeSaturationLanes<MP_Int4, 4>(values, means, j, end, saturation);
+    j = compositeSaturationLanes<MP_Int4, 4>(values, means, 3 * done, end, saturation);
     for (; j < end; ++j)
         values[j] = compositeSaturationValue(values[j], means[j], saturation);
-    for (j = curved; j < end; ++j)
+    for (j = 3 * done; j < end; ++j)
         values[j] = chained[offsets[j] + values[j]];
 }
 

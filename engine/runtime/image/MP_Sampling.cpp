@@ -4,6 +4,7 @@
 
 #include "engine/runtime/image/MP_SamplingAxis.h"
 
+#include "engine/runtime/core/MP_LaneTriples.h"
 #include "engine/runtime/core/MP_Simd.h"
 
 #if defined(__x86_64__)
@@ -212,37 +213,6 @@ inline void samplingBilinearOne(const uint16_t *source, int width, const Axis &a
 #if defined(__x86_64__)
 namespace
 {
-// Eight axes {i0, i1, f} (24 packed values) as three vectors of one field
-// each, and three vectors of one channel each back into eight packed
-// triples. Field 0 of sample k sits at value 3k: samples 0-2 in the first
-// load, 3-5 in the second, 6 and 7 in the third; the blends pick each
-// field's values and the permutes put them in sample order (and back).
-__attribute__((target("avx2"))) inline void samplingDeinterleave3(const int32_t *p, __m256i &f0, __m256i &f1,
-                                                                  __m256i &f2)
-{
-    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
-    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 8));
-    const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 16));
-    f0 = _mm256_permutevar8x32_epi32(_mm256_blend_epi32(_mm256_blend_epi32(a, b, 0x92), c, 0x24),
-                                     _mm256_setr_epi32(0, 3, 6, 1, 4, 7, 2, 5));
-    f1 = _mm256_permutevar8x32_epi32(_mm256_blend_epi32(_mm256_blend_epi32(a, b, 0x24), c, 0x49),
-                                     _mm256_setr_epi32(1, 4, 7, 2, 5, 0, 3, 6));
-    f2 = _mm256_permutevar8x32_epi32(_mm256_blend_epi32(_mm256_blend_epi32(a, b, 0x49), c, 0x92),
-                                     _mm256_setr_epi32(2, 5, 0, 3, 6, 1, 4, 7));
-}
-__attribute__((target("avx2"))) inline void samplingInterleave3(__m256i f0, __m256i f1, __m256i f2, int32_t *p)
-{
-    f0 = _mm256_permutevar8x32_epi32(f0, _mm256_setr_epi32(0, 3, 6, 1, 4, 7, 2, 5));
-    f1 = _mm256_permutevar8x32_epi32(f1, _mm256_setr_epi32(5, 0, 3, 6, 1, 4, 7, 2));
-    f2 = _mm256_permutevar8x32_epi32(f2, _mm256_setr_epi32(2, 5, 0, 3, 6, 1, 4, 7));
-    const __m256i a = _mm256_blend_epi32(_mm256_blend_epi32(f0, f1, 0x92), f2, 0x24);
-    const __m256i b = _mm256_blend_epi32(_mm256_blend_epi32(f0, f1, 0x24), f2, 0x49);
-    const __m256i c = _mm256_blend_epi32(_mm256_blend_epi32(f0, f1, 0x49), f2, 0x92);
-    _mm256_storeu_si256(reinterpret_cast<__m256i *>(p), a);
-    _mm256_storeu_si256(reinterpret_cast<__m256i *>(p + 8), b);
-    _mm256_storeu_si256(reinterpret_cast<__m256i *>(p + 16), c);
-}
-
 // One channel pair of a tap: the 32 bits at value `index` of a row (the
 // channel there in the low half, the next value in the high half).
 __attribute__((target("avx2"))) inline __m256i samplingGatherPair(const uint16_t *row, __m256i index)
@@ -287,7 +257,7 @@ __attribute__((target("avx2"))) int samplingBilinearRunAvx2(const uint16_t *sour
     int k = 0;
     for (; k + 8 <= count; k += 8) {
         __m256i i0, i1, fx;
-        samplingDeinterleave3(&columns[k].i0, i0, i1, fx);
+        MP_LoadTriples8(&columns[k].i0, i0, i1, fx);
         // fx outside 0..16384: this group one sample at a time.
         const __m256i outside =
             _mm256_or_si256(_mm256_cmpgt_epi32(_mm256_setzero_si256(), fx), _mm256_cmpgt_epi32(fx, one));
@@ -324,7 +294,7 @@ __attribute__((target("avx2"))) int samplingBilinearRunAvx2(const uint16_t *sour
                 samplingLerp(samplingPick(a10, b10, c), samplingPick(a11, b11, c), fy0, fy);
             channel[c] = samplingLerp(left, right, fx0, fx);
         }
-        samplingInterleave3(channel[0], channel[1], channel[2], out + 3 * k);
+        MP_StoreTriples8(channel[0], channel[1], channel[2], out + 3 * k);
     }
     return k;
 }
