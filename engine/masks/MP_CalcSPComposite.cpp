@@ -8,12 +8,17 @@
 #include "engine/masks/MP_SPLayerRows.h"
 
 #include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_LaneTriples.h"
 #include "engine/runtime/core/MP_Lanes.h"
 #include "engine/runtime/core/MP_Simd.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/image/MP_Sampling.h"
 #include "engine/runtime/kernelkit/MP_LayerBlend.h"
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -199,41 +204,70 @@ __attribute__((always_inline)) inline int compositeSaturationLanes(int *values, 
 }
 typedef int32_t SCompositeInt8 __attribute__((vector_size(32)));
 #if defined(__x86_64__)
-__attribute__((target("avx2"))) int compositeContrastAvx2(int *values, int end, int contrast)
+// compositeStretch and the chained curves' look-up for eight pixels at a
+// time: the samples split into one vector per channel, so each pixel's mean
+// is one sum and one division. The division runs in double: the correctly
+// rounded quotient of any 32-bit sum by 3 truncates to the integer quotient
+// (a third or more from the next integer, far beyond the rounding error).
+// Returns the pixels done.
+__attribute__((target("avx2"))) int compositeStretchCurvesAvx2(int *values, int count, int contrast, int saturation,
+                                                              const int32_t *offsets, const int32_t *chained)
 {
-    return compositeContrastLanes<SCompositeInt8, 8>(values, 0, end, contrast);
-}
-__attribute__((target("avx2"))) int compositeSaturationAvx2(int *values, const int *means, int end, int saturation)
-{
-    return compositeSaturationLanes<SCompositeInt8, 8>(values, means, 0, end, saturation);
+    int k = 0;
+    for (; k + 8 <= count; k += 8) {
+        __m256i rgb[3];
+        MP_LoadTriples8(values + 3 * k, rgb[0], rgb[1], rgb[2]);
+        for (__m256i &v : rgb)
+            v = (__m256i)compositeContrastValue((SCompositeInt8)v, contrast);
+        const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(rgb[0], rgb[1]), rgb[2]);
+        const __m256d three = _mm256_set1_pd(3.0);
+        const __m128i lowMean =
+            _mm256_cvttpd_epi32(_mm256_div_pd(_mm256_cvtepi32_pd(_mm256_castsi256_si128(sum)), three));
+        const __m128i highMean =
+            _mm256_cvttpd_epi32(_mm256_div_pd(_mm256_cvtepi32_pd(_mm256_extracti128_si256(sum, 1)), three));
+        const SCompositeInt8 mu = (SCompositeInt8)_mm256_set_m128i(highMean, lowMean);
+        for (__m256i &v : rgb)
+            v = (__m256i)compositeSaturationValue((SCompositeInt8)v, mu, saturation);
+        MP_StoreTriples8(rgb[0], rgb[1], rgb[2], values + 3 * k);
+    }
+    // The look-ups in a loop of their own: the curves outgrow the
+    // second-level cache, and this short loop keeps many gathers in flight.
+    for (int j = 0; j < 3 * k; j += 8) {
+        const __m256i index = _mm256_add_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(values + j)),
+                                               _mm256_loadu_si256(reinterpret_cast<const __m256i *>(offsets + j)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(values + j),
+                            _mm256_i32gather_epi32(reinterpret_cast<const int *>(chained), index, 4));
+    }
+    return k;
 }
 #endif
 
-// `means` receives each pixel's mean once per channel.
-void compositeStretchRun(int *values, int *means, int count, int contrast, int saturation)
+// `means` receives each pixel's mean once per channel; the stretched values
+// then go through the chained curves (see CalcSPCompositeCurvesBlock), value
+// j through the curve at offsets[j].
+void compositeStretchRun(int *values, int *means, int count, int contrast, int saturation, const int32_t *offsets,
+                         const int32_t *chained)
 {
-    const int end = 3 * count;
-    int j = 0;
+    int done = 0;
 #if defined(__x86_64__)
     if (MP_UseAvx2())
-        j = compositeContrastAvx2(values, end, contrast);
+        done = compositeStretchCurvesAvx2(values, count, contrast, saturation, offsets, chained);
 #endif
-    j = compositeContrastLanes<MP_Int4, 4>(values, j, end, contrast);
+    // The rest (all of it without AVX2) in four lanes per step and one value at a time.
+    const int end = 3 * count;
+    int j = compositeContrastLanes<MP_Int4, 4>(values, 3 * done, end, contrast);
     for (; j < end; ++j)
         values[j] = compositeContrastValue(values[j], contrast);
-    for (int k = 0; k < count; ++k) {
+    for (int k = done; k < count; ++k) {
         const int *rgb = values + 3 * k;
         const int mu = (rgb[0] + rgb[1] + rgb[2]) / 3;
         means[3 * k] = means[3 * k + 1] = means[3 * k + 2] = mu;
     }
-    j = 0;
-#if defined(__x86_64__)
-    if (MP_UseAvx2())
-        j = compositeSaturationAvx2(values, means, end, saturation);
-#endif
-    j = compositeSaturationLanes<MP_Int4, 4>(values, means, j, end, saturation);
+    j = compositeSaturationLanes<MP_Int4, 4>(values, means, 3 * done, end, saturation);
     for (; j < end; ++j)
         values[j] = compositeSaturationValue(values[j], means[j], saturation);
+    for (j = 3 * done; j < end; ++j)
+        values[j] = chained[offsets[j] + values[j]];
 }
 
 // The adjusted and luminance-curved picture sample L over pixel px with mask
@@ -522,6 +556,7 @@ template <class Effect> void compositeRows(MP_Job job)
     int xs[kCompositeRun], ms[kCompositeRun];
     SSampleAxis axes[kCompositeRun];
     int L[3 * kCompositeRun], means[3 * kCompositeRun];
+    int32_t curveOffsets[3 * kCompositeRun]; // value j's chained curve: (j % 3) x MP_LUT_SIZE
     // Blends of channel values (CompositeFlat*) work on the run as one array.
     constexpr bool kFlat = Effect::kFlat;
     int32_t base[3 * kCompositeRun], his[3 * kCompositeRun], blended[3 * kCompositeRun], channel[3 * kCompositeRun];
@@ -535,10 +570,17 @@ template <class Effect> void compositeRows(MP_Job job)
     flat.pictureMean = pictureMean;
     flat.channel = channel;
     flat.out = blended;
-    if constexpr (kFlat)
-        for (int j = 0; j < 3 * kCompositeRun; ++j)
+    for (int j = 0; j < 3 * kCompositeRun; ++j) {
+        curveOffsets[j] = (j % 3) * MP_LUT_SIZE;
+        if constexpr (kFlat)
             channel[j] = j % 3;
+    }
     for (int y = job.y_begin; y < job.y_end; ++y) {
+        if (call.copyFrom) {
+            const size_t offset = (static_cast<size_t>(y) * p.iWidth + call.x0) * 3;
+            std::memcpy(p.pDestination + offset, call.copyFrom + offset,
+                        static_cast<size_t>(call.x1 - call.x0) * 3 * sizeof(uint16_t));
+        }
         const float v = compositeRowCoordinate(s, y);
         if (!s.tiling && !compositeInside(v, s.maskHeight))
             continue; // the whole row misses the picture
@@ -548,37 +590,48 @@ template <class Effect> void compositeRows(MP_Job job)
         uint16_t *row = p.pDestination + static_cast<size_t>(y) * p.iWidth * 3;
         for (int run = call.x0; run < call.x1; run += kCompositeRun) {
             const int runEnd = std::min(run + kCompositeRun, call.x1);
+            const SSampleAxis *runColumns = b.columns + (run - call.x0);
+            // The painted pixels inside the picture, without a branch per pixel.
             int n = 0;
             for (int x = run; x < runEnd; ++x) {
                 const int m = maskRow[call.columnMap[x]];
-                const SSampleAxis &column = b.columns[x - call.x0];
-                if (m != 0 && column.i0 != kCompositeOutside) {
-                    xs[n] = x;
-                    ms[n] = m;
-                    axes[n] = column;
-                    ++n;
-                }
+                xs[n] = x;
+                ms[n] = m;
+                n += (m != 0) & (runColumns[x - run].i0 != kCompositeOutside);
             }
-            MP_tex2D16intBilinearIntRun(s.image, s.maskWidth, rowAxis, axes, n, L);
-            compositeStretchRun(L, means, n, s.contrast, s.saturation);
-            for (int k = 0; k < n; ++k) {
-                int *sample = L + 3 * k;
-                for (int c = 0; c < 3; ++c)
-                    sample[c] = b.chained[static_cast<size_t>(c) * MP_LUT_SIZE + sample[c]];
-                if constexpr (!kFlat)
-                    Effect::Blend(s, sample, ms[k], row + static_cast<size_t>(xs[k]) * 3);
+            // A run painted throughout is sampled and blended in place; any
+            // other has its painted pixels' columns gathered first.
+            const bool dense = n == runEnd - run;
+            if (!dense) {
+                for (int k = 0; k < n; ++k)
+                    axes[k] = runColumns[xs[k] - run];
+                runColumns = axes;
             }
-            if constexpr (kFlat) {
+            MP_tex2D16intBilinearIntRun(s.image, s.maskWidth, rowAxis, runColumns, n, L);
+            compositeStretchRun(L, means, n, s.contrast, s.saturation, curveOffsets, b.chained);
+            if constexpr (!kFlat) {
+                for (int k = 0; k < n; ++k)
+                    Effect::Blend(s, L + 3 * k, ms[k], row + static_cast<size_t>(xs[k]) * 3);
+            } else {
                 // The run's pixels as one flat array of channel values.
-                for (int k = 0; k < n; ++k) {
-                    const uint16_t *px = row + static_cast<size_t>(xs[k]) * 3;
-                    const int hi = (s.strength * ms[k]) >> 16;
-                    for (int c = 0; c < 3; ++c) {
-                        base[3 * k + c] = px[c];
-                        his[3 * k + c] = hi;
+                uint16_t *runRow = row + static_cast<size_t>(run) * 3;
+                if (dense) {
+                    for (int j = 0; j < 3 * n; ++j)
+                        base[j] = runRow[j];
+                } else {
+                    for (int k = 0; k < n; ++k) {
+                        const uint16_t *px = row + static_cast<size_t>(xs[k]) * 3;
+                        base[3 * k] = px[0];
+                        base[3 * k + 1] = px[1];
+                        base[3 * k + 2] = px[2];
                     }
+                }
+                for (int k = 0; k < n; ++k) {
+                    const int hi = (s.strength * ms[k]) >> 16;
+                    his[3 * k] = his[3 * k + 1] = his[3 * k + 2] = hi;
                     if constexpr (Effect::kMeans) {
                         // The means as the one-pixel path takes them (0.333, not a third).
+                        const int32_t *px = base + 3 * k;
                         const float mc = (px[0] * kCalcSPCompositeNormalise + px[1] * kCalcSPCompositeNormalise + px[2] * kCalcSPCompositeNormalise) * 0.333f;
                         const int *e = L + 3 * k;
                         const float me = (e[0] / 65535.0f + e[1] / 65535.0f + e[2] / 65535.0f) * 0.333f;
@@ -589,10 +642,15 @@ template <class Effect> void compositeRows(MP_Job job)
                     }
                 }
                 compositeFlatRun<Effect>(flat, 3 * n);
-                for (int k = 0; k < n; ++k) {
-                    uint16_t *px = row + static_cast<size_t>(xs[k]) * 3;
-                    for (int c = 0; c < 3; ++c)
-                        px[c] = static_cast<uint16_t>(blended[3 * k + c]);
+                if (dense) {
+                    for (int j = 0; j < 3 * n; ++j)
+                        runRow[j] = static_cast<uint16_t>(blended[j]);
+                } else {
+                    for (int k = 0; k < n; ++k) {
+                        uint16_t *px = row + static_cast<size_t>(xs[k]) * 3;
+                        for (int c = 0; c < 3; ++c)
+                            px[c] = static_cast<uint16_t>(blended[3 * k + c]);
+                    }
                 }
             }
         }
@@ -629,14 +687,19 @@ void MP_CalcSPComposite(const SSPEffectCall &call)
 {
     const SSePa_CalcParams &p = *call.params;
     const int i = call.slot;
+    // A call that cannot work on the rows still owes the region copy it took over.
+    const auto copyOnly = [&call] {
+        if (call.copyFrom)
+            MP_SPCopyRegion(call.copyFrom, call);
+    };
     if (!p.pCOM_Image[i] || !p.pCOM_Mask[i])
-        return;
+        return copyOnly();
 
     // Temperature curves first (after the luminance curve, which the
     // table step has filled); the bands only read them.
     MP_WorkBlock chained;
     if (!chained.acquire(3 * static_cast<size_t>(MP_LUT_SIZE) * sizeof(int32_t)))
-        return;
+        return copyOnly();
     CalcSPCompositeCurvesBlock curves;
     curves.chained = chained.as<int32_t>();
     temperatureGammas(p.fCOM_Temperature[i], curves.gamma);
@@ -686,7 +749,7 @@ void MP_CalcSPComposite(const SSPEffectCall &call)
         return;
     MP_WorkBlock columnAxes;
     if (!columnAxes.acquire(static_cast<size_t>(columns) * sizeof(SSampleAxis)))
-        return;
+        return copyOnly();
     SSampleAxis *axes = columnAxes.as<SSampleAxis>();
     for (int x = call.x0; x < call.x1; ++x) {
         const float u = compositeColumnCoordinate(s, x);

@@ -20,5 +20,5 @@ void MP_RegisterSPColourEffects()
     MP_SetSPEffectHook(ESPHook::ColorFilter, MP_CalcSPEffects_ColorFilterLayer);
     MP_SetSPEffectHook(ESPHook::Colorize, MP_CalcSPEffects_Colorize);
     MP_SetSPEffectHook(ESPHook::CompositeTable, MP_CalcSPCompositeTable);
-    MP_SetSPEffectHook(ESPHook::Composite, MP_CalcSPComposite);
+    MP_SetSPEffectHook(ESPHook::Composite, MP_CalcSPComposite, true);
 }

@@ -22,6 +22,7 @@ namespace
 {
 constexpr int kHookCount = static_cast<int>(ESPHook::Count);
 MP_SPEffectHook g_hooks[kHookCount] = {};
+bool g_takesRegionCopy[kHookCount] = {};
 MP_SPUVMapHook g_uvMapHook = nullptr;
 bool g_reportedMissing[kHookCount] = {};
 
@@ -149,6 +150,17 @@ public:
         return c;
     }
 
+    // The region copy from the source waits for the first step that
+    // touches the destination (see SSPEffectCall::copyFrom).
+    void deferRegionCopy() { m_copyPending = true; }
+    void finishRegionCopy()
+    {
+        if (m_copyPending) {
+            m_copyPending = false;
+            MP_SPCopyRegion(m_p.pSource, call(0));
+        }
+    }
+
     void firstStandardPass();
     void composites();
     void textures();
@@ -174,8 +186,21 @@ private:
     int *m_rows;
     uint16_t *m_scratch;
     int m_x0 = 0, m_y0 = 0, m_x1 = 0, m_y1 = 0;
+    // Runs a step that reads or writes the destination, the region copy
+    // first unless the step takes it over.
+    void step(ESPHook hook, SSPEffectCall c)
+    {
+        if (m_copyPending && g_takesRegionCopy[static_cast<int>(hook)]) {
+            m_copyPending = false;
+            c.copyFrom = m_p.pSource;
+        }
+        finishRegionCopy();
+        runHook(hook, c);
+    }
+
     EScratch m_tag = EScratch::None;
     bool m_lumCleared = false;
+    bool m_copyPending = false;
 };
 
 void CSPEffectsRun::luminanceMap(int margin, int blurRadius, int blurPasses)
@@ -189,7 +214,7 @@ void CSPEffectsRun::luminanceMap(int margin, int blurRadius, int blurPasses)
     SSPEffectCall c = call(0);
     c.margin = margin;
     double start = MP_TimerTicks();
-    runHook(ESPHook::LuminanceMap, c);
+    step(ESPHook::LuminanceMap, c);
     logStep("MP_CalcSPLuminanceMap", start);
     if (blurRadius > 0) {
         start = MP_TimerTicks();
@@ -217,12 +242,12 @@ void CSPEffectsRun::firstStandardPass()
         }
         // Without a blurred copy there is nothing to blend in: Blur is skipped.
         if (m_tag == EScratch::BlurredCopy)
-            runHook(MP_SPStandardHook(7), call(7, m_p.iSTD_SmartMode[7]));
+            step(MP_SPStandardHook(7), call(7, m_p.iSTD_SmartMode[7]));
         logStep("MP_CalcSPEffects_Blur", start);
     }
     if (standardCounts(14)) {
         const double start = MP_TimerTicks();
-        runHook(MP_SPStandardHook(14), call(14, m_p.iSTD_SmartMode[14]));
+        step(MP_SPStandardHook(14), call(14, m_p.iSTD_SmartMode[14]));
         logStep("MP_CalcSPEffects_EffectBlend", start);
     }
 }
@@ -233,10 +258,10 @@ void CSPEffectsRun::composites()
         if (!MP_SPMaskCounts(m_p.pCOM_Mask[i], m_p.iCOM_Active[i], m_p.fCOM_Intensity[i]) || !m_p.pCOM_Image[i])
             continue;
         double start = MP_TimerTicks();
-        runHook(ESPHook::CompositeTable, call(i));
+        runHook(ESPHook::CompositeTable, call(i)); // tables only: the image is not touched
         logStep("Composite create table", start);
         start = MP_TimerTicks();
-        runHook(ESPHook::Composite, call(i));
+        step(ESPHook::Composite, call(i));
         if (debugOn())
             std::printf("%6.2f ms - Compositemask: %d - Active: %d - Scale:%f - Scroll H:%f V:%f \r\n",
                         MP_TimerElapsedMs(start), i, m_p.iCOM_Active[i], m_p.fCOM_Zoom[i], m_p.fCOM_ScrollH[i],
@@ -260,19 +285,19 @@ void CSPEffectsRun::textures()
                 (float)longSide() / (float)std::max(m_p.iMaskWidth, m_p.iMaskHeight);
             c.scale = std::clamp(std::pow(ratio, 0.9f), 0.001f, 1.0f);
             const double start = MP_TimerTicks();
-            runHook(ESPHook::GradientMap, c);
+            step(ESPHook::GradientMap, c);
             logStep("MP_CalcGradientFromLuminanceMap", start);
             m_tag = EScratch::TextureMaps;
         }
         double start = MP_TimerTicks();
-        runHook(ESPHook::PhongTable, call(i));
+        step(ESPHook::PhongTable, call(i));
         logStep("Phongtable", start);
         start = MP_TimerTicks();
         SSPEffectCall texture = call(i);
         texture.uvMap = runUVMapHook(texture);
         logStep("Create UV-Map", start);
         start = MP_TimerTicks();
-        runHook(ESPHook::Texture, texture);
+        step(ESPHook::Texture, texture);
         if (debugOn())
             std::printf("%6.2f ms - Texturemask: %d - Index:%d - Scale:%f - Phong:%f \r\n", MP_TimerElapsedMs(start),
                         i, m_p.iTXT_TextureIdx[i], m_p.fTXT_Scale[i], m_p.fTXT_Specularity[i]);
@@ -286,7 +311,7 @@ void CSPEffectsRun::layers(uint16_t *const *masks, const int32_t *active, const 
         if (!MP_SPMaskCounts(masks[i], active[i], intensity[i]))
             continue;
         const double start = MP_TimerTicks();
-        runHook(hook, call(i));
+        step(hook, call(i));
         if (debugOn())
             std::printf("%6.2f ms - %s, Layer: %i \r\n", MP_TimerElapsedMs(start), name, i);
     }
@@ -330,7 +355,7 @@ void CSPEffectsRun::secondStandardPass()
                 luminanceMap(k, k, 3);
             m_tag = needed;
         }
-        runHook(MP_SPStandardHook(slot), call(slot, m_p.iSTD_SmartMode[slot]));
+        step(MP_SPStandardHook(slot), call(slot, m_p.iSTD_SmartMode[slot]));
         logStep(kHookNames[slot], start);
     }
 }
@@ -357,11 +382,13 @@ bool MP_SPMaskCounts(const uint16_t *mask, int active, float intensity)
     return mask != nullptr && active == 1 && intensity > 0.0f;
 }
 
-void MP_SetSPEffectHook(ESPHook hook, MP_SPEffectHook function)
+void MP_SetSPEffectHook(ESPHook hook, MP_SPEffectHook function, bool takesRegionCopy)
 {
     const int i = static_cast<int>(hook);
-    if (i >= 0 && i < kHookCount && hook != ESPHook::UVMap)
+    if (i >= 0 && i < kHookCount && hook != ESPHook::UVMap) {
         g_hooks[i] = function;
+        g_takesRegionCopy[i] = function && takesRegionCopy;
+    }
 }
 
 void MP_SetSPUVMapHook(MP_SPUVMapHook function) { g_uvMapHook = function; }
@@ -386,6 +413,21 @@ void MP_RunSPEffectBands(MP_JobWorker worker, MP_Job templateJob, int firstRow, 
     templateJob.band = 0;
     templateJob.band_count = 1;
     worker(templateJob);
+}
+
+void MP_SPCopyRegion(const uint16_t *source, const SSPEffectCall &call)
+{
+    if (call.x1 <= call.x0 || call.y1 <= call.y0)
+        return;
+    CopyBlock block;
+    block.source = source;
+    block.destination = call.params->pDestination;
+    block.width = call.params->iWidth;
+    MP_Job job;
+    job.block = &block;
+    job.x_begin = call.x0;
+    job.x_end = call.x1;
+    MP_RunSPEffectBands(copyRegionRows, job, call.y0, call.y1, call.x1 - call.x0);
 }
 
 int MP_CalcSPEffectsFrame(SSePa_CalcParams *params, int families)
@@ -429,17 +471,8 @@ int MP_CalcSPEffectsFrame(SSePa_CalcParams *params, int families)
     const int y0 = masks ? toImage(top, p.iMaskHeight, height) : 0;
     const int y1 = masks ? toImage(bottom, p.iMaskHeight, height) : height;
     run.setRegion(x0, y0, x1, y1);
-    if (p.pSource != p.pDestination && x1 > x0 && y1 > y0) {
-        CopyBlock block;
-        block.source = p.pSource;
-        block.destination = p.pDestination;
-        block.width = width;
-        MP_Job job;
-        job.block = &block;
-        job.x_begin = x0;
-        job.x_end = x1;
-        MP_RunSPEffectBands(copyRegionRows, job, y0, y1, x1 - x0);
-    }
+    if (p.pSource != p.pDestination && x1 > x0 && y1 > y0)
+        run.deferRegionCopy();
     // 6. The image before the effects, for the ambient light.
     if (ambient) {
         const double step = MP_TimerTicks();
@@ -461,6 +494,7 @@ int MP_CalcSPEffectsFrame(SSePa_CalcParams *params, int families)
         if (families & MP_SP_FAMILY_STANDARD)
             run.secondStandardPass();
     }
+    run.finishRegionCopy(); // when no step touched the destination
     // 13. The maps and the scratch image go back.
     columns.release();
     rows.release();

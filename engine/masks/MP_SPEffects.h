@@ -40,6 +40,13 @@ struct SSPEffectCall
     int margin = 0;     // luminance and gradient maps: rows and columns beyond the region
     float scale = 0.0f; // gradient map: the scale of the gradients
     const uint8_t *uvMap = nullptr; // texture step: the slot's UV map, null when none could be made
+    // Set only for a hook registered as taking the region copy over, when it
+    // is the first step of the call: the destination's region still holds
+    // what it held before the call, and the hook copies each region row from
+    // here before it works on that row (every row of [y0, y1), also the ones
+    // it leaves alone), so the row is read from memory once instead of being
+    // copied in a pass of its own and read back.
+    const uint16_t *copyFrom = nullptr;
 };
 using MP_SPEffectHook = void (*)(const SSPEffectCall &call);
 // The UV-map step hands its map (or null) to the texture step that follows.
@@ -62,7 +69,7 @@ enum class ESPHook
     Texture,
     Count
 };
-void MP_SetSPEffectHook(ESPHook hook, MP_SPEffectHook function);
+void MP_SetSPEffectHook(ESPHook hook, MP_SPEffectHook function, bool takesRegionCopy = false);
 void MP_SetSPUVMapHook(MP_SPUVMapHook function);
 inline ESPHook MP_SPStandardHook(int slot) { return static_cast<ESPHook>(slot); }
 
@@ -75,6 +82,10 @@ inline ESPHook MP_SPStandardHook(int slot) { return static_cast<ESPHook>(slot); 
 // band = chunk index and must not keep anything per band.
 constexpr int MP_SP_BAND_PIXELS = 32768;
 void MP_RunSPEffectBands(MP_JobWorker worker, MP_Job templateJob, int firstRow, int endRow, int columns);
+// Copies the call's region from `source` into the destination, in bands: what
+// a hook that takes the region copy over (SSPEffectCall::copyFrom) runs when
+// it returns without working on the rows.
+void MP_SPCopyRegion(const uint16_t *source, const SSPEffectCall &call);
 
 // The painter's effects on the record's images, for the families of
 // `families`; the entry MP_UI_CalcSPEffects reaches. MP_ZEROPOINTER for a

@@ -4,6 +4,13 @@
 
 #include "engine/runtime/image/MP_SamplingAxis.h"
 
+#include "engine/runtime/core/MP_LaneTriples.h"
+#include "engine/runtime/core/MP_Simd.h"
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 using namespace mp_sampling;
 
 namespace
@@ -191,16 +198,120 @@ SSampleAxis MP_SampleAxisClamped(float v, int size)
     return SSampleAxis{a.i0, a.i1, a.f};
 }
 
+namespace
+{
+// Sample k of a run (see MP_tex2D16intBilinearIntRun).
+inline void samplingBilinearOne(const uint16_t *source, int width, const Axis &ay, const SSampleAxis &column, int *out)
+{
+    const Quad<uint16_t> q = makeQuad(source, width, Axis{column.i0, column.i1, column.f}, ay);
+    out[0] = lerpChannel<14>(q, 0);
+    out[1] = lerpChannel<14>(q, 1);
+    out[2] = lerpChannel<14>(q, 2);
+}
+} // namespace
+
+#if defined(__x86_64__)
+namespace
+{
+// One channel pair of a tap: the 32 bits at value `index` of a row (the
+// channel there in the low half, the next value in the high half).
+__attribute__((target("avx2"))) inline __m256i samplingGatherPair(const uint16_t *row, __m256i index)
+{
+    return _mm256_i32gather_epi32(reinterpret_cast<const int *>(row), index, 2);
+}
+
+// Channel c of a tap from its two gathered pairs.
+__attribute__((target("avx2"))) inline __m256i samplingPick(__m256i first, __m256i second, int c)
+{
+    return c == 0 ? _mm256_and_si256(first, _mm256_set1_epi32(0xffff))
+                  : _mm256_srli_epi32(c == 1 ? first : second, 16);
+}
+
+// lerpChannel<14> of eight samples, weights w0 = 16384 - f and f.
+__attribute__((target("avx2"))) inline __m256i samplingLerp(__m256i p, __m256i q, __m256i w0, __m256i w1)
+{
+    return _mm256_srai_epi32(_mm256_add_epi32(_mm256_mullo_epi32(p, w0), _mm256_mullo_epi32(q, w1)), 14);
+}
+
+// How many samples ahead the lane loop asks for the picture's rows.
+constexpr int kSamplingAhead = 64;
+
+// The run eight samples at a time, in the same integer steps as
+// lerpChannel<14>. Its horizontal step takes 64 bits because extrapolating
+// weights (negative, or beyond 1) can carry an intermediate past 65535; with
+// both weights in 0..16384 every intermediate stays in 0..65535 and each
+// product below 2^30, so 32-bit lanes give the same values. Groups with
+// another weight go through the one-sample path. Returns the samples done.
+__attribute__((target("avx2"))) int samplingBilinearRunAvx2(const uint16_t *source, int width, SSampleAxis row,
+                                                           const SSampleAxis *columns, int count, int *out)
+{
+    if (row.f < 0 || row.f > kOne)
+        return 0;
+    const uint16_t *r0 = source + (size_t)row.i0 * width * 3;
+    const uint16_t *r1 = source + (size_t)row.i1 * width * 3;
+    const __m256i fy = _mm256_set1_epi32(row.f);
+    const __m256i fy0 = _mm256_set1_epi32(kOne - row.f);
+    const __m256i one = _mm256_set1_epi32(kOne);
+    const __m256i next = _mm256_set1_epi32(1);
+    const __m256i three = _mm256_set1_epi32(3);
+    int k = 0;
+    for (; k + 8 <= count; k += 8) {
+        __m256i i0, i1, fx;
+        MP_LoadTriples8(&columns[k].i0, i0, i1, fx);
+        // fx outside 0..16384: this group one sample at a time.
+        const __m256i outside =
+            _mm256_or_si256(_mm256_cmpgt_epi32(_mm256_setzero_si256(), fx), _mm256_cmpgt_epi32(fx, one));
+        if (!_mm256_testz_si256(outside, outside)) {
+            const Axis ay{row.i0, row.i1, row.f};
+            for (int j = k; j < k + 8; ++j)
+                samplingBilinearOne(source, width, ay, columns[j], out + 3 * j);
+            continue;
+        }
+        // The picture's rows are read far apart from the caller's other
+        // data, and gathers leave the streams to the prefetcher unseen: ask
+        // for both rows some groups ahead.
+        if (k + kSamplingAhead + 4 < count)
+            for (int half = 0; half < 8; half += 4) {
+                const size_t ahead = (size_t)columns[k + kSamplingAhead + half].i0 * 3;
+                _mm_prefetch(reinterpret_cast<const char *>(r0 + ahead), _MM_HINT_T0);
+                _mm_prefetch(reinterpret_cast<const char *>(r1 + ahead), _MM_HINT_T0);
+            }
+        i0 = _mm256_mullo_epi32(i0, three);
+        i1 = _mm256_mullo_epi32(i1, three);
+        const __m256i i0n = _mm256_add_epi32(i0, next);
+        const __m256i i1n = _mm256_add_epi32(i1, next);
+        // Channels 0 and 1 at the pixel's first value, 1 and 2 at its second.
+        const __m256i a00 = samplingGatherPair(r0, i0), b00 = samplingGatherPair(r0, i0n);
+        const __m256i a01 = samplingGatherPair(r1, i0), b01 = samplingGatherPair(r1, i0n);
+        const __m256i a10 = samplingGatherPair(r0, i1), b10 = samplingGatherPair(r0, i1n);
+        const __m256i a11 = samplingGatherPair(r1, i1), b11 = samplingGatherPair(r1, i1n);
+        const __m256i fx0 = _mm256_sub_epi32(one, fx);
+        __m256i channel[3];
+        for (int c = 0; c < 3; ++c) {
+            const __m256i left =
+                samplingLerp(samplingPick(a00, b00, c), samplingPick(a01, b01, c), fy0, fy);
+            const __m256i right =
+                samplingLerp(samplingPick(a10, b10, c), samplingPick(a11, b11, c), fy0, fy);
+            channel[c] = samplingLerp(left, right, fx0, fx);
+        }
+        MP_StoreTriples8(channel[0], channel[1], channel[2], out + 3 * k);
+    }
+    return k;
+}
+} // namespace
+#endif
+
 void MP_tex2D16intBilinearIntRun(const uint16_t *source, int width, SSampleAxis row, const SSampleAxis *columns,
                                  int count, int *out)
 {
     const Axis ay{row.i0, row.i1, row.f};
-    for (int k = 0; k < count; ++k) {
-        const Quad<uint16_t> q = makeQuad(source, width, Axis{columns[k].i0, columns[k].i1, columns[k].f}, ay);
-        out[3 * k] = lerpChannel<14>(q, 0);
-        out[3 * k + 1] = lerpChannel<14>(q, 1);
-        out[3 * k + 2] = lerpChannel<14>(q, 2);
-    }
+    int k = 0;
+#if defined(__x86_64__)
+    if (MP_UseAvx2())
+        k = samplingBilinearRunAvx2(source, width, row, columns, count, out);
+#endif
+    for (; k < count; ++k)
+        samplingBilinearOne(source, width, ay, columns[k], out + 3 * k);
 }
 
 namespace

@@ -657,6 +657,57 @@ TEST_F(SPColourEffects, CompositeGeometry)
     }
 }
 
+// The composite, as the call's first step, copies each region row from the
+// source itself instead of after a copy pass: the destination must come out
+// as with the copy first (the hook registered without taking it over), also
+// for rows and columns that miss an untiled picture, unpainted pixels, a
+// brush square, and a call whose only slot has no picture.
+TEST_F(SPColourEffects, TheCompositeTakesTheRegionCopyOver)
+{
+    struct Case
+    {
+        float zoom;
+        int tiling;
+        bool brush, unpainted, noPicture;
+    };
+    const Case cases[] = {
+        {0.9f, 1, false, false, false}, {0.5f, 0, false, false, false}, {1.2f, 0, true, false, false},
+        {0.9f, 1, true, true, false},   {0.9f, 0, false, false, true},
+    };
+    for (const Case &k : cases) {
+        Pixels results[2];
+        for (const bool takesCopy : {true, false}) {
+            MP_RegisterSPColourEffects();
+            if (!takesCopy)
+                MP_SetSPEffectHook(ESPHook::Composite, MP_CalcSPComposite, false);
+            Scene scene(12);
+            const Pixels source = scene.destination;
+            Pixels &result = results[takesCopy ? 0 : 1];
+            result.assign(source.size(), 777);
+            scene.p.pSource = source.data();
+            scene.p.pDestination = result.data();
+            Scene::CompositeSettings c;
+            c.zoom = k.zoom, c.tiling = k.tiling, c.scrollV = 0.1f, c.contrast = 0.7f;
+            scene.Composite(0, c);
+            if (k.unpainted)
+                for (int x = 0; x < kW; x += 3)
+                    for (int y = 0; y < kH; ++y)
+                        scene.mask[(size_t)y * kW + x] = 0;
+            if (k.noPicture)
+                scene.p.pCOM_Image[0] = nullptr;
+            if (k.brush) {
+                scene.p.iPositionX = 18, scene.p.iPositionY = 11;
+                scene.p.fBrushSize = 0.01f; // 7 pixels each way
+            }
+            ASSERT_EQ(MP_CalcSPEffectsFrame(&scene.p, MP_SP_FAMILY_COMPOSITE), 0);
+        }
+        MP_RegisterSPColourEffects();
+        EXPECT_EQ(results[0], results[1]) << "zoom " << k.zoom << " tiling " << k.tiling << " brush " << k.brush;
+        if (k.brush)
+            EXPECT_NE(std::count(results[0].begin(), results[0].end(), 777), 0) << "the brush square leaves the rest";
+    }
+}
+
 TEST_F(SPColourEffects, TheFrameRunsTheFamilies)
 {
     MP_RegisterSPColourEffects();

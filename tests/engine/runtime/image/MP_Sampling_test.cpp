@@ -1,5 +1,7 @@
 #include "engine/runtime/image/MP_Sampling.h"
 
+#include "engine/runtime/core/MP_Simd.h"
+
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "tests/support/TestImages.h"
 
@@ -254,6 +256,53 @@ TEST(Sampling, BatchedAccumulateMatchesSingleCalls)
         for (int c = 0; c < 5; ++c)
             ASSERT_EQ(batched[i][c], single[c]) << xs[i] << "," << ys[i] << " channel " << c;
     }
+}
+
+// A run over shared axes gives what the single samplers give at the same
+// positions, clamped and wrapped, on the eight-lane path and without it:
+// columns whose weights extrapolate (before column 0) sit inside lane
+// groups and the tail, rows extrapolate too, and values near 65535 would
+// overflow a 32-bit horizontal step with such weights.
+TEST(Sampling, RunOverSharedAxesMatchesSingleSamples)
+{
+    const int w = 19, h = 7;
+    ImageRGB16 img(w, h, 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                img.at(x, y, c) = (uint16_t)((x * 7919 + y * 104729 + c * 30011) % 65536);
+    img.at(0, 0, 0) = 65535;
+    img.at(1, 0, 0) = 0;
+    std::vector<float> xs;
+    for (int i = 0; i < 45; ++i)
+        xs.push_back(-0.95f + (float)i * 0.47f); // 0 .. about 20, crossing the right edge
+    xs[13] = -0.6f;                              // an extrapolating column in the second group
+    xs[42] = -0.3f;                              // and in the tail
+    const float rows[] = {0.0f, 3.25f, 5.999f, 6.5f, -0.75f, 9.0f};
+    for (bool avx2 : {true, false}) {
+        MP_SetAvx2Allowed(avx2);
+        for (bool wrapped : {false, true}) {
+            std::vector<SSampleAxis> columns;
+            for (float x : xs)
+                columns.push_back(wrapped ? MP_SampleAxisWrapped(x, w) : MP_SampleAxisClamped(x, w));
+            for (float y : rows) {
+                const SSampleAxis row = wrapped ? MP_SampleAxisWrapped(y, h) : MP_SampleAxisClamped(y, h);
+                std::vector<int> run(3 * xs.size());
+                MP_tex2D16intBilinearIntRun(img.data(), w, row, columns.data(), (int)xs.size(), run.data());
+                for (size_t i = 0; i < xs.size(); ++i) {
+                    int single[3];
+                    if (wrapped)
+                        MP_tex2D16intBilinearIntSeemless(xs[i], y, w, h, img.data(), single);
+                    else
+                        MP_tex2D16intBilinearInt3(xs[i], y, w, h, img.data(), single);
+                    for (int c = 0; c < 3; ++c)
+                        ASSERT_EQ(run[3 * i + c], single[c]) << "avx2 " << avx2 << " wrapped " << wrapped << " at "
+                                                             << xs[i] << "," << y << " channel " << c;
+                }
+            }
+        }
+    }
+    MP_SetAvx2Allowed(true);
 }
 
 TEST(Sampling, ZoomRowsAgreeWithEachOtherAndClipOutside)
