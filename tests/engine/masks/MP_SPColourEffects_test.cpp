@@ -703,8 +703,9 @@ TEST_F(SPColourEffects, TheCompositeTakesTheRegionCopyOver)
         }
         MP_RegisterSPColourEffects();
         EXPECT_EQ(results[0], results[1]) << "zoom " << k.zoom << " tiling " << k.tiling << " brush " << k.brush;
-        if (k.brush)
+        if (k.brush) {
             EXPECT_NE(std::count(results[0].begin(), results[0].end(), 777), 0) << "the brush square leaves the rest";
+        }
     }
 }
 
