@@ -53,8 +53,7 @@ struct TextureBlock : KernelJobBlock
 {
     const SSPEffectCall *call = nullptr;
     const uint16_t *mask = nullptr;
-    const uint8_t *texture = nullptr;
-    const uint8_t *uv = nullptr;
+    const uint64_t *texels = nullptr; // the texture and its UV map, packed
     const float *perspectiveH = nullptr;
     const float *perspectiveV = nullptr;
     int textureWidth = 0, textureHeight = 0;
@@ -67,7 +66,7 @@ struct TextureBlock : KernelJobBlock
     float colourSource = 0.0f;
     // Per distinct column offset c of the samples (colOf[k]): the horizontal
     // perspective and (x + dx - half width) x Sx at every column, padded by
-    // kTextureLanes entries; per distinct row offset (rowOf[k]) the same
+    // kTexturePad entries; per distinct row offset (rowOf[k]) the same
     // along the rows.
     int columnOffsets = 0, rowOffsets = 0;
     int colOf[21] = {}, rowOf[21] = {};
@@ -82,6 +81,10 @@ struct TextureBlock : KernelJobBlock
 // first-level cache (21 samples x 2 x 128 floats).
 constexpr int kTextureChunk = 128;
 constexpr int kTextureLanes = 4;
+// Positions the sampler takes at once at most: runs are padded to it, and the
+// tables past the last column hold enough of it.
+constexpr int kTexturePad = 8;
+constexpr size_t kTextureStride = kTextureChunk + kTexturePad; // of a plane of sums
 typedef float TextureLanes __attribute__((vector_size(16)));
 
 // Linear interpolation in a perspective table; the neighbour is clamped to
@@ -149,23 +152,24 @@ template <bool Method> void texturePixel(const TextureBlock &b, int x, int y, in
 
 // Step 2 for a run of n pixels of row y from column x: the texture
 // coordinates of every sample (the perspective divide four pixels at a time),
-// then the sums of the bilinear samples, 8.8 fixed point.
-void textureSums(const TextureBlock &b, int x, int y, int n, int (*totals)[5])
+// then the sums of the bilinear samples, 8.8 fixed point: the five sums of
+// pixel i at totals[c * kTextureStride + i]. The run is padded to whole
+// groups of kTexturePad; the sums of the padding are not used.
+void textureSums(const TextureBlock &b, int x, int y, int n, int *totals)
 {
     const SSPEffectCall &call = *b.call;
     const SSePa_CalcParams &p = *call.params;
-    alignas(16) float lum[kTextureChunk + kTextureLanes];
-    alignas(16) float us[kTextureChunk + kTextureLanes];
-    alignas(16) float vs[kTextureChunk + kTextureLanes];
+    alignas(32) float lum[kTextureChunk + kTexturePad];
+    alignas(32) float us[kTextureChunk + kTexturePad];
+    alignas(32) float vs[kTextureChunk + kTexturePad];
     const uint16_t *l = call.scratch + static_cast<size_t>(y) * p.iWidth + x;
-    const int padded = (n + kTextureLanes - 1) / kTextureLanes * kTextureLanes;
+    const int padded = (n + kTexturePad - 1) / kTexturePad * kTexturePad;
     for (int i = 0; i < n; ++i)
         lum[i] = static_cast<float>(l[i]);
     for (int i = n; i < padded; ++i)
         lum[i] = 0.0f;
-    for (int i = 0; i < n; ++i)
-        for (int ch = 0; ch < 5; ++ch)
-            totals[i][ch] = 0;
+    for (int ch = 0; ch < 5; ++ch)
+        std::fill(totals + ch * kTextureStride, totals + ch * kTextureStride + padded, 0);
     const SSPTextureSamples &ss = b.samples;
     for (int k = 0; k < ss.count; ++k) {
         const float *pH = b.columnPerspective + b.colOf[k] * b.columnStride + x;
@@ -185,7 +189,8 @@ void textureSums(const TextureBlock &b, int x, int y, int n, int (*totals)[5])
             std::memcpy(us + i, &u, sizeof u);
             std::memcpy(vs + i, &v, sizeof v);
         }
-        MP_tex2D8intAccumulateSeemlessN(us, vs, n, b.textureWidth, b.textureHeight, b.texture, b.uv, totals);
+        MP_tex2D8intAccumulateSeemlessPacked(us, vs, padded, b.textureWidth, b.textureHeight, b.texels, totals,
+                                             kTextureStride);
     }
 }
 
@@ -194,8 +199,8 @@ template <bool Method> void textureRows(MP_Job job)
     const TextureBlock &b = job.blockAs<TextureBlock>();
     const SSPEffectCall &call = *b.call;
     const SSePa_CalcParams &p = *call.params;
-    int totals[kTextureChunk][5];
-    for (int y = job.y_begin; y < job.y_end; y += job.band_count) {
+    alignas(32) int totals[5 * kTextureStride];
+    for (int y = job.y_begin; y < job.y_end; ++y) {
         const uint16_t *maskRow = b.mask + static_cast<size_t>(call.rowMap[y]) * p.iMaskWidth;
         uint16_t *row = p.pDestination + static_cast<size_t>(y) * p.iWidth * 3;
         for (int x = call.x0; x < call.x1;) {
@@ -209,8 +214,11 @@ template <bool Method> void textureRows(MP_Job job)
             textureSums(b, x, y, n, totals);
             for (int i = 0; i < n; ++i) {
                 const int m = maskRow[call.columnMap[x + i]];
-                if (m != 0)
-                    texturePixel<Method>(b, x + i, y, m, row + static_cast<size_t>(x + i) * 3, totals[i]);
+                if (m != 0) {
+                    const int sums[5] = {totals[i], totals[kTextureStride + i], totals[2 * kTextureStride + i],
+                                         totals[3 * kTextureStride + i], totals[4 * kTextureStride + i]};
+                    texturePixel<Method>(b, x + i, y, m, row + static_cast<size_t>(x + i) * 3, sums);
+                }
             }
             x += n;
         }
@@ -271,22 +279,23 @@ void MP_CalcSPTexture(const SSPEffectCall &call)
             rowDy[rowOffsets++] = samples.dy[k];
         rowOf[k] = r;
     }
-    const size_t columnStride = static_cast<size_t>(p.iWidth) + kTextureChunk + kTextureLanes;
+    const size_t columnStride = static_cast<size_t>(p.iWidth) + kTextureChunk + kTexturePad;
     const size_t rowStride = static_cast<size_t>(p.iHeight);
-    MP_WorkBlock horizontal, vertical, columns, rows;
+    MP_WorkBlock horizontal, vertical, columns, rows, texels;
     if (!horizontal.acquire(static_cast<size_t>(p.iWidth) * sizeof(float)) ||
         !vertical.acquire(static_cast<size_t>(p.iHeight) * sizeof(float)) ||
         !columns.acquire(2 * columnOffsets * columnStride * sizeof(float)) ||
-        !rows.acquire(2 * rowOffsets * rowStride * sizeof(float)))
+        !rows.acquire(2 * rowOffsets * rowStride * sizeof(float)) ||
+        !texels.acquire(static_cast<size_t>(tw) * th * sizeof(uint64_t)))
         return;
     MP_CalcSPPerspectiveTables(horizontal.as<float>(), vertical.as<float>(), p.iWidth, p.iHeight, p, i);
+    MP_PackSeemlessTexels(texture, call.uvMap, tw, th, texels.as<uint64_t>());
 
     // What every pixel shares.
     TextureBlock b;
     b.call = &call;
     b.mask = p.pTXT_Mask[i];
-    b.texture = texture;
-    b.uv = call.uvMap;
+    b.texels = texels.as<uint64_t>();
     b.perspectiveH = horizontal.as<float>();
     b.perspectiveV = vertical.as<float>();
     b.textureWidth = tw;
@@ -351,10 +360,10 @@ void MP_CalcSPTexture(const SSPEffectCall &call)
     b.columnStride = columnStride;
     b.rowStride = rowStride;
 
-    // 2. Interleaved rows: a mask painted over part of the picture still
-    // spreads its work over every job.
+    // 2. Rows in chunks on demand: a mask painted over part of the picture
+    // still spreads its work over every thread.
     MP_Job job;
     job.block = &b;
-    job.y_begin = call.y0;
-    MP_RunInterleavedRowsDefault(b.method > 0 ? textureRows<true> : textureRows<false>, job, call.y1 - call.y0);
+    MP_RunSPEffectBands(b.method > 0 ? textureRows<true> : textureRows<false>, job, call.y0, call.y1,
+                        call.x1 - call.x0);
 }

@@ -12,6 +12,7 @@
 // less to the last column or row. Callers pass valid images of at least 1 x 1.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // --- 16-bit bilinear, clamped ---------------------------------------------
@@ -54,6 +55,17 @@ void MP_tex2D8intAccumulateSeemless(float x, float y, int width, int height, con
 // the library remainder where the exact quotient fits.
 void MP_tex2D8intAccumulateSeemlessN(const float *x, const float *y, int count, int width, int height,
                                      const uint8_t *imageA, const uint8_t *imageB, int (*totals)[5]);
+
+// The five samples of MP_tex2D8intAccumulateSeemless over a run of positions,
+// from both images packed into one 64-bit word per texel (bytes 0-4: A
+// channel 0, 1, 2, B channel 0, 2; bytes 5-7 zero), so that a sample fetches
+// four words instead of twenty bytes. `packed` holds width x height words.
+void MP_PackSeemlessTexels(const uint8_t *imageA, const uint8_t *imageB, int width, int height, uint64_t *packed);
+// Adds the five sums at (x[i], y[i]) to totals[c * stride + i], c in the
+// order above: the same sums as MP_tex2D8intAccumulateSeemless at each
+// position, eight positions at a time with AVX2 where it is allowed.
+void MP_tex2D8intAccumulateSeemlessPacked(const float *x, const float *y, int count, int width, int height,
+                                          const uint64_t *packed, int *totals, size_t stride);
 
 // --- bilinear over a shared grid: one axis worked out once ------------------
 // A picture resampled over an image shares each column's and each row's

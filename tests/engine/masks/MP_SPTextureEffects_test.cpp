@@ -6,6 +6,7 @@
 #include "engine/masks/MP_MaskEngineEntries.h"
 #include "engine/masks/MP_SPTextureEffects.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_Simd.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Textures.h"
 #include "engine/runtime/image/MP_Sampling.h"
@@ -467,7 +468,8 @@ TEST_F(SPTexture, MatchesTheReferenceAtEveryThreadCount)
 // (and of no whole number of lanes), at the lowest and highest quality,
 // plainly and through a layer method, near and far from the texture's
 // origin, pinned by one FNV-1a checksum taken while every sample was fetched
-// one at a time; every thread count gives the same bytes.
+// one at a time; every thread count gives the same bytes, with and without
+// AVX2.
 TEST_F(SPTexture, KeepsItsBytesOverWideRegions)
 {
     std::mt19937 random(21);
@@ -483,8 +485,11 @@ TEST_F(SPTexture, KeepsItsBytesOverWideRegions)
     uint64_t hash = 14695981039346656037ull;
     for (const Case &c : cases) {
         Pixels first;
-        for (const int threads : {1, 3, 8}) {
+        for (const int run : {1, 3, 8, -3}) {
+            // A negative count: that many threads without AVX2.
+            const int threads = std::abs(run);
             MP_UI_SetThreadCount(threads);
+            MP_SetAvx2Allowed(run > 0);
             // Tall enough for the rows to be shared out among threads.
             Scene s(301, 231);
             // Unpainted stretches inside the rows too.
@@ -500,8 +505,9 @@ TEST_F(SPTexture, KeepsItsBytesOverWideRegions)
             if (first.empty())
                 first = s.image;
             else
-                EXPECT_EQ(s.image, first) << c.why << " at " << threads << " threads";
+                EXPECT_EQ(s.image, first) << c.why << " at " << run << " threads";
         }
+        MP_SetAvx2Allowed(true);
         for (const uint16_t v : first)
             for (const int shift : {0, 8})
                 hash = (hash ^ ((v >> shift) & 0xFF)) * 1099511628211ull;
