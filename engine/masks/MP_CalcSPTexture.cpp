@@ -7,6 +7,7 @@
 #include "engine/masks/MP_MaskEngineEntries.h"
 #include "engine/masks/MP_SPTextureEffects.h"
 
+#include "engine/runtime/core/MP_Simd.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_Textures.h"
@@ -17,6 +18,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+
+// The pixel lanes' helpers return 256-bit lanes from functions compiled
+// without AVX, which GCC notes as an ABI change; they are always inlined
+// into the AVX2 run, so no call between differently compiled functions
+// passes such a value.
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace
 {
@@ -96,7 +103,8 @@ inline float tableAt(const float *t, int n, float position)
     return t[i] + (t[next] - t[i]) * (position - static_cast<float>(i));
 }
 
-template <bool Method> void texturePixel(const TextureBlock &b, int x, int y, int m, uint16_t *px, const int totals[5])
+// Steps 1 and 3-11 of one pixel blended through the layer method.
+void textureMethodPixel(const TextureBlock &b, int x, int y, int m, uint16_t *px, const int totals[5])
 {
     const SSPEffectCall &call = *b.call;
     const SSePa_CalcParams &p = *call.params;
@@ -137,17 +145,136 @@ template <bool Method> void texturePixel(const TextureBlock &b, int x, int y, in
     for (int ch = 0; ch < 3; ++ch)
         T[ch] = a * c[ch] + b.colourSource * t[ch] * V;
     // 9-11. Blend and store.
-    if constexpr (Method) {
-        for (int ch = 0; ch < 3; ++ch)
-            T[ch] = clamp01CalcSPTexture(T[ch]);
-        float P[3];
-        MP_calcLayerMethod(P, c, T, b.method);
-        for (int ch = 0; ch < 3; ++ch)
-            px[ch] = static_cast<uint16_t>(clamp01CalcSPTexture(shade * s * P[ch] + (1.0f - s) * c[ch]) * 65535.0f);
-    } else {
-        for (int ch = 0; ch < 3; ++ch)
-            px[ch] = static_cast<uint16_t>(clamp01CalcSPTexture((1.0f - s) * c[ch] + shade * s * T[ch]) * 65535.0f);
+    for (int ch = 0; ch < 3; ++ch)
+        T[ch] = clamp01CalcSPTexture(T[ch]);
+    float P[3];
+    MP_calcLayerMethod(P, c, T, b.method);
+    for (int ch = 0; ch < 3; ++ch)
+        px[ch] = static_cast<uint16_t>(clamp01CalcSPTexture(shade * s * P[ch] + (1.0f - s) * c[ch]) * 65535.0f);
+}
+
+// Steps 1 and 3-11 of the plain blend (no layer method) for lanes of pixels
+// side by side: lane for lane the single-precision operations of
+// textureMethodPixel up to step 8, then (1 - s) c + shade s T, in the same
+// order as one pixel at a time, so the same bytes at every lane width. A run
+// of n pixels of row y from column x, its mask values and its sums.
+struct STexturePixelRun
+{
+    int x, y, n;
+    const int *mask;   // per pixel of the run; 0 leaves the pixel alone
+    const int *totals; // planes of sums, kTextureStride apart
+};
+
+template <class F, class I> __attribute__((always_inline)) inline F texturePlainClamp(F v)
+{
+    return v > 0.0f ? (v < 1.0f ? v : F{} + 1.0f) : F{};
+}
+
+// Per lane table[tableIndex(v)].
+template <class F, class I> __attribute__((always_inline)) inline F texturePlainLookup(const float *table, F v)
+{
+    const F limited = v > 0.0f ? (v < 65535.0f ? v : F{} + 65535.0f) : F{};
+    const I index = __builtin_convertvector(limited, I);
+    F out;
+    for (size_t k = 0; k < sizeof(F) / sizeof(float); ++k)
+        out[k] = table[index[k]];
+    return out;
+}
+
+template <class F, class I>
+__attribute__((always_inline)) inline void texturePlainLanes(const TextureBlock &b, const STexturePixelRun &r, int i)
+{
+    constexpr int N = sizeof(F) / sizeof(float);
+    const SSPEffectCall &call = *b.call;
+    const SSePa_CalcParams &p = *call.params;
+    const size_t at = static_cast<size_t>(r.y) * p.iWidth + r.x + i;
+    uint16_t *px = p.pDestination + at * 3;
+    const uint16_t *lum = call.scratch + at;
+    const uint16_t *g = call.scratch + static_cast<size_t>(p.iWidth) * p.iHeight + 2 * at;
+    // Lanes past the run read nothing: they may lie past the image.
+    I m{}, l{}, gx{}, gy{}, p0{}, p1{}, p2{};
+    const int lanes = std::min(N, r.n - i);
+    for (int k = 0; k < lanes; ++k) {
+        m[k] = r.mask[i + k];
+        l[k] = lum[k];
+        gx[k] = g[2 * k];
+        gy[k] = g[2 * k + 1];
+        p0[k] = px[3 * k];
+        p1[k] = px[3 * k + 1];
+        p2[k] = px[3 * k + 2];
     }
+    I sums[5];
+    for (int c = 0; c < 5; ++c)
+        std::memcpy(&sums[c], r.totals + c * kTextureStride + i, sizeof(I));
+    // 1. Weight, pixel, luminance.
+    const F s = __builtin_convertvector((m * b.strength) >> 14, F) / 65535.0f;
+    const F c[3] = {__builtin_convertvector(p0, F) * kCalcSPTextureNormalise,
+                    __builtin_convertvector(p1, F) * kCalcSPTextureNormalise,
+                    __builtin_convertvector(p2, F) * kCalcSPTextureNormalise};
+    const F lf = __builtin_convertvector(l, F);
+    // 3. Texture colour and relief.
+    const float total = static_cast<float>(b.samples.count) * 65535.0f;
+    const F du = __builtin_convertvector(sums[3], F) / total;
+    const F dv = __builtin_convertvector(sums[4], F) / total;
+    // 4. Contrast, then the gamma curves.
+    F t[3];
+    for (int ch = 0; ch < 3; ++ch) {
+        const F raw = __builtin_convertvector(sums[ch], F) / total;
+        const F stretched = texturePlainClamp<F, I>(raw + (raw - 0.5f) * b.contrast);
+        t[ch] = texturePlainLookup<F, I>(kCalcSPTextureGammaCurves[ch], stretched * 65535.0f);
+    }
+    // 5. Brightness; std::max(a, b) is a < b ? b : a.
+    const F m12 = c[1] < c[2] ? c[2] : c[1];
+    const F top = c[0] < m12 ? m12 : c[0];
+    const F V = (lf / 65535.0f * 1.5f + b.lift + top) * b.luminance;
+    // 6. Relief normal.
+    const F nx = __builtin_convertvector(gx - 32768, F) * b.structure - (2.0f * du - 1.0f);
+    const F ny = __builtin_convertvector(gy - 32768, F) * b.structure - (2.0f * dv - 1.0f);
+    // 7. Shade.
+    const F facing = 65535.0f / (nx * nx + ny * ny + 1.0f);
+    const F shade = b.phongWeight * texturePlainLookup<F, I>(MP_SharedLut, facing) + (1.0f - b.phongWeight);
+    // 8. Target colour.
+    const F sum = c[0] + c[1] + c[2];
+    const F a = (1.0f - b.colourSource) * (t[0] + t[1] + t[2]) * V / (sum > 0.0f ? sum : F{} + 0.001f);
+    // 9-11. Blend and store the painted lanes.
+    I out[3];
+    for (int ch = 0; ch < 3; ++ch) {
+        const F T = a * c[ch] + b.colourSource * t[ch] * V;
+        out[ch] = __builtin_convertvector(texturePlainClamp<F, I>((1.0f - s) * c[ch] + shade * s * T) * 65535.0f, I);
+    }
+    for (int k = 0; k < lanes; ++k)
+        if (m[k] != 0) {
+            px[3 * k] = static_cast<uint16_t>(out[0][k]);
+            px[3 * k + 1] = static_cast<uint16_t>(out[1][k]);
+            px[3 * k + 2] = static_cast<uint16_t>(out[2][k]);
+        }
+}
+
+typedef float TextureFloat8 __attribute__((vector_size(32)));
+typedef int32_t TextureInt8 __attribute__((vector_size(32)));
+typedef int32_t TextureInt4 __attribute__((vector_size(16)));
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) int texturePlainRunAvx2(const TextureBlock &b, const STexturePixelRun &r)
+{
+    int i = 0;
+    for (; i < r.n; i += 8)
+        texturePlainLanes<TextureFloat8, TextureInt8>(b, r, i);
+    return i;
+}
+#endif
+
+// The plain blend over a run, eight lanes at a time with AVX2, else four.
+void texturePlainRun(const TextureBlock &b, const STexturePixelRun &r)
+{
+#if defined(__x86_64__)
+    if (MP_UseAvx2()) {
+        texturePlainRunAvx2(b, r);
+        return;
+    }
+#endif
+    for (int i = 0; i < r.n; i += 4)
+        texturePlainLanes<TextureLanes, TextureInt4>(b, r, i);
 }
 
 // Step 2 for a run of n pixels of row y from column x: the texture
@@ -212,13 +339,20 @@ template <bool Method> void textureRows(MP_Job job)
             }
             const int n = std::min(kTextureChunk, call.x1 - x);
             textureSums(b, x, y, n, totals);
-            for (int i = 0; i < n; ++i) {
-                const int m = maskRow[call.columnMap[x + i]];
-                if (m != 0) {
-                    const int sums[5] = {totals[i], totals[kTextureStride + i], totals[2 * kTextureStride + i],
-                                         totals[3 * kTextureStride + i], totals[4 * kTextureStride + i]};
-                    texturePixel<Method>(b, x + i, y, m, row + static_cast<size_t>(x + i) * 3, sums);
+            if constexpr (Method) {
+                for (int i = 0; i < n; ++i) {
+                    const int m = maskRow[call.columnMap[x + i]];
+                    if (m != 0) {
+                        const int sums[5] = {totals[i], totals[kTextureStride + i], totals[2 * kTextureStride + i],
+                                             totals[3 * kTextureStride + i], totals[4 * kTextureStride + i]};
+                        textureMethodPixel(b, x + i, y, m, row + static_cast<size_t>(x + i) * 3, sums);
+                    }
                 }
+            } else {
+                int mask[kTextureChunk];
+                for (int i = 0; i < n; ++i)
+                    mask[i] = maskRow[call.columnMap[x + i]];
+                texturePlainRun(b, STexturePixelRun{x, y, n, mask, totals});
             }
             x += n;
         }

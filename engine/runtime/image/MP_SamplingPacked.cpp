@@ -135,6 +135,7 @@ __attribute__((target("avx2"))) inline void packedVertical8(__m256i topLow, __m2
     const __m256i pairs[5] = {_mm256_and_si256(first, bytes), _mm256_and_si256(_mm256_srli_epi32(first, 8), bytes),
                               _mm256_and_si256(second, bytes), _mm256_and_si256(_mm256_srli_epi32(second, 8), bytes),
                               _mm256_or_si256(topHigh, _mm256_slli_epi32(bottomHigh, 16))};
+#pragma GCC unroll 5
     for (int c = 0; c < 5; ++c)
         out[c] = _mm256_srli_epi32(_mm256_madd_epi16(pairs[c], weights), 6);
 }
@@ -173,6 +174,7 @@ __attribute__((target("avx2"))) int packedRunAvx2(const SPackedRun &r, int i, in
         packedVertical8(low10, high10, low11, high11, wy, right);
         // Both products stay below 65280 x 16384 < 2^31 and never negative.
         const __m256i wx = _mm256_sub_epi32(one, ax.f);
+#pragma GCC unroll 5
         for (int c = 0; c < 5; ++c) {
             const __m256i v = _mm256_srli_epi32(
                 _mm256_add_epi32(_mm256_mullo_epi32(left[c], wx), _mm256_mullo_epi32(right[c], ax.f)), 14);
