@@ -359,6 +359,23 @@ template <bool Method> void textureRows(MP_Job job)
     }
 }
 
+// The texture and its UV map packed for the sampler, rows in chunks.
+struct STexturePackBlock : KernelJobBlock
+{
+    const uint8_t *texture = nullptr;
+    const uint8_t *uv = nullptr;
+    uint64_t *texels = nullptr;
+    int width = 0;
+};
+
+void texturePackRows(MP_Job job)
+{
+    const STexturePackBlock &b = job.blockAs<STexturePackBlock>();
+    const size_t first = static_cast<size_t>(job.y_begin) * b.width;
+    MP_PackSeemlessTexels(b.texture + 3 * first, b.uv + 3 * first, b.width, job.y_end - job.y_begin,
+                          b.texels + first);
+}
+
 // (scale + 1) x 0.9 + 0.1 below 0 (down to 0.1), (2 scale + 1)^2 above (up to 9).
 float axisScale(float s) { return s < 0.0f ? (s + 1.0f) * 0.9f + 0.1f : (s * 2.0f + 1.0f) * (s * 2.0f + 1.0f); }
 } // namespace
@@ -423,7 +440,16 @@ void MP_CalcSPTexture(const SSPEffectCall &call)
         !texels.acquire(static_cast<size_t>(tw) * th * sizeof(uint64_t)))
         return;
     MP_CalcSPPerspectiveTables(horizontal.as<float>(), vertical.as<float>(), p.iWidth, p.iHeight, p, i);
-    MP_PackSeemlessTexels(texture, call.uvMap, tw, th, texels.as<uint64_t>());
+    {
+        STexturePackBlock pack;
+        pack.texture = texture;
+        pack.uv = call.uvMap;
+        pack.texels = texels.as<uint64_t>();
+        pack.width = tw;
+        MP_Job job;
+        job.block = &pack;
+        MP_RunSPEffectBands(texturePackRows, job, 0, th, tw);
+    }
 
     // What every pixel shares.
     TextureBlock b;
