@@ -60,7 +60,9 @@ struct TextureBlock : KernelJobBlock
 {
     const SSPEffectCall *call = nullptr;
     const uint16_t *mask = nullptr;
-    const uint64_t *texels = nullptr; // the texture and its UV map, packed
+    // The texture and its UV map, packed (MP_PackSeemlessTexels).
+    const uint64_t *columns = nullptr;
+    const uint32_t *corners = nullptr;
     const float *perspectiveH = nullptr;
     const float *perspectiveV = nullptr;
     int textureWidth = 0, textureHeight = 0;
@@ -316,8 +318,8 @@ void textureSums(const TextureBlock &b, int x, int y, int n, int *totals)
             std::memcpy(us + i, &u, sizeof u);
             std::memcpy(vs + i, &v, sizeof v);
         }
-        MP_tex2D8intAccumulateSeemlessPacked(us, vs, padded, b.textureWidth, b.textureHeight, b.texels, totals,
-                                             kTextureStride);
+        MP_tex2D8intAccumulateSeemlessPacked(us, vs, padded, b.textureWidth, b.textureHeight, b.columns, b.corners,
+                                             totals, kTextureStride);
     }
 }
 
@@ -364,16 +366,15 @@ struct STexturePackBlock : KernelJobBlock
 {
     const uint8_t *texture = nullptr;
     const uint8_t *uv = nullptr;
-    uint64_t *texels = nullptr;
-    int width = 0;
+    uint64_t *columns = nullptr;
+    uint32_t *corners = nullptr;
+    int width = 0, height = 0;
 };
 
 void texturePackRows(MP_Job job)
 {
     const STexturePackBlock &b = job.blockAs<STexturePackBlock>();
-    const size_t first = static_cast<size_t>(job.y_begin) * b.width;
-    MP_PackSeemlessTexels(b.texture + 3 * first, b.uv + 3 * first, b.width, job.y_end - job.y_begin,
-                          b.texels + first);
+    MP_PackSeemlessTexels(b.texture, b.uv, b.width, b.height, job.y_begin, job.y_end, b.columns, b.corners);
 }
 
 // (scale + 1) x 0.9 + 0.1 below 0 (down to 0.1), (2 scale + 1)^2 above (up to 9).
@@ -437,15 +438,17 @@ void MP_CalcSPTexture(const SSPEffectCall &call)
         !vertical.acquire(static_cast<size_t>(p.iHeight) * sizeof(float)) ||
         !columns.acquire(2 * columnOffsets * columnStride * sizeof(float)) ||
         !rows.acquire(2 * rowOffsets * rowStride * sizeof(float)) ||
-        !texels.acquire(static_cast<size_t>(tw) * th * sizeof(uint64_t)))
+        !texels.acquire(static_cast<size_t>(tw) * th * (sizeof(uint64_t) + sizeof(uint32_t))))
         return;
     MP_CalcSPPerspectiveTables(horizontal.as<float>(), vertical.as<float>(), p.iWidth, p.iHeight, p, i);
+    STexturePackBlock pack;
+    pack.texture = texture;
+    pack.uv = call.uvMap;
+    pack.columns = texels.as<uint64_t>();
+    pack.corners = reinterpret_cast<uint32_t *>(pack.columns + static_cast<size_t>(tw) * th);
+    pack.width = tw;
+    pack.height = th;
     {
-        STexturePackBlock pack;
-        pack.texture = texture;
-        pack.uv = call.uvMap;
-        pack.texels = texels.as<uint64_t>();
-        pack.width = tw;
         MP_Job job;
         job.block = &pack;
         MP_RunSPEffectBands(texturePackRows, job, 0, th, tw);
@@ -455,11 +458,12 @@ void MP_CalcSPTexture(const SSPEffectCall &call)
     TextureBlock b;
     b.call = &call;
     b.mask = p.pTXT_Mask[i];
-    b.texels = texels.as<uint64_t>();
     b.perspectiveH = horizontal.as<float>();
     b.perspectiveV = vertical.as<float>();
     b.textureWidth = tw;
     b.textureHeight = th;
+    b.columns = pack.columns;
+    b.corners = pack.corners;
     b.samples = samples;
     b.strength = static_cast<int>(p.fTXT_Intensity[i] * 16384.0f);
     b.method = p.iTXT_LayerFX[i];

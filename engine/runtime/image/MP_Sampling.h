@@ -57,15 +57,21 @@ void MP_tex2D8intAccumulateSeemlessN(const float *x, const float *y, int count, 
                                      const uint8_t *imageA, const uint8_t *imageB, int (*totals)[5]);
 
 // The five samples of MP_tex2D8intAccumulateSeemless over a run of positions,
-// from both images packed into one 64-bit word per texel (bytes 0-4: A
-// channel 0, 1, 2, B channel 0, 2; bytes 5-7 zero), so that a sample fetches
-// four words instead of twenty bytes. `packed` holds width x height words.
-void MP_PackSeemlessTexels(const uint8_t *imageA, const uint8_t *imageB, int width, int height, uint64_t *packed);
+// from both images packed per texel (x, y), with x1 and y1 its right and
+// lower neighbours as the wrap finds them: columns[t] holds A channel 0, 1,
+// 2 and B channel 0 of (x, y) in bytes 0-3 and of (x, y1) in bytes 4-7;
+// corners[t] holds B channel 2 of (x, y), (x, y1), (x1, y) and (x1, y1) in
+// bytes 0-3. A sample then fetches two column words and one corner word
+// instead of twenty bytes. Packs the rows [firstRow, endRow) of both
+// width x height arrays.
+void MP_PackSeemlessTexels(const uint8_t *imageA, const uint8_t *imageB, int width, int height, int firstRow,
+                           int endRow, uint64_t *columns, uint32_t *corners);
 // Adds the five sums at (x[i], y[i]) to totals[c * stride + i], c in the
-// order above: the same sums as MP_tex2D8intAccumulateSeemless at each
-// position, eight positions at a time with AVX2 where it is allowed.
+// order of MP_tex2D8intAccumulateSeemless: the same sums as that call gives
+// at each position, eight positions at a time with AVX2 where it is allowed.
 void MP_tex2D8intAccumulateSeemlessPacked(const float *x, const float *y, int count, int width, int height,
-                                          const uint64_t *packed, int *totals, size_t stride);
+                                          const uint64_t *columns, const uint32_t *corners, int *totals,
+                                          size_t stride);
 
 // --- bilinear over a shared grid: one axis worked out once ------------------
 // A picture resampled over an image shares each column's and each row's

@@ -1,8 +1,8 @@
-// The wrapped five-channel accumulate over packed texels: one 64-bit word per
-// texel holds the five bytes a sample reads, and eight positions run side by
-// side with AVX2 (their coordinates wrapped, fetched with gathers and blended
-// in 32-bit integers), one at a time otherwise. Both give the bytes of
-// MP_tex2D8intAccumulateSeemless.
+// The wrapped five-channel accumulate over packed texels: a column word and a
+// corner word per texel hold the twenty bytes a sample reads, and eight
+// positions run side by side with AVX2 (their coordinates wrapped, fetched
+// with gathers and blended in 32-bit integers), one at a time otherwise. Both
+// give the bytes of MP_tex2D8intAccumulateSeemless.
 #include "engine/runtime/image/MP_Sampling.h"
 
 #include "engine/runtime/core/MP_Simd.h"
@@ -22,18 +22,19 @@ struct SPackedRun
 {
     const float *xs, *ys;
     int width, height;
-    const uint64_t *packed;
+    const uint64_t *columns;
+    const uint32_t *corners;
     int *totals;
     size_t stride;
     float farX, farY;
     double inverseX, inverseY;
 };
 
-inline int packedChannel(uint64_t p00, uint64_t p01, uint64_t p10, uint64_t p11, int c, int fx, int fy)
+// lerpChannel<6> of the four corner bytes.
+inline int packedChannel(int p00, int p01, int p10, int p11, int fx, int fy)
 {
-    const int shift = 8 * c;
-    const int left = ((int)((p00 >> shift) & 0xFF) * (kOne - fy) + (int)((p01 >> shift) & 0xFF) * fy) >> 6;
-    const int right = ((int)((p10 >> shift) & 0xFF) * (kOne - fy) + (int)((p11 >> shift) & 0xFF) * fy) >> 6;
+    const int left = (p00 * (kOne - fy) + p01 * fy) >> 6;
+    const int right = (p10 * (kOne - fy) + p11 * fy) >> 6;
     return (int)(((int64_t)left * (kOne - fx) + (int64_t)right * fx) >> 14);
 }
 
@@ -48,11 +49,18 @@ inline void packedSample(const SPackedRun &r, int i)
         y = samplingRemainder(y, (float)r.height, r.inverseY);
     const Axis ax = samplingWrapAxis(x, r.width, r.inverseX);
     const Axis ay = samplingWrapAxis(y, r.height, r.inverseY);
-    const uint64_t *row0 = r.packed + (size_t)ay.i0 * r.width;
-    const uint64_t *row1 = r.packed + (size_t)ay.i1 * r.width;
-    const uint64_t p00 = row0[ax.i0], p01 = row1[ax.i0], p10 = row0[ax.i1], p11 = row1[ax.i1];
-    for (int c = 0; c < 5; ++c)
-        r.totals[c * r.stride + i] += packedChannel(p00, p01, p10, p11, c, ax.f, ay.f);
+    const size_t t0 = (size_t)ay.i0 * r.width + ax.i0;
+    const size_t t1 = (size_t)ay.i0 * r.width + ax.i1;
+    const uint64_t left = r.columns[t0], right = r.columns[t1];
+    for (int c = 0; c < 4; ++c) {
+        const int shift = 8 * c;
+        r.totals[c * r.stride + i] +=
+            packedChannel((int)((left >> shift) & 0xFF), (int)((left >> (32 + shift)) & 0xFF),
+                          (int)((right >> shift) & 0xFF), (int)((right >> (32 + shift)) & 0xFF), ax.f, ay.f);
+    }
+    const uint32_t q = r.corners[t0];
+    r.totals[4 * r.stride + i] +=
+        packedChannel((int)(q & 0xFF), (int)((q >> 8) & 0xFF), (int)((q >> 16) & 0xFF), (int)(q >> 24), ax.f, ay.f);
 }
 
 #if defined(__x86_64__)
@@ -108,9 +116,10 @@ __attribute__((target("avx2"))) inline SPackedAxis8 packedWrap8(__m256 v, int si
     return a;
 }
 
-// The words of eight texels: bytes 0-3 in `low`, byte 4 in `high`, in lane order.
-__attribute__((target("avx2"))) inline void packedFetch8(const uint64_t *packed, __m256i texel, __m256i &low,
-                                                         __m256i &high)
+// The column words of eight texels: the texel's four bytes in `top`, those
+// of the one below in `bottom`, in lane order.
+__attribute__((target("avx2"))) inline void packedFetch8(const uint64_t *packed, __m256i texel, __m256i &top,
+                                                         __m256i &bottom)
 {
     // Gathered as lanes 0, 1, 4, 5 and 2, 3, 6, 7, which the dword shuffles
     // below put back in order.
@@ -119,22 +128,23 @@ __attribute__((target("avx2"))) inline void packedFetch8(const uint64_t *packed,
     const auto *base = reinterpret_cast<const long long *>(packed);
     const __m256 a = _mm256_castsi256_ps(_mm256_i32gather_epi64(base, _mm256_castsi256_si128(t), 8));
     const __m256 b = _mm256_castsi256_ps(_mm256_i32gather_epi64(base, _mm256_extracti128_si256(t, 1), 8));
-    low = _mm256_castps_si256(_mm256_shuffle_ps(a, b, 0x88));
-    high = _mm256_castps_si256(_mm256_shuffle_ps(a, b, 0xDD));
+    top = _mm256_castps_si256(_mm256_shuffle_ps(a, b, 0x88));
+    bottom = _mm256_castps_si256(_mm256_shuffle_ps(a, b, 0xDD));
 }
 
 // The vertical step of the five channels between two texel rows: per lane
-// (top x (16384 - fy) + bottom x fy) >> 6, as word pairs through madd.
-__attribute__((target("avx2"))) inline void packedVertical8(__m256i topLow, __m256i topHigh, __m256i bottomLow,
-                                                            __m256i bottomHigh, __m256i weights, __m256i out[5])
+// (top x (16384 - fy) + bottom x fy) >> 6, as word pairs through madd;
+// channel 4's pair (top in the low word) comes ready.
+__attribute__((target("avx2"))) inline void packedVertical8(__m256i top, __m256i bottom, __m256i lastPair,
+                                                            __m256i weights, __m256i out[5])
 {
     const __m256i bytes = _mm256_set1_epi32(0x00FF00FF);
     // Words: channels 0 and 1 of top, then of bottom; channels 2 and 3 alike.
-    const __m256i first = _mm256_blend_epi16(topLow, _mm256_slli_epi32(bottomLow, 16), 0xAA);
-    const __m256i second = _mm256_blend_epi16(_mm256_srli_epi32(topLow, 16), bottomLow, 0xAA);
+    const __m256i first = _mm256_blend_epi16(top, _mm256_slli_epi32(bottom, 16), 0xAA);
+    const __m256i second = _mm256_blend_epi16(_mm256_srli_epi32(top, 16), bottom, 0xAA);
     const __m256i pairs[5] = {_mm256_and_si256(first, bytes), _mm256_and_si256(_mm256_srli_epi32(first, 8), bytes),
                               _mm256_and_si256(second, bytes), _mm256_and_si256(_mm256_srli_epi32(second, 8), bytes),
-                              _mm256_or_si256(topHigh, _mm256_slli_epi32(bottomHigh, 16))};
+                              lastPair};
 #pragma GCC unroll 5
     for (int c = 0; c < 5; ++c)
         out[c] = _mm256_srli_epi32(_mm256_madd_epi16(pairs[c], weights), 6);
@@ -161,17 +171,23 @@ __attribute__((target("avx2"))) int packedRunAvx2(const SPackedRun &r, int i, in
         }
         const SPackedAxis8 ax = packedWrap8(x, r.width, r.inverseX);
         const SPackedAxis8 ay = packedWrap8(y, r.height, r.inverseY);
-        const __m256i row0 = _mm256_mullo_epi32(ay.i0, width);
-        const __m256i row1 = _mm256_mullo_epi32(ay.i1, width);
-        __m256i low00, high00, low01, high01, low10, high10, low11, high11;
-        packedFetch8(r.packed, _mm256_add_epi32(row0, ax.i0), low00, high00);
-        packedFetch8(r.packed, _mm256_add_epi32(row1, ax.i0), low01, high01);
-        packedFetch8(r.packed, _mm256_add_epi32(row0, ax.i1), low10, high10);
-        packedFetch8(r.packed, _mm256_add_epi32(row1, ax.i1), low11, high11);
+        const __m256i row = _mm256_mullo_epi32(ay.i0, width);
+        const __m256i t0 = _mm256_add_epi32(row, ax.i0);
+        __m256i p00, p01, p10, p11;
+        packedFetch8(r.columns, t0, p00, p01);
+        packedFetch8(r.columns, _mm256_add_epi32(row, ax.i1), p10, p11);
+        // Channel 4 of the four corners, bytes 00 01 10 11: the left and the
+        // right word pair.
+        const __m256i q = _mm256_i32gather_epi32(reinterpret_cast<const int *>(r.corners), t0, 4);
+        const __m256i lastLeft = _mm256_or_si256(_mm256_and_si256(q, _mm256_set1_epi32(0xFF)),
+                                                 _mm256_and_si256(_mm256_slli_epi32(q, 8), _mm256_set1_epi32(0xFF0000)));
+        const __m256i lastRight =
+            _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi32(q, 16), _mm256_set1_epi32(0xFF)),
+                            _mm256_and_si256(_mm256_srli_epi32(q, 8), _mm256_set1_epi32(0xFF0000)));
         const __m256i wy = _mm256_or_si256(_mm256_sub_epi32(one, ay.f), _mm256_slli_epi32(ay.f, 16));
         __m256i left[5], right[5];
-        packedVertical8(low00, high00, low01, high01, wy, left);
-        packedVertical8(low10, high10, low11, high11, wy, right);
+        packedVertical8(p00, p01, lastLeft, wy, left);
+        packedVertical8(p10, p11, lastRight, wy, right);
         // Both products stay below 65280 x 16384 < 2^31 and never negative.
         const __m256i wx = _mm256_sub_epi32(one, ax.f);
 #pragma GCC unroll 5
@@ -188,21 +204,32 @@ __attribute__((target("avx2"))) int packedRunAvx2(const SPackedRun &r, int i, in
 #endif
 } // namespace
 
-void MP_PackSeemlessTexels(const uint8_t *imageA, const uint8_t *imageB, int width, int height, uint64_t *packed)
+void MP_PackSeemlessTexels(const uint8_t *imageA, const uint8_t *imageB, int width, int height, int firstRow,
+                           int endRow, uint64_t *columns, uint32_t *corners)
 {
-    const size_t n = (size_t)width * height;
-    for (size_t i = 0; i < n; ++i) {
-        const uint8_t *a = imageA + 3 * i;
-        const uint8_t *b = imageB + 3 * i;
-        packed[i] = (uint64_t)a[0] | (uint64_t)a[1] << 8 | (uint64_t)a[2] << 16 | (uint64_t)b[0] << 24 |
-                    (uint64_t)b[2] << 32;
+    // A channels 0-2 and B channel 0 of texel t; B channel 2 alone.
+    auto word = [&](size_t t) {
+        const uint8_t *a = imageA + 3 * t;
+        return (uint32_t)a[0] | (uint32_t)a[1] << 8 | (uint32_t)a[2] << 16 | (uint32_t)imageB[3 * t] << 24;
+    };
+    auto last = [&](size_t t) { return (uint32_t)imageB[3 * t + 2]; };
+    for (int y = firstRow; y < endRow; ++y) {
+        const size_t row = (size_t)y * width;
+        const size_t below = (size_t)(y + 1 < height ? y + 1 : 0) * width;
+        for (int x = 0; x < width; ++x) {
+            const int right = x + 1 < width ? x + 1 : 0;
+            columns[row + x] = (uint64_t)word(row + x) | (uint64_t)word(below + x) << 32;
+            corners[row + x] = last(row + x) | last(below + x) << 8 | last(row + right) << 16 |
+                               last(below + right) << 24;
+        }
     }
 }
 
 void MP_tex2D8intAccumulateSeemlessPacked(const float *xs, const float *ys, int count, int width, int height,
-                                          const uint64_t *packed, int *totals, size_t stride)
+                                          const uint64_t *columns, const uint32_t *corners, int *totals,
+                                          size_t stride)
 {
-    const SPackedRun r{xs,       ys,     width, height, packed, totals, stride, 10.0f * (float)width,
+    const SPackedRun r{xs,       ys,      width,  height, columns, corners, totals, stride, 10.0f * (float)width,
                        10.0f * (float)height, 1.0 / (double)width, 1.0 / (double)height};
     int i = 0;
 #if defined(__x86_64__)

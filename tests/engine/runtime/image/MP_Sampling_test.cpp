@@ -251,14 +251,18 @@ TEST(Sampling, BatchedAccumulateMatchesSingleCalls)
                                     reinterpret_cast<int(*)[5]>(batched.data()));
     // The packed run, eight positions at a time and one at a time, with the
     // sums in planes that already hold something.
-    std::vector<uint64_t> packed(w * h);
-    MP_PackSeemlessTexels(a.data(), b.data(), w, h, packed.data());
+    std::vector<uint64_t> columns(w * h);
+    std::vector<uint32_t> corners(w * h);
+    // In two parts, as row chunks pack them.
+    MP_PackSeemlessTexels(a.data(), b.data(), w, h, 0, 9, columns.data(), corners.data());
+    MP_PackSeemlessTexels(a.data(), b.data(), w, h, 9, h, columns.data(), corners.data());
     std::vector<int> planes[2];
     for (const bool avx2 : {true, false}) {
         MP_SetAvx2Allowed(avx2);
         std::vector<int> &sums = planes[avx2];
         sums.assign((size_t)5 * n, 3);
-        MP_tex2D8intAccumulateSeemlessPacked(xs.data(), ys.data(), n, w, h, packed.data(), sums.data(), n);
+        MP_tex2D8intAccumulateSeemlessPacked(xs.data(), ys.data(), n, w, h, columns.data(), corners.data(),
+                                             sums.data(), n);
     }
     MP_SetAvx2Allowed(true);
     for (int i = 0; i < n; ++i) {
