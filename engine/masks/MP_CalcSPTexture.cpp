@@ -89,12 +89,14 @@ struct TextureBlock : KernelJobBlock
 // Pixels of a row handled per step: their sample coordinates stay in the
 // first-level cache (21 samples x 2 x 128 floats).
 constexpr int kTextureChunk = 128;
-constexpr int kTextureLanes = 4;
-// Positions the sampler takes at once at most: runs are padded to it, and the
+// Lanes taken at once at most (AVX2): runs are padded to it, and the
 // tables past the last column hold enough of it.
 constexpr int kTexturePad = 8;
 constexpr size_t kTextureStride = kTextureChunk + kTexturePad; // of a plane of sums
 typedef float TextureLanes __attribute__((vector_size(16)));
+typedef int32_t TextureInt4 __attribute__((vector_size(16)));
+typedef float TextureFloat8 __attribute__((vector_size(32)));
+typedef int32_t TextureInt8 __attribute__((vector_size(32)));
 
 // Linear interpolation in a perspective table; the neighbour is clamped to
 // the last entry, a position just left of 0 extrapolates.
@@ -252,10 +254,6 @@ __attribute__((always_inline)) inline void texturePlainLanes(const TextureBlock 
         }
 }
 
-typedef float TextureFloat8 __attribute__((vector_size(32)));
-typedef int32_t TextureInt8 __attribute__((vector_size(32)));
-typedef int32_t TextureInt4 __attribute__((vector_size(16)));
-
 #if defined(__x86_64__)
 __attribute__((target("avx2"))) int texturePlainRunAvx2(const TextureBlock &b, const STexturePixelRun &r)
 {
@@ -279,8 +277,45 @@ void texturePlainRun(const TextureBlock &b, const STexturePixelRun &r)
         texturePlainLanes<TextureLanes, TextureInt4>(b, r, i);
 }
 
+// The texture coordinates of one sample over a padded run.
+struct STextureCoordinates
+{
+    const float *perspective, *position, *lum; // per pixel: pH, (x + dx - half width) Sx, l
+    float rowPerspective, rowPosition;         // pV, (y + dy - half height) Sy
+    float *us, *vs;
+};
+
+// Lane for lane the same single-precision steps as one pixel at a time:
+// z = 1 / (1 - pH - pV + 0.001), u = A z - l Dx + Ox, v = B z - l Dy + Oy.
+template <class F>
+__attribute__((always_inline)) inline void textureCoordinates(const TextureBlock &b, const STextureCoordinates &c,
+                                                              int padded)
+{
+    for (int i = 0; i < padded; i += static_cast<int>(sizeof(F) / sizeof(float))) {
+        F h, a, lf;
+        std::memcpy(&h, c.perspective + i, sizeof h);
+        std::memcpy(&a, c.position + i, sizeof a);
+        std::memcpy(&lf, c.lum + i, sizeof lf);
+        const F z = 1.0f / (1.0f - h - c.rowPerspective + 0.001f);
+        const F u = a * z - lf * b.Dx + b.Ox;
+        const F v = c.rowPosition * z - lf * b.Dy + b.Oy;
+        std::memcpy(c.us + i, &u, sizeof u);
+        std::memcpy(c.vs + i, &v, sizeof v);
+    }
+}
+
+#if defined(__x86_64__)
+// Eight lanes: the runs are padded to kTexturePad = 8.
+__attribute__((target("avx2"))) void textureCoordinatesAvx2(const TextureBlock &b, const STextureCoordinates &c,
+                                                            int padded)
+{
+    textureCoordinates<TextureFloat8>(b, c, padded);
+}
+#endif
+
 // Step 2 for a run of n pixels of row y from column x: the texture
-// coordinates of every sample (the perspective divide four pixels at a time),
+// coordinates of every sample (the perspective divide eight pixels at a time
+// with AVX2, else four),
 // then the sums of the bilinear samples, 8.8 fixed point: the five sums of
 // pixel i at totals[c * kTextureStride + i]. The run is padded to whole
 // groups of kTexturePad; the sums of the padding are not used.
@@ -305,19 +340,13 @@ void textureSums(const TextureBlock &b, int x, int y, int n, int *totals)
         const float *A = b.columnPosition + b.colOf[k] * b.columnStride + x;
         const float pV = b.rowPerspective[b.rowOf[k] * b.rowStride + y];
         const float B = b.rowPosition[b.rowOf[k] * b.rowStride + y];
-        // Lane for lane the same single-precision steps as one pixel at a
-        // time: z = 1 / (1 - pH - pV + 0.001), u = A z - l Dx + Ox.
-        for (int i = 0; i < padded; i += kTextureLanes) {
-            TextureLanes h, a, lf;
-            std::memcpy(&h, pH + i, sizeof h);
-            std::memcpy(&a, A + i, sizeof a);
-            std::memcpy(&lf, lum + i, sizeof lf);
-            const TextureLanes z = 1.0f / (1.0f - h - pV + 0.001f);
-            const TextureLanes u = a * z - lf * b.Dx + b.Ox;
-            const TextureLanes v = B * z - lf * b.Dy + b.Oy;
-            std::memcpy(us + i, &u, sizeof u);
-            std::memcpy(vs + i, &v, sizeof v);
-        }
+        const STextureCoordinates in{pH, A, lum, pV, B, us, vs};
+#if defined(__x86_64__)
+        if (MP_UseAvx2())
+            textureCoordinatesAvx2(b, in, padded);
+        else
+#endif
+            textureCoordinates<TextureLanes>(b, in, padded);
         MP_tex2D8intAccumulateSeemlessPacked(us, vs, padded, b.textureWidth, b.textureHeight, b.columns, b.corners,
                                              totals, kTextureStride);
     }
