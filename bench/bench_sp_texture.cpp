@@ -1,7 +1,9 @@
 // The selective painter's texture mask over a full mask on a 24 MP photo at
 // the lowest and the highest supersampling quality, against building the
 // maps it reads (luminance map, blur, gradient plane) and a plain RGB16 copy
-// of the image, in one run; and the per-call curve fill on its own.
+// of the image, in one run, at one thread and at all threads; and the
+// per-call curve fill on its own. "cpu_ms" is the processor time of one call
+// (all threads), which waiting for a shared core does not inflate.
 #include "bench/BenchSupport.h"
 #include "engine/masks/MP_MaskEngineEntries.h"
 #include "engine/masks/MP_SPStandardEffects.h"
@@ -10,6 +12,8 @@
 #include "engine/runtime/core/MP_Textures.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QThread>
 
 #include <algorithm>
 #include <vector>
@@ -95,21 +99,26 @@ void BM_MapBuild(benchmark::State &state)
         photo.BuildMaps();
 }
 
-// Argument: the quality (0 one sample, 4 twenty-one).
+// Arguments: the quality (0 one sample, 4 twenty-one) and the threads.
 void BM_Texture(benchmark::State &state)
 {
     Photo photo;
     photo.BuildMaps();
     photo.p.iTXT_Quality[0] = int(state.range(0));
+    const CBenchThreads threads((int)state.range(1));
     MP_CalcSPPhongTable(photo.p, 0);
     photo.call.uvMap = MP_CalcSPUVMap(photo.p, 0);
+    double cpu = 0.0;
     for (auto _ : state) {
         // Each round starts from the photo again.
         state.PauseTiming();
         std::copy(photo.p.pSource, photo.p.pSource + kBenchValues, photo.destination.begin());
         state.ResumeTiming();
+        const double cpu0 = BenchProcessCpuMs();
         MP_CalcSPTexture(photo.call);
+        cpu += BenchProcessCpuMs() - cpu0;
     }
+    state.counters["cpu_ms"] = cpu / (double)state.iterations();
 }
 
 // The Phong and gamma curves that every call (a brush square too) fills
@@ -129,7 +138,12 @@ void BM_PhongTable(benchmark::State &state)
 
 BENCHMARK(BM_PhongTable)->Apply(BenchOneAndAllThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MapBuild)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_Texture)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_Texture)
+    ->ArgsProduct({{0, 4}, {1, QThread::idealThreadCount()}})
+    ->ArgNames({"quality", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 } // namespace
 

@@ -314,51 +314,6 @@ void MP_tex2D16intBilinearIntRun(const uint16_t *source, int width, SSampleAxis 
         samplingBilinearOne(source, width, ay, columns[k], out + 3 * k);
 }
 
-namespace
-{
-// std::fmod(v, s) for a whole-number s > 0 (inverse = 1 / s in double),
-// without the library call when |v| < 2^30: v - q s is exact in double for
-// any whole q near v / s, and the steps below move it into (-s, s) with v's
-// sign, which leaves exactly fmod's value (a multiple of v's last place no
-// larger than v, so exact in float too). The sign of a zero result may differ
-// from fmod's; every caller only truncates it.
-inline float samplingRemainder(float v, float s, double inverse)
-{
-    if (!(std::fabs(v) < 1073741824.0f))
-        return std::fmod(v, s);
-    const double q = static_cast<double>(static_cast<int>(static_cast<double>(v) * inverse));
-    double r = static_cast<double>(v) - q * static_cast<double>(s);
-    // The product may round the quotient one off either way.
-    if (v >= 0.0f) {
-        if (r < 0.0)
-            r += s;
-        else if (r >= s)
-            r -= s;
-    } else {
-        if (r > 0.0)
-            r -= s;
-        else if (r <= -s)
-            r += s;
-    }
-    return static_cast<float>(r);
-}
-
-inline Axis samplingWrapAxis(float v, int size, double inverse)
-{
-    const float s = (float)size;
-    if (!(v >= 0.0f && v < s)) {
-        v = samplingRemainder(v, s, inverse);
-        if (v < 0.0f)
-            v += s;
-        if (!(v >= 0.0f && v < s))
-            v = 0.0f;
-    }
-    const int i0 = (int)v;
-    const int i1 = i0 + 1 < size ? i0 + 1 : 0;
-    return Axis{i0, i1, (int)((v - (float)i0) * (float)kOne)};
-}
-} // namespace
-
 void MP_tex2D8intAccumulateSeemlessN(const float *xs, const float *ys, int count, int width, int height,
                                      const uint8_t *imageA, const uint8_t *imageB, int (*totals)[5])
 {

@@ -12,6 +12,7 @@
 // less to the last column or row. Callers pass valid images of at least 1 x 1.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // --- 16-bit bilinear, clamped ---------------------------------------------
@@ -54,6 +55,23 @@ void MP_tex2D8intAccumulateSeemless(float x, float y, int width, int height, con
 // the library remainder where the exact quotient fits.
 void MP_tex2D8intAccumulateSeemlessN(const float *x, const float *y, int count, int width, int height,
                                      const uint8_t *imageA, const uint8_t *imageB, int (*totals)[5]);
+
+// The five samples of MP_tex2D8intAccumulateSeemless over a run of positions,
+// from both images packed per texel (x, y), with x1 and y1 its right and
+// lower neighbours as the wrap finds them: columns[t] holds A channel 0, 1,
+// 2 and B channel 0 of (x, y) in bytes 0-3 and of (x, y1) in bytes 4-7;
+// corners[t] holds B channel 2 of (x, y), (x, y1), (x1, y) and (x1, y1) in
+// bytes 0-3. A sample then fetches two column words and one corner word
+// instead of twenty bytes. Packs the rows [firstRow, endRow) of both
+// width x height arrays.
+void MP_PackSeemlessTexels(const uint8_t *imageA, const uint8_t *imageB, int width, int height, int firstRow,
+                           int endRow, uint64_t *columns, uint32_t *corners);
+// Adds the five sums at (x[i], y[i]) to totals[c * stride + i], c in the
+// order of MP_tex2D8intAccumulateSeemless: the same sums as that call gives
+// at each position, eight positions at a time with AVX2 where it is allowed.
+void MP_tex2D8intAccumulateSeemlessPacked(const float *x, const float *y, int count, int width, int height,
+                                          const uint64_t *columns, const uint32_t *corners, int *totals,
+                                          size_t stride);
 
 // --- bilinear over a shared grid: one axis worked out once ------------------
 // A picture resampled over an image shares each column's and each row's

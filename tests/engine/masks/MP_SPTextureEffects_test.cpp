@@ -6,6 +6,7 @@
 #include "engine/masks/MP_MaskEngineEntries.h"
 #include "engine/masks/MP_SPTextureEffects.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_Simd.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Textures.h"
 #include "engine/runtime/image/MP_Sampling.h"
@@ -59,35 +60,37 @@ protected:
     int m_threads = 1;
 };
 
-// A 31 x 17 picture with its maps, a ramp mask and one texture slot.
+// A picture (31 x 17 unless asked) with its maps, a ramp mask and one
+// texture slot; the call leaves a border of one to two pixels.
 struct Scene
 {
     static constexpr int W = 31, H = 17;
+    int w, h;
     Pixels image, scratch, mask;
     std::vector<int> columns, rows;
     SSePa_CalcParams p;
     SSPEffectCall call;
 
-    Scene()
+    explicit Scene(int width = W, int height = H) : w(width), h(height)
     {
         std::mt19937 random(192);
-        image.resize(W * H * 3);
+        image.resize(w * h * 3);
         for (uint16_t &v : image)
             v = (uint16_t)(random() % 60000 + 2000);
         // Luminance map and a gradient plane around 32768.
-        scratch.resize(W * H * 3);
-        for (int i = 0; i < W * H; ++i) {
+        scratch.resize(w * h * 3);
+        for (int i = 0; i < w * h; ++i) {
             scratch[i] = (uint16_t)(random() & 0xFFFF);
-            scratch[W * H + 2 * i] = (uint16_t)(32768 + (int)(random() % 601) - 300);
-            scratch[W * H + 2 * i + 1] = (uint16_t)(32768 + (int)(random() % 601) - 300);
+            scratch[w * h + 2 * i] = (uint16_t)(32768 + (int)(random() % 601) - 300);
+            scratch[w * h + 2 * i + 1] = (uint16_t)(32768 + (int)(random() % 601) - 300);
         }
-        mask = masktest::RampMask(W, H);
-        columns = masktest::IdentityMap(W);
-        rows = masktest::IdentityMap(H);
-        p.iWidth = W;
-        p.iHeight = H;
-        p.iMaskWidth = W;
-        p.iMaskHeight = H;
+        mask = masktest::RampMask(w, h);
+        columns = masktest::IdentityMap(w);
+        rows = masktest::IdentityMap(h);
+        p.iWidth = w;
+        p.iHeight = h;
+        p.iMaskWidth = w;
+        p.iMaskHeight = h;
         p.pSeriesImage = p.pSource = p.pDestination = image.data();
         p.pTXT_Mask[0] = mask.data();
         p.iTXT_Active[0] = 1;
@@ -113,8 +116,8 @@ struct Scene
         call.params = &p;
         call.x0 = 1;
         call.y0 = 2;
-        call.x1 = W - 2;
-        call.y1 = H - 1;
+        call.x1 = w - 2;
+        call.y1 = h - 1;
         call.columnMap = columns.data();
         call.rowMap = rows.data();
         call.scratch = scratch.data();
@@ -461,6 +464,57 @@ TEST_F(SPTexture, MatchesTheReferenceAtEveryThreadCount)
         }
 }
 
+// The bytes of the texture mask over a picture wider than a run of pixels
+// (and of no whole number of lanes), at the lowest and highest quality,
+// plainly and through a layer method, near and far from the texture's
+// origin, pinned by one FNV-1a checksum taken while every sample was fetched
+// one at a time; every thread count gives the same bytes, with and without
+// AVX2.
+TEST_F(SPTexture, KeepsItsBytesOverWideRegions)
+{
+    std::mt19937 random(21);
+    InstallTexture(53, 37, [&](int, int, int) { return random() % 256; });
+    struct Case { const char *why; int quality; int method; float scale, perspectiveH, distortH; };
+    const Case cases[] = {
+        {"quality 0: one sample", 0, 0, 3.0f, 0.7f, 0.5f},
+        {"quality 4: twenty-one samples", 4, 0, 3.0f, 0.7f, 0.5f},
+        {"quality 4, layer method 5", 4, 5, 3.0f, 0.7f, 0.5f},
+        {"quality 2, no perspective, strong distortion", 2, 0, 1.0f, 0.0f, 1.0f},
+        {"quality 3, far coordinates", 3, 12, 40.0f, -0.6f, -0.5f},
+    };
+    uint64_t hash = 14695981039346656037ull;
+    for (const Case &c : cases) {
+        Pixels first;
+        for (const int run : {1, 3, 8, -3}) {
+            // A negative count: that many threads without AVX2.
+            const int threads = std::abs(run);
+            MP_UI_SetThreadCount(threads);
+            MP_SetAvx2Allowed(run > 0);
+            // Tall enough for the rows to be shared out among threads.
+            Scene s(301, 231);
+            // Unpainted stretches inside the rows too.
+            for (int y = 0; y < s.h; ++y)
+                for (int x = 150 + y % 50; x < 170 + y % 50; ++x)
+                    s.mask[(size_t)y * s.w + x] = 0;
+            s.p.iTXT_Quality[0] = c.quality;
+            s.p.iTXT_LayerFX[0] = c.method;
+            s.p.fTXT_Scale[0] = c.scale;
+            s.p.fTXT_PerspectiveH[0] = c.perspectiveH;
+            s.p.fTXT_DistortH[0] = c.distortH;
+            s.Apply();
+            if (first.empty())
+                first = s.image;
+            else
+                EXPECT_EQ(s.image, first) << c.why << " at " << run << " threads";
+        }
+        MP_SetAvx2Allowed(true);
+        for (const uint16_t v : first)
+            for (const int shift : {0, 8})
+                hash = (hash ^ ((v >> shift) & 0xFF)) * 1099511628211ull;
+    }
+    EXPECT_EQ(hash, 276714962619497965ull);
+}
+
 TEST_F(SPTexture, ColourSourceEnds)
 {
     // Colour source 0: one brightness factor per pixel.
@@ -497,7 +551,7 @@ TEST_F(SPTexture, ColourSourceEnds)
     s.Apply();
     for (int y = s.call.y0; y < s.call.y1; ++y)
         for (int x = s.call.x0; x < s.call.x1; ++x) {
-            const uint16_t *px = &s.image[((size_t)y * Scene::W + x) * 3];
+            const uint16_t *px = &s.image[((size_t)y * s.w + x) * 3];
             EXPECT_NEAR((double)px[0] / px[1], 2.0, 0.02) << x << "," << y;
             EXPECT_NEAR((double)px[2] / px[1], 0.5, 0.005) << x << "," << y;
         }

@@ -3,6 +3,7 @@
 #include "engine/runtime/core/MP_Simd.h"
 
 #include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_Simd.h"
 #include "tests/support/TestImages.h"
 
 #include <gtest/gtest.h>
@@ -207,8 +208,8 @@ TEST(Sampling, AccumulateReducesFarCoordinatesFirst)
     EXPECT_EQ(totals[4], b[p + 2] * 256);
 }
 
-// The batched accumulation reduces coordinates without the library
-// remainder: it must give the single call's sums bit for bit, around whole
+// The batched and the packed accumulation reduce coordinates without the
+// library remainder: they must give the single call's sums bit for bit, around whole
 // multiples of the size, far out, at the fast path's limit and for
 // non-finite values, on sizes that are not powers of two.
 TEST(Sampling, BatchedAccumulateMatchesSingleCalls)
@@ -250,11 +251,31 @@ TEST(Sampling, BatchedAccumulateMatchesSingleCalls)
     std::vector<std::array<int, 5>> batched(n, std::array<int, 5>{});
     MP_tex2D8intAccumulateSeemlessN(xs.data(), ys.data(), n, w, h, a.data(), b.data(),
                                     reinterpret_cast<int(*)[5]>(batched.data()));
+    // The packed run, eight positions at a time and one at a time, with the
+    // sums in planes that already hold something.
+    std::vector<uint64_t> columns(w * h);
+    std::vector<uint32_t> corners(w * h);
+    // In two parts, as row chunks pack them.
+    MP_PackSeemlessTexels(a.data(), b.data(), w, h, 0, 9, columns.data(), corners.data());
+    MP_PackSeemlessTexels(a.data(), b.data(), w, h, 9, h, columns.data(), corners.data());
+    std::vector<int> planes[2];
+    for (const bool avx2 : {true, false}) {
+        MP_SetAvx2Allowed(avx2);
+        std::vector<int> &sums = planes[avx2];
+        sums.assign((size_t)5 * n, 3);
+        MP_tex2D8intAccumulateSeemlessPacked(xs.data(), ys.data(), n, w, h, columns.data(), corners.data(),
+                                             sums.data(), n);
+    }
+    MP_SetAvx2Allowed(true);
     for (int i = 0; i < n; ++i) {
         int single[5] = {};
         MP_tex2D8intAccumulateSeemless(xs[i], ys[i], w, h, a.data(), b.data(), single);
-        for (int c = 0; c < 5; ++c)
+        for (int c = 0; c < 5; ++c) {
             ASSERT_EQ(batched[i][c], single[c]) << xs[i] << "," << ys[i] << " channel " << c;
+            for (const bool avx2 : {true, false})
+                ASSERT_EQ(planes[avx2][(size_t)c * n + i], single[c] + 3)
+                    << xs[i] << "," << ys[i] << " channel " << c << (avx2 ? " with" : " without") << " AVX2";
+        }
     }
 }
 
