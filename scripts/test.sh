@@ -77,25 +77,28 @@ echo "Figures: sanitized engine step $sanitized_figure"
 if [ -n "${VORNEL_FUZZ_BUILD_DIR:-}" ]; then
   # Bounded runs of the fuzzers from their kept corpora: the record fuzzer,
   # then one per file reader. New inputs go to a scratch folder, findings (a
-  # sanitizer report, an input running past 10 seconds, a write outside the
+  # sanitizer report, an input running past its time, a write outside the
   # image, a reader breaking its promise) to fuzz-findings/ and fail the run;
-  # keep such an input in the fuzzer's corpus once it is mended.
+  # keep such an input in the fuzzer's corpus once it is mended. An input of
+  # the record fuzzer runs every kernel twice, which under the fuzzer's
+  # coverage counters takes 10 to 25 seconds on two cores (the curve tables'
+  # comparisons most of it): it gets 90 seconds before it counts as a hang.
   fuzz_scratch="$(mktemp -d)"
   trap 'rm -rf "$fuzz_scratch"' EXIT
   mkdir -p "$VORNEL_BUILD_DIR/fuzz-findings"
-  # run_fuzzer NAME SECONDS CORPUS
+  # run_fuzzer NAME SECONDS CORPUS [UNIT_TIMEOUT]
   run_fuzzer() {
-    local name="$1" seconds="$2" corpus="$3"
+    local name="$1" seconds="$2" corpus="$3" timeout="${4:-10}"
     local log="$VORNEL_BUILD_DIR/fuzz-findings/$name.log" found="$fuzz_scratch/$name"
     mkdir -p "$found" "$fuzz_scratch/home-$name"
     echo "$name: $seconds seconds"
     HOME="$fuzz_scratch/home-$name" "$VORNEL_FUZZ_BUILD_DIR/tests/fuzz/$name" \
-      -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+      -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=4096 -print_final_stats=1 \
       -artifact_prefix="$VORNEL_BUILD_DIR/fuzz-findings/$name-" "$found" "$corpus" >"$log" 2>&1 ||
       { tail -n 60 "$log"; exit 1; }
     grep -E "^stat::number_of_executed_units" "$log" || true
   }
-  run_fuzzer record_fuzzer "${VORNEL_FUZZ_SECONDS:-60}" "$VORNEL_ROOT/tests/fuzz/corpus"
+  run_fuzzer record_fuzzer "${VORNEL_FUZZ_SECONDS:-60}" "$VORNEL_ROOT/tests/fuzz/corpus" 90
   for corpus in "$VORNEL_ROOT"/tests/fuzz/files/*/; do
     reader="$(basename "$corpus")"
     run_fuzzer "${reader}_fuzzer" "${VORNEL_FILE_FUZZ_SECONDS:-20}" "$corpus"
