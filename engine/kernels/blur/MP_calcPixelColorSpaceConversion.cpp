@@ -218,6 +218,100 @@ __attribute__((target("avx2"))) void narrowRowsAvx2(const int32_t *c, const int3
             narrowRow(c, d, in + 3 * (size_t)x, out + 3 * (size_t)x, b.width - x);
     }
 }
+
+// narrowRowsAvx2 sixteen pixels at a time, the same integers in the same
+// order. The 48 words of sixteen pixels are two loads, and word permutes
+// across the whole register take the place of the per-lane shuffles and
+// overlapping halves: pixel i sits in 32-bit lane i throughout. The pack
+// still works per 128-bit lane (words r, g of four pixels, then b), which
+// the output permutes undo.
+// GCC 12's AVX-512 header seeds its shifts and inserts with a deliberately
+// uninitialised register, which -Wmaybe-uninitialized reports once inlined.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+__attribute__((target("avx2,avx512f,avx512bw"))) void narrowRowsAvx512(const int32_t *c, const int32_t *d,
+                                                                       const ConversionBlock &b, int yBegin, int yEnd)
+{
+    // Index k of a two-source word permute takes word k of the first source
+    // below 32 and word k - 32 of the second above; the second load starts
+    // at word 32, so an index is the word's place among the 48.
+    alignas(64) int16_t rgIdx[32], bIdx[32], outLow[32], outHigh[32];
+    for (int i = 0; i < 16; ++i) {
+        rgIdx[2 * i] = (int16_t)(3 * i);
+        rgIdx[2 * i + 1] = (int16_t)(3 * i + 1);
+        bIdx[2 * i] = (int16_t)(3 * i + 2);
+        bIdx[2 * i + 1] = 0; // zeroed by the mask
+    }
+    // Packed results: pk holds r then g of pixels 4L..4L+3 in lane L, qk b.
+    for (int w = 0; w < 48; ++w) {
+        const int i = w / 3, ch = w % 3;
+        const int place = 8 * (i / 4) + i % 4 + (ch == 1 ? 4 : 0);
+        const int16_t idx = (int16_t)(ch == 2 ? 32 + place : place);
+        (w < 32 ? outLow[w] : outHigh[w - 32]) = idx;
+    }
+    for (int w = 16; w < 32; ++w)
+        outHigh[w] = 0;
+    const __m512i rgPick = _mm512_load_si512(rgIdx), bPick = _mm512_load_si512(bIdx);
+    const __m512i outLowPick = _mm512_load_si512(outLow), outHighPick = _mm512_load_si512(outHigh);
+    const __mmask32 evenWords = 0x55555555u, oddWords = 0xAAAAAAAAu;
+    const __m512i offset = _mm512_set1_epi16((short)0x8000);
+    const __m512i low12 = _mm512_set1_epi32(4095);
+    __m512i cRG[3], cB[3], dXY[3], dZh[3], dZl[3];
+    for (int ch = 0; ch < 3; ++ch) {
+        const int32_t *m = c + 3 * ch, *n = d + 3 * ch;
+        cRG[ch] = _mm512_set1_epi32(wordPair(m[0], m[1]));
+        cB[ch] = _mm512_set1_epi32(wordPair(m[2], -(m[0] + m[1] + m[2])));
+        dXY[ch] = _mm512_set1_epi32(wordPair(n[0], n[1]));
+        dZh[ch] = _mm512_set1_epi32(wordPair(n[2], 0));
+        dZl[ch] = _mm512_set1_epi32(wordPair(0, n[2]));
+    }
+    const size_t stride = (size_t)b.width * 3;
+    for (int y = yBegin; y < yEnd; ++y) {
+        const uint16_t *in = b.source + (size_t)y * stride;
+        uint16_t *out = b.target + (size_t)y * stride;
+        int x = 0;
+        for (; x + 16 <= b.width; x += 16) {
+            const uint16_t *p = in + 3 * (size_t)x;
+            const __m512i first = _mm512_loadu_si512(p);
+            const __m512i second = _mm512_zextsi256_si512(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 32)));
+            const __m512i rg = _mm512_xor_si512(_mm512_permutex2var_epi16(first, rgPick, second), offset);
+            const __m512i bk =
+                _mm512_xor_si512(_mm512_maskz_permutex2var_epi16(evenWords, first, bPick, second), offset);
+            __m512i hi[3], lo[3];
+#pragma GCC unroll 3
+            for (int ch = 0; ch < 3; ++ch) {
+                const __m512i s = _mm512_add_epi32(_mm512_madd_epi16(rg, cRG[ch]), _mm512_madd_epi16(bk, cB[ch]));
+                hi[ch] = _mm512_srai_epi32(s, 20);
+                lo[ch] = _mm512_and_si512(_mm512_srai_epi32(s, 8), low12);
+            }
+            // Even words from the first value's low word, odd words from the
+            // second's, as the and/shift/or of the AVX2 row.
+            const __m512i hXY = _mm512_mask_blend_epi16(oddWords, hi[0], _mm512_slli_epi32(hi[1], 16));
+            const __m512i lXY = _mm512_or_si512(lo[0], _mm512_slli_epi32(lo[1], 16));
+            const __m512i z = _mm512_mask_blend_epi16(oddWords, hi[2], _mm512_slli_epi32(lo[2], 16));
+            __m512i v[3];
+#pragma GCC unroll 3
+            for (int ch = 0; ch < 3; ++ch) {
+                const __m512i sumH = _mm512_add_epi32(_mm512_madd_epi16(hXY, dXY[ch]), _mm512_madd_epi16(z, dZh[ch]));
+                const __m512i sumL = _mm512_add_epi32(_mm512_madd_epi16(lXY, dXY[ch]), _mm512_madd_epi16(z, dZl[ch]));
+                v[ch] = _mm512_add_epi32(sumH, _mm512_srai_epi32(sumL, 12));
+            }
+            const __m512i pk = _mm512_packus_epi32(v[0], v[1]);
+            const __m512i qk = _mm512_packus_epi32(v[2], v[2]);
+            uint16_t *o = out + 3 * (size_t)x;
+            _mm512_storeu_si512(o, _mm512_permutex2var_epi16(pk, outLowPick, qk));
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(o + 32),
+                                _mm512_castsi512_si256(_mm512_permutex2var_epi16(pk, outHighPick, qk)));
+        }
+        if (x < b.width)
+            narrowRow(c, d, in + 3 * (size_t)x, out + 3 * (size_t)x, b.width - x);
+    }
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 #endif
 
 bool fitsNarrow(const int64_t *m)
@@ -241,6 +335,10 @@ void MP_calcPixelColorSpaceConversion_Rows(MP_Job job)
         d[i] = (int32_t)b.second[i];
     }
 #if defined(__x86_64__)
+    if (MP_UseAvx512()) {
+        narrowRowsAvx512(c, d, b, job.y_begin, job.y_end);
+        return;
+    }
     if (MP_UseAvx2()) {
         narrowRowsAvx2(c, d, b, job.y_begin, job.y_end);
         return;

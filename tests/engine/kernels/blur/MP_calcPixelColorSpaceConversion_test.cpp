@@ -153,9 +153,17 @@ TEST_F(ColorSpaceConversionTest, VectorPathsWriteTheSameBytes)
         MP_SetAvx2Allowed(false);
         const ImageRGB16 baseline = Convert(source, *record, false);
         MP_SetAvx2Allowed(true);
+        MP_SetAvx512Allowed(false);
         const ImageRGB16 avx2 = Convert(source, *record, false);
+        MP_SetAvx512Allowed(true);
         EXPECT_TRUE(testsupport::ImagesNear(baseline, avx2, 0));
         EXPECT_TRUE(testsupport::ImagesNear(Reference(source, *first, *second), avx2, 0));
+        // The 16-lane row where the processor has it; 131 = 8 * 16 + 3, so
+        // its rows end in a tail of three pixels.
+        if (MP_CpuHasAvx512()) {
+            const ImageRGB16 avx512 = Convert(source, *record, false);
+            EXPECT_TRUE(testsupport::ImagesNear(baseline, avx512, 0));
+        }
     }
 }
 
