@@ -203,7 +203,10 @@ __attribute__((always_inline)) inline int compositeSaturationLanes(int *values, 
     return j;
 }
 typedef int32_t SCompositeInt8 __attribute__((vector_size(32)));
-#if defined(__x86_64__)
+// Clang refuses eight-lane vectors handed to the always-inlined per-value
+// helpers, which are not compiled for AVX (their four-lane and one-value
+// instances must not be); its builds take the four-lane path, same bytes.
+#if defined(__x86_64__) && !defined(__clang__)
 // compositeStretch and the chained curves' look-up for eight pixels at a
 // time: the samples split into one vector per channel, so each pixel's mean
 // is one sum and one division. The division runs in double: the correctly
@@ -249,7 +252,7 @@ void compositeStretchRun(int *values, int *means, int count, int contrast, int s
                          const int32_t *chained)
 {
     int done = 0;
-#if defined(__x86_64__)
+#if defined(__x86_64__) && !defined(__clang__)
     if (MP_UseAvx2())
         done = compositeStretchCurvesAvx2(values, count, contrast, saturation, offsets, chained);
 #endif
