@@ -135,7 +135,7 @@ void layerArgs(benchmark::internal::Benchmark *b)
 }
 
 // The composite also with hard light (13, blended in lanes like 0 and 5) and
-// HSL hue (60, one pixel at a time through the colour model).
+// HSL hue (60, its colour-model conversion in lanes too).
 void compositeArgs(benchmark::internal::Benchmark *b)
 {
     for (int method : {0, 5, 13, 60})

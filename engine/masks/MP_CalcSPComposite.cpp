@@ -441,6 +441,7 @@ struct CompositeFlatPlain
 {
     static constexpr bool kFlat = true;
     static constexpr bool kMeans = false;
+    static constexpr bool kPixels = false;
     static int Value(const SCompositeFlat &f, int j)
     {
         return ((16383 - f.hi[j]) * f.base[j] + f.hi[j] * f.picture[j]) >> 14;
@@ -461,6 +462,7 @@ template <int M> struct CompositeFlatMethod
 {
     static constexpr bool kFlat = true;
     static constexpr bool kMeans = compositeMeanMethod(M);
+    static constexpr bool kPixels = false;
     static int Value(const SCompositeFlat &f, int j)
     {
         const int base = f.base[j];
@@ -531,6 +533,153 @@ template <class Flat> void compositeFlatRun(const SCompositeFlat &f, int count)
     for (; j < count; ++j)
         f.out[j] = Flat::Value(f, j);
 }
+
+// The HSL methods (60..68) convert all three channels of a pixel at once,
+// so their lanes hold one channel of N pixels each: MP_RGBtoHSL,
+// hueModelBlend's slot and MP_HSLtoRGB with every branch (the hue sector,
+// grey, the lightness halves) computed on all lanes and selected, each kept
+// expression the one-pixel path's operations in the same order, so a lane
+// gives its bits (a selected-away lane may divide by zero harmlessly).
+template <class Float>
+__attribute__((always_inline)) inline void compositeLanesRGBtoHSL(Float r, Float g, Float b, Float &h, Float &s, Float &l)
+{
+    const Float zero = Float{} + 0.0f;
+    const Float mx = r > g ? (r > b ? r : b) : (g > b ? g : b);
+    const Float mn = r < g ? (r < b ? r : b) : (g < b ? g : b);
+    l = (mx + mn) / 2.0f;
+    const Float d = mx - mn;
+    const Float sat = l > 0.5f ? d / (2.0f - mx - mn) : d / (mx + mn);
+    const Float hueR = (g - b) / d + (g < b ? Float{} + 6.0f : zero);
+    const Float hueG = (b - r) / d + 2.0f;
+    const Float hueB = (r - g) / d + 4.0f;
+    const Float hue = r == mx ? hueR : (g == mx ? hueG : hueB);
+    const auto grey = mx == mn;
+    h = grey ? zero : hue / 6.0f;
+    s = grey ? zero : sat;
+}
+
+// MP_hue2rgb.
+template <class Float> __attribute__((always_inline)) inline Float compositeLanesHue2rgb(Float p, Float q, Float t)
+{
+    t = t < 0.0f ? t + 1.0f : t;
+    t = t > 1.0f ? t - 1.0f : t;
+    const Float rising = p + (q - p) * 6.0f * t;
+    const Float falling = p + (q - p) * (2.0f / 3.0f - t) * 6.0f;
+    return t < 1.0f / 6.0f ? rising : (t < 1.0f / 2.0f ? q : (t < 2.0f / 3.0f ? falling : p));
+}
+
+// Method 60 + Slot on the channel vectors c (base) and e (picture), the
+// result in e.
+template <int Slot, class Float> __attribute__((always_inline)) inline void compositeLanesHsl(const Float c[3], Float e[3])
+{
+    Float hc, sc, xc, he, se, xe;
+    compositeLanesRGBtoHSL(c[0], c[1], c[2], hc, sc, xc);
+    compositeLanesRGBtoHSL(e[0], e[1], e[2], he, se, xe);
+    Float h = hc, s = sc, x = xc;
+    if constexpr (Slot == 0) h = he;
+    else if constexpr (Slot == 1) s = se;
+    else if constexpr (Slot == 2) h = he, s = se;
+    else if constexpr (Slot == 3) x = xe;
+    else if constexpr (Slot == 4) s = laneSqrt(sc * se), x = laneSqrt(xc * xe);
+    else if constexpr (Slot == 5) x = laneMin(xc, xe);
+    else if constexpr (Slot == 6) x = xc >= xe ? xc : xe; // MP_MaxF
+    else if constexpr (Slot == 7) s = laneMin(sc, se);
+    else if constexpr (Slot == 8) s = sc >= se ? sc : se;
+    else static_assert(Slot < 0, "HSL slots are 0..8");
+    const Float q = x < 0.5f ? x * (1.0f + s) : x + s - x * s;
+    const Float p = 2.0f * x - q;
+    const auto flat = s == 0.0f;
+    e[0] = flat ? x : compositeLanesHue2rgb(p, q, h + 1.0f / 3.0f);
+    e[1] = flat ? x : compositeLanesHue2rgb(p, q, h);
+    e[2] = flat ? x : compositeLanesHue2rgb(p, q, h - 1.0f / 3.0f);
+}
+
+// The channel vectors b (base), e (picture) and weight hi of N pixels to
+// their blended channels, as CompositeMethod::Blend does for one.
+template <int Slot, class Lanes>
+__attribute__((always_inline)) inline void compositeHslPixels(const typename Lanes::Int b[3], const typename Lanes::Int e[3],
+                                                              typename Lanes::Int hi, typename Lanes::Int out[3])
+{
+    using Float = typename Lanes::Float;
+    using Int = typename Lanes::Int;
+    Float c[3], P[3];
+    for (int k = 0; k < 3; ++k) {
+        c[k] = __builtin_convertvector(b[k], Float) * kCalcSPCompositeNormalise;
+        P[k] = __builtin_convertvector(e[k], Float) / 65535.0f;
+    }
+    compositeLanesHsl<Slot>(c, P);
+    for (int k = 0; k < 3; ++k) {
+        Float v = P[k] < 0.0f ? Float{} : P[k];
+        v = 1.0f < v ? Float{} + 1.0f : v;
+        const Int blended = __builtin_convertvector(v * 65535.0f, Int);
+        out[k] = (hi * blended + (16383 - hi) * b[k]) >> 14;
+    }
+}
+
+#if defined(__x86_64__)
+template <int Slot> __attribute__((target("avx2"))) int compositeHslAvx2(const SCompositeFlat &f, int k, int n)
+{
+    using Int = SCompositeLanes8::Int;
+    for (; k + 8 <= n; k += 8) {
+        __m256i v[9];
+        MP_LoadTriples8(f.base + 3 * k, v[0], v[1], v[2]);
+        MP_LoadTriples8(f.picture + 3 * k, v[3], v[4], v[5]);
+        MP_LoadTriples8(f.hi + 3 * k, v[6], v[7], v[8]); // the same weight thrice
+        const Int b[3] = {(Int)v[0], (Int)v[1], (Int)v[2]};
+        const Int e[3] = {(Int)v[3], (Int)v[4], (Int)v[5]};
+        Int out[3];
+        compositeHslPixels<Slot, SCompositeLanes8>(b, e, (Int)v[6], out);
+        MP_StoreTriples8((__m256i)out[0], (__m256i)out[1], (__m256i)out[2], f.out + 3 * k);
+    }
+    return k;
+}
+#endif
+
+// HSL method 60 + Slot on a run's n pixels (flat arrays as SCompositeFlat,
+// three values a pixel): eight lanes with AVX2, four otherwise, the rest
+// through MP_calcLayerMethod.
+template <int Slot> struct CompositeHslMethod
+{
+    static constexpr bool kFlat = true;
+    static constexpr bool kMeans = false;
+    static constexpr bool kPixels = true;
+    static void Run(const SCompositeFlat &f, int n)
+    {
+        int k = 0;
+#if defined(__x86_64__)
+        if (MP_UseAvx2())
+            k = compositeHslAvx2<Slot>(f, k, n);
+#endif
+        for (; k + 4 <= n; k += 4) {
+            MP_Int4 b[3], e[3], hi, out[3];
+            for (int i = 0; i < 4; ++i) {
+                const size_t j = static_cast<size_t>(k + i) * 3;
+                for (int ch = 0; ch < 3; ++ch) {
+                    b[ch][i] = f.base[j + ch];
+                    e[ch][i] = f.picture[j + ch];
+                }
+                hi[i] = f.hi[j];
+            }
+            compositeHslPixels<Slot, SCompositeLanes4>(b, e, hi, out);
+            for (int i = 0; i < 4; ++i)
+                for (int ch = 0; ch < 3; ++ch)
+                    f.out[static_cast<size_t>(k + i) * 3 + ch] = out[ch][i];
+        }
+        for (; k < n; ++k) {
+            const int32_t *px = f.base + 3 * k;
+            const int32_t *L = f.picture + 3 * k;
+            const float base[3] = {px[0] * kCalcSPCompositeNormalise, px[1] * kCalcSPCompositeNormalise, px[2] * kCalcSPCompositeNormalise};
+            float picture[3] = {L[0] / 65535.0f, L[1] / 65535.0f, L[2] / 65535.0f};
+            float P[3];
+            MP_calcLayerMethod(P, base, picture, 60 + Slot);
+            const int hi = f.hi[3 * k];
+            for (int ch = 0; ch < 3; ++ch) {
+                const int blended = static_cast<int>(std::min(std::max(P[ch], 0.0f), 1.0f) * 65535.0f);
+                f.out[3 * k + ch] = (hi * blended + (16383 - hi) * px[ch]) >> 14;
+            }
+        }
+    }
+};
 
 struct CompositeBlock : KernelJobBlock
 {
@@ -641,7 +790,10 @@ template <class Effect> void compositeRows(MP_Job job)
                         }
                     }
                 }
-                compositeFlatRun<Effect>(flat, 3 * n);
+                if constexpr (Effect::kPixels)
+                    Effect::Run(flat, n);
+                else
+                    compositeFlatRun<Effect>(flat, 3 * n);
                 if (dense) {
                     for (int j = 0; j < 3 * n; ++j)
                         runRow[j] = static_cast<uint16_t>(blended[j]);
@@ -662,6 +814,8 @@ template <int M> constexpr MP_JobWorker compositeMethodWorker()
 {
     if constexpr (compositeLaneMethod(M))
         return &compositeRows<CompositeFlatMethod<M>>;
+    else if constexpr (M >= 60 && M <= 68)
+        return &compositeRows<CompositeHslMethod<M - 60>>;
     else
         return &compositeRows<CompositeMethod>;
 }
