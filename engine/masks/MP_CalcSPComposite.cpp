@@ -534,12 +534,52 @@ template <class Flat> void compositeFlatRun(const SCompositeFlat &f, int count)
         f.out[j] = Flat::Value(f, j);
 }
 
-// The HSL methods (60..68) convert all three channels of a pixel at once,
-// so their lanes hold one channel of N pixels each: MP_RGBtoHSL,
-// hueModelBlend's slot and MP_HSLtoRGB with every branch (the hue sector,
-// grey, the lightness halves) computed on all lanes and selected, each kept
+// The HSV and HSL methods (50..58, 60..68) convert all three channels of a
+// pixel at once, so their lanes hold one channel of N pixels each: the
+// conversion (MP_RGBtoHSVInline or MP_RGBtoHSL), hueModelBlend's slot and
+// the conversion back with every branch (channel swaps, the hue sector, grey,
+// the lightness halves) computed on all lanes and selected, each kept
 // expression the one-pixel path's operations in the same order, so a lane
 // gives its bits (a selected-away lane may divide by zero harmlessly).
+template <class Float>
+__attribute__((always_inline)) inline void compositeLanesRGBtoHSV(Float r, Float g, Float b, Float &h, Float &s, Float &v)
+{
+    const Float zero = Float{} + 0.0f;
+    const auto swapGB = g < b;
+    const Float g1 = swapGB ? b : g;
+    const Float b1 = swapGB ? g : b;
+    Float k = swapGB ? Float{} - 1.0f : zero;
+    const auto swapRG = r < g1;
+    const Float r2 = swapRG ? g1 : r;
+    const Float g2 = swapRG ? r : g1;
+    k = swapRG ? -1.0f / 3.0f - k : k;
+    const Float chroma = r2 - (g2 < b1 ? g2 : b1);
+    const Float hue = k + (g2 - b1) / (6.0f * chroma + 1e-20f);
+    h = hue < 0.0f ? -hue : hue;
+    s = chroma / (r2 + 1e-20f);
+    v = r2;
+}
+
+// MP_HSVtoRGBInline: the sector is the hue's floor through an int, wrapped.
+template <class Float>
+__attribute__((always_inline)) inline void compositeLanesHSVtoRGB(Float h, Float s, Float v, Float out[3])
+{
+    using Int = decltype(h < h);
+    const Float h6 = h * 6.0f;
+    Int sector = __builtin_convertvector(h6, Int);
+    sector = __builtin_convertvector(sector, Float) > h6 ? sector - 1 : sector;
+    const Float f = h6 - __builtin_convertvector(sector, Float);
+    const Float p = v * (1.0f - s);
+    const Float q = v * (1.0f - s * f);
+    const Float t = v * (1.0f - s * (1.0f - f));
+    Int i = sector % 6;
+    i = i < 0 ? i + 6 : i;
+    const auto flat = s == 0.0f;
+    out[0] = flat ? v : (i == 1 ? q : ((i == 2) | (i == 3) ? p : (i == 4 ? t : v)));
+    out[1] = flat ? v : (i == 0 ? t : ((i == 1) | (i == 2) ? v : (i == 3 ? q : p)));
+    out[2] = flat ? v : ((i == 0) | (i == 1) ? p : (i == 2 ? t : ((i == 3) | (i == 4) ? v : q)));
+}
+
 template <class Float>
 __attribute__((always_inline)) inline void compositeLanesRGBtoHSL(Float r, Float g, Float b, Float &h, Float &s, Float &l)
 {
@@ -568,13 +608,20 @@ template <class Float> __attribute__((always_inline)) inline Float compositeLane
     return t < 1.0f / 6.0f ? rising : (t < 1.0f / 2.0f ? q : (t < 2.0f / 3.0f ? falling : p));
 }
 
-// Method 60 + Slot on the channel vectors c (base) and e (picture), the
-// result in e.
-template <int Slot, class Float> __attribute__((always_inline)) inline void compositeLanesHsl(const Float c[3], Float e[3])
+// Method M (50..58 HSV, 60..68 HSL) on the channel vectors c (base) and e
+// (picture), the result in e.
+template <int M, class Float> __attribute__((always_inline)) inline void compositeLanesHueModel(const Float c[3], Float e[3])
 {
+    constexpr bool kHsl = M >= 60;
+    constexpr int Slot = M % 10;
     Float hc, sc, xc, he, se, xe;
-    compositeLanesRGBtoHSL(c[0], c[1], c[2], hc, sc, xc);
-    compositeLanesRGBtoHSL(e[0], e[1], e[2], he, se, xe);
+    if constexpr (kHsl) {
+        compositeLanesRGBtoHSL(c[0], c[1], c[2], hc, sc, xc);
+        compositeLanesRGBtoHSL(e[0], e[1], e[2], he, se, xe);
+    } else {
+        compositeLanesRGBtoHSV(c[0], c[1], c[2], hc, sc, xc);
+        compositeLanesRGBtoHSV(e[0], e[1], e[2], he, se, xe);
+    }
     Float h = hc, s = sc, x = xc;
     if constexpr (Slot == 0) h = he;
     else if constexpr (Slot == 1) s = se;
@@ -585,7 +632,11 @@ template <int Slot, class Float> __attribute__((always_inline)) inline void comp
     else if constexpr (Slot == 6) x = xc >= xe ? xc : xe; // MP_MaxF
     else if constexpr (Slot == 7) s = laneMin(sc, se);
     else if constexpr (Slot == 8) s = sc >= se ? sc : se;
-    else static_assert(Slot < 0, "HSL slots are 0..8");
+    else static_assert(Slot < 0, "colour-model slots are 0..8");
+    if constexpr (!kHsl) {
+        compositeLanesHSVtoRGB(h, s, x, e);
+        return;
+    }
     const Float q = x < 0.5f ? x * (1.0f + s) : x + s - x * s;
     const Float p = 2.0f * x - q;
     const auto flat = s == 0.0f;
@@ -596,8 +647,8 @@ template <int Slot, class Float> __attribute__((always_inline)) inline void comp
 
 // The channel vectors b (base), e (picture) and weight hi of N pixels to
 // their blended channels, as CompositeMethod::Blend does for one.
-template <int Slot, class Lanes>
-__attribute__((always_inline)) inline void compositeHslPixels(const typename Lanes::Int b[3], const typename Lanes::Int e[3],
+template <int M, class Lanes>
+__attribute__((always_inline)) inline void compositeHueModelPixels(const typename Lanes::Int b[3], const typename Lanes::Int e[3],
                                                               typename Lanes::Int hi, typename Lanes::Int out[3])
 {
     using Float = typename Lanes::Float;
@@ -607,7 +658,7 @@ __attribute__((always_inline)) inline void compositeHslPixels(const typename Lan
         c[k] = __builtin_convertvector(b[k], Float) * kCalcSPCompositeNormalise;
         P[k] = __builtin_convertvector(e[k], Float) / 65535.0f;
     }
-    compositeLanesHsl<Slot>(c, P);
+    compositeLanesHueModel<M>(c, P);
     for (int k = 0; k < 3; ++k) {
         Float v = P[k] < 0.0f ? Float{} : P[k];
         v = 1.0f < v ? Float{} + 1.0f : v;
@@ -617,7 +668,7 @@ __attribute__((always_inline)) inline void compositeHslPixels(const typename Lan
 }
 
 #if defined(__x86_64__)
-template <int Slot> __attribute__((target("avx2"))) int compositeHslAvx2(const SCompositeFlat &f, int k, int n)
+template <int M> __attribute__((target("avx2"))) int compositeHueModelAvx2(const SCompositeFlat &f, int k, int n)
 {
     using Int = SCompositeLanes8::Int;
     for (; k + 8 <= n; k += 8) {
@@ -628,17 +679,17 @@ template <int Slot> __attribute__((target("avx2"))) int compositeHslAvx2(const S
         const Int b[3] = {(Int)v[0], (Int)v[1], (Int)v[2]};
         const Int e[3] = {(Int)v[3], (Int)v[4], (Int)v[5]};
         Int out[3];
-        compositeHslPixels<Slot, SCompositeLanes8>(b, e, (Int)v[6], out);
+        compositeHueModelPixels<M, SCompositeLanes8>(b, e, (Int)v[6], out);
         MP_StoreTriples8((__m256i)out[0], (__m256i)out[1], (__m256i)out[2], f.out + 3 * k);
     }
     return k;
 }
 #endif
 
-// HSL method 60 + Slot on a run's n pixels (flat arrays as SCompositeFlat,
+// HSV or HSL method M on a run's n pixels (flat arrays as SCompositeFlat,
 // three values a pixel): eight lanes with AVX2, four otherwise, the rest
 // through MP_calcLayerMethod.
-template <int Slot> struct CompositeHslMethod
+template <int M> struct CompositeHueModelMethod
 {
     static constexpr bool kFlat = true;
     static constexpr bool kMeans = false;
@@ -648,7 +699,7 @@ template <int Slot> struct CompositeHslMethod
         int k = 0;
 #if defined(__x86_64__)
         if (MP_UseAvx2())
-            k = compositeHslAvx2<Slot>(f, k, n);
+            k = compositeHueModelAvx2<M>(f, k, n);
 #endif
         for (; k + 4 <= n; k += 4) {
             MP_Int4 b[3], e[3], hi, out[3];
@@ -660,7 +711,7 @@ template <int Slot> struct CompositeHslMethod
                 }
                 hi[i] = f.hi[j];
             }
-            compositeHslPixels<Slot, SCompositeLanes4>(b, e, hi, out);
+            compositeHueModelPixels<M, SCompositeLanes4>(b, e, hi, out);
             for (int i = 0; i < 4; ++i)
                 for (int ch = 0; ch < 3; ++ch)
                     f.out[static_cast<size_t>(k + i) * 3 + ch] = out[ch][i];
@@ -671,7 +722,7 @@ template <int Slot> struct CompositeHslMethod
             const float base[3] = {px[0] * kCalcSPCompositeNormalise, px[1] * kCalcSPCompositeNormalise, px[2] * kCalcSPCompositeNormalise};
             float picture[3] = {L[0] / 65535.0f, L[1] / 65535.0f, L[2] / 65535.0f};
             float P[3];
-            MP_calcLayerMethod(P, base, picture, 60 + Slot);
+            MP_calcLayerMethod(P, base, picture, M);
             const int hi = f.hi[3 * k];
             for (int ch = 0; ch < 3; ++ch) {
                 const int blended = static_cast<int>(std::min(std::max(P[ch], 0.0f), 1.0f) * 65535.0f);
@@ -814,8 +865,8 @@ template <int M> constexpr MP_JobWorker compositeMethodWorker()
 {
     if constexpr (compositeLaneMethod(M))
         return &compositeRows<CompositeFlatMethod<M>>;
-    else if constexpr (M >= 60 && M <= 68)
-        return &compositeRows<CompositeHslMethod<M - 60>>;
+    else if constexpr ((M >= 50 && M <= 58) || (M >= 60 && M <= 68))
+        return &compositeRows<CompositeHueModelMethod<M>>;
     else
         return &compositeRows<CompositeMethod>;
 }
