@@ -271,8 +271,8 @@ void compositeStretchRun(int *values, int *means, int count, int contrast, int s
 }
 
 // The adjusted and luminance-curved picture sample L over pixel px with mask
-// value m: the blend methods that have no lanes (those that convert to other
-// colour models, take exponentials or look at all three channels at once).
+// value m: the blend methods that have no lanes (those that take
+// exponentials: 69, 70, 72..75; and the numbers that keep the picture).
 struct CompositeMethod
 {
     static constexpr bool kFlat = false;
@@ -645,6 +645,69 @@ template <int M, class Float> __attribute__((always_inline)) inline void composi
     e[2] = flat ? x : compositeLanesHue2rgb(p, q, h - 1.0f / 3.0f);
 }
 
+// The blend methods besides the colour models that look at a whole pixel:
+// overlay by the picture's brightness (30), the mix by the base's distance
+// from grey (35, 36), by its value and saturation (71) and the hue
+// protections (76..81); blend's expressions, the ramps' branches selected.
+template <class Float> __attribute__((always_inline)) inline Float compositeLanesWarmRamp(Float h)
+{
+    return h >= 340.0f / 360.0f ? 1.0f - (h + 20.0f / 360.0f - 1.0f) / (20.0f / 360.0f)
+                                : (h < 80.0f / 360.0f ? h / (80.0f / 360.0f) : Float{} + 1.0f);
+}
+template <class Float> __attribute__((always_inline)) inline Float compositeLanesCoolRamp(Float h)
+{
+    const Float inner = h >= 230.0f / 360.0f ? (h - 230.0f / 360.0f) / (30.0f / 360.0f) : 1.0f - (h - 140.0f / 360.0f) * 4.0f;
+    return (h >= 140.0f / 360.0f) & (h < 260.0f / 360.0f) ? inner : Float{} + 1.0f;
+}
+template <class Float> __attribute__((always_inline)) inline Float compositeLanesGreenRamp(Float h)
+{
+    const Float inner =
+        h >= 90.0f / 360.0f ? (h - 90.0f / 360.0f) / (60.0f / 360.0f) : 1.0f - (h - 50.0f / 360.0f) / (40.0f / 360.0f);
+    return (h >= 50.0f / 360.0f) & (h < 150.0f / 360.0f) ? inner : Float{} + 1.0f;
+}
+template <int M, class Float> __attribute__((always_inline)) inline void compositeLanesPixelMethod(const Float c[3], Float e[3])
+{
+    constexpr float kMean = 0.333f;
+    const auto mix = [&](Float w) __attribute__((always_inline)) {
+        for (int i = 0; i < 3; ++i)
+            e[i] = w * e[i] + (1.0f - w) * c[i];
+    };
+    if constexpr ((M >= 50 && M <= 58) || (M >= 60 && M <= 68)) {
+        compositeLanesHueModel<M>(c, e);
+    } else if constexpr (M == 30) {
+        const auto dark = (e[0] + e[1] + e[2]) * 0.33333f < 0.5f;
+        for (int i = 0; i < 3; ++i)
+            e[i] = dark ? 2.0f * c[i] * e[i] : 1.0f - 2.0f * (1.0f - c[i]) * (1.0f - e[i]);
+    } else if constexpr (M == 35 || M == 36) {
+        const Float mc = (c[0] + c[1] + c[2]) * kMean;
+        const Float d = (laneAbs(mc - c[1]) + laneAbs(mc - c[0]) + laneAbs(mc - c[2])) * kMean;
+        if constexpr (M == 35) {
+            const Float a = 1.0f - d;
+            const Float a2 = a * a;
+            mix(a2 * a2);
+        } else {
+            mix(laneSqrt(laneSqrt(d)));
+        }
+    } else if constexpr (M == 71 || (M >= 76 && M <= 81)) {
+        Float hc, sc, vc;
+        compositeLanesRGBtoHSV(c[0], c[1], c[2], hc, sc, vc);
+        if constexpr (M == 71) {
+            mix(laneSqrt((1.0f - laneAbs(0.5f - vc) * 2.0f) * sc));
+        } else {
+            const Float ramp = M <= 77 ? compositeLanesWarmRamp(hc) : (M <= 79 ? compositeLanesCoolRamp(hc) : compositeLanesGreenRamp(hc));
+            const Float inside = laneSqrt(1.0f - ramp) * laneSqrt(sc);
+            mix(M % 2 == 0 ? 1.0f - inside : inside);
+        }
+    } else {
+        static_assert(M < 0, "no pixel lanes for this method");
+    }
+}
+// The methods compositeLanesPixelMethod covers.
+constexpr bool compositePixelLaneMethod(int m)
+{
+    return m == 30 || m == 35 || m == 36 || (m >= 50 && m <= 58) || (m >= 60 && m <= 68) || m == 71 || (m >= 76 && m <= 81);
+}
+
 // The channel vectors b (base), e (picture) and weight hi of N pixels to
 // their blended channels, as CompositeMethod::Blend does for one.
 template <int M, class Lanes>
@@ -658,7 +721,7 @@ __attribute__((always_inline)) inline void compositeHueModelPixels(const typenam
         c[k] = __builtin_convertvector(b[k], Float) * kCalcSPCompositeNormalise;
         P[k] = __builtin_convertvector(e[k], Float) / 65535.0f;
     }
-    compositeLanesHueModel<M>(c, P);
+    compositeLanesPixelMethod<M>(c, P);
     for (int k = 0; k < 3; ++k) {
         Float v = P[k] < 0.0f ? Float{} : P[k];
         v = 1.0f < v ? Float{} + 1.0f : v;
@@ -686,7 +749,7 @@ template <int M> __attribute__((target("avx2"))) int compositeHueModelAvx2(const
 }
 #endif
 
-// HSV or HSL method M on a run's n pixels (flat arrays as SCompositeFlat,
+// Whole-pixel method M (compositePixelLaneMethod) on a run's n pixels (flat arrays as SCompositeFlat,
 // three values a pixel): eight lanes with AVX2, four otherwise, the rest
 // through MP_calcLayerMethod.
 template <int M> struct CompositeHueModelMethod
@@ -865,7 +928,7 @@ template <int M> constexpr MP_JobWorker compositeMethodWorker()
 {
     if constexpr (compositeLaneMethod(M))
         return &compositeRows<CompositeFlatMethod<M>>;
-    else if constexpr ((M >= 50 && M <= 58) || (M >= 60 && M <= 68))
+    else if constexpr (compositePixelLaneMethod(M))
         return &compositeRows<CompositeHueModelMethod<M>>;
     else
         return &compositeRows<CompositeMethod>;
