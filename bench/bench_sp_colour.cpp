@@ -134,11 +134,11 @@ void layerArgs(benchmark::internal::Benchmark *b)
     b->ArgNames({"method", "threads"})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 }
 
-// The composite also with hard light (13, blended in lanes like 0 and 5) and
-// HSL hue (60, one pixel at a time through the colour model).
+// The composite also with hard light (13, blended in lanes like 0 and 5), HSV
+// hue (50) and HSL hue (60), whose colour-model conversions run in lanes too.
 void compositeArgs(benchmark::internal::Benchmark *b)
 {
-    for (int method : {0, 5, 13, 60})
+    for (int method : {0, 5, 13, 50, 60})
         for (int threads : {1, QThread::idealThreadCount()})
             b->Args({method, threads});
     b->ArgNames({"method", "threads"})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -274,8 +274,8 @@ void compositeStretchRun(int *values, int *means, int count, int contrast, int s
 }
 
 // The adjusted and luminance-curved picture sample L over pixel px with mask
-// value m: the blend methods that have no lanes (those that convert to other
-// colour models, take exponentials or look at all three channels at once).
+// value m: the blend methods that have no lanes (those that take
+// exponentials: 69, 70, 72..75; and the numbers that keep the picture).
 struct CompositeMethod
 {
     static constexpr bool kFlat = false;
@@ -444,6 +444,7 @@ struct CompositeFlatPlain
 {
     static constexpr bool kFlat = true;
     static constexpr bool kMeans = false;
+    static constexpr bool kPixels = false;
     static int Value(const SCompositeFlat &f, int j)
     {
         return ((16383 - f.hi[j]) * f.base[j] + f.hi[j] * f.picture[j]) >> 14;
@@ -464,6 +465,7 @@ template <int M> struct CompositeFlatMethod
 {
     static constexpr bool kFlat = true;
     static constexpr bool kMeans = compositeMeanMethod(M);
+    static constexpr bool kPixels = false;
     static int Value(const SCompositeFlat &f, int j)
     {
         const int base = f.base[j];
@@ -534,6 +536,267 @@ template <class Flat> void compositeFlatRun(const SCompositeFlat &f, int count)
     for (; j < count; ++j)
         f.out[j] = Flat::Value(f, j);
 }
+
+// The HSV and HSL methods (50..58, 60..68) convert all three channels of a
+// pixel at once, so their lanes hold one channel of N pixels each: the
+// conversion (MP_RGBtoHSVInline or MP_RGBtoHSL), hueModelBlend's slot and
+// the conversion back with every branch (channel swaps, the hue sector, grey,
+// the lightness halves) computed on all lanes and selected, each kept
+// expression the one-pixel path's operations in the same order, so a lane
+// gives its bits (a selected-away lane may divide by zero harmlessly).
+template <class Float>
+__attribute__((always_inline)) inline void compositeLanesRGBtoHSV(Float r, Float g, Float b, Float &h, Float &s, Float &v)
+{
+    const Float zero = Float{} + 0.0f;
+    const auto swapGB = g < b;
+    const Float g1 = swapGB ? b : g;
+    const Float b1 = swapGB ? g : b;
+    Float k = swapGB ? Float{} - 1.0f : zero;
+    const auto swapRG = r < g1;
+    const Float r2 = swapRG ? g1 : r;
+    const Float g2 = swapRG ? r : g1;
+    k = swapRG ? -1.0f / 3.0f - k : k;
+    const Float chroma = r2 - (g2 < b1 ? g2 : b1);
+    const Float hue = k + (g2 - b1) / (6.0f * chroma + 1e-20f);
+    h = hue < 0.0f ? -hue : hue;
+    s = chroma / (r2 + 1e-20f);
+    v = r2;
+}
+
+// MP_HSVtoRGBInline: the sector is the hue's floor through an int, wrapped.
+template <class Float>
+__attribute__((always_inline)) inline void compositeLanesHSVtoRGB(Float h, Float s, Float v, Float out[3])
+{
+    using Int = decltype(h < h);
+    const Float h6 = h * 6.0f;
+    Int sector = __builtin_convertvector(h6, Int);
+    sector = __builtin_convertvector(sector, Float) > h6 ? sector - 1 : sector;
+    const Float f = h6 - __builtin_convertvector(sector, Float);
+    const Float p = v * (1.0f - s);
+    const Float q = v * (1.0f - s * f);
+    const Float t = v * (1.0f - s * (1.0f - f));
+    Int i = sector % 6;
+    i = i < 0 ? i + 6 : i;
+    const auto flat = s == 0.0f;
+    out[0] = flat ? v : (i == 1 ? q : ((i == 2) | (i == 3) ? p : (i == 4 ? t : v)));
+    out[1] = flat ? v : (i == 0 ? t : ((i == 1) | (i == 2) ? v : (i == 3 ? q : p)));
+    out[2] = flat ? v : ((i == 0) | (i == 1) ? p : (i == 2 ? t : ((i == 3) | (i == 4) ? v : q)));
+}
+
+template <class Float>
+__attribute__((always_inline)) inline void compositeLanesRGBtoHSL(Float r, Float g, Float b, Float &h, Float &s, Float &l)
+{
+    const Float zero = Float{} + 0.0f;
+    const Float mx = r > g ? (r > b ? r : b) : (g > b ? g : b);
+    const Float mn = r < g ? (r < b ? r : b) : (g < b ? g : b);
+    l = (mx + mn) / 2.0f;
+    const Float d = mx - mn;
+    const Float sat = l > 0.5f ? d / (2.0f - mx - mn) : d / (mx + mn);
+    const Float hueR = (g - b) / d + (g < b ? Float{} + 6.0f : zero);
+    const Float hueG = (b - r) / d + 2.0f;
+    const Float hueB = (r - g) / d + 4.0f;
+    const Float hue = r == mx ? hueR : (g == mx ? hueG : hueB);
+    const auto grey = mx == mn;
+    h = grey ? zero : hue / 6.0f;
+    s = grey ? zero : sat;
+}
+
+// MP_hue2rgb.
+template <class Float> __attribute__((always_inline)) inline Float compositeLanesHue2rgb(Float p, Float q, Float t)
+{
+    t = t < 0.0f ? t + 1.0f : t;
+    t = t > 1.0f ? t - 1.0f : t;
+    const Float rising = p + (q - p) * 6.0f * t;
+    const Float falling = p + (q - p) * (2.0f / 3.0f - t) * 6.0f;
+    return t < 1.0f / 6.0f ? rising : (t < 1.0f / 2.0f ? q : (t < 2.0f / 3.0f ? falling : p));
+}
+
+// Method M (50..58 HSV, 60..68 HSL) on the channel vectors c (base) and e
+// (picture), the result in e.
+template <int M, class Float> __attribute__((always_inline)) inline void compositeLanesHueModel(const Float c[3], Float e[3])
+{
+    constexpr bool kHsl = M >= 60;
+    constexpr int Slot = M % 10;
+    Float hc, sc, xc, he, se, xe;
+    if constexpr (kHsl) {
+        compositeLanesRGBtoHSL(c[0], c[1], c[2], hc, sc, xc);
+        compositeLanesRGBtoHSL(e[0], e[1], e[2], he, se, xe);
+    } else {
+        compositeLanesRGBtoHSV(c[0], c[1], c[2], hc, sc, xc);
+        compositeLanesRGBtoHSV(e[0], e[1], e[2], he, se, xe);
+    }
+    Float h = hc, s = sc, x = xc;
+    if constexpr (Slot == 0) h = he;
+    else if constexpr (Slot == 1) s = se;
+    else if constexpr (Slot == 2) h = he, s = se;
+    else if constexpr (Slot == 3) x = xe;
+    else if constexpr (Slot == 4) s = laneSqrt(sc * se), x = laneSqrt(xc * xe);
+    else if constexpr (Slot == 5) x = laneMin(xc, xe);
+    else if constexpr (Slot == 6) x = xc >= xe ? xc : xe; // MP_MaxF
+    else if constexpr (Slot == 7) s = laneMin(sc, se);
+    else if constexpr (Slot == 8) s = sc >= se ? sc : se;
+    else static_assert(Slot < 0, "colour-model slots are 0..8");
+    if constexpr (!kHsl) {
+        compositeLanesHSVtoRGB(h, s, x, e);
+        return;
+    }
+    const Float q = x < 0.5f ? x * (1.0f + s) : x + s - x * s;
+    const Float p = 2.0f * x - q;
+    const auto flat = s == 0.0f;
+    e[0] = flat ? x : compositeLanesHue2rgb(p, q, h + 1.0f / 3.0f);
+    e[1] = flat ? x : compositeLanesHue2rgb(p, q, h);
+    e[2] = flat ? x : compositeLanesHue2rgb(p, q, h - 1.0f / 3.0f);
+}
+
+// The blend methods besides the colour models that look at a whole pixel:
+// overlay by the picture's brightness (30), the mix by the base's distance
+// from grey (35, 36), by its value and saturation (71) and the hue
+// protections (76..81); blend's expressions, the ramps' branches selected.
+template <class Float> __attribute__((always_inline)) inline Float compositeLanesWarmRamp(Float h)
+{
+    return h >= 340.0f / 360.0f ? 1.0f - (h + 20.0f / 360.0f - 1.0f) / (20.0f / 360.0f)
+                                : (h < 80.0f / 360.0f ? h / (80.0f / 360.0f) : Float{} + 1.0f);
+}
+template <class Float> __attribute__((always_inline)) inline Float compositeLanesCoolRamp(Float h)
+{
+    const Float inner = h >= 230.0f / 360.0f ? (h - 230.0f / 360.0f) / (30.0f / 360.0f) : 1.0f - (h - 140.0f / 360.0f) * 4.0f;
+    return (h >= 140.0f / 360.0f) & (h < 260.0f / 360.0f) ? inner : Float{} + 1.0f;
+}
+template <class Float> __attribute__((always_inline)) inline Float compositeLanesGreenRamp(Float h)
+{
+    const Float inner =
+        h >= 90.0f / 360.0f ? (h - 90.0f / 360.0f) / (60.0f / 360.0f) : 1.0f - (h - 50.0f / 360.0f) / (40.0f / 360.0f);
+    return (h >= 50.0f / 360.0f) & (h < 150.0f / 360.0f) ? inner : Float{} + 1.0f;
+}
+template <int M, class Float> __attribute__((always_inline)) inline void compositeLanesPixelMethod(const Float c[3], Float e[3])
+{
+    constexpr float kMean = 0.333f;
+    const auto mix = [&](Float w) __attribute__((always_inline)) {
+        for (int i = 0; i < 3; ++i)
+            e[i] = w * e[i] + (1.0f - w) * c[i];
+    };
+    if constexpr ((M >= 50 && M <= 58) || (M >= 60 && M <= 68)) {
+        compositeLanesHueModel<M>(c, e);
+    } else if constexpr (M == 30) {
+        const auto dark = (e[0] + e[1] + e[2]) * 0.33333f < 0.5f;
+        for (int i = 0; i < 3; ++i)
+            e[i] = dark ? 2.0f * c[i] * e[i] : 1.0f - 2.0f * (1.0f - c[i]) * (1.0f - e[i]);
+    } else if constexpr (M == 35 || M == 36) {
+        const Float mc = (c[0] + c[1] + c[2]) * kMean;
+        const Float d = (laneAbs(mc - c[1]) + laneAbs(mc - c[0]) + laneAbs(mc - c[2])) * kMean;
+        if constexpr (M == 35) {
+            const Float a = 1.0f - d;
+            const Float a2 = a * a;
+            mix(a2 * a2);
+        } else {
+            mix(laneSqrt(laneSqrt(d)));
+        }
+    } else if constexpr (M == 71 || (M >= 76 && M <= 81)) {
+        Float hc, sc, vc;
+        compositeLanesRGBtoHSV(c[0], c[1], c[2], hc, sc, vc);
+        if constexpr (M == 71) {
+            mix(laneSqrt((1.0f - laneAbs(0.5f - vc) * 2.0f) * sc));
+        } else {
+            const Float ramp = M <= 77 ? compositeLanesWarmRamp(hc) : (M <= 79 ? compositeLanesCoolRamp(hc) : compositeLanesGreenRamp(hc));
+            const Float inside = laneSqrt(1.0f - ramp) * laneSqrt(sc);
+            mix(M % 2 == 0 ? 1.0f - inside : inside);
+        }
+    } else {
+        static_assert(M < 0, "no pixel lanes for this method");
+    }
+}
+// The methods compositeLanesPixelMethod covers.
+constexpr bool compositePixelLaneMethod(int m)
+{
+    return m == 30 || m == 35 || m == 36 || (m >= 50 && m <= 58) || (m >= 60 && m <= 68) || m == 71 || (m >= 76 && m <= 81);
+}
+
+// The channel vectors b (base), e (picture) and weight hi of N pixels to
+// their blended channels, as CompositeMethod::Blend does for one.
+template <int M, class Lanes>
+__attribute__((always_inline)) inline void compositeHueModelPixels(const typename Lanes::Int b[3], const typename Lanes::Int e[3],
+                                                              typename Lanes::Int hi, typename Lanes::Int out[3])
+{
+    using Float = typename Lanes::Float;
+    using Int = typename Lanes::Int;
+    Float c[3], P[3];
+    for (int k = 0; k < 3; ++k) {
+        c[k] = __builtin_convertvector(b[k], Float) * kCalcSPCompositeNormalise;
+        P[k] = __builtin_convertvector(e[k], Float) / 65535.0f;
+    }
+    compositeLanesPixelMethod<M>(c, P);
+    for (int k = 0; k < 3; ++k) {
+        Float v = P[k] < 0.0f ? Float{} : P[k];
+        v = 1.0f < v ? Float{} + 1.0f : v;
+        const Int blended = __builtin_convertvector(v * 65535.0f, Int);
+        out[k] = (hi * blended + (16383 - hi) * b[k]) >> 14;
+    }
+}
+
+#if defined(__x86_64__)
+template <int M> __attribute__((target("avx2"))) int compositeHueModelAvx2(const SCompositeFlat &f, int k, int n)
+{
+    using Int = SCompositeLanes8::Int;
+    for (; k + 8 <= n; k += 8) {
+        __m256i v[9];
+        MP_LoadTriples8(f.base + 3 * k, v[0], v[1], v[2]);
+        MP_LoadTriples8(f.picture + 3 * k, v[3], v[4], v[5]);
+        MP_LoadTriples8(f.hi + 3 * k, v[6], v[7], v[8]); // the same weight thrice
+        const Int b[3] = {(Int)v[0], (Int)v[1], (Int)v[2]};
+        const Int e[3] = {(Int)v[3], (Int)v[4], (Int)v[5]};
+        Int out[3];
+        compositeHueModelPixels<M, SCompositeLanes8>(b, e, (Int)v[6], out);
+        MP_StoreTriples8((__m256i)out[0], (__m256i)out[1], (__m256i)out[2], f.out + 3 * k);
+    }
+    return k;
+}
+#endif
+
+// Whole-pixel method M (compositePixelLaneMethod) on a run's n pixels (flat arrays as SCompositeFlat,
+// three values a pixel): eight lanes with AVX2, four otherwise, the rest
+// through MP_calcLayerMethod.
+template <int M> struct CompositeHueModelMethod
+{
+    static constexpr bool kFlat = true;
+    static constexpr bool kMeans = false;
+    static constexpr bool kPixels = true;
+    static void Run(const SCompositeFlat &f, int n)
+    {
+        int k = 0;
+#if defined(__x86_64__)
+        if (MP_UseAvx2())
+            k = compositeHueModelAvx2<M>(f, k, n);
+#endif
+        for (; k + 4 <= n; k += 4) {
+            MP_Int4 b[3], e[3], hi, out[3];
+            for (int i = 0; i < 4; ++i) {
+                const size_t j = static_cast<size_t>(k + i) * 3;
+                for (int ch = 0; ch < 3; ++ch) {
+                    b[ch][i] = f.base[j + ch];
+                    e[ch][i] = f.picture[j + ch];
+                }
+                hi[i] = f.hi[j];
+            }
+            compositeHueModelPixels<M, SCompositeLanes4>(b, e, hi, out);
+            for (int i = 0; i < 4; ++i)
+                for (int ch = 0; ch < 3; ++ch)
+                    f.out[static_cast<size_t>(k + i) * 3 + ch] = out[ch][i];
+        }
+        for (; k < n; ++k) {
+            const int32_t *px = f.base + 3 * k;
+            const int32_t *L = f.picture + 3 * k;
+            const float base[3] = {px[0] * kCalcSPCompositeNormalise, px[1] * kCalcSPCompositeNormalise, px[2] * kCalcSPCompositeNormalise};
+            float picture[3] = {L[0] / 65535.0f, L[1] / 65535.0f, L[2] / 65535.0f};
+            float P[3];
+            MP_calcLayerMethod(P, base, picture, M);
+            const int hi = f.hi[3 * k];
+            for (int ch = 0; ch < 3; ++ch) {
+                const int blended = static_cast<int>(std::min(std::max(P[ch], 0.0f), 1.0f) * 65535.0f);
+                f.out[3 * k + ch] = (hi * blended + (16383 - hi) * px[ch]) >> 14;
+            }
+        }
+    }
+};
 
 struct CompositeBlock : KernelJobBlock
 {
@@ -644,7 +907,10 @@ template <class Effect> void compositeRows(MP_Job job)
                         }
                     }
                 }
-                compositeFlatRun<Effect>(flat, 3 * n);
+                if constexpr (Effect::kPixels)
+                    Effect::Run(flat, n);
+                else
+                    compositeFlatRun<Effect>(flat, 3 * n);
                 if (dense) {
                     for (int j = 0; j < 3 * n; ++j)
                         runRow[j] = static_cast<uint16_t>(blended[j]);
@@ -665,6 +931,8 @@ template <int M> constexpr MP_JobWorker compositeMethodWorker()
 {
     if constexpr (compositeLaneMethod(M))
         return &compositeRows<CompositeFlatMethod<M>>;
+    else if constexpr (compositePixelLaneMethod(M))
+        return &compositeRows<CompositeHueModelMethod<M>>;
     else
         return &compositeRows<CompositeMethod>;
 }
