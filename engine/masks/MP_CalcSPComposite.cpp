@@ -578,9 +578,9 @@ __attribute__((always_inline)) inline void compositeLanesHSVtoRGB(Float h, Float
     Int i = sector % 6;
     i = i < 0 ? i + 6 : i;
     const auto flat = s == 0.0f;
-    out[0] = flat ? v : (i == 1 ? q : ((i == 2) | (i == 3) ? p : (i == 4 ? t : v)));
-    out[1] = flat ? v : (i == 0 ? t : ((i == 1) | (i == 2) ? v : (i == 3 ? q : p)));
-    out[2] = flat ? v : ((i == 0) | (i == 1) ? p : (i == 2 ? t : ((i == 3) | (i == 4) ? v : q)));
+    out[0] = flat ? v : (i == 1 ? q : (((i == 2) | (i == 3)) ? p : (i == 4 ? t : v)));
+    out[1] = flat ? v : (i == 0 ? t : (((i == 1) | (i == 2)) ? v : (i == 3 ? q : p)));
+    out[2] = flat ? v : (((i == 0) | (i == 1)) ? p : (i == 2 ? t : (((i == 3) | (i == 4)) ? v : q)));
 }
 
 template <class Float>
@@ -660,13 +660,13 @@ template <class Float> __attribute__((always_inline)) inline Float compositeLane
 template <class Float> __attribute__((always_inline)) inline Float compositeLanesCoolRamp(Float h)
 {
     const Float inner = h >= 230.0f / 360.0f ? (h - 230.0f / 360.0f) / (30.0f / 360.0f) : 1.0f - (h - 140.0f / 360.0f) * 4.0f;
-    return (h >= 140.0f / 360.0f) & (h < 260.0f / 360.0f) ? inner : Float{} + 1.0f;
+    return ((h >= 140.0f / 360.0f) & (h < 260.0f / 360.0f)) ? inner : Float{} + 1.0f;
 }
 template <class Float> __attribute__((always_inline)) inline Float compositeLanesGreenRamp(Float h)
 {
     const Float inner =
         h >= 90.0f / 360.0f ? (h - 90.0f / 360.0f) / (60.0f / 360.0f) : 1.0f - (h - 50.0f / 360.0f) / (40.0f / 360.0f);
-    return (h >= 50.0f / 360.0f) & (h < 150.0f / 360.0f) ? inner : Float{} + 1.0f;
+    return ((h >= 50.0f / 360.0f) & (h < 150.0f / 360.0f)) ? inner : Float{} + 1.0f;
 }
 template <int M, class Float> __attribute__((always_inline)) inline void compositeLanesPixelMethod(const Float c[3], Float e[3])
 {
@@ -733,7 +733,8 @@ __attribute__((always_inline)) inline void compositeHueModelPixels(const typenam
     }
 }
 
-#if defined(__x86_64__)
+// Left out of clang builds as the stretch above is (the same refusal).
+#if defined(__x86_64__) && !defined(__clang__)
 template <int M> __attribute__((target("avx2"))) int compositeHueModelAvx2(const SCompositeFlat &f, int k, int n)
 {
     using Int = SCompositeLanes8::Int;
@@ -763,7 +764,7 @@ template <int M> struct CompositeHueModelMethod
     static void Run(const SCompositeFlat &f, int n)
     {
         int k = 0;
-#if defined(__x86_64__)
+#if defined(__x86_64__) && !defined(__clang__)
         if (MP_UseAvx2())
             k = compositeHueModelAvx2<M>(f, k, n);
 #endif
