@@ -168,19 +168,22 @@ struct STexturePicture
 };
 
 // A slot's buffer from the general heap (slots give theirs back with
-// std::free). A start writes some 400 MB of texture pictures into fresh
-// memory, and the page faults of that first write cost several times their
-// decoding; a buffer of 2 MB and more therefore starts on a 2 MB boundary and
-// takes huge pages for its whole 2 MB pieces where the system has them.
+// std::free). A start writes some 580 MB of texture pictures into fresh
+// memory, and the page faults of that first write cost several times the
+// reading; a buffer of 2 MB and more therefore starts on a 2 MB boundary and
+// takes huge pages for its whole 2 MB pieces where the system has them, and
+// every buffer's pages are mapped in one call before the file is read into it.
 uint8_t *TexturesSlotBuffer(size_t bytes)
 {
     constexpr size_t kHugePage = size_t(2) << 20;
-    if (bytes < kHugePage)
-        return static_cast<uint8_t *>(std::malloc(bytes));
     void *data = nullptr;
-    if (posix_memalign(&data, kHugePage, bytes) != 0)
+    if (bytes < kHugePage)
+        data = std::malloc(bytes);
+    else if (posix_memalign(&data, kHugePage, bytes) == 0)
+        platform::AdviseHugePages(data, bytes);
+    else
         return nullptr;
-    platform::AdviseHugePages(data, bytes);
+    platform::PrefaultPages(data, bytes);
     return static_cast<uint8_t *>(data);
 }
 

@@ -45,6 +45,11 @@ size_t PageBytes();
 // instead of 4 KB, which matters where hundreds of megabytes are written into
 // fresh memory at once. Advice only; any part of the buffer stays usable.
 void AdviseHugePages(void *data, size_t bytes);
+// Maps the whole pages inside a buffer from the general heap in one system
+// call before its first write, instead of one fault per 4 KB page during it;
+// faults are dear on virtual machines. Advice only: where the kernel cannot,
+// the first write maps them as usual.
+void PrefaultPages(void *data, size_t bytes);
 
 // Readable text of a system error number.
 std::string SystemErrorText(int error);

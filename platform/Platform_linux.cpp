@@ -147,6 +147,16 @@ void AdviseHugePages(void *data, size_t bytes)
         madvise(reinterpret_cast<void *>(first), end - first, MADV_HUGEPAGE);
 }
 
+void PrefaultPages(void *data, size_t bytes)
+{
+    const uintptr_t page = PageBytes();
+    const uintptr_t start = reinterpret_cast<uintptr_t>(data);
+    const uintptr_t first = (start + page - 1) & ~(page - 1);
+    const uintptr_t end = (start + bytes) & ~(page - 1);
+    if (data && end > first)
+        (void)madvise(reinterpret_cast<void *>(first), end - first, MADV_POPULATE_WRITE);
+}
+
 void UnmapPages(void *pages, size_t bytes)
 {
     if (pages)

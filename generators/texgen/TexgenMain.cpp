@@ -1,6 +1,6 @@
 // texgen: draws every row of the system texture list into "<base>.tif" in
 // the given folder (48-bit for slots that keep 16 bits, 24-bit for those
-// the loader turns into 8-bit RGB), lossless, and writes "manifest.txt":
+// the loader turns into 8-bit RGB), uncompressed, and writes "manifest.txt":
 // one line per file with its size, bits per pixel and pixel checksum.
 //   texgen <output folder> [threads]
 // The build runs it whenever the program or the painters change; the
@@ -43,7 +43,10 @@ bool WriteTiff(const std::string &path, const SSystemTextureRow &row, const std:
             }
         }
     }
-    const bool saved = FreeImage_Save(FIF_TIFF, dib, path.c_str(), TIFF_ADOBE_DEFLATE) != 0;
+    // Uncompressed, as the texture folders' raw ".dat" files are: the start
+    // reads them straight into their slots, where inflating 579 MB took
+    // several times as long as reading the files.
+    const bool saved = FreeImage_Save(FIF_TIFF, dib, path.c_str(), TIFF_NONE) != 0;
     FreeImage_Unload(dib);
     return saved;
 }
