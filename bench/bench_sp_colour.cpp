@@ -82,6 +82,7 @@ void BM_Composite(benchmark::State &state)
     p.fCOM_Temperature[0] = 0.5f;
     p.fCOM_Aspect[0] = 1.0f;
     p.iCOM_LayerFX[0] = static_cast<int>(state.range(0));
+    MP_CalcSPEffectsFrame(&p, MP_SP_FAMILY_COMPOSITE); // maps the work memory's pages
     for (auto _ : state)
         benchmark::DoNotOptimize(MP_CalcSPEffectsFrame(&p, MP_SP_FAMILY_COMPOSITE));
 }
@@ -135,10 +136,12 @@ void layerArgs(benchmark::internal::Benchmark *b)
 }
 
 // The composite also with hard light (13, blended in lanes like 0 and 5), HSV
-// hue (50) and HSL hue (60), whose colour-model conversions run in lanes too.
+// hue (50) and HSL hue (60), whose colour-model conversions run in lanes too,
+// 30, which tests the whole pixel, and 70, which takes an exponential per
+// channel one pixel at a time.
 void compositeArgs(benchmark::internal::Benchmark *b)
 {
-    for (int method : {0, 5, 13, 50, 60})
+    for (int method : {0, 5, 13, 30, 50, 60, 70})
         for (int threads : {1, QThread::idealThreadCount()})
             b->Args({method, threads});
     b->ArgNames({"method", "threads"})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
