@@ -5,7 +5,10 @@
 
 #include <tiffio.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdint>
 #include <memory>
@@ -26,6 +29,41 @@ struct SOptionsFreer
 int Quiet(TIFF *, void *, const char *, const char *, va_list)
 {
     return 1;
+}
+
+// An uncompressed file in the machine's byte order whose strips follow each
+// other without a gap holds the rows exactly as the destination keeps them,
+// so they arrive in one read instead of a seek and a read per strip: the
+// program's textures come in strips of about 8 KB, some 100,000 of them at
+// every start. Returns false when the file is not laid out that way or the
+// read comes up short; the strip-by-strip read then has its say.
+bool ReadContiguousStrips(TIFF *t, uint32_t strips, uint64_t stripBytes, uint64_t total, uint8_t *out)
+{
+    uint16_t compression = COMPRESSION_NONE, fillOrder = FILLORDER_MSB2LSB;
+    TIFFGetFieldDefaulted(t, TIFFTAG_COMPRESSION, &compression);
+    TIFFGetFieldDefaulted(t, TIFFTAG_FILLORDER, &fillOrder);
+    if (compression != COMPRESSION_NONE || fillOrder != FILLORDER_MSB2LSB || TIFFIsByteSwapped(t) || strips == 0)
+        return false;
+    const uint64_t first = TIFFGetStrileOffset(t, 0);
+    for (uint32_t strip = 0; strip < strips; ++strip)
+    {
+        const uint64_t offset = (uint64_t)strip * stripBytes;
+        const uint64_t want = std::min<uint64_t>(stripBytes, total - offset);
+        if (TIFFGetStrileOffset(t, strip) != first + offset || TIFFGetStrileByteCount(t, strip) != want)
+            return false;
+    }
+    const int descriptor = TIFFFileno(t);
+    uint64_t done = 0;
+    while (done < total)
+    {
+        const ssize_t got = ::pread(descriptor, out + done, (size_t)(total - done), (off_t)(first + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        done += (uint64_t)got;
+    }
+    return true;
 }
 } // namespace
 
@@ -79,6 +117,8 @@ bool ReadPlainTiffRGB(const QString &path, int width, int height, int bitsPerSam
     const uint32_t strips = TIFFNumberOfStrips(t);
     if ((uint64_t)strips != ((uint64_t)h + rowsPerStrip - 1) / rowsPerStrip)
         return false;
+    if (ReadContiguousStrips(t, strips, (uint64_t)rowsPerStrip * rowBytes, total, out))
+        return true;
     for (uint32_t strip = 0; strip < strips; ++strip)
     {
         const uint64_t offset = (uint64_t)strip * rowsPerStrip * rowBytes;

@@ -303,8 +303,11 @@ TEST_F(ImageFileLoadTest, PlainTiffsReadStraightAndOthersAreLeftToTheLoader)
     };
     FIBITMAP *deepSource = marked(MakeFlatRGB16Bitmap(9, 6, 0x1234, 0xABCD, 0xFF01));
     const bool deepSaved = FiSaveU(FIF_TIFF, deepSource, path("deep.tif"), TIFF_ADOBE_DEFLATE);
+    // Uncompressed, as the program's own textures are: its strips arrive in one read.
+    const bool deepPlainSaved = FiSaveU(FIF_TIFF, deepSource, path("deep-plain.tif"), TIFF_NONE);
     FreeImage_Unload(deepSource);
     ASSERT_TRUE(deepSaved);
+    ASSERT_TRUE(deepPlainSaved);
     FIBITMAP *rgb48 = MakeFlatRGB16Bitmap(9, 6, 0x4000, 0x8000, 0xC000);
     FIBITMAP *rgb24 = marked(FreeImage_ConvertTo24Bits(rgb48));
     FreeImage_Unload(rgb48);
@@ -325,6 +328,9 @@ TEST_F(ImageFileLoadTest, PlainTiffsReadStraightAndOthersAreLeftToTheLoader)
     ASSERT_TRUE(ReadPlainTiffRGB(path("deep.tif"), 9, 6, 16, deep.data()));
     ASSERT_EQ(LoadImagePixelsOnThisThread(path("deep.tif"), 9, 6, deepLoaded.data()), 0);
     EXPECT_EQ(deep, deepLoaded);
+    std::vector<uint16_t> deepPlain(9 * 6 * 3);
+    ASSERT_TRUE(ReadPlainTiffRGB(path("deep-plain.tif"), 9, 6, 16, deepPlain.data()));
+    EXPECT_EQ(deepPlain, deepLoaded);
     std::vector<uint8_t> rgb(9 * 6 * 3), rgbLoaded(9 * 6 * 3);
     ASSERT_TRUE(ReadPlainTiffRGB(path("rgb.tif"), 9, 6, 8, rgb.data()));
     ASSERT_EQ(LoadImageRGB8OnThisThread(path("rgb.tif"), 9, 6, rgbLoaded.data()), 0);
