@@ -543,6 +543,8 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QString &arguments, cons
     // The post-processing dock's open sections of the last run; it reaches
     // the section store through the services just installed.
     ILayoutDock::Of(m_pPostProcessingDockWidget).restoreSectionStates();
+    // The SCA mode set while the dock was built had no host to reach.
+    ILayoutDock::Of(m_pPostProcessingDockWidget).applyScaMode();
 
     // 22. to 25.
     QString message = arguments;

@@ -120,6 +120,9 @@ public:
     virtual void setSettingsFolder(const QString & /*folder*/) {}
     virtual void saveSectionStates() {}
     virtual void restoreSectionStates() {}
+    // Post-processing dock: its SCA mode into the engine and the options
+    // window, once the main window serves as its host.
+    virtual void applyScaMode() {}
     virtual void SetDynamicStyleSheets() {}
     // Post-processing dock: what a run will report beyond the operators:
     // the DeNoise optimizer, any other optimizer, a virtual-detail category.

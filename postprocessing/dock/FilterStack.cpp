@@ -81,7 +81,10 @@ void HDRPostProcessingDockWidget::InitializeFilterStack()
     const bool wide = dock::WideScreen();
     // The host is looked up at each click: the dock is built before the main
     // window installs itself as the host.
-    const auto highlight = [] { IDockHost::Get().highlightPostProcessingDockWidget(); };
+    const auto highlight = [] {
+        if (MainWindowServices::IsInstalled())
+            IDockHost::Get().highlightPostProcessingDockWidget();
+    };
 
     // 1. The group.
     m_pChoosenFilterGroupBox = new QGroupBox(tr("gewählte Filter"), this);

@@ -409,8 +409,8 @@ public:
     void InitializeSCAArea();
     // The combo's mode (0..3) into the engine's per-pixel luminance value and
     // the options window's two luminance check boxes; any other index changes
-    // nothing.
-    void applyScaMode();
+    // nothing. Without an installed host only the engine's value is set.
+    void applyScaMode() override;
     // The show button's state into the snapshot.
     void fillSmartColorSpaceSettings(SPostProcessingSettings &settings) const;
     QGroupBox *m_pSCAGroupBox = nullptr;

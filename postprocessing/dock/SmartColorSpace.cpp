@@ -85,7 +85,10 @@ void HDRPostProcessingDockWidget::applyScaMode()
         return;
     const SScaMode &mode = kScaModes[index];
     MP_UI_SetLuminancePerPixel(mode.perPixel);
-    IDockHost::Get().setCalculationFlags(mode.automatic, mode.perPixelOption);
+    // The dock is built before the main window installs itself as the
+    // host; the window calls this again once it has.
+    if (MainWindowServices::IsInstalled())
+        IDockHost::Get().setCalculationFlags(mode.automatic, mode.perPixelOption);
 }
 
 void HDRPostProcessingDockWidget::SCAComboBoxClicked()

@@ -201,8 +201,12 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList()
         button->setFixedSize(18, 18);
         connect(button, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::filterButtonClicked);
         // The host is looked up at the click: the dock is built before the
-        // main window installs its services.
-        connect(button, &QPushButton::clicked, this, [] { IDockHost::Get().highlightPostProcessingDockWidget(); });
+        // main window installs its services, and the reset of the filter
+        // buttons while it is built has no window to bring forward.
+        connect(button, &QPushButton::clicked, this, [] {
+            if (MainWindowServices::IsInstalled())
+                IDockHost::Get().highlightPostProcessingDockWidget();
+        });
         // The filter is worked through the filter list's context menu; the
         // row is in no widget, so the buttons would stand over the dock.
         button->hide();
