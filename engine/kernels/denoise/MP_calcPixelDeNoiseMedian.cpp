@@ -228,6 +228,76 @@ __attribute__((target("avx2,avx512f,avx512bw"))) void chunkMediansWide(const SMe
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
+
+// The same steps with AVX2, 16 values per step. AVX2 has no masked 16-bit
+// loads, so a chunk's last pixels that do not fill a step go one by one.
+struct SColumnTriples16
+{
+    __m256i lo, mid, hi;
+};
+
+__attribute__((always_inline, target("avx2"))) inline __m256i medianOf3Avx2(__m256i a, __m256i b, __m256i c)
+{
+    return _mm256_max_epu16(_mm256_min_epu16(a, b), _mm256_min_epu16(_mm256_max_epu16(a, b), c));
+}
+
+__attribute__((always_inline, target("avx2"))) inline __m256i loadAvx2(const uint16_t *p)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
+}
+
+__attribute__((always_inline, target("avx2"))) inline SColumnTriples16 columnTriplesAvx2(__m256i low, __m256i high,
+                                                                                        const uint16_t *outer)
+{
+    const __m256i o = loadAvx2(outer);
+    return {_mm256_min_epu16(o, low), _mm256_max_epu16(low, _mm256_min_epu16(high, o)), _mm256_max_epu16(o, high)};
+}
+
+__attribute__((always_inline, target("avx2"))) inline void storeMedianOfColumnsAvx2(const SColumnTriples16 &l,
+                                                                                   const SColumnTriples16 &m,
+                                                                                   const SColumnTriples16 &r,
+                                                                                   uint16_t *to)
+{
+    const __m256i lo = _mm256_max_epu16(_mm256_max_epu16(l.lo, m.lo), r.lo);
+    const __m256i hi = _mm256_min_epu16(_mm256_min_epu16(l.hi, m.hi), r.hi);
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(to), medianOf3Avx2(lo, medianOf3Avx2(l.mid, m.mid, r.mid), hi));
+}
+
+template <bool Pair>
+__attribute__((always_inline, target("avx2"))) inline void stepAvx2(const SMedianRows &rows, int v, uint16_t *out0,
+                                                                    uint16_t *out1)
+{
+    const uint16_t *a = rows.r[0] + v, *b = rows.r[1] + v, *c = rows.r[2] + v, *d = rows.r[Pair ? 3 : 2] + v;
+    const __m256i bl = loadAvx2(b - 3), cl = loadAvx2(c - 3), bm = loadAvx2(b), cm = loadAvx2(c);
+    const __m256i br = loadAvx2(b + 3), cr = loadAvx2(c + 3);
+    const __m256i lowL = _mm256_min_epu16(bl, cl), highL = _mm256_max_epu16(bl, cl);
+    const __m256i lowM = _mm256_min_epu16(bm, cm), highM = _mm256_max_epu16(bm, cm);
+    const __m256i lowR = _mm256_min_epu16(br, cr), highR = _mm256_max_epu16(br, cr);
+    storeMedianOfColumnsAvx2(columnTriplesAvx2(lowL, highL, a - 3), columnTriplesAvx2(lowM, highM, a),
+                             columnTriplesAvx2(lowR, highR, a + 3), out0 + v);
+    if (Pair)
+        storeMedianOfColumnsAvx2(columnTriplesAvx2(lowL, highL, d - 3), columnTriplesAvx2(lowM, highM, d),
+                                 columnTriplesAvx2(lowR, highR, d + 3), out1 + v);
+}
+
+template <bool Pair>
+__attribute__((target("avx2"))) void chunkMediansAvx2(const SMedianRows &rows, int width, int x0, int count,
+                                                      bool panorama, uint16_t *const out[2])
+{
+    const int first = std::max(x0, 1), end = std::min(x0 + count, width - 1);
+    if (x0 < first)
+        edgeMedians<Pair>(rows, width, x0, x0, panorama, out);
+    if (x0 + count > end && x0 + count - 1 >= first)
+        edgeMedians<Pair>(rows, width, x0 + count - 1, x0, panorama, out);
+    uint16_t *out0 = out[0] - 3 * x0, *out1 = out[1] - 3 * x0;
+    int v = 3 * first;
+    for (; v + 16 <= 3 * end; v += 16)
+        stepAvx2<Pair>(rows, v, out0, out1);
+    // From the pixel the unfinished values belong to; a value written twice
+    // is the same median twice.
+    for (int x = v / 3; x < end && v < 3 * end; ++x)
+        edgeMedians<Pair>(rows, width, x, x0, panorama, out);
+}
 #endif
 
 // The curve index of the plain workers: the 16-bit luminance truncated, taken
@@ -303,22 +373,26 @@ __attribute__((always_inline)) inline void mixChunk(const DenoiseJobBlock &b, co
 
 // Output rows y and, for a pair, y + 1, chunk by chunk, into `target[0]`
 // and `target[1]`.
-// The medians of a chunk: in AVX-512 lanes (Wide) or through the chunk's
-// sorted columns.
-template <bool Pair, bool Wide>
+// The medians of a chunk: in AVX-512 (Wide 2) or AVX2 (Wide 1) registers,
+// or through the chunk's sorted columns (0).
+template <bool Pair, int Wide>
 __attribute__((always_inline)) inline void anyChunkMedians(const SMedianRows &rows, int width, int x0, int count,
                                                            bool panorama, ChunkMedians &t, uint16_t *const out[2])
 {
 #if defined(__x86_64__)
-    if (Wide) {
+    if (Wide == 2) {
         chunkMediansWide<Pair>(rows, width, x0, count, panorama, out);
+        return;
+    }
+    if (Wide == 1) {
+        chunkMediansAvx2<Pair>(rows, width, x0, count, panorama, out);
         return;
     }
 #endif
     chunkMedians<Pair>(rows, width, x0, count, panorama, t, out);
 }
 
-template <bool Blend, bool Pair, bool Wide = false>
+template <bool Blend, bool Pair, int Wide = 0>
 __attribute__((always_inline)) inline void rowPairDeNoiseMedian(const DenoiseJobBlock &b, const MP_Params &p, int y,
                                                                 ChunkMedians &t, uint16_t *const target[2])
 {
@@ -357,7 +431,7 @@ __attribute__((always_inline)) inline void flushDeNoiseMedianRow(const DenoiseJo
     std::memcpy(to, ring + (size_t)(y % 3) * stride, stride * sizeof(uint16_t));
 }
 
-template <bool Blend, bool Wide = false> __attribute__((always_inline)) inline void rowsDeNoiseMedian(MP_Job job)
+template <bool Blend, int Wide = 0> __attribute__((always_inline)) inline void rowsDeNoiseMedian(MP_Job job)
 {
     const DenoiseJobBlock &b = job.blockAs<DenoiseJobBlock>();
     const MP_Params &p = *job.params;
@@ -408,17 +482,17 @@ void MP_calcPixelDeNoiseMedian_Lut(MP_Job job)
 // found (MP_OpWindowColumn wraps them); the frame's block carries the mode.
 #if defined(__x86_64__)
 // The plain rows once more for AVX2, whose 16-bit unsigned minimum and
-// maximum the baseline lacks (it builds them from other steps): the same
-// integer sorting and the same float mix, so the same bytes.
+// maximum the baseline lacks (it builds them from other steps): the medians
+// in registers (chunkMediansAvx2) and the same float mix, so the same bytes.
 __attribute__((target("avx2"))) void plainRowsAvx2(MP_Job job)
 {
-    rowsDeNoiseMedian<false>(job);
+    rowsDeNoiseMedian<false, 1>(job);
 }
 
 // And with the AVX-512 BW medians (chunkMediansWide); the mix as above.
 __attribute__((target("avx2,avx512f,avx512bw"))) void plainRowsAvx512(MP_Job job)
 {
-    rowsDeNoiseMedian<false, true>(job);
+    rowsDeNoiseMedian<false, 2>(job);
 }
 #endif
 
