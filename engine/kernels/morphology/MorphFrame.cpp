@@ -551,12 +551,19 @@ int MP_runMorphKernel(MP_JobWorker rows, int width, int height, const uint16_t *
     buildWeights(MP_OpSliderFraction(*params, 1), b.weights);
     MP_OpReadCombo(b, *params, kMorphFrameComboRow);
 
-    // 2. Pass image and the result image (scratch). The neighbours'
-    // luminance is worked out by the passes themselves (morphLum).
+    // 2. The result image (scratch) and, where two or more passes work, the
+    // pass image they take turns with; a single working pass never writes
+    // it. The neighbours' luminance is worked out by the passes themselves
+    // (morphLum).
     const size_t pixels = (size_t)width * (size_t)height;
-    MP_WorkBlock passImage(pixels * 6);
+    int working = 0;
+    for (int k = 0; k < passes; ++k)
+        working += strengths[k] > 0.0f ? 1 : 0;
+    MP_WorkBlock passImage;
+    if (working >= 2 && !passImage.acquire(pixels * 6))
+        return MP_OUTOFMEMORY;
     auto *result = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 6));
-    if (!passImage || !result)
+    if (!result)
         return MP_OUTOFMEMORY;
 
     // 3. Geometry sets of the final blend.
