@@ -14,6 +14,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace
 {
 constexpr int kDeNoiseMedianGeometryRow = MP_DENOISE_MEDIAN_GEOMETRY_ROW;
@@ -109,6 +113,193 @@ __attribute__((always_inline)) inline void chunkMedians(const SMedianRows &rows,
         mediansOfNine(t, 1, count, out[1]);
 }
 
+#if defined(__x86_64__)
+// chunkMedians with AVX-512 BW, 32 values per step, all in registers: each
+// step loads the window rows at the value and at its left and right
+// neighbours (three values away) straight from the rows, sorts the three
+// column triples of each output row and takes the median of nine as above.
+// The two pixels whose outer column is clamped or wrapped (the row's first
+// and last) go one by one. The median of nine values is one value however
+// it is found, so these are the bytes of chunkMedians.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+struct SColumnTriples
+{
+    __m512i lo, mid, hi;
+};
+
+__attribute__((always_inline, target("avx2,avx512f,avx512bw"))) inline __m512i medianOf3Wide(__m512i a, __m512i b,
+                                                                                              __m512i c)
+{
+    return _mm512_max_epu16(_mm512_min_epu16(a, b), _mm512_min_epu16(_mm512_max_epu16(a, b), c));
+}
+
+// The sorted column of the pair's shared rows (low, high) with the outer row.
+__attribute__((always_inline, target("avx2,avx512f,avx512bw"))) inline SColumnTriples
+columnTriples(__m512i low, __m512i high, __m512i outer)
+{
+    return {_mm512_min_epu16(outer, low), _mm512_max_epu16(low, _mm512_min_epu16(high, outer)),
+            _mm512_max_epu16(outer, high)};
+}
+
+__attribute__((always_inline, target("avx2,avx512f,avx512bw"))) inline __m512i
+medianOfColumns(const SColumnTriples &l, const SColumnTriples &m, const SColumnTriples &r)
+{
+    const __m512i lo = _mm512_max_epu16(_mm512_max_epu16(l.lo, m.lo), r.lo);
+    const __m512i hi = _mm512_min_epu16(_mm512_min_epu16(l.hi, m.hi), r.hi);
+    return medianOf3Wide(lo, medianOf3Wide(l.mid, m.mid, r.mid), hi);
+}
+
+// One pixel x of the chunk starting at x0, its window columns through
+// MP_OpWindowColumn.
+template <bool Pair>
+void edgeMedians(const SMedianRows &rows, int width, int x, int x0, bool panorama, uint16_t *const out[2])
+{
+    const int cols[3] = {MP_OpWindowColumn(x - 1, width, panorama), x, MP_OpWindowColumn(x + 1, width, panorama)};
+    for (int o = 0; o < (Pair ? 2 : 1); ++o)
+        for (int ch = 0; ch < 3; ++ch) {
+            uint16_t v[9];
+            for (int r = 0; r < 3; ++r)
+                for (int k = 0; k < 3; ++k)
+                    v[3 * r + k] = rows.r[o + r][3 * cols[k] + ch];
+            out[o][3 * (x - x0) + ch] = MP_DenoiseMedian9(v);
+        }
+}
+
+// The window rows' values at `at` (all 32, or those of `lanes`).
+template <bool Masked>
+__attribute__((always_inline, target("avx2,avx512f,avx512bw"))) inline __m512i loadWide(const uint16_t *p,
+                                                                                       __mmask32 lanes)
+{
+    return Masked ? _mm512_maskz_loadu_epi16(lanes, p) : _mm512_loadu_si512(p);
+}
+
+// One step of 32 values from value v on. The column triples are separate
+// values, not arrays indexed in a loop, which GCC would keep on the stack.
+template <bool Pair, bool Masked>
+__attribute__((always_inline, target("avx2,avx512f,avx512bw"))) inline void
+stepWide(const SMedianRows &rows, int v, __mmask32 lanes, uint16_t *out0, uint16_t *out1)
+{
+    const uint16_t *a = rows.r[0] + v, *b = rows.r[1] + v, *c = rows.r[2] + v, *d = rows.r[Pair ? 3 : 2] + v;
+    const __m512i bl = loadWide<Masked>(b - 3, lanes), cl = loadWide<Masked>(c - 3, lanes);
+    const __m512i bm = loadWide<Masked>(b, lanes), cm = loadWide<Masked>(c, lanes);
+    const __m512i br = loadWide<Masked>(b + 3, lanes), cr = loadWide<Masked>(c + 3, lanes);
+    const __m512i lowL = _mm512_min_epu16(bl, cl), highL = _mm512_max_epu16(bl, cl);
+    const __m512i lowM = _mm512_min_epu16(bm, cm), highM = _mm512_max_epu16(bm, cm);
+    const __m512i lowR = _mm512_min_epu16(br, cr), highR = _mm512_max_epu16(br, cr);
+    const __m512i top = medianOfColumns(columnTriples(lowL, highL, loadWide<Masked>(a - 3, lanes)),
+                                        columnTriples(lowM, highM, loadWide<Masked>(a, lanes)),
+                                        columnTriples(lowR, highR, loadWide<Masked>(a + 3, lanes)));
+    if (Masked)
+        _mm512_mask_storeu_epi16(out0 + v, lanes, top);
+    else
+        _mm512_storeu_si512(out0 + v, top);
+    if (!Pair)
+        return;
+    const __m512i bottom = medianOfColumns(columnTriples(lowL, highL, loadWide<Masked>(d - 3, lanes)),
+                                           columnTriples(lowM, highM, loadWide<Masked>(d, lanes)),
+                                           columnTriples(lowR, highR, loadWide<Masked>(d + 3, lanes)));
+    if (Masked)
+        _mm512_mask_storeu_epi16(out1 + v, lanes, bottom);
+    else
+        _mm512_storeu_si512(out1 + v, bottom);
+}
+
+template <bool Pair>
+__attribute__((target("avx2,avx512f,avx512bw"))) void chunkMediansWide(const SMedianRows &rows, int width, int x0,
+                                                                       int count, bool panorama,
+                                                                       uint16_t *const out[2])
+{
+    const int first = std::max(x0, 1), end = std::min(x0 + count, width - 1);
+    if (x0 < first)
+        edgeMedians<Pair>(rows, width, x0, x0, panorama, out);
+    if (x0 + count > end && x0 + count - 1 >= first)
+        edgeMedians<Pair>(rows, width, x0 + count - 1, x0, panorama, out);
+    uint16_t *out0 = out[0] - 3 * x0, *out1 = out[1] - 3 * x0;
+    int v = 3 * first;
+    for (; v + 32 <= 3 * end; v += 32)
+        stepWide<Pair, false>(rows, v, ~0u, out0, out1);
+    // The last step of a chunk may be short: its loads and stores masked.
+    if (v < 3 * end)
+        stepWide<Pair, true>(rows, v, (1u << (3 * end - v)) - 1u, out0, out1);
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+// The same steps with AVX2, 16 values per step. AVX2 has no masked 16-bit
+// loads, so a chunk's last pixels that do not fill a step go one by one.
+struct SColumnTriples16
+{
+    __m256i lo, mid, hi;
+};
+
+__attribute__((always_inline, target("avx2"))) inline __m256i medianOf3Avx2(__m256i a, __m256i b, __m256i c)
+{
+    return _mm256_max_epu16(_mm256_min_epu16(a, b), _mm256_min_epu16(_mm256_max_epu16(a, b), c));
+}
+
+__attribute__((always_inline, target("avx2"))) inline __m256i loadAvx2(const uint16_t *p)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
+}
+
+__attribute__((always_inline, target("avx2"))) inline SColumnTriples16 columnTriplesAvx2(__m256i low, __m256i high,
+                                                                                        const uint16_t *outer)
+{
+    const __m256i o = loadAvx2(outer);
+    return {_mm256_min_epu16(o, low), _mm256_max_epu16(low, _mm256_min_epu16(high, o)), _mm256_max_epu16(o, high)};
+}
+
+__attribute__((always_inline, target("avx2"))) inline void storeMedianOfColumnsAvx2(const SColumnTriples16 &l,
+                                                                                   const SColumnTriples16 &m,
+                                                                                   const SColumnTriples16 &r,
+                                                                                   uint16_t *to)
+{
+    const __m256i lo = _mm256_max_epu16(_mm256_max_epu16(l.lo, m.lo), r.lo);
+    const __m256i hi = _mm256_min_epu16(_mm256_min_epu16(l.hi, m.hi), r.hi);
+    _mm256_storeu_si256(reinterpret_cast<__m256i *>(to), medianOf3Avx2(lo, medianOf3Avx2(l.mid, m.mid, r.mid), hi));
+}
+
+template <bool Pair>
+__attribute__((always_inline, target("avx2"))) inline void stepAvx2(const SMedianRows &rows, int v, uint16_t *out0,
+                                                                    uint16_t *out1)
+{
+    const uint16_t *a = rows.r[0] + v, *b = rows.r[1] + v, *c = rows.r[2] + v, *d = rows.r[Pair ? 3 : 2] + v;
+    const __m256i bl = loadAvx2(b - 3), cl = loadAvx2(c - 3), bm = loadAvx2(b), cm = loadAvx2(c);
+    const __m256i br = loadAvx2(b + 3), cr = loadAvx2(c + 3);
+    const __m256i lowL = _mm256_min_epu16(bl, cl), highL = _mm256_max_epu16(bl, cl);
+    const __m256i lowM = _mm256_min_epu16(bm, cm), highM = _mm256_max_epu16(bm, cm);
+    const __m256i lowR = _mm256_min_epu16(br, cr), highR = _mm256_max_epu16(br, cr);
+    storeMedianOfColumnsAvx2(columnTriplesAvx2(lowL, highL, a - 3), columnTriplesAvx2(lowM, highM, a),
+                             columnTriplesAvx2(lowR, highR, a + 3), out0 + v);
+    if (Pair)
+        storeMedianOfColumnsAvx2(columnTriplesAvx2(lowL, highL, d - 3), columnTriplesAvx2(lowM, highM, d),
+                                 columnTriplesAvx2(lowR, highR, d + 3), out1 + v);
+}
+
+template <bool Pair>
+__attribute__((target("avx2"))) void chunkMediansAvx2(const SMedianRows &rows, int width, int x0, int count,
+                                                      bool panorama, uint16_t *const out[2])
+{
+    const int first = std::max(x0, 1), end = std::min(x0 + count, width - 1);
+    if (x0 < first)
+        edgeMedians<Pair>(rows, width, x0, x0, panorama, out);
+    if (x0 + count > end && x0 + count - 1 >= first)
+        edgeMedians<Pair>(rows, width, x0 + count - 1, x0, panorama, out);
+    uint16_t *out0 = out[0] - 3 * x0, *out1 = out[1] - 3 * x0;
+    int v = 3 * first;
+    for (; v + 16 <= 3 * end; v += 16)
+        stepAvx2<Pair>(rows, v, out0, out1);
+    // From the pixel the unfinished values belong to; a value written twice
+    // is the same median twice.
+    for (int x = v / 3; x < end && v < 3 * end; ++x)
+        edgeMedians<Pair>(rows, width, x, x0, panorama, out);
+}
+#endif
+
 // The curve index of the plain workers: the 16-bit luminance truncated, taken
 // modulo 65536; weights outside the data model (negative, NaN) read entry 0.
 inline int plainLevel(const MP_Params &p, const float *c)
@@ -182,7 +373,26 @@ __attribute__((always_inline)) inline void mixChunk(const DenoiseJobBlock &b, co
 
 // Output rows y and, for a pair, y + 1, chunk by chunk, into `target[0]`
 // and `target[1]`.
-template <bool Blend, bool Pair>
+// The medians of a chunk: in AVX-512 (Wide 2) or AVX2 (Wide 1) registers,
+// or through the chunk's sorted columns (0).
+template <bool Pair, int Wide>
+__attribute__((always_inline)) inline void anyChunkMedians(const SMedianRows &rows, int width, int x0, int count,
+                                                           bool panorama, ChunkMedians &t, uint16_t *const out[2])
+{
+#if defined(__x86_64__)
+    if (Wide == 2) {
+        chunkMediansWide<Pair>(rows, width, x0, count, panorama, out);
+        return;
+    }
+    if (Wide == 1) {
+        chunkMediansAvx2<Pair>(rows, width, x0, count, panorama, out);
+        return;
+    }
+#endif
+    chunkMedians<Pair>(rows, width, x0, count, panorama, t, out);
+}
+
+template <bool Blend, bool Pair, int Wide = 0>
 __attribute__((always_inline)) inline void rowPairDeNoiseMedian(const DenoiseJobBlock &b, const MP_Params &p, int y,
                                                                 ChunkMedians &t, uint16_t *const target[2])
 {
@@ -194,11 +404,11 @@ __attribute__((always_inline)) inline void rowPairDeNoiseMedian(const DenoiseJob
         if (!Blend && b.windowOnly) {
             // The result is the median itself: straight into the target rows.
             uint16_t *const out[2] = {target[0] + 3 * x0, target[1] + 3 * x0};
-            chunkMedians<Pair>(rows, b.width, x0, count, b.panorama, t, out);
+            anyChunkMedians<Pair, Wide>(rows, b.width, x0, count, b.panorama, t, out);
             continue;
         }
         uint16_t *const medians[2] = {t.median[0], t.median[1]};
-        chunkMedians<Pair>(rows, b.width, x0, count, b.panorama, t, medians);
+        anyChunkMedians<Pair, Wide>(rows, b.width, x0, count, b.panorama, t, medians);
         mixChunk<Blend>(b, p, y, x0, count, rows.r[1], t.median[0], target[0]);
         if (Pair)
             mixChunk<Blend>(b, p, y + 1, x0, count, rows.r[2], t.median[1], target[1]);
@@ -221,7 +431,7 @@ __attribute__((always_inline)) inline void flushDeNoiseMedianRow(const DenoiseJo
     std::memcpy(to, ring + (size_t)(y % 3) * stride, stride * sizeof(uint16_t));
 }
 
-template <bool Blend> __attribute__((always_inline)) inline void rowsDeNoiseMedian(MP_Job job)
+template <bool Blend, int Wide = 0> __attribute__((always_inline)) inline void rowsDeNoiseMedian(MP_Job job)
 {
     const DenoiseJobBlock &b = job.blockAs<DenoiseJobBlock>();
     const MP_Params &p = *job.params;
@@ -231,11 +441,11 @@ template <bool Blend> __attribute__((always_inline)) inline void rowsDeNoiseMedi
     if (!b.rowRing) {
         for (; y + 1 < job.y_end; y += 2) {
             uint16_t *const target[2] = {b.target + (size_t)y * stride, b.target + (size_t)(y + 1) * stride};
-            rowPairDeNoiseMedian<Blend, true>(b, p, y, t, target);
+            rowPairDeNoiseMedian<Blend, true, Wide>(b, p, y, t, target);
         }
         if (y < job.y_end) {
             uint16_t *const target[2] = {b.target + (size_t)y * stride, b.target + (size_t)y * stride};
-            rowPairDeNoiseMedian<Blend, false>(b, p, y, t, target);
+            rowPairDeNoiseMedian<Blend, false, Wide>(b, p, y, t, target);
         }
         return;
     }
@@ -245,14 +455,14 @@ template <bool Blend> __attribute__((always_inline)) inline void rowsDeNoiseMedi
     const auto slot = [&](int r) { return ring + (size_t)(r % 3) * stride; };
     for (; y + 1 < job.y_end; y += 2) {
         uint16_t *const target[2] = {slot(y), slot(y + 1)};
-        rowPairDeNoiseMedian<Blend, true>(b, p, y, t, target);
+        rowPairDeNoiseMedian<Blend, true, Wide>(b, p, y, t, target);
         if (y > job.y_begin)
             flushDeNoiseMedianRow(b, job, ring, y - 1);
         flushDeNoiseMedianRow(b, job, ring, y);
     }
     if (y < job.y_end) {
         uint16_t *const target[2] = {slot(y), slot(y)};
-        rowPairDeNoiseMedian<Blend, false>(b, p, y, t, target);
+        rowPairDeNoiseMedian<Blend, false, Wide>(b, p, y, t, target);
         if (y > job.y_begin)
             flushDeNoiseMedianRow(b, job, ring, y - 1);
         flushDeNoiseMedianRow(b, job, ring, y);
@@ -272,17 +482,27 @@ void MP_calcPixelDeNoiseMedian_Lut(MP_Job job)
 // found (MP_OpWindowColumn wraps them); the frame's block carries the mode.
 #if defined(__x86_64__)
 // The plain rows once more for AVX2, whose 16-bit unsigned minimum and
-// maximum the baseline lacks (it builds them from other steps): the same
-// integer sorting and the same float mix, so the same bytes.
+// maximum the baseline lacks (it builds them from other steps): the medians
+// in registers (chunkMediansAvx2) and the same float mix, so the same bytes.
 __attribute__((target("avx2"))) void plainRowsAvx2(MP_Job job)
 {
-    rowsDeNoiseMedian<false>(job);
+    rowsDeNoiseMedian<false, 1>(job);
+}
+
+// And with the AVX-512 BW medians (chunkMediansWide); the mix as above.
+__attribute__((target("avx2,avx512f,avx512bw"))) void plainRowsAvx512(MP_Job job)
+{
+    rowsDeNoiseMedian<false, 2>(job);
 }
 #endif
 
 void plainRows(MP_Job job)
 {
 #if defined(__x86_64__)
+    if (MP_UseAvx512()) {
+        plainRowsAvx512(job);
+        return;
+    }
     if (MP_UseAvx2()) {
         plainRowsAvx2(job);
         return;

@@ -22,6 +22,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace
 {
 constexpr int kMorphFrameComboRow = 3;
@@ -32,7 +36,7 @@ constexpr int kMorphFrameRowsPerThread = 16;
 
 struct SMorphBlock : MP_FrameBlock
 {
-    const uint16_t *plane = nullptr; // Grey16 luminance of the pass image (source)
+    uint32_t lumWeights[3] = {};     // the record's luminance weights, 14-bit fixed point
     float weights[9] = {};           // w(dx, dy) at (dy + 1) * 3 + dx + 1
     float strength = 0.0f;           // e_k of the pass
     bool panorama = false;
@@ -46,6 +50,15 @@ void buildWeights(float sharpness, float *weights)
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
             weights[(dy + 1) * 3 + dx + 1] = std::exp(-q * (float)(dx * dx + dy * dy)) * 1.5259022e-05f;
+}
+
+// The luminance the neighbours are compared on: the value the global-weight
+// luminance plane (MP_JobLuminancePlane) holds for the pixel, worked out
+// where it is needed instead of in a pass of its own over the image.
+inline int morphLum(const SMorphBlock &b, const uint16_t *rgb)
+{
+    const uint32_t l = (b.lumWeights[0] * rgb[0] + b.lumWeights[1] * rgb[1] + b.lumWeights[2] * rgb[2]) >> 14;
+    return (int)(l < 65535u ? l : 65535u);
 }
 
 // The result of one pixel from its window sums: the weighted mean of the
@@ -79,11 +92,11 @@ void edgePixel(const SMorphBlock &b, int y, int x)
         cols[0] = b.panorama ? MP_OpWindowColumn(-1, w, true) : -1;
     if (x == w - 1)
         cols[2] = b.panorama ? MP_OpWindowColumn(w, w, true) : -1;
-    // The pixel's own luminance from the same plane its neighbours are
-    // measured on: a float sum of the record's weights lies up to a step
-    // above the plane's fixed-point value, and a flat area would then find
-    // every neighbour darker than itself.
-    const int a = b.plane[(size_t)y * w + x];
+    // The pixel's own luminance in the same fixed point its neighbours are
+    // measured in: a float sum of the record's weights lies up to a step
+    // above the fixed-point value, and a flat area would then find every
+    // neighbour darker than itself.
+    const int a = morphLum(b, b.source + ((size_t)y * w + x) * 3);
     float W = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
     for (int r = 0; r < 3; ++r) {
         if (rows[r] < 0)
@@ -92,10 +105,10 @@ void edgePixel(const SMorphBlock &b, int y, int x)
         for (int k = 0; k < 3; ++k) {
             if (cols[k] < 0)
                 continue;
-            const int n = b.plane[rowStart + cols[k]];
+            const uint16_t *q = b.source + (rowStart + cols[k]) * 3;
+            const int n = morphLum(b, q);
             const bool taken = Dilate ? n > a : n < a;
             const float wt = taken ? b.weights[r * 3 + k] : 0.0f;
-            const uint16_t *q = b.source + (rowStart + cols[k]) * 3;
             W += wt;
             sr += wt * q[0];
             sg += wt * q[1];
@@ -110,16 +123,16 @@ void edgePixel(const SMorphBlock &b, int y, int x)
 template <bool Dilate>
 inline void innerPixel(const SMorphBlock &b, size_t centre, int w)
 {
-    const int a = b.plane[centre];
+    const int a = morphLum(b, b.source + centre * 3);
     float W = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
     for (int r = 0; r < 3; ++r) {
         const size_t rowStart = centre + (size_t)((r - 1) * w);
         for (int k = 0; k < 3; ++k) {
             const size_t i = rowStart + (size_t)(k - 1);
-            const int n = b.plane[i];
+            const uint16_t *q = b.source + i * 3;
+            const int n = morphLum(b, q);
             const bool taken = Dilate ? n > a : n < a;
             const float wt = taken ? b.weights[r * 3 + k] : 0.0f;
-            const uint16_t *q = b.source + i * 3;
             W += wt;
             sr += wt * q[0];
             sg += wt * q[1];
@@ -161,10 +174,9 @@ __attribute__((always_inline, target("avx2"))) inline void morphSplitRow(const S
                                                                          int count, SMorphRowPlane &r)
 {
     const size_t first = (size_t)y * b.width + (size_t)(x0 - 1);
-    const uint16_t *lum = b.plane + first;
     const uint16_t *rgb = b.source + first * 3;
     for (int j = 0; j < count + 2; ++j) {
-        r.lum[j] = lum[j];
+        r.lum[j] = morphLum(b, rgb + 3 * j);
         r.channel[0][j] = (float)rgb[3 * j];
         r.channel[1][j] = (float)rgb[3 * j + 1];
         r.channel[2][j] = (float)rgb[3 * j + 2];
@@ -242,6 +254,222 @@ __attribute__((target("avx2"))) void morphInnerRowsAvx2(const SMorphBlock &b, in
         }
     }
 }
+// The eight-lane pass again with sixteen lanes (AVX-512), the same float
+// steps in the same order per lane, so the same bytes. Two savings on top of
+// the width: a row plane also holds each channel times the edge weight and
+// times the corner weight (the window's products, formed once per image row
+// instead of once for each of the eight windows that read a pixel), and the
+// centre is left out of the sums (it is never darker or brighter than
+// itself, so it adds +0 there, which changes no sum). The split into planes
+// and the interleaving of the results are word permutes, not pixel loops.
+// GCC 12's AVX-512 header seeds its shifts and inserts with a deliberately
+// uninitialised register, which -Wmaybe-uninitialized reports once inlined.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+struct alignas(64) SMorphRowPlane16
+{
+    int32_t lum[kMorphSpan + 2];
+    float channel[3][kMorphSpan + 2];
+    float edge[3][kMorphSpan + 2];   // channel * weight of a side neighbour
+    float corner[3][kMorphSpan + 2]; // channel * weight of a corner neighbour
+};
+
+// Word indices of a two-source permute over 48 interleaved words (the second
+// source holds words 32 .. 47): red then green of sixteen pixels, blue; and
+// back, from red and green in one register and blue in the other.
+struct SMorphPermutes
+{
+    alignas(64) int16_t redGreen[32];
+    alignas(64) int16_t blue[32];
+    alignas(64) int16_t outLow[32];
+    alignas(64) int16_t outHigh[32];
+    SMorphPermutes()
+    {
+        for (int i = 0; i < 16; ++i) {
+            redGreen[i] = (int16_t)(3 * i);
+            redGreen[16 + i] = (int16_t)(3 * i + 1);
+            blue[i] = (int16_t)(3 * i + 2);
+            blue[16 + i] = 0;
+        }
+        // Word w of the interleaved output is channel w % 3 of pixel w / 3.
+        const auto source = [](int w) { return (int16_t)((w % 3) * 16 + w / 3); };
+        for (int w = 0; w < 32; ++w) {
+            outLow[w] = source(w);
+            outHigh[w] = w < 16 ? source(32 + w) : 0;
+        }
+    }
+};
+const SMorphPermutes kMorphPermutes;
+
+// One pixel of a row plane: column j from the pixel's three values.
+__attribute__((always_inline)) inline void morphPlanePixel16(const SMorphBlock &b, const uint16_t *rgb, int j,
+                                                             SMorphRowPlane16 &r)
+{
+    r.lum[j] = morphLum(b, rgb);
+    for (int c = 0; c < 3; ++c) {
+        const float v = (float)rgb[c];
+        r.channel[c][j] = v;
+        r.edge[c][j] = b.weights[1] * v;
+        r.corner[c][j] = b.weights[0] * v;
+    }
+}
+
+// The planes of image row y's columns x0 - 1 .. x0 + count.
+__attribute__((target("avx2,avx512f,avx512bw"))) void morphSplitRow16(const SMorphBlock &b, int y, int x0, int count,
+                                                                      SMorphRowPlane16 &r)
+{
+    const size_t first = (size_t)y * b.width + (size_t)(x0 - 1);
+    const uint16_t *rgb = b.source + first * 3;
+    const __m512i redGreen = _mm512_load_si512(kMorphPermutes.redGreen);
+    const __m512i blue = _mm512_load_si512(kMorphPermutes.blue);
+    const __m512 edge = _mm512_set1_ps(b.weights[1]), corner = _mm512_set1_ps(b.weights[0]);
+    const __m512i lumWeights[3] = {_mm512_set1_epi32((int)b.lumWeights[0]), _mm512_set1_epi32((int)b.lumWeights[1]),
+                                   _mm512_set1_epi32((int)b.lumWeights[2])};
+    const __m512i white = _mm512_set1_epi32(65535);
+    const int n = count + 2;
+    int j = 0;
+    for (; j + 16 <= n; j += 16) {
+        const uint16_t *p = rgb + 3 * (size_t)j;
+        const __m512i low = _mm512_loadu_si512(p);
+        const __m512i high = _mm512_zextsi256_si512(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 32)));
+        const __m512i rg = _mm512_permutex2var_epi16(low, redGreen, high);
+        const __m512i bk = _mm512_permutex2var_epi16(low, blue, high);
+        const __m512i values[3] = {_mm512_cvtepu16_epi32(_mm512_castsi512_si256(rg)),
+                                   _mm512_cvtepu16_epi32(_mm512_extracti64x4_epi64(rg, 1)),
+                                   _mm512_cvtepu16_epi32(_mm512_castsi512_si256(bk))};
+        // morphLum: the products stay below 2^30 each and their sum below
+        // 2^32, so unsigned 32-bit lanes hold it as the pixel loop does.
+        __m512i lum = _mm512_mullo_epi32(lumWeights[0], values[0]);
+        lum = _mm512_add_epi32(lum, _mm512_mullo_epi32(lumWeights[1], values[1]));
+        lum = _mm512_add_epi32(lum, _mm512_mullo_epi32(lumWeights[2], values[2]));
+        _mm512_storeu_si512(&r.lum[j], _mm512_min_epu32(_mm512_srli_epi32(lum, 14), white));
+#pragma GCC unroll 3
+        for (int c = 0; c < 3; ++c) {
+            const __m512 v = _mm512_cvtepi32_ps(values[c]);
+            _mm512_storeu_ps(&r.channel[c][j], v);
+            _mm512_storeu_ps(&r.edge[c][j], _mm512_mul_ps(edge, v));
+            _mm512_storeu_ps(&r.corner[c][j], _mm512_mul_ps(corner, v));
+        }
+    }
+    for (; j < n; ++j)
+        morphPlanePixel16(b, rgb + 3 * (size_t)j, j, r);
+}
+
+// A neighbour's share: where it is taken, its weight onto W and its
+// products onto the sums; elsewhere the sums stay as they are (the pixel
+// loop adds +0 there).
+// The sums are separate values, not an array indexed in a loop: GCC keeps
+// such an array on the stack, and every add then waits for a store.
+template <bool Dilate>
+__attribute__((always_inline, target("avx2,avx512f,avx512bw"))) inline void
+morphTake16(const SMorphRowPlane16 &row, bool corner, int at, __m512i a, __m512 weight, __m512 &W, __m512 &sr,
+            __m512 &sg, __m512 &sb)
+{
+    const __m512i n = _mm512_loadu_si512(&row.lum[at]);
+    const __mmask16 taken = Dilate ? _mm512_cmpgt_epi32_mask(n, a) : _mm512_cmplt_epi32_mask(n, a);
+    const float(*products)[kMorphSpan + 2] = corner ? row.corner : row.edge;
+    W = _mm512_mask_add_ps(W, taken, W, weight);
+    sr = _mm512_mask_add_ps(sr, taken, sr, _mm512_loadu_ps(&products[0][at]));
+    sg = _mm512_mask_add_ps(sg, taken, sg, _mm512_loadu_ps(&products[1][at]));
+    sb = _mm512_mask_add_ps(sb, taken, sb, _mm512_loadu_ps(&products[2][at]));
+}
+
+// writePixel's formula for one channel of sixteen pixels: the sample where
+// some neighbour was taken, else the channel value cv itself.
+__attribute__((always_inline, target("avx2,avx512f,avx512bw"))) inline __m256i
+morphChannel16(__m512 sum, __m512 cv, __m512 inv, __m512 curve, __m512 rest, __m512 e, __m512 keep, __mmask16 some)
+{
+    const __m512 zero = _mm512_setzero_ps(), top = _mm512_set1_ps(65535.0f);
+    const __m512 mean = _mm512_mul_ps(_mm512_mul_ps(sum, inv), curve);
+    const __m512 v =
+        _mm512_add_ps(_mm512_mul_ps(_mm512_add_ps(_mm512_mul_ps(rest, cv), mean), e), _mm512_mul_ps(keep, cv));
+    // MP_OpToSample16: above 0 and below 65535 truncated, NaN to 0.
+    const __m512i below =
+        _mm512_mask_mov_epi32(_mm512_set1_epi32(65535), _mm512_cmp_ps_mask(v, top, _CMP_LT_OQ), _mm512_cvttps_epi32(v));
+    const __m512i sample = _mm512_maskz_mov_epi32(_mm512_cmp_ps_mask(v, zero, _CMP_GT_OQ), below);
+    return _mm512_cvtepi32_epi16(_mm512_mask_mov_epi32(_mm512_cvttps_epi32(cv), some, sample));
+}
+
+// Inner pixels x0 .. x0 + count - 1 of row y from the planes of its window
+// rows (above, the row, below).
+template <bool Dilate>
+__attribute__((target("avx2,avx512f,avx512bw"))) void morphInnerSpan16(const SMorphBlock &b, int y, int x0, int count,
+                                                                       const SMorphRowPlane16 *const window[3])
+{
+    const int w = b.width;
+    const __m512 zero = _mm512_setzero_ps(), one = _mm512_set1_ps(1.0f);
+    const __m512 e = _mm512_set1_ps(b.strength), keep = _mm512_sub_ps(one, e);
+    const __m512 edgeWeight = _mm512_set1_ps(b.weights[1]), cornerWeight = _mm512_set1_ps(b.weights[0]);
+    const __m512i outLow = _mm512_load_si512(kMorphPermutes.outLow);
+    const __m512i outHigh = _mm512_load_si512(kMorphPermutes.outHigh);
+    const size_t centre0 = (size_t)y * w + (size_t)x0;
+    int j = 0;
+    for (; j + 16 <= count; j += 16) {
+        // The sums over the window, neighbour by neighbour in the pixel
+        // loop's order, the centre left out.
+        const __m512i a = _mm512_loadu_si512(&window[1]->lum[j + 1]);
+        __m512 W = zero, sr = zero, sg = zero, sb = zero;
+        morphTake16<Dilate>(*window[0], true, j, a, cornerWeight, W, sr, sg, sb);
+        morphTake16<Dilate>(*window[0], false, j + 1, a, edgeWeight, W, sr, sg, sb);
+        morphTake16<Dilate>(*window[0], true, j + 2, a, cornerWeight, W, sr, sg, sb);
+        morphTake16<Dilate>(*window[1], false, j, a, edgeWeight, W, sr, sg, sb);
+        morphTake16<Dilate>(*window[1], false, j + 2, a, edgeWeight, W, sr, sg, sb);
+        morphTake16<Dilate>(*window[2], true, j, a, cornerWeight, W, sr, sg, sb);
+        morphTake16<Dilate>(*window[2], false, j + 1, a, edgeWeight, W, sr, sg, sb);
+        morphTake16<Dilate>(*window[2], true, j + 2, a, cornerWeight, W, sr, sg, sb);
+        // writePixel per lane.
+        const __m512 curve = _mm512_i32gather_ps(a, MP_CurveLut, 4);
+        const __m512 rest = _mm512_sub_ps(one, curve), inv = _mm512_div_ps(one, W);
+        const __mmask16 some = _mm512_cmp_ps_mask(W, zero, _CMP_GT_OQ);
+        const SMorphRowPlane16 &centre = *window[1];
+        const __m256i red = morphChannel16(sr, _mm512_loadu_ps(&centre.channel[0][j + 1]), inv, curve, rest, e, keep, some);
+        const __m256i green =
+            morphChannel16(sg, _mm512_loadu_ps(&centre.channel[1][j + 1]), inv, curve, rest, e, keep, some);
+        const __m256i blue =
+            morphChannel16(sb, _mm512_loadu_ps(&centre.channel[2][j + 1]), inv, curve, rest, e, keep, some);
+        const __m512i rg = _mm512_inserti64x4(_mm512_castsi256_si512(red), green, 1);
+        const __m512i bk = _mm512_castsi256_si512(blue);
+        uint16_t *t = b.target + (centre0 + (size_t)j) * 3;
+        _mm512_storeu_si512(t, _mm512_permutex2var_epi16(rg, outLow, bk));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(t + 32),
+                            _mm512_castsi512_si256(_mm512_permutex2var_epi16(rg, outHigh, bk)));
+    }
+    for (; j < count; ++j)
+        innerPixel<Dilate>(b, centre0 + (size_t)j, w);
+}
+
+template <bool Dilate>
+__attribute__((target("avx2,avx512f,avx512bw"))) void morphInnerRows16(const SMorphBlock &b, int yBegin, int yEnd)
+{
+    const int w = b.width;
+    SMorphRowPlane16 ring[3];
+    for (int x0 = 1; x0 < w - 1; x0 += kMorphSpan) {
+        const int count = std::min(kMorphSpan, w - 1 - x0);
+        morphSplitRow16(b, yBegin - 1, x0, count, ring[(yBegin - 1) % 3]);
+        morphSplitRow16(b, yBegin, x0, count, ring[yBegin % 3]);
+        for (int y = yBegin; y < yEnd; ++y) {
+            morphSplitRow16(b, y + 1, x0, count, ring[(y + 1) % 3]);
+            const SMorphRowPlane16 *const window[3] = {&ring[(y - 1) % 3], &ring[y % 3], &ring[(y + 1) % 3]};
+            morphInnerSpan16<Dilate>(b, y, x0, count, window);
+            // The next span's result lines of this row, fetched for writing
+            // while the rest of the span runs: the span walk stores a few
+            // lines per row, too few for the processor's own prefetch, and
+            // each store would otherwise wait for its line.
+            const int next = x0 + kMorphSpan;
+            if (next < w - 1) {
+                const char *line = reinterpret_cast<const char *>(b.target + ((size_t)y * w + (size_t)next) * 3);
+                const int bytes = std::min(kMorphSpan, w - 1 - next) * 6;
+                for (int o = 0; o < bytes + 63; o += 64)
+                    _mm_prefetch(line + o, _MM_HINT_ET0);
+            }
+        }
+    }
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 #endif
 
 template <bool Dilate>
@@ -264,6 +492,10 @@ void passRows(const MP_Job &job)
     if (!inner)
         return;
 #if defined(__x86_64__)
+    if (MP_UseAvx512()) {
+        morphInnerRows16<Dilate>(b, innerBegin, innerEnd);
+        return;
+    }
     if (MP_UseAvx2()) {
         morphInnerRowsAvx2<Dilate>(b, innerBegin, innerEnd);
         return;
@@ -313,15 +545,25 @@ int MP_runMorphKernel(MP_JobWorker rows, int width, int height, const uint16_t *
     b.width = width;
     b.height = height;
     b.panorama = MP_UI_GetPanoramaMode() != 0;
+    b.lumWeights[0] = MP_LuminanceFixedWeight(params->lumr);
+    b.lumWeights[1] = MP_LuminanceFixedWeight(params->lumg);
+    b.lumWeights[2] = MP_LuminanceFixedWeight(params->lumb);
     buildWeights(MP_OpSliderFraction(*params, 1), b.weights);
     MP_OpReadCombo(b, *params, kMorphFrameComboRow);
 
-    // 2. Luminance plane, pass image and the result image (scratch).
+    // 2. The result image (scratch) and, where two or more passes work, the
+    // pass image they take turns with; a single working pass never writes
+    // it. The neighbours' luminance is worked out by the passes themselves
+    // (morphLum).
     const size_t pixels = (size_t)width * (size_t)height;
-    MP_WorkBlock plane(pixels * sizeof(uint16_t));
-    MP_WorkBlock passImage(pixels * 6);
+    int working = 0;
+    for (int k = 0; k < passes; ++k)
+        working += strengths[k] > 0.0f ? 1 : 0;
+    MP_WorkBlock passImage;
+    if (working >= 2 && !passImage.acquire(pixels * 6))
+        return MP_OUTOFMEMORY;
     auto *result = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 6));
-    if (!plane || !passImage || !result)
+    if (!result)
         return MP_OUTOFMEMORY;
 
     // 3. Geometry sets of the final blend.
@@ -354,10 +596,8 @@ int MP_runMorphKernel(MP_JobWorker rows, int width, int height, const uint16_t *
         // A pass of strength 0 gives back its input exactly (c * 1 + x * 0):
         // the last pass at a whole radius costs nothing.
         if (strengths[k] > 0.0f) {
-            MP_runLuminancePlane(MP_JobLuminancePlane, width, height, input, plane.as<uint16_t>(), nullptr, params);
             if (k == lastPass && !blend && input != destination)
                 output = destination;
-            b.plane = plane.as<uint16_t>();
             b.strength = strengths[k];
             b.source = input;
             b.target = output;

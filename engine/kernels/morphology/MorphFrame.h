@@ -8,8 +8,8 @@
 #include <cstdint>
 
 // One pass of erosion (dilate false) or dilation over rows y_begin .. y_end - 1
-// of the job's block: reads the pass image and its luminance plane, writes
-// the result image.
+// of the job's block: reads the pass image (its luminance worked out on the
+// way), writes the result image.
 void MP_MorphPassRows(const MP_Job &job, bool dilate);
 
 // The driver of both: `rows` is the pass worker of the operator.

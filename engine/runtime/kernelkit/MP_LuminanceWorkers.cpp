@@ -15,14 +15,6 @@
 
 namespace
 {
-// A record's weight in 14-bit fixed point, limited to 0..1 (NaN counts as 0):
-// weights come from preset files, and three of them at 1 keep the unsigned sum
-// below 2^32.
-uint32_t fixedWeight(float weight)
-{
-    return (uint32_t)(MP_ClampF(weight == weight ? weight : 0.0f, 0.0f, 1.0f) * 16384.0f);
-}
-
 void globalWeightPlane(const MP_Job &job)
 {
     const MP_LuminanceJobBlock &b = job.blockAs<MP_LuminanceJobBlock>();
@@ -30,9 +22,9 @@ void globalWeightPlane(const MP_Job &job)
     const size_t end = (size_t)job.y_end * b.width;
     const uint16_t *src = b.source;
     uint16_t *out = b.output;
-    const uint32_t wr = fixedWeight(job.params->lumr);
-    const uint32_t wg = fixedWeight(job.params->lumg);
-    const uint32_t wb = fixedWeight(job.params->lumb);
+    const uint32_t wr = MP_LuminanceFixedWeight(job.params->lumr);
+    const uint32_t wg = MP_LuminanceFixedWeight(job.params->lumg);
+    const uint32_t wb = MP_LuminanceFixedWeight(job.params->lumb);
     for (size_t i = first; i < end; ++i) {
         // Weights summing above 1 give more than full white: capped.
         const uint32_t l = (wr * src[3 * i] + wg * src[3 * i + 1] + wb * src[3 * i + 2]) >> 14;
@@ -40,6 +32,14 @@ void globalWeightPlane(const MP_Job &job)
     }
 }
 } // namespace
+
+// A record's weight in 14-bit fixed point, limited to 0..1 (NaN counts as 0):
+// weights come from preset files, and three of them at 1 keep the unsigned sum
+// below 2^32.
+uint32_t MP_LuminanceFixedWeight(float weight)
+{
+    return (uint32_t)(MP_ClampF(weight == weight ? weight : 0.0f, 0.0f, 1.0f) * 16384.0f);
+}
 
 void MP_calcLuminancePlaneBand(MP_Job job)
 {

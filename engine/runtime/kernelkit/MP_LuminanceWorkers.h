@@ -36,6 +36,11 @@ void MP_calcLuminancePlaneBand(MP_Job job);
 // the per-pixel luminance option says.
 void MP_JobLuminancePlane(MP_Job job);
 
+// A record weight in the plane's 14-bit fixed point: trunc(weight 16384)
+// with the weight limited to 0..1 (NaN as 0), for a kernel that measures the
+// plane's values on the fly instead of storing the plane.
+uint32_t MP_LuminanceFixedWeight(float weight);
+
 // Runs a plane job (MP_calcLuminancePlaneBand or MP_JobLuminancePlane) over
 // the whole height in engine-thread-count bands and waits: `plane` (width x
 // height 16-bit values) from the RGB16 `source`.

@@ -185,15 +185,23 @@ TEST_F(DeNoiseMedian, PartialShareAndBlendedWorkerFollowTheMix)
 TEST_F(DeNoiseMedian, AvxAndBaselineRowsWriteTheSameBytes)
 {
     // An odd width past one chunk of the row; the plain median and the mixed
-    // form under a curve, both in the plain worker.
+    // form under a curve, both in the plain worker; the AVX2 rows and, where
+    // the processor has it, the AVX-512 rows.
     if (!MP_CpuHasAvx2())
         GTEST_SKIP() << "no AVX2 on this processor";
     const ImageRGB16 src = testsupport::MakeNoiseRGB16(301, 9, 23);
-    for (const auto &record : {Record(1.0f), Record(0.6f, kRawMidtones)}) {
-        MP_SetAvx2Allowed(false);
-        const ImageRGB16 baseline = Apply(src, *record);
-        MP_SetAvx2Allowed(true);
-        EXPECT_TRUE(testsupport::ImagesNear(baseline, Apply(src, *record), 0));
+    for (bool wide : {false, true}) {
+        if (wide && !MP_CpuHasAvx512())
+            continue;
+        SCOPED_TRACE(wide ? "AVX-512" : "AVX2");
+        for (const auto &record : {Record(1.0f), Record(0.6f, kRawMidtones)}) {
+            MP_SetAvx2Allowed(false);
+            const ImageRGB16 baseline = Apply(src, *record);
+            MP_SetAvx2Allowed(true);
+            MP_SetAvx512Allowed(wide);
+            EXPECT_TRUE(testsupport::ImagesNear(baseline, Apply(src, *record), 0));
+            MP_SetAvx512Allowed(true);
+        }
     }
 }
 
@@ -207,7 +215,7 @@ TEST_F(DeNoiseMedian, RowPairsAtEveryThreadCountInAndOutOfPlaceGiveTheBaselineBy
     const struct
     {
         int width, height;
-    } sizes[] = {{301, 37}, {7, 1}, {5, 2}, {2, 3}};
+    } sizes[] = {{301, 37}, {7, 1}, {5, 2}, {2, 3}, {1, 5}}; // one column: its own left and right neighbour
     const int savedThreads = MP_UI_GetThreadCount();
     for (const auto &size : sizes)
         for (const auto &record : {Record(1.0f), Record(0.6f, kRawMidtones), Record(0.6f, kFlat, 80.0f)}) {
@@ -218,17 +226,21 @@ TEST_F(DeNoiseMedian, RowPairsAtEveryThreadCountInAndOutOfPlaceGiveTheBaselineBy
             MP_SetAvx2Allowed(false);
             const ImageRGB16 baseline = Apply(src, *record);
             MP_SetAvx2Allowed(true);
-            for (int threads : {1, 3, 8}) {
-                SCOPED_TRACE(testing::Message() << threads << " threads");
-                MP_UI_SetThreadCount(threads);
-                EXPECT_TRUE(testsupport::ImagesNear(baseline, Apply(src, *record), 0));
-                ImageRGB16 inPlace = src;
-                MP_Params params = *record;
-                ASSERT_EQ(MP_calcPixelDeNoiseMedian(src.width, src.height, inPlace.data(), inPlace.data(), 6, 6,
-                                                    &params),
-                          MP_SUCCESS);
-                EXPECT_TRUE(testsupport::ImagesNear(baseline, inPlace, 0));
-            }
+            // The AVX2 rows and the AVX-512 ones where the processor has them.
+            for (bool wide : {false, true})
+                for (int threads : {1, 3, 8}) {
+                    SCOPED_TRACE(testing::Message() << threads << " threads" << (wide ? ", AVX-512" : ""));
+                    MP_SetAvx512Allowed(wide);
+                    MP_UI_SetThreadCount(threads);
+                    EXPECT_TRUE(testsupport::ImagesNear(baseline, Apply(src, *record), 0));
+                    ImageRGB16 inPlace = src;
+                    MP_Params params = *record;
+                    ASSERT_EQ(MP_calcPixelDeNoiseMedian(src.width, src.height, inPlace.data(), inPlace.data(), 6, 6,
+                                                        &params),
+                              MP_SUCCESS);
+                    EXPECT_TRUE(testsupport::ImagesNear(baseline, inPlace, 0));
+                }
+            MP_SetAvx512Allowed(true);
         }
     MP_UI_SetThreadCount(savedThreads);
 }

@@ -164,19 +164,36 @@ TEST_F(MorphologyTest, OnePassMatchesTheReference)
 
 TEST_F(MorphologyTest, EightPixelLanesGiveTheBytesOfThePixelLoop)
 {
-    // 45 columns: five spans of eight inner pixels and a tail of three; a
-    // noisy picture takes and leaves neighbours in every pattern. Two passes
-    // at half strength, a mask below 1: every term of the formula counts.
+    // 45 columns: five spans of eight inner pixels and a tail of three (two
+    // steps of sixteen and a tail of eleven); a noisy picture takes and
+    // leaves neighbours in every pattern. Two passes at half strength, a
+    // mask below 1: every term of the formula counts.
     const ImageRGB16 source = testsupport::MakeNoiseRGB16(45, 13, 29);
-    for (bool dilate : {false, true}) {
-        SCOPED_TRACE(dilate ? "dilation" : "erosion");
-        const auto params = MorphRecord(0.15f, 0.3f, 0.6f);
-        const Driver driver = dilate ? MP_calcPixelDilate : MP_calcPixelErode;
-        MP_SetAvx2Allowed(false);
-        const ImageRGB16 scalar = Apply(driver, source, *params);
-        MP_SetAvx2Allowed(true);
-        EXPECT_TRUE(testsupport::ImagesNear(scalar, Apply(driver, source, *params), 0));
-    }
+    const struct
+    {
+        bool wide;
+        float lumWeight; // 0: the usual luminance weights
+        const char *why;
+    } cases[] = {
+        {false, 0.0f, "eight lanes"},
+        {true, 0.0f, "sixteen lanes, where the processor has AVX-512"},
+        {false, 0.9f, "eight lanes, weights summing above 1: bright pixels' luminance capped at white, ties"},
+        {true, 0.9f, "sixteen lanes, the capped luminance"},
+    };
+    for (const auto &c : cases)
+        for (bool dilate : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.why << (dilate ? ", dilation" : ", erosion"));
+            auto params = MorphRecord(0.15f, 0.3f, 0.6f);
+            if (c.lumWeight > 0.0f)
+                params->lumr = params->lumg = params->lumb = c.lumWeight;
+            const Driver driver = dilate ? MP_calcPixelDilate : MP_calcPixelErode;
+            MP_SetAvx2Allowed(false);
+            const ImageRGB16 scalar = Apply(driver, source, *params);
+            MP_SetAvx2Allowed(true);
+            MP_SetAvx512Allowed(c.wide);
+            EXPECT_TRUE(testsupport::ImagesNear(scalar, Apply(driver, source, *params), 0));
+            MP_SetAvx512Allowed(true);
+        }
 }
 
 TEST_F(MorphologyTest, LanesAtEveryThreadCountInAndOutOfPlaceGiveTheBytesOfThePixelLoop)
