@@ -3,9 +3,10 @@
 // growth itself runs on one thread and only marks the region map, and the
 // heights are written in row chunks after it. Ray casting sends rays
 // outwards whose energy falls with distance and drains faster across edges;
-// rays run in chunks on the pool and meet near the centre, so every cell
-// keeps the maximum of all rays by an atomic maximum, and the stamp is the
-// same at any thread count.
+// rays run in sectors on the pool and meet near the centre, so every cell
+// keeps the maximum of all rays, by an atomic maximum where rays of several
+// sectors reach it and a plain one where only its own sector's thread does;
+// the stamp is the same at any thread count.
 #include "engine/masks/MP_BrushWorkspace.h"
 
 #include "engine/runtime/core/MP_DeviceSettings.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -26,6 +28,8 @@ struct SRayBlock : KernelJobBlock
 {
     SBrushShape shape;
     int rays = 6;
+    int phase = 0;           // the sectors 2j + phase run together
+    int plainFrom = INT_MAX; // the first step whose cells no other sector of the phase reaches
 };
 
 // Region map rows [y_begin, y_end): cells beyond the brush circle are
@@ -154,18 +158,31 @@ inline void raiseFootprint(int cx, int cy, uint16_t v)
     raiseCell(i + BrushShapesN, v);
 }
 
-// The rays of a chunk. Chunks go out on demand, and chunks handed out
-// together would be neighbours sharing the cells between them; so chunk j
-// takes the rays of block (j mod S) x P + j / S, with S sectors of P blocks:
-// chunks running at the same time lie in different sectors. Which rays a
-// thread takes never changes a cell (every cell keeps the maximum).
-constexpr int kRayChunk = 8;    // rays per block
-constexpr int kRaySectors = 16; // S
-
-int rayBlockOfChunk(int chunk, int blocksPerSector)
+// The same for cells only this thread reaches: a plain maximum, without the
+// locked compare-exchange that costs more than the rest of a step.
+inline void raisePlainCell(int index, uint16_t v)
 {
-    return (chunk % kRaySectors) * blocksPerSector + chunk / kRaySectors;
+    if (v > MP_BrushStamp[index])
+        MP_BrushStamp[index] = v;
 }
+
+inline void raisePlainFootprint(int cx, int cy, uint16_t v)
+{
+    const int i = cy * BrushShapesN + cx;
+    raisePlainCell(i, v);
+    raisePlainCell(i - BrushShapesN, v);
+    raisePlainCell(i - 1, v);
+    raisePlainCell(i + 1, v);
+    raisePlainCell(i + BrushShapesN, v);
+}
+
+// The rays run in kRaySectors sectors of consecutive rays, the even sectors
+// together and then the odd ones, one sector per chunk. Two sectors of a
+// phase have a whole sector between them, so beyond a few dozen pixels from
+// the centre no cell lies near rays of both (see MP_CastBrushRays): there a
+// sector's cells are its thread's alone and take a plain maximum, and only
+// nearer the centre, where all rays meet, the atomic one.
+constexpr int kRaySectors = 64;
 
 // One ray, numbered i of the block's count.
 void castRay(const SRayBlock &b, int i)
@@ -192,11 +209,14 @@ void castRay(const SRayBlock &b, int i)
     // 3. Steps while energy is left. The loss is truncated, so a ray may
     // take a few steps more than its length; it ends where its footprint
     // would leave the window.
-    for (;;) {
+    for (int step = 0;; ++step) {
         const int cx = px >> 16, cy = py >> 16;
         if (cx < 1 || cx > BrushShapesN - 2 || cy < 1 || cy > BrushShapesN - 2)
             break;
-        raiseFootprint(cx, cy, (uint16_t)((E * W) >> 14));
+        if (step < b.plainFrom)
+            raiseFootprint(cx, cy, (uint16_t)((E * W) >> 14));
+        else
+            raisePlainFootprint(cx, cy, (uint16_t)((E * W) >> 14));
         const int k = edges[cy * BrushShapesN + cx] - s.T;
         if (k > 0)
             E -= attenuation[k];
@@ -208,16 +228,14 @@ void castRay(const SRayBlock &b, int i)
     }
 }
 
-// Chunks [y_begin, y_end) of rays.
-void rayChunks(MP_Job job)
+// Sectors 2j + phase for j in [y_begin, y_end).
+void raySectors(MP_Job job)
 {
     const SRayBlock &b = job.blockAs<SRayBlock>();
-    const int blocks = (b.rays + kRayChunk - 1) / kRayChunk;
-    const int blocksPerSector = (blocks + kRaySectors - 1) / kRaySectors;
-    for (int chunk = job.y_begin; chunk < job.y_end; ++chunk) {
-        const int block = rayBlockOfChunk(chunk, blocksPerSector);
-        const int end = std::min(b.rays, (block + 1) * kRayChunk);
-        for (int i = block * kRayChunk; i < end; ++i)
+    for (int j = job.y_begin; j < job.y_end; ++j) {
+        const int sector = 2 * j + b.phase;
+        const int end = (int)((int64_t)(sector + 1) * b.rays / kRaySectors);
+        for (int i = (int)((int64_t)sector * b.rays / kRaySectors); i < end; ++i)
             castRay(b, i);
     }
 }
@@ -270,14 +288,26 @@ void MP_GrowBrushRegion(const SBrushShape &shape)
 
 void MP_CastBrushRays(const SBrushShape &shape)
 {
-    // 1. An empty stamp; the rays in chunks.
+    // 1. An empty stamp; the rays in sectors.
     SRayBlock b;
     b.shape = shape;
     b.rays = (int)((float)shape.R * 6.2831855f);
     MP_Job job;
     job.block = &b;
     MP_RunRowChunksDefault(clearStampRows, job, BrushShapesN);
-    const int blocks = (b.rays + kRayChunk - 1) / kRayChunk;
-    const int chunks = kRaySectors * ((blocks + kRaySectors - 1) / kRaySectors);
-    MP_RunRowChunks(rayChunks, job, chunks, 1, MP_UI_GetThreadCount());
+    // Where a sector's cells are its own. A footprint cell lies within
+    // 2.5 pixels of its ray's line (the truncated cell plus one neighbour),
+    // and a step k at least k - 2.5 pixels from the centre. Two rays of one
+    // phase are at least `gap` apart: the sector between them and one ray
+    // spacing, less what truncating each ray's end to whole pixels turns it
+    // (below 2 / R each). A cell d pixels out within 2.5 pixels of both would
+    // need 2 asin(2.5 / d) >= gap; from the step below, d is beyond that.
+    const float gap = (float)(b.rays / kRaySectors + 1) * 6.2831855f / (float)b.rays - 4.0f / (float)shape.R;
+    if (gap > 0.0f)
+        b.plainFrom = 3 + (int)std::ceil(3.0f / std::sin(std::min(gap * 0.5f, 1.5f)));
+    // The even sectors, then the odd ones.
+    for (int phase = 0; phase < 2; ++phase) {
+        b.phase = phase;
+        MP_RunRowChunks(raySectors, job, kRaySectors / 2, 1, MP_UI_GetThreadCount());
+    }
 }
