@@ -1,15 +1,21 @@
 // The two brush shapes. Region growing spreads a paraboloid from the centre
-// one generation at a time and stops where edges reach the threshold. Ray
-// casting sends rays outwards whose energy falls with distance and drains
-// faster across edges; rays run in bands and meet near the centre, so every
-// cell keeps the maximum of all rays by an atomic maximum, and the stamp is
-// the same at any thread count.
+// one generation at a time and stops where edges reach the threshold; the
+// growth itself runs on one thread and only marks the region map, and the
+// heights are written in row chunks after it. Ray casting sends rays
+// outwards whose energy falls with distance and drains faster across edges;
+// rays run in sectors on the pool and meet near the centre, so every cell
+// keeps the maximum of all rays, by an atomic maximum where rays of several
+// sectors reach it and a plain one where only its own sector's thread does;
+// the stamp is the same at any thread count.
 #include "engine/masks/MP_BrushWorkspace.h"
 
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -22,12 +28,14 @@ struct SRayBlock : KernelJobBlock
 {
     SBrushShape shape;
     int rays = 6;
+    int phase = 0;           // the sectors 2j + phase run together
+    int plainFrom = INT_MAX; // the first step whose cells no other sector of the phase reaches
 };
 
-// Region map rows [y_begin, y_end), with the stamp's rows cleared: cells
-// beyond the brush circle are closed, and so are cells whose edge reaches the
-// threshold, so that the growth, which runs on one thread, tests one byte per
-// neighbour. Which cells it takes, and in which order, is unchanged.
+// Region map rows [y_begin, y_end): cells beyond the brush circle are
+// closed, and so are cells whose edge reaches the threshold, so that the
+// growth, which runs on one thread, tests one byte per neighbour. Which cells
+// it takes, and in which order, is unchanged.
 void regionRows(MP_Job job)
 {
     const SBrushShape &shape = job.blockAs<SRayBlock>().shape;
@@ -38,11 +46,94 @@ void regionRows(MP_Job job)
         const int dy2 = (r - BrushShapesC) * (r - BrushShapesC);
         for (int c = 0; c < BrushShapesN; ++c)
             out[c] = (c - BrushShapesC) * (c - BrushShapesC) + dy2 > Q || edges[c] >= T ? MP_REGION_OUTSIDE : MP_REGION_FREE;
-        std::memset(MP_BrushStamp + (size_t)r * BrushShapesN, 0, BrushShapesN * sizeof(uint16_t));
     }
 }
 
-// Stamp rows [y_begin, y_end) cleared, in bands rather than by one thread.
+// Half the width of the brush circle's row dy: the largest w with
+// w^2 + dy^2 <= Q, or -1 where the row misses the circle.
+int circleHalfWidth(int Q, int dy)
+{
+    const int rest = Q - dy * dy;
+    if (rest < 0)
+        return -1;
+    int w = (int)std::sqrt((double)rest);
+    while (w * w > rest)
+        --w;
+    while ((w + 1) * (w + 1) <= rest)
+        ++w;
+    return w;
+}
+
+// Stamp rows [y_begin, y_end) from the grown region: a reached cell takes
+// the paraboloid's height, every other cell 0. The height depends on the
+// cell alone, so writing it after the growth gives the bytes the growth
+// would have written. Only cells inside the circle can be reached, and only
+// there is the height computed (beyond it the product could leave int).
+void regionStampRows(MP_Job job)
+{
+    const SBrushShape &shape = job.blockAs<SRayBlock>().shape;
+    const int Q = shape.Q;
+    const float u = shape.opacity * 65535.0f * (1.0f / (float)Q);
+    for (int r = job.y_begin; r < job.y_end; ++r) {
+        uint16_t *out = MP_BrushStamp + (size_t)r * BrushShapesN;
+        const uint8_t *region = MP_BrushWorkspace.region + (size_t)r * BrushShapesN;
+        const int dy = r - BrushShapesC;
+        const int w = std::min(circleHalfWidth(Q, dy), BrushShapesC);
+        const int first = BrushShapesC - w, end = BrushShapesC + w + 1;
+        if (w < 0) {
+            std::memset(out, 0, BrushShapesN * sizeof(uint16_t));
+            continue;
+        }
+        std::memset(out, 0, (size_t)first * sizeof(uint16_t));
+        const int rest = Q - dy * dy;
+        for (int c = first; c < end; ++c) {
+            const int dx = c - BrushShapesC;
+            const uint16_t height = (uint16_t)(int)((float)(rest - dx * dx) * u);
+            out[c] = region[c] == MP_REGION_REACHED ? height : 0;
+        }
+        std::memset(out + end, 0, (size_t)(BrushShapesN - end) * sizeof(uint16_t));
+    }
+}
+
+// A generation's list holds each point as index x 4 + the side it was taken
+// from (the neighbour that took it): that neighbour is reached already, so
+// the point need not test it again. Testing it would take nothing, so the
+// cells taken, and their order, stay those of testing all four.
+enum ERegionSide : int32_t
+{
+    kFromBelow = 0, // taken as the upper neighbour
+    kFromRight = 1, // as the left one
+    kFromLeft = 2,  // as the right one
+    kFromAbove = 3  // as the lower one
+};
+
+// Takes cell j into the next generation if it is free and the list has
+// room; returns the new count.
+inline int takeCell(uint8_t *region, int j, int32_t side, int32_t *list, int taken)
+{
+    if (region[j] != MP_REGION_FREE || taken >= MP_BRUSH_LIST_SIZE)
+        return taken;
+    region[j] = MP_REGION_REACHED;
+    list[taken] = j * 4 + side;
+    return taken + 1;
+}
+
+// The three neighbours a point tests, by the side it was taken from, in the
+// order up, left, right, down.
+struct SRegionTakes
+{
+    int32_t offset[3];
+    int32_t side[3];
+};
+constexpr int32_t kUp = -BrushShapesN, kLeft = -1, kRight = 1, kDown = BrushShapesN;
+constexpr SRegionTakes kRegionTakes[4] = {
+    {{kUp, kLeft, kRight}, {kFromBelow, kFromRight, kFromLeft}},   // from below: not down
+    {{kUp, kLeft, kDown}, {kFromBelow, kFromRight, kFromAbove}},   // from the right: not right
+    {{kUp, kRight, kDown}, {kFromBelow, kFromLeft, kFromAbove}},   // from the left: not left
+    {{kLeft, kRight, kDown}, {kFromRight, kFromLeft, kFromAbove}}, // from above: not up
+};
+
+// Stamp rows [y_begin, y_end) cleared, in chunks rather than by one thread.
 void clearStampRows(MP_Job job)
 {
     std::memset(MP_BrushStamp + (size_t)job.y_begin * BrushShapesN, 0, (size_t)(job.y_end - job.y_begin) * BrushShapesN * sizeof(uint16_t));
@@ -67,112 +158,156 @@ inline void raiseFootprint(int cx, int cy, uint16_t v)
     raiseCell(i + BrushShapesN, v);
 }
 
-// Rays [y_begin, y_end) of the block's count.
-void rayBand(MP_Job job)
+// The same for cells only this thread reaches: a plain maximum, without the
+// locked compare-exchange that costs more than the rest of a step.
+inline void raisePlainCell(int index, uint16_t v)
 {
-    const SRayBlock &b = job.blockAs<SRayBlock>();
+    if (v > MP_BrushStamp[index])
+        MP_BrushStamp[index] = v;
+}
+
+inline void raisePlainFootprint(int cx, int cy, uint16_t v)
+{
+    const int i = cy * BrushShapesN + cx;
+    raisePlainCell(i, v);
+    raisePlainCell(i - BrushShapesN, v);
+    raisePlainCell(i - 1, v);
+    raisePlainCell(i + 1, v);
+    raisePlainCell(i + BrushShapesN, v);
+}
+
+// The rays run in kRaySectors sectors of consecutive rays, the even sectors
+// together and then the odd ones, one sector per chunk. Two sectors of a
+// phase have a whole sector between them, so beyond a few dozen pixels from
+// the centre no cell lies near rays of both (see MP_CastBrushRays): there a
+// sector's cells are its thread's alone and take a plain maximum, and only
+// nearer the centre, where all rays meet, the atomic one.
+constexpr int kRaySectors = 64;
+
+// One ray, numbered i of the block's count.
+void castRay(const SRayBlock &b, int i)
+{
     const SBrushShape &s = b.shape;
     const int W = (int)(s.opacity * 16384.0f);
     const uint16_t *edges = MP_BrushWorkspace.edges;
     const uint16_t *attenuation = MP_BrushWorkspace.attenuation;
-    for (int i = job.y_begin; i < job.y_end; ++i) {
-        // 2. Direction, length and the loss per step.
-        const float theta = (float)i / (float)b.rays * 3.1415927f * 2.0f;
-        const int dx = -(int)(std::sin(theta) * (float)s.R);
-        const int dy = -(int)(std::cos(theta) * (float)s.R);
-        const float L = std::sqrt((float)(dx * dx + dy * dy));
-        int E = 65535;
-        if (L == 0.0f) {
-            // A ray without a direction (only at radius 1) marks the centre
-            // once; its loss per step 65536 / L would not exist.
-            raiseFootprint(BrushShapesC, BrushShapesC, (uint16_t)((E * W) >> 14));
-            continue;
-        }
-        const int stepX = (int)((float)dx / L * 65536.0f), stepY = (int)((float)dy / L * 65536.0f);
-        const int D = (int)(65536.0f / L);
-        int px = BrushShapesC << 16, py = BrushShapesC << 16;
-        // 3. Steps while energy is left. The loss is truncated, so a ray may
-        // take a few steps more than its length; it ends where its footprint
-        // would leave the window.
-        for (;;) {
-            const int cx = px >> 16, cy = py >> 16;
-            if (cx < 1 || cx > BrushShapesN - 2 || cy < 1 || cy > BrushShapesN - 2)
-                break;
+    // 2. Direction, length and the loss per step.
+    const float theta = (float)i / (float)b.rays * 3.1415927f * 2.0f;
+    const int dx = -(int)(std::sin(theta) * (float)s.R);
+    const int dy = -(int)(std::cos(theta) * (float)s.R);
+    const float L = std::sqrt((float)(dx * dx + dy * dy));
+    int E = 65535;
+    if (L == 0.0f) {
+        // A ray without a direction (only at radius 1) marks the centre
+        // once; its loss per step 65536 / L would not exist.
+        raiseFootprint(BrushShapesC, BrushShapesC, (uint16_t)((E * W) >> 14));
+        return;
+    }
+    const int stepX = (int)((float)dx / L * 65536.0f), stepY = (int)((float)dy / L * 65536.0f);
+    const int D = (int)(65536.0f / L);
+    int px = BrushShapesC << 16, py = BrushShapesC << 16;
+    // 3. Steps while energy is left. The loss is truncated, so a ray may
+    // take a few steps more than its length; it ends where its footprint
+    // would leave the window.
+    for (int step = 0;; ++step) {
+        const int cx = px >> 16, cy = py >> 16;
+        if (cx < 1 || cx > BrushShapesN - 2 || cy < 1 || cy > BrushShapesN - 2)
+            break;
+        if (step < b.plainFrom)
             raiseFootprint(cx, cy, (uint16_t)((E * W) >> 14));
-            const int k = edges[cy * BrushShapesN + cx] - s.T;
-            if (k > 0)
-                E -= attenuation[k];
-            E -= D;
-            px += stepX;
-            py += stepY;
-            if (E <= 0)
-                break;
-        }
+        else
+            raisePlainFootprint(cx, cy, (uint16_t)((E * W) >> 14));
+        const int k = edges[cy * BrushShapesN + cx] - s.T;
+        if (k > 0)
+            E -= attenuation[k];
+        E -= D;
+        px += stepX;
+        py += stepY;
+        if (E <= 0)
+            break;
+    }
+}
+
+// Sectors 2j + phase for j in [y_begin, y_end).
+void raySectors(MP_Job job)
+{
+    const SRayBlock &b = job.blockAs<SRayBlock>();
+    for (int j = job.y_begin; j < job.y_end; ++j) {
+        const int sector = 2 * j + b.phase;
+        const int end = (int)((int64_t)(sector + 1) * b.rays / kRaySectors);
+        for (int i = (int)((int64_t)sector * b.rays / kRaySectors); i < end; ++i)
+            castRay(b, i);
     }
 }
 } // namespace
 
 void MP_GrowBrushRegion(const SBrushShape &shape)
 {
-    // 1. An empty stamp and the region map (edges at the threshold closed).
+    // 1. The region map (edges at the threshold closed).
     SRayBlock b;
     b.shape = shape;
     MP_Job job;
     job.block = &b;
-    MP_RunBandsDefault(regionRows, job, BrushShapesN);
+    MP_RunRowChunksDefault(regionRows, job, BrushShapesN);
 
-    // 2. The centre starts the first generation.
+    // 2. The centre starts the first generation: it has all four neighbours to test.
     uint8_t *region = MP_BrushWorkspace.region;
-    MP_BrushStamp[BrushShapesC * BrushShapesN + BrushShapesC] = (uint16_t)(int)(shape.opacity * 65535.0f);
-    region[BrushShapesC * BrushShapesN + BrushShapesC] = MP_REGION_REACHED;
-    int current = 0, count = 1;
-    MP_BrushWorkspace.listX[0][0] = BrushShapesC;
-    MP_BrushWorkspace.listY[0][0] = BrushShapesC;
-    const float u = shape.opacity * 65535.0f * (1.0f / (float)shape.Q);
+    const int centre = BrushShapesC * BrushShapesN + BrushShapesC;
+    region[centre] = MP_REGION_REACHED;
+    int current = 1, count = 0;
+    int32_t *first = MP_BrushWorkspace.list[current];
+    count = takeCell(region, centre + kUp, kFromBelow, first, count);
+    count = takeCell(region, centre + kLeft, kFromRight, first, count);
+    count = takeCell(region, centre + kRight, kFromLeft, first, count);
+    count = takeCell(region, centre + kDown, kFromAbove, first, count);
 
     // 3. and 4. Generations: neighbours up, left, right, down of every point.
     // Cells inside the circle lie at least two cells from the window border,
     // and the circle's outside is closed, so a neighbour is always inside.
     // Once a generation is full, its remaining points take nothing more.
-    for (int generation = 0; count > 0 && generation < MP_BRUSH_CELLS; ++generation) {
-        const int next = 1 - current;
-        const uint16_t *xs = MP_BrushWorkspace.listX[current], *ys = MP_BrushWorkspace.listY[current];
-        uint16_t *nx = MP_BrushWorkspace.listX[next], *ny = MP_BrushWorkspace.listY[next];
+    // Only the map is marked here; the heights follow in chunks.
+    for (int generation = 1; count > 0 && generation < MP_BRUSH_CELLS; ++generation) {
+        const int32_t *points = MP_BrushWorkspace.list[current];
+        int32_t *next = MP_BrushWorkspace.list[1 - current];
         int taken = 0;
-        const auto take = [&](int x, int y) {
-            const int i = y * BrushShapesN + x;
-            if (region[i] != MP_REGION_FREE)
-                return;
-            region[i] = MP_REGION_REACHED;
-            const int ddx = x - BrushShapesC, ddy = y - BrushShapesC;
-            MP_BrushStamp[i] = (uint16_t)(int)((float)(shape.Q - ddx * ddx - ddy * ddy) * u);
-            nx[taken] = (uint16_t)x;
-            ny[taken] = (uint16_t)y;
-            ++taken;
-        };
         for (int p = 0; p < count && taken < MP_BRUSH_LIST_SIZE; ++p) {
-            const int px = xs[p], py = ys[p];
-            take(px, py - 1);
-            if (taken < MP_BRUSH_LIST_SIZE)
-                take(px - 1, py);
-            if (taken < MP_BRUSH_LIST_SIZE)
-                take(px + 1, py);
-            if (taken < MP_BRUSH_LIST_SIZE)
-                take(px, py + 1);
+            const int i = points[p] >> 2;
+            const SRegionTakes &t = kRegionTakes[points[p] & 3];
+            taken = takeCell(region, i + t.offset[0], t.side[0], next, taken);
+            taken = takeCell(region, i + t.offset[1], t.side[1], next, taken);
+            taken = takeCell(region, i + t.offset[2], t.side[2], next, taken);
         }
-        current = next;
+        current = 1 - current;
         count = taken;
     }
+
+    // 5. The stamp from the reached cells; the centre holds the full opacity.
+    MP_RunRowChunksDefault(regionStampRows, job, BrushShapesN);
+    MP_BrushStamp[centre] = (uint16_t)(int)(shape.opacity * 65535.0f);
 }
 
 void MP_CastBrushRays(const SBrushShape &shape)
 {
-    // 1. An empty stamp; the rays in bands.
+    // 1. An empty stamp; the rays in sectors.
     SRayBlock b;
     b.shape = shape;
     b.rays = (int)((float)shape.R * 6.2831855f);
     MP_Job job;
     job.block = &b;
-    MP_RunBandsDefault(clearStampRows, job, BrushShapesN);
-    MP_RunBandsDefault(rayBand, job, b.rays);
+    MP_RunRowChunksDefault(clearStampRows, job, BrushShapesN);
+    // Where a sector's cells are its own. A footprint cell lies within
+    // 2.5 pixels of its ray's line (the truncated cell plus one neighbour),
+    // and a step k at least k - 2.5 pixels from the centre. Two rays of one
+    // phase are at least `gap` apart: the sector between them and one ray
+    // spacing, less what truncating each ray's end to whole pixels turns it
+    // (below 2 / R each). A cell d pixels out within 2.5 pixels of both would
+    // need 2 asin(2.5 / d) >= gap; from the step below, d is beyond that.
+    const float gap = (float)(b.rays / kRaySectors + 1) * 6.2831855f / (float)b.rays - 4.0f / (float)shape.R;
+    if (gap > 0.0f)
+        b.plainFrom = 3 + (int)std::ceil(3.0f / std::sin(std::min(gap * 0.5f, 1.5f)));
+    // The even sectors, then the odd ones.
+    for (int phase = 0; phase < 2; ++phase) {
+        b.phase = phase;
+        MP_RunRowChunks(raySectors, job, kRaySectors / 2, 1, MP_UI_GetThreadCount());
+    }
 }

@@ -5,6 +5,7 @@
 #include "engine/masks/MP_BrushWorkspace.h"
 
 #include "engine/runtime/blur/MP_BoxBlur.h"
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_Simd.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
@@ -204,7 +205,7 @@ void MP_UI_CreateBrushStamp(int type, int x, int y, int width, int height, const
 
     // 3. and 4. The window, blurred a little over the rows the brush reaches
     // so that noise does not count as edges.
-    MP_RunBandsDefault(windowRows, job, BrushStampN);
+    MP_RunRowChunksDefault(windowRows, job, BrushStampN);
     const int g = std::min(BrushStampC, BrushStampC + 2 - shape.R);
     if (BrushStampN - 2 * g > 0) {
         uint16_t *rows = MP_BrushWorkspace.window + (size_t)g * BrushStampN * 3;
@@ -212,7 +213,7 @@ void MP_UI_CreateBrushStamp(int type, int x, int y, int width, int height, const
     }
 
     // 5. The edge map.
-    MP_RunBandsDefault(edgeRowsBrushStamp, job, BrushStampN);
+    MP_RunRowChunksDefault(edgeRowsBrushStamp, job, BrushStampN);
 
     // 6. and 7. The shape.
     if (type == 2)

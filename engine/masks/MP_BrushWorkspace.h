@@ -23,8 +23,9 @@ struct SBrushWorkspace
     uint16_t window[MP_BRUSH_CELLS * 3]; // RGB16 copy of the image around the brush
     uint16_t edges[MP_BRUSH_CELLS];      // edge strength per cell
     uint8_t region[MP_BRUSH_CELLS];      // region growing's map
-    uint16_t listX[2][MP_BRUSH_LIST_SIZE];
-    uint16_t listY[2][MP_BRUSH_LIST_SIZE];
+    // Region growing's two generations as cell indices; the extra entry
+    // takes the write of a point the full list refuses.
+    int32_t list[2][MP_BRUSH_LIST_SIZE + 1];
     uint16_t attenuation[65536];         // energy a ray loses per edge step above the threshold
     uint16_t temporary[MP_BRUSH_CELLS * 3]; // the blurs' temporary image
 };

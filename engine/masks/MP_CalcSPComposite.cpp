@@ -37,20 +37,25 @@ namespace
 {
 constexpr float kCalcSPCompositeNormalise = 65537.0f / 4294967296.0f; // 0x10001 x 2^-32, just below 1/65535
 
-// The temperature curves of red, green and blue.
-float *const kCurves[3] = {MP_SharedLut2, MP_SharedLut3, MP_SharedLutWide};
-
-// The temperature curves of the last call with their exponents. A brush
-// stroke asks for the same temperature at every step, so the curves are
-// copied from here instead of taking 196,608 powers again. The shared tables
-// may have been overwritten by other effects in between, so they are always
-// written; this copy is the composite's own.
+// The temperature curves of the last call with their exponents, and the
+// chained curves built from them. A brush stroke asks for the same
+// temperature and luminance at every step, so the curves are built only when
+// the exponents change, and the chained curves only when those or the
+// luminance curve in MP_SharedIntLut changed: the luminance curve they were
+// built from is kept to compare, since another effect may have filled the
+// shared table in between. The curves are the composite's own, so a repeated
+// call copies nothing and starts no jobs for a brush square's few pixels.
 struct SCompositeCurveCache
 {
-    bool valid;
+    bool valid;        // curves hold gamma (and identity)
+    bool chainedValid; // chained was built from curves and luminance
     bool identity;
     float gamma[3];
     float curves[3][MP_LUT_SIZE];
+    int32_t luminance[MP_LUT_SIZE];
+    // Channel c's temperature curve followed by the luminance curve, 65536
+    // entries per channel: one look-up per channel and pixel instead of two.
+    int32_t chained[3 * MP_LUT_SIZE];
 };
 SCompositeCurveCache g_compositeCurveCache; // zero-filled: not valid
 
@@ -58,34 +63,28 @@ struct CalcSPCompositeCurvesBlock : KernelJobBlock
 {
     float gamma[3] = {1.0f, 1.0f, 1.0f};
     bool identity = true;
-    bool cached = false; // the cache holds these curves: copy them
-    // Channel c's temperature curve followed by the luminance curve
-    // (MP_SharedIntLut), 65536 entries per channel: one look-up per channel
-    // and pixel instead of two.
-    int32_t *chained = nullptr;
+    bool cached = false; // the cache holds these temperature curves
 };
 
 void fillCurves(MP_Job job)
 {
     const CalcSPCompositeCurvesBlock &b = job.blockAs<CalcSPCompositeCurvesBlock>();
+    SCompositeCurveCache &cache = g_compositeCurveCache;
     for (int c = 0; c < 3; ++c) {
-        float *curve = kCurves[c];
-        float *cache = g_compositeCurveCache.curves[c];
-        int32_t *chained = b.chained + static_cast<size_t>(c) * MP_LUT_SIZE;
-        if (b.cached) {
-            std::memcpy(curve + job.y_begin, cache + job.y_begin, (size_t)(job.y_end - job.y_begin) * sizeof(float));
-        } else {
-            for (int i = job.y_begin; i < job.y_end; ++i) {
+        float *curve = cache.curves[c];
+        int32_t *chained = cache.chained + static_cast<size_t>(c) * MP_LUT_SIZE;
+        if (!b.cached) {
+            for (int i = job.y_begin; i < job.y_end; ++i)
                 curve[i] = b.identity ? static_cast<float>(i)
                                       : std::min(std::max(std::pow(static_cast<float>(i) / 65535.0f, b.gamma[c]),
                                                           0.0f),
                                                  1.0f) * 65535.0f;
-                cache[i] = curve[i];
-            }
         }
         for (int i = job.y_begin; i < job.y_end; ++i)
             chained[i] = MP_SharedIntLut[static_cast<int>(curve[i])];
     }
+    std::memcpy(cache.luminance + job.y_begin, MP_SharedIntLut + job.y_begin,
+                (size_t)(job.y_end - job.y_begin) * sizeof(int32_t));
 }
 
 // Exponents of the temperature t (0..1, neutral at 0.35): below cooler
@@ -246,7 +245,7 @@ __attribute__((target("avx2"))) int compositeStretchCurvesAvx2(int *values, int 
 #endif
 
 // `means` receives each pixel's mean once per channel; the stretched values
-// then go through the chained curves (see CalcSPCompositeCurvesBlock), value
+// then go through the chained curves (see SCompositeCurveCache), value
 // j through the curve at offsets[j].
 void compositeStretchRun(int *values, int *means, int count, int contrast, int saturation, const int32_t *offsets,
                          const int32_t *chained)
@@ -807,7 +806,7 @@ struct CompositeBlock : KernelJobBlock
     // The picture column of every region column x0..x1-1, worked out once per
     // call (i0 = kCompositeOutside where it misses an untiled picture).
     const SSampleAxis *columns = nullptr;
-    const int32_t *chained = nullptr; // see CalcSPCompositeCurvesBlock
+    const int32_t *chained = nullptr; // see SCompositeCurveCache
 };
 
 // Painted pixels are gathered in runs of this many columns, so the picture
@@ -952,7 +951,7 @@ void MP_SPCompositeAdjustColor(int rgb[3], int contrast, int saturation)
 {
     compositeStretch(rgb, contrast, saturation);
     for (int c = 0; c < 3; ++c)
-        rgb[c] = static_cast<int>(kCurves[c][rgb[c]]);
+        rgb[c] = static_cast<int>(g_compositeCurveCache.curves[c][rgb[c]]);
 }
 
 void MP_CalcSPComposite(const SSPEffectCall &call)
@@ -967,24 +966,25 @@ void MP_CalcSPComposite(const SSPEffectCall &call)
     if (!p.pCOM_Image[i] || !p.pCOM_Mask[i])
         return copyOnly();
 
-    // Temperature curves first (after the luminance curve, which the
-    // table step has filled); the bands only read them.
-    MP_WorkBlock chained;
-    if (!chained.acquire(3 * static_cast<size_t>(MP_LUT_SIZE) * sizeof(int32_t)))
-        return copyOnly();
+    // Temperature and chained curves first (after the luminance curve, which
+    // the table step has filled); the bands only read them.
     CalcSPCompositeCurvesBlock curves;
-    curves.chained = chained.as<int32_t>();
     temperatureGammas(p.fCOM_Temperature[i], curves.gamma);
     curves.identity = std::fabs(curves.gamma[0] - 1.0f) <= 0.001f && std::fabs(curves.gamma[1] - 1.0f) <= 0.001f &&
                       std::fabs(curves.gamma[2] - 1.0f) <= 0.001f;
     SCompositeCurveCache &cache = g_compositeCurveCache;
     curves.cached = cache.valid && cache.identity == curves.identity &&
                     std::memcmp(cache.gamma, curves.gamma, sizeof cache.gamma) == 0;
-    cache.valid = false;
-    MP_SPFillTable(fillCurves, curves, std::min(MP_UI_GetThreadCount(), 16));
-    cache.identity = curves.identity;
-    std::memcpy(cache.gamma, curves.gamma, sizeof cache.gamma);
-    cache.valid = true;
+    if (!curves.cached || !cache.chainedValid ||
+        std::memcmp(cache.luminance, MP_SharedIntLut, sizeof cache.luminance) != 0) {
+        cache.valid = false;
+        cache.chainedValid = false;
+        MP_SPFillTable(fillCurves, curves, std::min(MP_UI_GetThreadCount(), 16));
+        cache.identity = curves.identity;
+        std::memcpy(cache.gamma, curves.gamma, sizeof cache.gamma);
+        cache.valid = true;
+        cache.chainedValid = true;
+    }
 
     CompositeSlot s;
     s.image = p.pCOM_Image[i];
@@ -1038,7 +1038,7 @@ void MP_CalcSPComposite(const SSPEffectCall &call)
     block.mask = p.pCOM_Mask[i];
     block.slot = s;
     block.columns = axes;
-    block.chained = curves.chained;
+    block.chained = cache.chained;
     MP_Job job;
     job.block = &block;
     const MP_JobWorker worker = s.method < 1 ? &compositeRows<CompositeFlatPlain>

@@ -54,7 +54,8 @@ void MP_CalcSPCompositeTable(const SSPEffectCall &call)
     SCompositeTableCache &cache = g_compositeTableCache;
     block.cached = cache.valid && std::memcmp(&cache.power, &block.power, sizeof block.power) == 0;
     cache.valid = false;
-    MP_SPFillTable(fillTable, block, MP_UI_GetThreadCount());
+    // A copy of the kept table is too little work to split.
+    MP_SPFillTable(fillTable, block, block.cached ? 1 : MP_UI_GetThreadCount());
     cache.power = block.power;
     cache.valid = true;
 }

@@ -17,42 +17,36 @@ namespace
 {
 constexpr float kCalcSPEffectsColorizeNormalise = 65537.0f / 4294967296.0f; // 0x10001 x 2^-32, just below 1/65535
 
-// The curve of the last call with its exponent: a brush stroke asks for the
-// same brightness at every step, so the curve is copied from here instead of
-// taking 65,536 powers again. MP_SharedLut may have been overwritten by other
-// effects in between, so it is always written.
-struct SColorizeCurveCache
+// The curve with its exponent: (i / 65535)^gamma x 65535. A brush stroke
+// asks for the same brightness at every step, so the curve is built only when
+// the exponent changes. It is the colorize's own table, not a shared work
+// table that another effect may have overwritten since, so a repeated curve
+// costs nothing: no copy and no jobs for a brush square's few pixels.
+struct SColorizeCurve
 {
     bool valid;
     float gamma;
     float curve[MP_LUT_SIZE];
 };
-SColorizeCurveCache g_colorizeCurveCache; // zero-filled: not valid
+SColorizeCurve g_colorizeCurve; // zero-filled: not valid
 
 struct CurveBlock : KernelJobBlock
 {
     float gamma = 1.0f;
-    bool cached = false; // the cache holds this curve: copy it
 };
 
 void fillCurve(MP_Job job)
 {
     const CurveBlock &b = job.blockAs<CurveBlock>();
-    float *cache = g_colorizeCurveCache.curve;
-    if (b.cached) {
-        std::memcpy(MP_SharedLut + job.y_begin, cache + job.y_begin, (size_t)(job.y_end - job.y_begin) * sizeof(float));
-        return;
-    }
-    for (int i = job.y_begin; i < job.y_end; ++i) {
-        MP_SharedLut[i] = std::pow(static_cast<float>(i) / 65535.0f, b.gamma) * 65535.0f;
-        cache[i] = MP_SharedLut[i];
-    }
+    for (int i = job.y_begin; i < job.y_end; ++i)
+        g_colorizeCurve.curve[i] = std::pow(static_cast<float>(i) / 65535.0f, b.gamma) * 65535.0f;
 }
 
 float clamp01CalcSPEffectsColorize(float x) { return std::min(std::max(x, 0.0f), 1.0f); }
 
 struct ColorizeLayer
 {
+    const float *curve = nullptr;
     int strength = 0;
     int method = 0;
     float colour[3] = {};
@@ -62,9 +56,9 @@ struct ColorizeLayer
 
 // Curve entry for brightness A and channel colour c; an index past the
 // table wraps as the 16-bit index it stands for.
-inline float curveAt(float A, float c)
+inline float curveAt(const float *curve, float A, float c)
 {
-    return MP_SharedLut[static_cast<int>(A * c) & 0xFFFF];
+    return curve[static_cast<int>(A * c) & 0xFFFF];
 }
 
 struct ColorizePlain
@@ -79,7 +73,7 @@ struct ColorizePlain
         const float d = std::fabs(0.5f - mu / 65535.0f) * 2.0f;
         const float wm = 1.0f - d * d;
         for (int k = 0; k < 3; ++k) {
-            const float T = curveAt(A, layer.colour[k]);
+            const float T = curveAt(layer.curve, A, layer.colour[k]);
             const float tint = ((T - 32767.5f) * layer.contrast + T) * wm + (1.0f - wm) * T;
             const float x = (1.0f - s) * ch[k] + tint * s;
             px[k] = static_cast<uint16_t>(std::min(std::max(x, 0.0f), 65535.0f));
@@ -99,7 +93,7 @@ struct ColorizeMethod
         const float wm = 1.0f - d * d;
         float tint[3];
         for (int k = 0; k < 3; ++k) {
-            const float T = curveAt(A, layer.colour[k]) / 65535.0f;
+            const float T = curveAt(layer.curve, A, layer.colour[k]) / 65535.0f;
             tint[k] = clamp01CalcSPEffectsColorize(((T - 0.5f) * layer.contrast + T) * wm + (1.0f - wm) * T);
         }
         float P[3];
@@ -129,14 +123,16 @@ void MP_CalcSPEffects_Colorize(const SSPEffectCall &call)
     // The curve is complete before the first pixel band reads it.
     CurveBlock curve;
     curve.gamma = MP_SPColorizeGamma(p.fCZ_Brightness[i]);
-    SColorizeCurveCache &cache = g_colorizeCurveCache;
-    curve.cached = cache.valid && std::memcmp(&cache.gamma, &curve.gamma, sizeof curve.gamma) == 0;
-    cache.valid = false;
-    MP_SPFillTable(fillCurve, curve, MP_UI_GetThreadCount());
-    cache.gamma = curve.gamma;
-    cache.valid = true;
+    SColorizeCurve &table = g_colorizeCurve;
+    if (!table.valid || std::memcmp(&table.gamma, &curve.gamma, sizeof curve.gamma) != 0) {
+        table.valid = false;
+        MP_SPFillTable(fillCurve, curve, MP_UI_GetThreadCount());
+        table.gamma = curve.gamma;
+        table.valid = true;
+    }
 
     ColorizeLayer layer;
+    layer.curve = table.curve;
     layer.strength = static_cast<int>(p.fCZ_Intensity[i] * 16384.0f);
     layer.method = p.iCZ_LayerFX[i];
     layer.colour[0] = p.fCZ_Red[i];

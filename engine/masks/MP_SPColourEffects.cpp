@@ -12,7 +12,15 @@ void MP_SPFillTable(MP_JobWorker worker, const KernelJobBlock &block, int jobs)
 {
     MP_Job job;
     job.block = &block;
-    MP_RunBands(worker, job, MP_LUT_SIZE, std::max(jobs, 1));
+    if (jobs > 1) {
+        MP_RunBands(worker, job, MP_LUT_SIZE, jobs);
+        return;
+    }
+    // One job runs here: a table copy is too little work to wake the pool for.
+    const MP_EngineOperationScope operation(0);
+    job.y_end = MP_LUT_SIZE;
+    job.band_count = 1;
+    worker(job);
 }
 
 void MP_RegisterSPColourEffects()

@@ -5,8 +5,10 @@
 // composite slots (a second picture zoomed, scrolled, tiled and adjusted,
 // then blended in). Each operation works on the region of the call, in place
 // on the destination, in the frame's row bands; pixels whose mask value is 0
-// stay. The curves live in the engine's process-wide work tables and are
-// refilled by every layer or slot before its bands start.
+// stay. The colorize and temperature curves are the operations' own tables,
+// built again only when their settings change; the composite's luminance
+// curve lives in the engine's process-wide work table MP_SharedIntLut and is
+// refilled by every slot's table step.
 #pragma once
 
 #include "engine/masks/MP_SPEffects.h"
@@ -36,11 +38,11 @@ void MP_CalcSPEffects_Colorize(const SSPEffectCall &call);
 
 // The slot's luminance curve in MP_SharedIntLut: (i / 65535)^P x 65535.
 void MP_CalcSPCompositeTable(const SSPEffectCall &call);
-// The temperature curves (MP_SharedLut2, MP_SharedLut3, MP_SharedLutWide for
-// red, green, blue), then the slot blended into the destination.
+// The temperature curves of red, green and blue, then the slot blended into
+// the destination.
 void MP_CalcSPComposite(const SSPEffectCall &call);
 // Contrast k (1024 neutral), saturation q (0 neutral) and the temperature
-// curves on one sample, in place; the curves must be filled.
+// curves of the last MP_CalcSPComposite on one sample, in place.
 void MP_SPCompositeAdjustColor(int rgb[3], int contrast, int saturation);
 
 // Fills the frame's colour filter, colorize and composite hooks.

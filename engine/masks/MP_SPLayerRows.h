@@ -50,5 +50,5 @@ void MP_RunSPLayer(const SSPEffectCall &call, const uint16_t *mask, const typena
 
 // Runs `worker` over the indices 0..65535 in `jobs` consecutive ranges (job
 // j ends at trunc(j x 65536 / jobs)); y_begin and y_end of each job hold its
-// range. Returns after the last job.
+// range. A single job runs on the calling thread. Returns after the last job.
 void MP_SPFillTable(MP_JobWorker worker, const KernelJobBlock &block, int jobs);

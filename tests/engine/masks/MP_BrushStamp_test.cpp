@@ -6,6 +6,7 @@
 #include "engine/masks/MP_BrushWorkspace.h"
 
 #include "engine/runtime/blur/MP_BoxBlur.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Simd.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/EngineFixture.h"
@@ -83,6 +84,42 @@ Stamp referenceRays(int R, float o)
             px += sx;
             py += sy;
         } while (E > 0);
+    }
+    return s;
+}
+
+// Rays over an edge map, written from the description: every step marks its
+// whole footprint and loses attenuation[edge - T] where the edge is above
+// the threshold, besides its loss per step; a ray ends where its footprint
+// would leave the window or when its energy is gone.
+Stamp referenceRaysOverEdges(const std::vector<uint16_t> &edges, const std::vector<uint16_t> &attenuation, int R,
+                             int T, float o)
+{
+    Stamp s((size_t)N * N, 0);
+    const int rays = (int)((float)R * 6.2831855f), W = (int)(o * 16384.0f);
+    const auto mark = [&](int cx, int cy, int v) {
+        for (auto [x, y] : {std::pair{cx, cy}, {cx, cy - 1}, {cx - 1, cy}, {cx + 1, cy}, {cx, cy + 1}})
+            s[(size_t)y * N + x] = (uint16_t)std::max<int>(s[(size_t)y * N + x], v);
+    };
+    for (int i = 0; i < rays; ++i) {
+        const float theta = (float)i / (float)rays * 3.1415927f * 2.0f;
+        const int dx = -(int)(std::sin(theta) * (float)R), dy = -(int)(std::cos(theta) * (float)R);
+        const float L = std::sqrt((float)(dx * dx + dy * dy));
+        const int sx = (int)((float)dx / L * 65536.0f), sy = (int)((float)dy / L * 65536.0f);
+        const int D = (int)(65536.0f / L);
+        int px = C << 16, py = C << 16, E = 65535;
+        while (E > 0) {
+            const int cx = px >> 16, cy = py >> 16;
+            if (cx < 1 || cx > N - 2 || cy < 1 || cy > N - 2)
+                break;
+            mark(cx, cy, (E * W) >> 14);
+            const int k = edges[(size_t)cy * N + cx] - T;
+            if (k > 0)
+                E -= attenuation[k];
+            E -= D;
+            px += sx;
+            py += sy;
+        }
     }
     return s;
 }
@@ -376,6 +413,53 @@ TEST_F(BrushStamp, RegionGrowingFollowsItsGenerationsAndListCap)
         MP_GrowBrushRegion(shape);
         EXPECT_EQ(firstDifference(currentStamp(), expected), -1) << c.name;
     }
+}
+
+TEST_F(BrushStamp, RaysOverEdgesMatchTheirDescriptionAtEveryThreadCount)
+{
+    // Edge maps and a loss table put straight into the workspace: noise
+    // around the threshold, so rays drain at irregular steps and neighbours
+    // end at different lengths; rings that stop some rays short of others.
+    // Rays of the largest brush also run past their length to the window
+    // border. Compared with the description at 1, 3 and 8 threads, whatever
+    // the rays' split over the pool.
+    std::vector<uint16_t> noise((size_t)N * N), rings((size_t)N * N);
+    uint32_t state = 777;
+    for (uint16_t &e : noise) {
+        state = state * 1664525u + 1013904223u;
+        e = (uint16_t)(state >> 16);
+    }
+    for (int r = 0; r < N; ++r)
+        for (int c = 0; c < N; ++c) {
+            const int d = (int)std::sqrt((float)((r - C) * (r - C) + (c - C) * (c - C)));
+            rings[(size_t)r * N + c] = d % 97 < 3 && (c - C) * 3 > (r - C) ? 60000 : 1000;
+        }
+    std::vector<uint16_t> loss(65536);
+    for (int k = 0; k < 65536; ++k)
+        loss[k] = (uint16_t)std::min(65535, k / 6 + 40);
+    const std::vector<uint16_t> savedLoss(MP_BrushWorkspace.attenuation, MP_BrushWorkspace.attenuation + 65536);
+    std::copy(loss.begin(), loss.end(), MP_BrushWorkspace.attenuation);
+    struct Case { const char *name; const std::vector<uint16_t> *edges; int R, T; float opacity; };
+    const std::vector<uint16_t> flat((size_t)N * N, 0);
+    const int saved = MP_UI_GetThreadCount();
+    for (const Case &c : {Case{"noise, largest", &noise, 705, 60000, 1.0f}, Case{"noise, small", &noise, 23, 45000, 0.6f},
+                          Case{"rings", &rings, 600, 20000, 0.8f}, Case{"no edges, largest", &flat, 705, 65536, 1.0f}}) {
+        std::copy(c.edges->begin(), c.edges->end(), MP_BrushWorkspace.edges);
+        const Stamp expected = referenceRaysOverEdges(*c.edges, loss, c.R, c.T, c.opacity);
+        SBrushShape shape;
+        shape.R = c.R;
+        shape.Q = c.R * c.R;
+        shape.T = c.T;
+        shape.opacity = c.opacity;
+        for (int threads : {1, 3, 8}) {
+            MP_UI_SetThreadCount(threads);
+            MP_CastBrushRays(shape);
+            EXPECT_EQ(firstDifference(currentStamp(), expected), -1) << c.name << " at " << threads << " threads";
+        }
+    }
+    MP_UI_SetThreadCount(saved);
+    // Later stamps with the same edge setting reuse the table they built.
+    std::copy(savedLoss.begin(), savedLoss.end(), MP_BrushWorkspace.attenuation);
 }
 
 TEST_F(BrushStamp, ScaleToImageSize)

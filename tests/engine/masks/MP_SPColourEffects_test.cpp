@@ -540,6 +540,36 @@ TEST_F(SPColourEffects, RepeatedCurvesRewriteTheSharedTables)
         EXPECT_EQ(rgb[k], (int)curves.temperature[k][stretched[k]]) << k;
 }
 
+// Consecutive calls as a brush stroke and slider moves make them: the kept
+// curves serve a repeated setting, and a change of only the luminance curve
+// (the temperature kept) or only the brightness must still reach the pixels.
+TEST_F(SPColourEffects, KeptCurvesFollowEachChangedSetting)
+{
+    struct Step { float temperature, luminance, brightness; const char *why; };
+    const Step steps[] = {
+        {0.8f, 0.4f, 0.3f, "first call"},
+        {0.8f, 0.4f, 0.3f, "repeated"},
+        {0.8f, 1.5f, 0.3f, "luminance only"},
+        {0.2f, 1.5f, 0.7f, "temperature and brightness"},
+        {0.2f, 1.5f, 0.7f, "repeated again"},
+        {0.8f, 0.4f, 0.3f, "back to the first"},
+    };
+    for (const Step &step : steps) {
+        Scene::CompositeSettings c;
+        c.temperature = step.temperature, c.luminance = step.luminance, c.contrast = 0.7f;
+        ExpectMatchesReference(
+            600u, [&](Scene &s) { s.Composite(1, c); },
+            [](const SSPEffectCall &call) {
+                MP_CalcSPCompositeTable(call);
+                MP_CalcSPComposite(call);
+            },
+            RefComposite, step.why);
+        ExpectMatchesReference(
+            601u, [&](Scene &s) { s.Colorize(1, 0.9f, 0, 0.9f, 0.4f, 0.1f, 0.6f, step.brightness, 0.8f); },
+            MP_CalcSPEffects_Colorize, RefColorize, step.why);
+    }
+}
+
 TEST_F(SPColourEffects, ColourFilterSpotValues)
 {
     for (int layer = 0; layer < MP_SP_CF_LAYERS; ++layer) {
