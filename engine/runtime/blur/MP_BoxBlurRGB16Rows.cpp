@@ -118,19 +118,24 @@ MP_AVX2 __m256i widen8(const uint16_t *p)
     return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)));
 }
 
+// Taps First .. First + Count - 1 (three elements apart) added as a balanced
+// tree: a chain of 2r dependent additions would hold up the loop.
+template <int First, int Count> MP_AVX2 __m256i taps8(const uint32_t *p)
+{
+    if constexpr (Count == 1)
+        return load8(p + 3 * First);
+    else
+        return _mm256_add_epi32(taps8<First, Count / 2>(p), taps8<First + Count / 2, Count - Count / 2>(p));
+}
+
 template <int R>
 __attribute__((target("avx2"))) void horizontalTaps8(const uint32_t *padded, uint16_t *out, size_t count, uint32_t k)
 {
     const __m256i kv = _mm256_set1_epi32((int)k);
     size_t e = 0;
-    for (; e + 16 <= count; e += 16) {
-        __m256i a = load8(padded + e), b = load8(padded + e + 8);
-        for (int t = 1; t <= 2 * R; ++t) {
-            a = _mm256_add_epi32(a, load8(padded + e + 3 * t));
-            b = _mm256_add_epi32(b, load8(padded + e + 8 + 3 * t));
-        }
-        store16(out + e, scale8(a, kv), scale8(b, kv));
-    }
+    for (; e + 16 <= count; e += 16)
+        store16(out + e, scale8(taps8<0, 2 * R + 1>(padded + e), kv),
+                scale8(taps8<0, 2 * R + 1>(padded + e + 8), kv));
     for (; e < count; ++e) {
         uint32_t s = 0;
         for (int t = 0; t <= 2 * R; ++t)
@@ -139,7 +144,8 @@ __attribute__((target("avx2"))) void horizontalTaps8(const uint32_t *padded, uin
     }
 }
 
-template <class Out> __attribute__((target("avx2"))) void scale8Row(const uint32_t *sums, Out *out, size_t count, uint32_t k)
+template <class Out>
+__attribute__((target("avx2"))) void scale8Row(const uint32_t *sums, Out *out, size_t count, uint32_t k)
 {
     const __m256i kv = _mm256_set1_epi32((int)k);
     size_t e = 0;
@@ -234,20 +240,23 @@ MP_AVX512 __m512i widen16(const uint16_t *p)
     return _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(p)));
 }
 
+template <int First, int Count> MP_AVX512 __m512i taps16(const uint32_t *p)
+{
+    if constexpr (Count == 1)
+        return load16(p + 3 * First);
+    else
+        return _mm512_add_epi32(taps16<First, Count / 2>(p), taps16<First + Count / 2, Count - Count / 2>(p));
+}
+
 template <int R>
 __attribute__((target("avx2,avx512f,avx512bw"))) void horizontalTaps16(const uint32_t *padded, uint16_t *out,
                                                                       size_t count, uint32_t k)
 {
     const __m512i kv = _mm512_set1_epi32((int)k);
     size_t e = 0;
-    for (; e + 32 <= count; e += 32) {
-        __m512i a = load16(padded + e), b = load16(padded + e + 16);
-        for (int t = 1; t <= 2 * R; ++t) {
-            a = _mm512_add_epi32(a, load16(padded + e + 3 * t));
-            b = _mm512_add_epi32(b, load16(padded + e + 16 + 3 * t));
-        }
-        store(out + e, scale16v(a, kv), scale16v(b, kv));
-    }
+    for (; e + 32 <= count; e += 32)
+        store(out + e, scale16v(taps16<0, 2 * R + 1>(padded + e), kv),
+              scale16v(taps16<0, 2 * R + 1>(padded + e + 16), kv));
     horizontalTaps8<R>(padded + e, out + e, count - e, k);
 }
 
