@@ -60,13 +60,19 @@ void verticalBase(uint32_t *acc, const uint16_t *enter, const uint16_t *leave, O
     }
 }
 
+void widenBase(const uint16_t *in, uint32_t *out, size_t count)
+{
+    for (size_t e = 0; e < count; ++e)
+        out[e] = in[e];
+}
+
 template <class Out> void scaleBase(const uint32_t *sums, Out *out, size_t count, uint32_t k)
 {
     for (size_t e = 0; e < count; ++e)
         out[e] = (Out)MP_BoxRGB16Normalise(k, sums[e]);
 }
 
-const MP_BoxRGB16RowKernels kBase = {horizontalBase, verticalBase<uint16_t>, verticalBase<uint32_t>,
+const MP_BoxRGB16RowKernels kBase = {horizontalBase, verticalBase<uint16_t>, verticalBase<uint32_t>, widenBase,
                                      scaleBase<uint16_t>, scaleBase<uint32_t>};
 
 #if MP_BOX_ROWS_WIDE
@@ -198,8 +204,16 @@ __attribute__((target("avx2"))) void vertical8(uint32_t *acc, const uint16_t *en
     verticalBase(acc + e, enter + e, leave + e, out + e, count - e, k);
 }
 
-const MP_BoxRGB16RowKernels kAvx2 = {horizontalAvx2, vertical8<uint16_t>, vertical8<uint32_t>, scale8Row<uint16_t>,
-                                     scale8Row<uint32_t>};
+__attribute__((target("avx2"))) void widen8Row(const uint16_t *in, uint32_t *out, size_t count)
+{
+    size_t e = 0;
+    for (; e + 8 <= count; e += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + e), widen8(in + e));
+    widenBase(in + e, out + e, count - e);
+}
+
+const MP_BoxRGB16RowKernels kAvx2 = {horizontalAvx2, vertical8<uint16_t>, vertical8<uint32_t>, widen8Row,
+                                     scale8Row<uint16_t>, scale8Row<uint32_t>};
 
 // ---------------------------------------------------------------------------
 // AVX-512: sixteen 32-bit lanes, the same steps.
@@ -314,7 +328,15 @@ __attribute__((target("avx2,avx512f,avx512bw"))) void vertical16(uint32_t *acc, 
     vertical8(acc + e, enter + e, leave + e, out + e, count - e, k);
 }
 
-const MP_BoxRGB16RowKernels kAvx512 = {horizontalAvx512, vertical16<uint16_t>, vertical16<uint32_t>,
+__attribute__((target("avx2,avx512f,avx512bw"))) void widen16Row(const uint16_t *in, uint32_t *out, size_t count)
+{
+    size_t e = 0;
+    for (; e + 16 <= count; e += 16)
+        _mm512_storeu_si512(out + e, widen16(in + e));
+    widen8Row(in + e, out + e, count - e);
+}
+
+const MP_BoxRGB16RowKernels kAvx512 = {horizontalAvx512, vertical16<uint16_t>, vertical16<uint32_t>, widen16Row,
                                        scale16Row<uint16_t>, scale16Row<uint32_t>};
 #pragma GCC diagnostic pop
 #endif

@@ -34,6 +34,8 @@ struct MP_BoxRGB16RowKernels
                        uint32_t k);
     void (*vertical32)(uint32_t *acc, const uint16_t *enter, const uint16_t *leave, uint32_t *out, size_t count,
                        uint32_t k);
+    // out[e] = in[e]: a source row into the first pass's padded row.
+    void (*widen)(const uint16_t *in, uint32_t *out, size_t count);
     // out[e] = scaled sums[e].
     void (*scale16)(const uint32_t *sums, uint16_t *out, size_t count, uint32_t k);
     void (*scale32)(const uint32_t *sums, uint32_t *out, size_t count, uint32_t k);

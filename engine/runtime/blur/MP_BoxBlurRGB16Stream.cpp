@@ -42,8 +42,9 @@ size_t alignUp(size_t bytes)
 // it from one pass into the next and is used up before the next one comes).
 struct StreamLayout
 {
-    size_t rowLen = 0; // elements of a row
-    int slots = 0;     // rows of a ring
+    size_t rowLen = 0;     // elements of a row
+    size_t ringStride = 0; // elements from one ring row to the next
+    int slots = 0;         // rows of a ring
     size_t ringBytes = 0, sumsBytes = 0, paddedBytes = 0;
 
     StreamLayout(int r, int width, int height)
@@ -51,7 +52,10 @@ struct StreamLayout
         rowLen = (size_t)width * 3;
         // Row y needs the rows y - r - 1 (leaving) to y + r (entering).
         slots = (int)std::min<int64_t>(2LL * r + 2, height);
-        ringBytes = alignUp((size_t)slots * rowLen * sizeof(uint16_t));
+        // Ring rows start on cache lines, so that a vector of a row never
+        // straddles two of them.
+        ringStride = alignUp(rowLen * sizeof(uint16_t)) / sizeof(uint16_t);
+        ringBytes = (size_t)slots * ringStride * sizeof(uint16_t);
         sumsBytes = alignUp(rowLen * sizeof(uint32_t));
         paddedBytes = alignUp(((size_t)width + 2 * (size_t)r) * 3 * sizeof(uint32_t));
     }
@@ -105,10 +109,7 @@ public:
         const int first = (int)std::max<int64_t>(0, m_pass[0].lo - (int64_t)m_b.r);
         const int end = (int)std::min<int64_t>(m_b.height, m_pass[0].hi + (int64_t)m_b.r);
         for (int j = first; j < end; ++j) {
-            const uint16_t *in = m_b.src + (size_t)j * m_layout.rowLen;
-            uint32_t *row = m_padded + 3 * (size_t)m_b.r;
-            for (size_t e = 0; e < m_layout.rowLen; ++e)
-                row[e] = in[e];
+            m_rows.widen(m_b.src + (size_t)j * m_layout.rowLen, m_padded + 3 * (size_t)m_b.r, m_layout.rowLen);
             feed(0, j);
         }
     }
@@ -116,7 +117,7 @@ public:
 private:
     uint16_t *ringRow(const PassRows &p, int y) const
     {
-        return p.ring + (size_t)(y % m_layout.slots) * m_layout.rowLen;
+        return p.ring + (size_t)(y % m_layout.slots) * m_layout.ringStride;
     }
 
     // Repeats the edge pixels of the row in m_padded r times on either side.

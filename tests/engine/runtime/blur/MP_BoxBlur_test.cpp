@@ -494,10 +494,8 @@ TEST(BoxBlur, RGB16PassesAcrossChunksThreadsAndLaneWidths)
         {9, 400, 36, 4, "pass radius 9 cut to 8, the widest window taken tap by tap"},
         {61, 7, 8, 2, "fewer rows than the window: the ring holds the whole image"},
         {2, 50, 3, 1, "two pixels a row: the radius cut to 1"},
-        // Rows this wide go in column strips, each reaching r columns further
-        // into its neighbours per pass still to come.
-        {1700, 40, 20, 4, "strips of four passes of 5, the last one narrow"},
-        {1300, 50, 32, 2, "strips of two passes of 16"},
+        {1700, 40, 20, 4, "rows of a few thousand values: four passes of 5 across many vectors"},
+        {1300, 50, 32, 2, "two passes of 16 on wide rows"},
     };
     const int savedThreads = MP_UI_GetThreadCount();
     for (const Case &c : cases) {
