@@ -17,34 +17,64 @@
 namespace
 {
 
-// Sums of `count` elements of the padded row from `first` on, into `sums`:
-// one running sum per channel, the window moving a pixel per step.
-void runningSums(const uint32_t *padded, uint32_t *sums, size_t first, size_t count, int r)
+// Window sums along the padded row, one running sum per channel held in a
+// register, the window moving a pixel per step; handed out in blocks (whole
+// pixels) that the caller scales. Each step adds the entering pixel before it
+// writes and removes the leaving one after, so no read goes past the row.
+class RunningSums
 {
-    const size_t span = 3 * (size_t)(2 * r + 1);
-    for (size_t e = first; e < first + count; ++e) {
-        // Whole sums at the block's first pixel, then a step per pixel.
-        if (e < first + 3) {
-            uint32_t s = 0;
-            for (size_t t = 0; t < span; t += 3)
-                s += padded[e + t];
-            sums[e - first] = s;
-        } else {
-            sums[e - first] = sums[e - first - 3] + padded[e - 3 + span] - padded[e - 3];
+public:
+    RunningSums(const uint32_t *padded, int r) : m_p(padded), m_enter(padded + 6 * (size_t)r)
+    {
+        for (size_t t = 0; t < 6 * (size_t)r; t += 3) {
+            m_s0 += padded[t];
+            m_s1 += padded[t + 1];
+            m_s2 += padded[t + 2];
         }
     }
-}
+
+    // The sums of elements e0 .. e0 + count - 1, where e0 is where the last
+    // block ended.
+    void next(uint32_t *sums, size_t e0, size_t count)
+    {
+        const uint32_t *enter = m_enter + e0, *leave = m_p + e0;
+        uint32_t s0 = m_s0, s1 = m_s1, s2 = m_s2;
+        for (size_t e = 0; e < count; e += 3) {
+            s0 += enter[e];
+            s1 += enter[e + 1];
+            s2 += enter[e + 2];
+            sums[e] = s0;
+            sums[e + 1] = s1;
+            sums[e + 2] = s2;
+            s0 -= leave[e];
+            s1 -= leave[e + 1];
+            s2 -= leave[e + 2];
+        }
+        m_s0 = s0;
+        m_s1 = s1;
+        m_s2 = s2;
+    }
+
+private:
+    const uint32_t *m_p;
+    const uint32_t *m_enter;
+    uint32_t m_s0 = 0, m_s1 = 0, m_s2 = 0;
+};
+
+// Elements of a block of running sums: a multiple of 3, so that every block
+// starts at channel 0, and small enough to stay in the first-level cache.
+constexpr size_t kSumsBlock = 768;
 
 // ---------------------------------------------------------------------------
 // Baseline.
 
 void horizontalBase(const uint32_t *padded, uint16_t *out, size_t count, int r, uint32_t k)
 {
-    constexpr size_t kBlock = 768; // a multiple of 3: each block starts at channel 0
-    uint32_t sums[kBlock];
-    for (size_t e0 = 0; e0 < count; e0 += kBlock) {
-        const size_t n = count - e0 < kBlock ? count - e0 : kBlock;
-        runningSums(padded, sums, e0, n, r);
+    uint32_t sums[kSumsBlock];
+    RunningSums running(padded, r);
+    for (size_t e0 = 0; e0 < count; e0 += kSumsBlock) {
+        const size_t n = count - e0 < kSumsBlock ? count - e0 : kSumsBlock;
+        running.next(sums, e0, n);
         for (size_t e = 0; e < n; ++e)
             out[e0 + e] = (uint16_t)MP_BoxRGB16Normalise(k, sums[e]);
     }
@@ -178,11 +208,11 @@ __attribute__((target("avx2"))) void horizontalAvx2(const uint32_t *padded, uint
     case 8: horizontalTaps8<8>(padded, out, count, k); return;
     default: break;
     }
-    constexpr size_t kBlock = 768;
-    uint32_t sums[kBlock];
-    for (size_t e0 = 0; e0 < count; e0 += kBlock) {
-        const size_t n = count - e0 < kBlock ? count - e0 : kBlock;
-        runningSums(padded, sums, e0, n, r);
+    uint32_t sums[kSumsBlock];
+    RunningSums running(padded, r);
+    for (size_t e0 = 0; e0 < count; e0 += kSumsBlock) {
+        const size_t n = count - e0 < kSumsBlock ? count - e0 : kSumsBlock;
+        running.next(sums, e0, n);
         scale8Row(sums, out + e0, n, k);
     }
 }
@@ -300,11 +330,11 @@ __attribute__((target("avx2,avx512f,avx512bw"))) void horizontalAvx512(const uin
     case 8: horizontalTaps16<8>(padded, out, count, k); return;
     default: break;
     }
-    constexpr size_t kBlock = 768;
-    uint32_t sums[kBlock];
-    for (size_t e0 = 0; e0 < count; e0 += kBlock) {
-        const size_t n = count - e0 < kBlock ? count - e0 : kBlock;
-        runningSums(padded, sums, e0, n, r);
+    uint32_t sums[kSumsBlock];
+    RunningSums running(padded, r);
+    for (size_t e0 = 0; e0 < count; e0 += kSumsBlock) {
+        const size_t n = count - e0 < kSumsBlock ? count - e0 : kSumsBlock;
+        running.next(sums, e0, n);
         scale16Row(sums, out + e0, n, k);
     }
 }
