@@ -8,8 +8,9 @@
 #include <cstdint>
 
 // Whether MP_BoxStreamRGB16 takes these passes: every window sum fits 32 bits
-// (r <= 32768) and the rows it keeps per thread stay within the size of the
-// image, which the pass-by-pass blur would take as its temporary plane.
+// (r <= 32768) and the rows it keeps for all its threads stay within the size
+// of the image, which the pass-by-pass blur would take as its temporary plane
+// (or within 16 MB for a small image).
 bool MP_BoxStreamRGB16Fits(int r, int passes, int width, int height, int bands);
 
 // `passes` clamped RGB16 box passes of radius r (already cut to width - 1)
