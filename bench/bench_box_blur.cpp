@@ -1,9 +1,10 @@
 // MP_MT_BlurRGB16 on a 24-megapixel RGB16 image at a small and a large
-// radius, against a plain copy of the same buffer. A running box sum costs the
-// same per pixel whatever the radius, so both radii should take about the
-// same time. MP_MT_BlurRGB16 takes its 144 MB temporary from the work memory
-// (bench_work_memory compares that with fresh pages); the Temp variant with a
-// caller's temporary shows the blur's own cost.
+// radius, against a plain copy of the same buffer. Radius 5 sums its window
+// tap by tap along the rows, radius 200 keeps a running sum; down the columns
+// both keep running sums, so neither cost grows with the radius. The passes
+// stream through rings of rows from the work memory (bench_work_memory
+// compares that with fresh pages); out of place neither member needs a
+// temporary plane, so the Temp variant's goes unused.
 #include "bench/BenchSupport.h"
 #include "engine/runtime/blur/MP_BoxBlur.h"
 

@@ -59,7 +59,10 @@ int MP_MT_BlurUnsignedShortBufferKernelSizeTemp(int radius, int passes, int widt
                                                 uint16_t *temp);
 
 // RGB16, clamped, bands; every pass radius / passes. Window sums are scaled by
-// trunc(16777816 / (2r + 1)) >> 24 and capped at 65535.
+// trunc(16777816 / (2r + 1)) >> 24 and capped at 65535. The passes stream
+// through rings of rows (MP_BoxBlurRGB16Stream.h), reading the image once;
+// the temporary plane serves an in-place call on several threads, and
+// windows too wide for the rings, which run pass by pass.
 int MP_MT_BlurRGB16(int radius, int passes, int width, int height, const uint16_t *src, uint16_t *dst, int srcBpp,
                     int dstBpp);
 int MP_MT_BlurRGB16Temp(int radius, int passes, int width, int height, const uint16_t *src, uint16_t *dst,

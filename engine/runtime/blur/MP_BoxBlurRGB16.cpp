@@ -4,8 +4,10 @@
 #include "engine/runtime/blur/MP_BoxBlur.h"
 
 #include "engine/runtime/blur/MP_BoxBlurPasses.h"
+#include "engine/runtime/blur/MP_BoxBlurRGB16Stream.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -28,11 +30,21 @@ int blurRGB16(int radius, int passes, int width, int height, const uint16_t *src
         return MP_SUCCESS;
     }
     // 2. Every pass the same radius; later passes blur the destination again.
+    // Streamed, the passes read the image once and write it once; rows kept
+    // per thread beyond the image's size, or sums wider than 32 bits, go
+    // pass by pass instead.
+    const int passesRun = std::min(passes, MP_BOX_MAX_PASSES);
+    const int cut = r < width ? r : width - 1;
+    const int bands = MP_UI_GetThreadCount();
+    if (MP_BoxStreamRGB16Fits(cut, passesRun, width, height, bands)) {
+        if (callerSuppliesTemp && !temp)
+            return MP_OUTOFMEMORY;
+        return MP_BoxStreamRGB16(cut, passesRun, width, height, src, dst, temp, bands);
+    }
     MP_BoxSplit split;
     split.passes = passes;
     split.radius = r;
-    return MP_BoxRun(split, MP_BoxKind::RGB16, width, height, src, dst, temp, callerSuppliesTemp,
-                     MP_UI_GetThreadCount(), false);
+    return MP_BoxRun(split, MP_BoxKind::RGB16, width, height, src, dst, temp, callerSuppliesTemp, bands, false);
 }
 
 // One half of a pass on its own. Reading and writing the same buffer would

@@ -1,4 +1,7 @@
 #include "engine/runtime/blur/MP_BoxBlur.h"
+#include "engine/runtime/blur/MP_BoxBlurRGB16Rows.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_Simd.h"
 
 #include "tests/support/EngineChecks.h"
 #include "tests/support/TestImages.h"
@@ -457,6 +460,118 @@ TEST(BoxBlur, SameResultAtEveryThreadCount)
         MP_MT_BlurFloatRGB(14, 2, w, h, fsrc.data(), dst.data(), 12, 12);
         return BytesOf(dst);
     }));
+}
+
+// The instruction sets the RGB16 rows may run on; each must write the same bytes.
+struct LaneWidth
+{
+    const char *name;
+    bool avx2, avx512;
+};
+const LaneWidth kLaneWidths[] = {{"AVX-512", true, true}, {"AVX2", true, false}, {"baseline", false, false}};
+
+void allowLanes(const LaneWidth &l)
+{
+    MP_SetAvx2Allowed(l.avx2);
+    MP_SetAvx512Allowed(l.avx512);
+}
+
+// The RGB16 passes run row by row through all passes at once, in chunks of
+// rows that each recompute the rows their edges need: every chunk split, lane
+// width and in-place call must give the pass-by-pass picture.
+TEST(BoxBlur, RGB16PassesAcrossChunksThreadsAndLaneWidths)
+{
+    struct Case
+    {
+        int w, h, radius, passes;
+        const char *why;
+    };
+    const Case cases[] = {
+        {70, 160, 20, 4, "four passes of 5: a chunk starts each pass 5 rows further up"},
+        {37, 200, 3, 1, "one pass of 3 in many chunks; 111 values a row leave a tail after the vectors"},
+        {53, 90, 27, 1, "radius 27: a running sum along the row instead of taps"},
+        {40, 130, 32, 2, "two passes of 16 over the running sum"},
+        {9, 400, 36, 4, "pass radius 9 cut to 8, the widest window taken tap by tap"},
+        {61, 7, 8, 2, "fewer rows than the window: the ring holds the whole image"},
+        {2, 50, 3, 1, "two pixels a row: the radius cut to 1"},
+        {1700, 40, 20, 4, "rows of a few thousand values: four passes of 5 across many vectors"},
+        {1300, 50, 32, 2, "two passes of 16 on wide rows"},
+    };
+    const int savedThreads = MP_UI_GetThreadCount();
+    for (const Case &c : cases) {
+        const std::vector<uint16_t> src = noise16((size_t)c.w * c.h * 3, 31 + c.radius);
+        const std::vector<uint16_t> expected =
+            refBlur(src, c.w, c.h, evenRadii(c.radius, c.passes), Norm::RGB16, false, Halves::Both);
+        for (const LaneWidth &lanes : kLaneWidths)
+            for (int threads : {1, 3, 8})
+                for (bool inPlace : {false, true})
+                    for (bool callerTemp : {false, true}) {
+                        SCOPED_TRACE(testing::Message() << c.why << "; " << lanes.name << ", " << threads
+                                                        << " threads" << (inPlace ? ", in place" : "")
+                                                        << (callerTemp ? ", caller's temporary" : ""));
+                        allowLanes(lanes);
+                        MP_UI_SetThreadCount(threads);
+                        std::vector<uint16_t> dst = inPlace ? src : std::vector<uint16_t>(src.size(), kSentinel);
+                        const uint16_t *in = inPlace ? dst.data() : src.data();
+                        const int code =
+                            callerTemp ? MP_MT_BlurRGB16Temp(c.radius, c.passes, c.w, c.h, in, dst.data(), 6, 6,
+                                                             tempFor(c.w, c.h))
+                                       : MP_MT_BlurRGB16(c.radius, c.passes, c.w, c.h, in, dst.data(), 6, 6);
+                        allowLanes(kLaneWidths[0]);
+                        MP_UI_SetThreadCount(savedThreads);
+                        ASSERT_EQ(code, MP_SUCCESS);
+                        ASSERT_TRUE(testsupport::SamplesNear(expected.data(), dst.data(), c.w, c.h, 3, 0));
+                    }
+    }
+}
+
+// The row kernels' scale, min(65535, (k x S) >> 24), against the formula for
+// every window sum a radius can reach (sampled beyond a few million), on every
+// lane width, through each kernel that scales: the vector forms take the
+// 64-bit products of even and odd lanes apart and cap by a saturating pack.
+TEST(BoxBlur, RGB16RowScaleOfEveryReachableSum)
+{
+    for (int r : {0, 1, 5, 8, 200, 32768}) {
+        const uint64_t top = (2ULL * r + 1) * 65535;
+        const uint64_t step = top < (1u << 22) ? 1 : top / (1u << 20) + 1;
+        std::vector<uint32_t> sums;
+        for (uint64_t s = 0; s <= top; s += step)
+            sums.push_back((uint32_t)s);
+        for (uint64_t s = top - std::min<uint64_t>(top, 100); s <= top; ++s)
+            sums.push_back((uint32_t)s); // the brightest sums, where the cap acts
+        const uint64_t k = 16777816 / (2ULL * r + 1);
+        std::vector<uint16_t> expected(sums.size());
+        for (size_t i = 0; i < sums.size(); ++i)
+            expected[i] = (uint16_t)std::min<uint64_t>(65535, (k * sums[i]) >> 24);
+
+        for (const LaneWidth &lanes : kLaneWidths) {
+            SCOPED_TRACE(testing::Message() << "radius " << r << ", " << lanes.name);
+            allowLanes(lanes);
+            const MP_BoxRGB16RowKernels &rows = MP_BoxRGB16Rows();
+            allowLanes(kLaneWidths[0]);
+            std::vector<uint16_t> out16(sums.size());
+            std::vector<uint32_t> out32(sums.size());
+            rows.scale16(sums.data(), out16.data(), sums.size(), (uint32_t)k);
+            rows.scale32(sums.data(), out32.data(), sums.size(), (uint32_t)k);
+            ASSERT_EQ(out16, expected);
+            ASSERT_TRUE(std::equal(out32.begin(), out32.end(), expected.begin()));
+            // The column step lands on the same sums: acc + enter - leave = S.
+            std::vector<uint16_t> enter(sums.size()), leave(sums.size()), outV(sums.size());
+            std::vector<uint32_t> acc(sums.size()), outV32(sums.size());
+            for (size_t i = 0; i < sums.size(); ++i) {
+                enter[i] = (uint16_t)(sums[i] * 40503u);
+                leave[i] = (uint16_t)(i * 7919u);
+                acc[i] = sums[i] - enter[i] + leave[i];
+            }
+            std::vector<uint32_t> acc32 = acc;
+            rows.vertical16(acc.data(), enter.data(), leave.data(), outV.data(), sums.size(), (uint32_t)k);
+            rows.vertical32(acc32.data(), enter.data(), leave.data(), outV32.data(), sums.size(), (uint32_t)k);
+            ASSERT_EQ(acc, sums);
+            ASSERT_EQ(acc32, sums);
+            ASSERT_EQ(outV, expected);
+            ASSERT_TRUE(std::equal(outV32.begin(), outV32.end(), expected.begin()));
+        }
+    }
 }
 
 // Panorama mode: a bright left column bleeds into the right edge, and a
