@@ -8,6 +8,7 @@
 #include "engine/masks/MP_SPLayerRows.h"
 
 #include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ExpLanes.h"
 #include "engine/runtime/core/MP_LaneTriples.h"
 #include "engine/runtime/core/MP_Lanes.h"
 #include "engine/runtime/core/MP_Simd.h"
@@ -648,18 +649,19 @@ template <class Float> __attribute__((always_inline)) inline Float compositeLane
         h >= 90.0f / 360.0f ? (h - 90.0f / 360.0f) / (60.0f / 360.0f) : 1.0f - (h - 50.0f / 360.0f) / (40.0f / 360.0f);
     return ((h >= 50.0f / 360.0f) & (h < 150.0f / 360.0f)) ? inner : Float{} + 1.0f;
 }
-// The layer blend's soft limit 1 / (1 + MP_Exp(-|d|)) per lane. The
-// exponential is the library's in double, one lane at a time, as MP_Exp takes
-// it: a vector exponential would round some arguments to other floats. The
-// arguments the methods reach (|d| <= 1) leave it between 0.37 and 1, so no
-// lane's result is a constant that could skip it.
+// The layer blend's soft limit 1 / (1 + MP_Exp(-|d|)) per lane, the
+// exponential with MP_Exp's bits (MP_ExpNegativeRun). The arguments the
+// methods reach (|d| <= 1) leave it between 0.37 and 1, so no lane's result
+// is a constant that could skip it.
 template <class Float> __attribute__((always_inline)) inline Float compositeLanesSoftLimit(Float d)
 {
     const Float a = laneAbs(d);
-    Float t;
-    for (int i = 0; i < static_cast<int>(sizeof(Float) / sizeof(float)); ++i)
-        t[i] = static_cast<float>(std::exp(static_cast<double>(-a[i])));
-    return 1.0f / (1.0f + t);
+    float t[sizeof(Float) / sizeof(float)];
+    std::memcpy(t, &a, sizeof t);
+    MP_ExpNegativeRun(t, t, static_cast<int>(sizeof(Float) / sizeof(float)));
+    Float e;
+    std::memcpy(&e, t, sizeof e);
+    return 1.0f / (1.0f + e);
 }
 template <int M, class Float> __attribute__((always_inline)) inline void compositeLanesPixelMethod(const Float c[3], Float e[3])
 {
