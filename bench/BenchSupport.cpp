@@ -145,8 +145,13 @@ void RunDriverInPlace(benchmark::State &state, BenchDriver driver, const MP_Para
     state.SetBytesProcessed(state.iterations() * (int64_t)image.size() * 2);
 }
 
-CBenchThreads::CBenchThreads(int count) : m_iSaved(MP_UI_GetThreadCount())
+// The engine is started first: its start sets the thread count to the
+// processor's, which would otherwise overrule the count of the first
+// benchmark to start it (one that asks for one thread would run on all).
+CBenchThreads::CBenchThreads(int count)
 {
+    BenchEnsureEngine();
+    m_iSaved = MP_UI_GetThreadCount();
     MP_UI_SetThreadCount(count);
 }
 

@@ -137,11 +137,11 @@ void layerArgs(benchmark::internal::Benchmark *b)
 
 // The composite also with hard light (13, blended in lanes like 0 and 5), HSV
 // hue (50) and HSL hue (60), whose colour-model conversions run in lanes too,
-// 30, which tests the whole pixel, and 70, which takes an exponential per
-// channel one pixel at a time.
+// 30, which tests the whole pixel, 70, which takes an exponential per pixel,
+// and 72, which takes one per channel.
 void compositeArgs(benchmark::internal::Benchmark *b)
 {
-    for (int method : {0, 5, 13, 30, 50, 60, 70})
+    for (int method : {0, 5, 13, 30, 50, 60, 70, 72})
         for (int threads : {1, QThread::idealThreadCount()})
             b->Args({method, threads});
     b->ArgNames({"method", "threads"})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -8,6 +8,7 @@
 #include "engine/masks/MP_SPLayerRows.h"
 
 #include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ExpLanes.h"
 #include "engine/runtime/core/MP_LaneTriples.h"
 #include "engine/runtime/core/MP_Lanes.h"
 #include "engine/runtime/core/MP_Simd.h"
@@ -272,27 +273,6 @@ void compositeStretchRun(int *values, int *means, int count, int contrast, int s
         values[j] = chained[offsets[j] + values[j]];
 }
 
-// The adjusted and luminance-curved picture sample L over pixel px with mask
-// value m: the blend methods that have no lanes (those that take
-// exponentials: 69, 70, 72..75; and the numbers that keep the picture).
-struct CompositeMethod
-{
-    static constexpr bool kFlat = false;
-    static constexpr bool kMeans = false;
-    static void Blend(const CompositeSlot &s, int L[3], int m, uint16_t *px)
-    {
-        const float base[3] = {px[0] * kCalcSPCompositeNormalise, px[1] * kCalcSPCompositeNormalise, px[2] * kCalcSPCompositeNormalise};
-        float picture[3] = {L[0] / 65535.0f, L[1] / 65535.0f, L[2] / 65535.0f};
-        float P[3];
-        MP_calcLayerMethod(P, base, picture, s.method);
-        const int hi = (s.strength * m) >> 16;
-        for (int c = 0; c < 3; ++c) {
-            const int blended = static_cast<int>(std::min(std::max(P[c], 0.0f), 1.0f) * 65535.0f);
-            px[c] = static_cast<uint16_t>((hi * blended + (16383 - hi) * px[c]) >> 14);
-        }
-    }
-};
-
 // Blends that work channel by channel, so a run's painted pixels can be
 // blended as one flat array of channel values (base, picture value, the
 // pixel's mask weight hi, and for the methods that weigh by a mean the
@@ -410,6 +390,7 @@ __attribute__((always_inline)) inline Float compositeMethodValue(Float c, Float 
     else if constexpr (M == 45) return laneMin(c + e, Float{} + 1.0f);
     else if constexpr (M == 46) return laneMin(e * (1.0f - mc) + c, Float{} + 1.0f);
     else if constexpr (M == 47) return laneMin(laneAbs(e - c) + e, Float{} + 1.0f);
+    else if constexpr (M == 48 || M == 49 || M == 59) return e; // numbers without a method keep the picture
     else if constexpr (M == 82) return mix(laneSqrt(1.0f - mc));
     else if constexpr (M == 83) return mix(laneSqrt(mc));
     else static_assert(M < 0, "no lanes for this method");
@@ -418,7 +399,7 @@ __attribute__((always_inline)) inline Float compositeMethodValue(Float c, Float 
 // The methods compositeMethodValue covers.
 constexpr bool compositeLaneMethod(int m)
 {
-    return (m >= 1 && m <= 29) || (m >= 31 && m <= 34) || (m >= 37 && m <= 47) || m == 82 || m == 83;
+    return (m >= 1 && m <= 29) || (m >= 31 && m <= 34) || (m >= 37 && m <= 49) || m == 59 || m == 82 || m == 83;
 }
 // The methods that read the pixel's means.
 constexpr bool compositeMeanMethod(int m)
@@ -441,7 +422,6 @@ struct SCompositeFlat
 // The plain blend: the picture over the base by the weight hi of 16383.
 struct CompositeFlatPlain
 {
-    static constexpr bool kFlat = true;
     static constexpr bool kMeans = false;
     static constexpr bool kPixels = false;
     static int Value(const SCompositeFlat &f, int j)
@@ -457,12 +437,12 @@ struct CompositeFlatPlain
     }
 };
 
-// Blend method M, the steps of CompositeMethod::Blend for one channel.
+// Blend method M for one channel as a pixel takes it: MP_calcLayerMethod,
+// the result clamped to 0..1, then mixed with the base by the mask weight.
 // std::max and std::min become the same comparisons in the lanes, so even a
 // NaN takes the same way.
 template <int M> struct CompositeFlatMethod
 {
-    static constexpr bool kFlat = true;
     static constexpr bool kMeans = compositeMeanMethod(M);
     static constexpr bool kPixels = false;
     static int Value(const SCompositeFlat &f, int j)
@@ -649,8 +629,9 @@ template <int M, class Float> __attribute__((always_inline)) inline void composi
 
 // The blend methods besides the colour models that look at a whole pixel:
 // overlay by the picture's brightness (30), the mix by the base's distance
-// from grey (35, 36), by its value and saturation (71) and the hue
-// protections (76..81); blend's expressions, the ramps' branches selected.
+// from grey (35, 36), the soft limits of a difference (69, 70, 72..75), the
+// mix by the base's value and saturation (71) and the hue protections
+// (76..81); blend's expressions, the ramps' branches selected.
 template <class Float> __attribute__((always_inline)) inline Float compositeLanesWarmRamp(Float h)
 {
     return h >= 340.0f / 360.0f ? 1.0f - (h + 20.0f / 360.0f - 1.0f) / (20.0f / 360.0f)
@@ -666,6 +647,20 @@ template <class Float> __attribute__((always_inline)) inline Float compositeLane
     const Float inner =
         h >= 90.0f / 360.0f ? (h - 90.0f / 360.0f) / (60.0f / 360.0f) : 1.0f - (h - 50.0f / 360.0f) / (40.0f / 360.0f);
     return ((h >= 50.0f / 360.0f) & (h < 150.0f / 360.0f)) ? inner : Float{} + 1.0f;
+}
+// The layer blend's soft limit 1 / (1 + MP_Exp(-|d|)) per lane, the
+// exponential with MP_Exp's bits (MP_ExpNegativeRun). The arguments the
+// methods reach (|d| <= 1) leave it between 0.37 and 1, so no lane's result
+// is a constant that could skip it.
+template <class Float> __attribute__((always_inline)) inline Float compositeLanesSoftLimit(Float d)
+{
+    const Float a = laneAbs(d);
+    float t[sizeof(Float) / sizeof(float)];
+    std::memcpy(t, &a, sizeof t);
+    MP_ExpNegativeRun(t, t, static_cast<int>(sizeof(Float) / sizeof(float)));
+    Float e;
+    std::memcpy(&e, t, sizeof e);
+    return 1.0f / (1.0f + e);
 }
 template <int M, class Float> __attribute__((always_inline)) inline void compositeLanesPixelMethod(const Float c[3], Float e[3])
 {
@@ -690,6 +685,27 @@ template <int M, class Float> __attribute__((always_inline)) inline void composi
         } else {
             mix(laneSqrt(laneSqrt(d)));
         }
+    } else if constexpr (M == 69 || M == 70) {
+        // Value (69) or saturation (70) moved towards the picture's by the
+        // soft limit, in the picture's hue.
+        Float hc, sc, vc, he, se, ve;
+        compositeLanesRGBtoHSV(c[0], c[1], c[2], hc, sc, vc);
+        compositeLanesRGBtoHSV(e[0], e[1], e[2], he, se, ve);
+        if constexpr (M == 69) {
+            const Float dv = ve - vc;
+            compositeLanesHSVtoRGB(he, se, vc + compositeLanesSoftLimit(dv * 0.5f) * dv, e);
+        } else {
+            const Float ds = se - sc;
+            compositeLanesHSVtoRGB(he, sc + compositeLanesSoftLimit(ds) * ds, ve, e);
+        }
+    } else if constexpr (M >= 72 && M <= 75) {
+        // All channels (72) or one (73 red .. 75 blue) moved by the soft limit.
+        for (int i = 0; i < 3; ++i) {
+            if (M == 72 || i == M - 73) {
+                const Float d = e[i] - c[i];
+                e[i] = c[i] + compositeLanesSoftLimit(d) * d;
+            }
+        }
     } else if constexpr (M == 71 || (M >= 76 && M <= 81)) {
         Float hc, sc, vc;
         compositeLanesRGBtoHSV(c[0], c[1], c[2], hc, sc, vc);
@@ -707,11 +723,11 @@ template <int M, class Float> __attribute__((always_inline)) inline void composi
 // The methods compositeLanesPixelMethod covers.
 constexpr bool compositePixelLaneMethod(int m)
 {
-    return m == 30 || m == 35 || m == 36 || (m >= 50 && m <= 58) || (m >= 60 && m <= 68) || m == 71 || (m >= 76 && m <= 81);
+    return m == 30 || m == 35 || m == 36 || (m >= 50 && m <= 58) || (m >= 60 && m <= 81);
 }
 
 // The channel vectors b (base), e (picture) and weight hi of N pixels to
-// their blended channels, as CompositeMethod::Blend does for one.
+// their blended channels, as CompositeFlatMethod::Value does for one channel.
 template <int M, class Lanes>
 __attribute__((always_inline)) inline void compositeHueModelPixels(const typename Lanes::Int b[3], const typename Lanes::Int e[3],
                                                               typename Lanes::Int hi, typename Lanes::Int out[3])
@@ -757,7 +773,6 @@ template <int M> __attribute__((target("avx2"))) int compositeHueModelAvx2(const
 // through MP_calcLayerMethod.
 template <int M> struct CompositeHueModelMethod
 {
-    static constexpr bool kFlat = true;
     static constexpr bool kMeans = false;
     static constexpr bool kPixels = true;
     static void Run(const SCompositeFlat &f, int n)
@@ -823,11 +838,10 @@ template <class Effect> void compositeRows(MP_Job job)
     SSampleAxis axes[kCompositeRun];
     int L[3 * kCompositeRun], means[3 * kCompositeRun];
     int32_t curveOffsets[3 * kCompositeRun]; // value j's chained curve: (j % 3) x MP_LUT_SIZE
-    // Blends of channel values (CompositeFlat*) work on the run as one array.
-    constexpr bool kFlat = Effect::kFlat;
+    // The blends work on the run's channel values as one array.
     int32_t base[3 * kCompositeRun], his[3 * kCompositeRun], blended[3 * kCompositeRun], channel[3 * kCompositeRun];
-    float baseMean[kFlat && Effect::kMeans ? 3 * kCompositeRun : 1];
-    float pictureMean[kFlat && Effect::kMeans ? 3 * kCompositeRun : 1];
+    float baseMean[Effect::kMeans ? 3 * kCompositeRun : 1];
+    float pictureMean[Effect::kMeans ? 3 * kCompositeRun : 1];
     SCompositeFlat flat;
     flat.base = base;
     flat.picture = L;
@@ -838,8 +852,7 @@ template <class Effect> void compositeRows(MP_Job job)
     flat.out = blended;
     for (int j = 0; j < 3 * kCompositeRun; ++j) {
         curveOffsets[j] = (j % 3) * MP_LUT_SIZE;
-        if constexpr (kFlat)
-            channel[j] = j % 3;
+        channel[j] = j % 3;
     }
     for (int y = job.y_begin; y < job.y_end; ++y) {
         if (call.copyFrom) {
@@ -875,66 +888,64 @@ template <class Effect> void compositeRows(MP_Job job)
             }
             MP_tex2D16intBilinearIntRun(s.image, s.maskWidth, rowAxis, runColumns, n, L);
             compositeStretchRun(L, means, n, s.contrast, s.saturation, curveOffsets, b.chained);
-            if constexpr (!kFlat) {
-                for (int k = 0; k < n; ++k)
-                    Effect::Blend(s, L + 3 * k, ms[k], row + static_cast<size_t>(xs[k]) * 3);
+            // The run's pixels as one flat array of channel values.
+            uint16_t *runRow = row + static_cast<size_t>(run) * 3;
+            if (dense) {
+                for (int j = 0; j < 3 * n; ++j)
+                    base[j] = runRow[j];
             } else {
-                // The run's pixels as one flat array of channel values.
-                uint16_t *runRow = row + static_cast<size_t>(run) * 3;
-                if (dense) {
-                    for (int j = 0; j < 3 * n; ++j)
-                        base[j] = runRow[j];
-                } else {
-                    for (int k = 0; k < n; ++k) {
-                        const uint16_t *px = row + static_cast<size_t>(xs[k]) * 3;
-                        base[3 * k] = px[0];
-                        base[3 * k + 1] = px[1];
-                        base[3 * k + 2] = px[2];
-                    }
-                }
                 for (int k = 0; k < n; ++k) {
-                    const int hi = (s.strength * ms[k]) >> 16;
-                    his[3 * k] = his[3 * k + 1] = his[3 * k + 2] = hi;
-                    if constexpr (Effect::kMeans) {
-                        // The means as the one-pixel path takes them (0.333, not a third).
-                        const int32_t *px = base + 3 * k;
-                        const float mc = (px[0] * kCalcSPCompositeNormalise + px[1] * kCalcSPCompositeNormalise + px[2] * kCalcSPCompositeNormalise) * 0.333f;
-                        const int *e = L + 3 * k;
-                        const float me = (e[0] / 65535.0f + e[1] / 65535.0f + e[2] / 65535.0f) * 0.333f;
-                        for (int c = 0; c < 3; ++c) {
-                            baseMean[3 * k + c] = mc;
-                            pictureMean[3 * k + c] = me;
-                        }
+                    const uint16_t *px = row + static_cast<size_t>(xs[k]) * 3;
+                    base[3 * k] = px[0];
+                    base[3 * k + 1] = px[1];
+                    base[3 * k + 2] = px[2];
+                }
+            }
+            for (int k = 0; k < n; ++k) {
+                const int hi = (s.strength * ms[k]) >> 16;
+                his[3 * k] = his[3 * k + 1] = his[3 * k + 2] = hi;
+                if constexpr (Effect::kMeans) {
+                    // The means as the one-pixel path takes them (0.333, not a third).
+                    const int32_t *px = base + 3 * k;
+                    const float mc = (px[0] * kCalcSPCompositeNormalise + px[1] * kCalcSPCompositeNormalise + px[2] * kCalcSPCompositeNormalise) * 0.333f;
+                    const int *e = L + 3 * k;
+                    const float me = (e[0] / 65535.0f + e[1] / 65535.0f + e[2] / 65535.0f) * 0.333f;
+                    for (int c = 0; c < 3; ++c) {
+                        baseMean[3 * k + c] = mc;
+                        pictureMean[3 * k + c] = me;
                     }
                 }
-                if constexpr (Effect::kPixels)
-                    Effect::Run(flat, n);
-                else
-                    compositeFlatRun<Effect>(flat, 3 * n);
-                if (dense) {
-                    for (int j = 0; j < 3 * n; ++j)
-                        runRow[j] = static_cast<uint16_t>(blended[j]);
-                } else {
-                    for (int k = 0; k < n; ++k) {
-                        uint16_t *px = row + static_cast<size_t>(xs[k]) * 3;
-                        for (int c = 0; c < 3; ++c)
-                            px[c] = static_cast<uint16_t>(blended[3 * k + c]);
-                    }
+            }
+            if constexpr (Effect::kPixels)
+                Effect::Run(flat, n);
+            else
+                compositeFlatRun<Effect>(flat, 3 * n);
+            if (dense) {
+                for (int j = 0; j < 3 * n; ++j)
+                    runRow[j] = static_cast<uint16_t>(blended[j]);
+            } else {
+                for (int k = 0; k < n; ++k) {
+                    uint16_t *px = row + static_cast<size_t>(xs[k]) * 3;
+                    for (int c = 0; c < 3; ++c)
+                        px[c] = static_cast<uint16_t>(blended[3 * k + c]);
                 }
             }
         }
     }
 }
 
-// The row worker of each blend method: in lanes where the method has them.
+// The row worker of each blend method: every method has lanes, of channel
+// values or of whole pixels.
 template <int M> constexpr MP_JobWorker compositeMethodWorker()
 {
-    if constexpr (compositeLaneMethod(M))
+    if constexpr (M == 0) {
+        return &compositeRows<CompositeFlatPlain>;
+    } else if constexpr (compositeLaneMethod(M)) {
         return &compositeRows<CompositeFlatMethod<M>>;
-    else if constexpr (compositePixelLaneMethod(M))
+    } else {
+        static_assert(compositePixelLaneMethod(M), "a blend method without lanes");
         return &compositeRows<CompositeHueModelMethod<M>>;
-    else
-        return &compositeRows<CompositeMethod>;
+    }
 }
 template <int... M> constexpr std::array<MP_JobWorker, sizeof...(M)> compositeMethodWorkers(std::integer_sequence<int, M...>)
 {
@@ -1041,8 +1052,8 @@ void MP_CalcSPComposite(const SSPEffectCall &call)
     block.chained = cache.chained;
     MP_Job job;
     job.block = &block;
+    // Numbers beyond the table keep the picture, as 48 does.
     const MP_JobWorker worker = s.method < 1 ? &compositeRows<CompositeFlatPlain>
-                                             : (s.method < MP_LAYERMETHOD_COUNT ? kCompositeMethodWorkers[s.method]
-                                                                                : &compositeRows<CompositeMethod>);
+                                             : kCompositeMethodWorkers[s.method < MP_LAYERMETHOD_COUNT ? s.method : 48];
     MP_RunSPEffectBands(worker, job, call.y0, call.y1, columns);
 }

@@ -487,6 +487,42 @@ TEST_F(SPColourEffects, EveryCompositeBlendMethodKeepsItsBytes)
                 hash = (hash ^ ((v >> shift) & 0xFF)) * 1099511628211ull;
     }
     EXPECT_EQ(hash, 2669682480006099662ull);
+
+    // The soft limits (69, 70, 72..75, the exponential taken lane by lane)
+    // and the numbers that keep the picture (48, beyond the table) over runs
+    // whose painted pixels (the mask is zero in columns 2 and 3) leave each
+    // lane width's remainder: eight lanes, then four, then one at a time.
+    struct OddRun
+    {
+        int width;
+        const char *why;
+    };
+    const OddRun kOddRuns[] = {
+        {8, "one painted pixel: the one-pixel path only"},
+        {16, "nine: eight lanes and one pixel, or two of four and one"},
+        {26, "nineteen: every remainder"},
+        {274, "a full run and a painted-through one of thirteen"},
+    };
+    for (const OddRun &odd : kOddRuns) {
+        for (const int method : {48, 69, 70, 71, 72, 73, 74, 75, MP_LAYERMETHOD_COUNT}) {
+            c.method = method;
+            Scene reference(902u, odd.width, 9);
+            setup(reference);
+            Pixels expected = reference.destination;
+            RefComposite(reference, expected);
+            for (const bool avx2 : {true, false}) {
+                MP_SetAvx2Allowed(avx2);
+                Scene scene(902u, odd.width, 9);
+                setup(scene);
+                MP_CalcSPCompositeTable(scene.call);
+                MP_CalcSPComposite(scene.call);
+                MP_SetAvx2Allowed(true);
+                ASSERT_EQ(scene.destination, expected)
+                    << "method " << method << " width " << odd.width << " (" << odd.why << ")"
+                    << (avx2 ? "" : " without AVX2");
+            }
+        }
+    }
 }
 
 // Fills the shared tables with values no curve has, as another effect's
