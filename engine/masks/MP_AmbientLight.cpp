@@ -38,12 +38,15 @@ struct AdaptBlock : KernelJobBlock
     float k = 0.0f;
 };
 
-// The biased half change of values [first, end), in place over the image before.
+// The biased half change of one value (the shift floors a fall).
+inline uint16_t changeOf(int after, int before) { return (uint16_t)(((after - before) >> 1) + 32768); }
+
+// The change of values [first, end), in place over the image before.
 void differenceRange(const uint16_t *__restrict destination, uint16_t *__restrict difference, size_t first,
                      size_t end)
 {
     for (size_t i = first; i < end; ++i)
-        difference[i] = (uint16_t)(((destination[i] - difference[i]) >> 1) + 32768);
+        difference[i] = changeOf(destination[i], difference[i]);
 }
 
 void differenceRows(MP_Job job)
@@ -150,10 +153,13 @@ void blendRows(MP_Job job)
 }
 
 // The difference and the blends ride on the blur passes' rows: the first
-// blurred pass turns each row into its change just before its horizontal half
-// reads it, and each later pass first adds the row as the pass before left it
-// to the destination (that pass's blend). Rows stay in order and in cache, and
-// only the last blend takes a pass of its own.
+// blurred pass works out each row's change just before its horizontal half
+// reads it (into the half's own output row, so the image before stays as it
+// is and is never written back), and each later pass first adds the row as
+// the pass before left it to the destination (that pass's blend). The last
+// pass adds its result to the destination as its vertical half hands over
+// each row segment, so its result never goes to memory and no blend takes a
+// pass of its own.
 enum class EPending
 {
     Difference, // the change is not worked out yet
@@ -169,14 +175,26 @@ struct FusedPass
     EPending pending = EPending::Difference;
 };
 
-void fusedRow(const void *context, int y)
+const uint16_t *fusedRow(const void *context, int y, uint16_t *spare)
 {
     const FusedPass &f = *static_cast<const FusedPass *>(context);
-    const size_t first = (size_t)y * f.rowValues, end = first + f.rowValues;
-    if (f.pending == EPending::Difference)
-        differenceRange(f.destination, f.difference, first, end);
-    else
-        blendValues(f.destination, f.difference, first, end, f.k);
+    const size_t first = (size_t)y * f.rowValues;
+    uint16_t *change = f.difference + first;
+    if (f.pending == EPending::Difference) {
+        const uint16_t *destination = f.destination + first;
+        for (size_t i = 0; i < f.rowValues; ++i)
+            spare[i] = changeOf(destination[i], change[i]);
+        return spare;
+    }
+    blendValues(f.destination, f.difference, first, first + f.rowValues, f.k);
+    return change;
+}
+
+// The last pass's result, a row segment at a time.
+void blendSegment(const void *context, int y, size_t e0, size_t e1, const uint16_t *values)
+{
+    const FusedPass &f = *static_cast<const FusedPass *>(context);
+    blendValues(f.destination + (size_t)y * f.rowValues + e0, values, 0, e1 - e0, f.k);
 }
 
 // The passes stream whole rows: handed out in small chunks on demand, so a
@@ -237,8 +255,8 @@ void MP_CalcAutoAdaptToImage(uint16_t *destination, uint16_t *difference, uint16
     // 1. Without both buffers the effects stand alone.
     if (destination && difference && blur && width > 0 && height > 0 && passes > 0) {
         // 2-4. The biased half change, then growing blurs of it, each added
-        // with an equal share; the change and all blends but the last are
-        // worked out in the blur passes' rows (FusedPass).
+        // with an equal share; the change and the blends are worked out in
+        // the blur passes' rows (FusedPass).
         const int step = softness100 * std::min(width, height);
         FusedPass fused;
         fused.destination = destination;
@@ -255,16 +273,21 @@ void MP_CalcAutoAdaptToImage(uint16_t *destination, uint16_t *difference, uint16
             else
                 MP_CalcAutoAdaptBlend(destination, difference, width, height, fused.k);
         };
+        bool blended = false; // the last pass's blend is done
         for (int i = 1; i <= passes; ++i) {
             const int kernel = step * i / passes / 100;
-            // A kernel of 0 blurs nothing, and a blur without its column sums
-            // leaves the change as it is (and calls no row step).
+            rowStep.afterRow = i == passes ? blendSegment : nullptr;
+            // A kernel of 0 blurs nothing, and a blur without its work
+            // buffers leaves the change as it is (and calls no row step).
             if (kernel <= 0 ||
                 MP_MT_BlurRGB16PassWithRowStep(kernel, width, height, difference, blur, rowStep) != MP_SUCCESS)
                 settle();
+            else
+                blended = i == passes;
             fused.pending = EPending::Blend;
         }
-        settle();
+        if (!blended)
+            settle();
     }
     // 5. Released also after a failed allocation, so a later call of the
     // same size takes them anew.
