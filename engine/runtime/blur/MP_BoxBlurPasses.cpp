@@ -580,11 +580,13 @@ void runHalf(MP_JobWorker worker, const MP_BoxPassSetup &setup, int r, const voi
         // Rows and columns are independent, so they go out in chunks on
         // demand: a thread that loses its core to other work takes fewer
         // instead of holding up the half. A column chunk walks every row of
-        // the image, so it stays at least 128 columns wide (whole cache lines
-        // per row, few memory streams). Chunks run as band j of the job j
+        // the image; at least 512 columns (3 KB of an RGB16 row) keep its
+        // memory streams few and each run long enough for the prefetchers:
+        // on 24 megapixels at six threads the vertical half took about half
+        // the time of 128-column chunks. Chunks run as band j of the job j
         // that takes them, so that each job keeps its own room for prefix sums.
         job.band_count = setup.bands;
-        const int chunk = worker == verticalJob ? std::max(128, items / (8 * setup.bands))
+        const int chunk = worker == verticalJob ? std::max(512, items / (2 * setup.bands))
                                                 : MP_RowChunkSize(items, setup.bands);
         MP_RunRowChunksInBands(worker, job, items, chunk, setup.bands);
     } else {
