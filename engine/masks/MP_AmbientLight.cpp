@@ -49,6 +49,24 @@ void differenceRange(const uint16_t *__restrict destination, uint16_t *__restric
         difference[i] = changeOf(destination[i], difference[i]);
 }
 
+// The change of a row into a buffer of its own, in fixed blocks of 16 values,
+// which the compiler turns into vector code without a cost model guess.
+void changeBlock(const uint16_t *__restrict destination, const uint16_t *__restrict before,
+                 uint16_t *__restrict change)
+{
+    for (size_t j = 0; j < 16; ++j)
+        change[j] = changeOf(destination[j], before[j]);
+}
+
+void changeValues(const uint16_t *destination, const uint16_t *before, uint16_t *change, size_t count)
+{
+    size_t i = 0;
+    for (; i + 16 <= count; i += 16)
+        changeBlock(destination + i, before + i, change + i);
+    for (; i < count; ++i)
+        change[i] = changeOf(destination[i], before[i]);
+}
+
 void differenceRows(MP_Job job)
 {
     const AdaptBlock &a = job.blockAs<AdaptBlock>();
@@ -181,9 +199,7 @@ const uint16_t *fusedRow(const void *context, int y, uint16_t *spare)
     const size_t first = (size_t)y * f.rowValues;
     uint16_t *change = f.difference + first;
     if (f.pending == EPending::Difference) {
-        const uint16_t *destination = f.destination + first;
-        for (size_t i = 0; i < f.rowValues; ++i)
-            spare[i] = changeOf(destination[i], change[i]);
+        changeValues(f.destination + first, change, spare, f.rowValues);
         return spare;
     }
     blendValues(f.destination, f.difference, first, first + f.rowValues, f.k);
