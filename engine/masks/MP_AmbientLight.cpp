@@ -174,10 +174,10 @@ void blendRows(MP_Job job)
 // blurred pass works out each row's change just before its horizontal half
 // reads it (into the half's own output row, so the image before stays as it
 // is and is never written back), and each later pass first adds the row as
-// the pass before left it to the destination (that pass's blend). The last
-// pass adds its result to the destination as its vertical half hands over
-// each row segment, so its result never goes to memory and no blend takes a
-// pass of its own.
+// the pass before left it to the destination (that pass's blend). Rows stay
+// in order and in cache, and only the last blend takes a pass of its own:
+// blending a pass's result as its vertical half hands over the column
+// segments was slower than that pass, the destination read in short runs.
 enum class EPending
 {
     Difference, // the change is not worked out yet
@@ -204,13 +204,6 @@ const uint16_t *fusedRow(const void *context, int y, uint16_t *spare)
     }
     blendValues(f.destination, f.difference, first, first + f.rowValues, f.k);
     return change;
-}
-
-// The last pass's result, a row segment at a time.
-void blendSegment(const void *context, int y, size_t e0, size_t e1, const uint16_t *values)
-{
-    const FusedPass &f = *static_cast<const FusedPass *>(context);
-    blendValues(f.destination + (size_t)y * f.rowValues + e0, values, 0, e1 - e0, f.k);
 }
 
 // The passes stream whole rows: handed out in small chunks on demand, so a
@@ -271,8 +264,8 @@ void MP_CalcAutoAdaptToImage(uint16_t *destination, uint16_t *difference, uint16
     // 1. Without both buffers the effects stand alone.
     if (destination && difference && blur && width > 0 && height > 0 && passes > 0) {
         // 2-4. The biased half change, then growing blurs of it, each added
-        // with an equal share; the change and the blends are worked out in
-        // the blur passes' rows (FusedPass).
+        // with an equal share; the change and all blends but the last are
+        // worked out in the blur passes' rows (FusedPass).
         const int step = softness100 * std::min(width, height);
         FusedPass fused;
         fused.destination = destination;
@@ -289,21 +282,16 @@ void MP_CalcAutoAdaptToImage(uint16_t *destination, uint16_t *difference, uint16
             else
                 MP_CalcAutoAdaptBlend(destination, difference, width, height, fused.k);
         };
-        bool blended = false; // the last pass's blend is done
         for (int i = 1; i <= passes; ++i) {
             const int kernel = step * i / passes / 100;
-            rowStep.afterRow = i == passes ? blendSegment : nullptr;
             // A kernel of 0 blurs nothing, and a blur without its work
             // buffers leaves the change as it is (and calls no row step).
             if (kernel <= 0 ||
                 MP_MT_BlurRGB16PassWithRowStep(kernel, width, height, difference, blur, rowStep) != MP_SUCCESS)
                 settle();
-            else
-                blended = i == passes;
             fused.pending = EPending::Blend;
         }
-        if (!blended)
-            settle();
+        settle();
     }
     // 5. Released also after a failed allocation, so a later call of the
     // same size takes them anew.

@@ -26,7 +26,6 @@
 
 #include "engine/runtime/core/MP_Params.h"
 
-#include <cstddef>
 #include <cstdint>
 
 // The most passes a box blur runs: pass counts come from records, and beyond
@@ -66,7 +65,7 @@ int MP_MT_BlurRGB16(int radius, int passes, int width, int height, const uint16_
 int MP_MT_BlurRGB16Temp(int radius, int passes, int width, int height, const uint16_t *src, uint16_t *dst,
                         int srcBpp, int dstBpp, uint16_t *temp);
 
-// Per-row steps a caller fuses into one RGB16 pass, so that a row is worked
+// A per-row step a caller fuses into one RGB16 pass, so that a row is worked
 // on while the pass has it in cache instead of in a full pass of its own.
 // Called from band jobs, several rows at once on different threads, every
 // row exactly once.
@@ -78,19 +77,14 @@ struct MP_BoxRowStep
     // `spare`, a row of width x 3 values the step filled (the image's row
     // then stays as it was).
     const uint16_t *(*beforeRow)(const void *context, int y, uint16_t *spare) = nullptr;
-    // Optional: takes the pass's result instead of the image. The vertical
-    // half hands over the values of row y from element e0 to e1 - 1
-    // (`values` starts at e0) and writes nothing into the image.
-    void (*afterRow)(const void *context, int y, size_t e0, size_t e1, const uint16_t *values) = nullptr;
 };
 
 // One pass of MP_MT_BlurRGB16Temp(radius, 1, ...) in place on `image`
-// (radius cut to width - 1) with the row steps: the same bytes as the first
-// step over the whole image followed by the blur (and by the second step
-// over its result). Nothing is written and no step called for width or
-// height <= 0 (MP_EMPTYSIZE), a null image or first step (MP_ZEROPOINTER),
-// radius <= 0 (MP_SUCCESS), a null temporary or work buffers that cannot be
-// had (MP_OUTOFMEMORY).
+// (radius cut to width - 1) with the row step: the same bytes as the step
+// over the whole image followed by the blur. Nothing is written and the step
+// not called for width or height <= 0 (MP_EMPTYSIZE), a null image or step
+// (MP_ZEROPOINTER), radius <= 0 (MP_SUCCESS), a null temporary or work
+// buffers that cannot be had (MP_OUTOFMEMORY).
 int MP_MT_BlurRGB16PassWithRowStep(int radius, int width, int height, uint16_t *image, uint16_t *temp,
                                    const MP_BoxRowStep &step);
 

@@ -264,10 +264,6 @@ struct Columns
     size_t e0, e1; // element range of the stripe
     int n;         // rows
     Norm norm;
-    // Set (RGB16 only): every output row segment goes to `segment` (element e0
-    // first) and from there to the sink's afterRow instead of into `out`.
-    Out *segment = nullptr;
-    const MP_BoxRowStep *sink = nullptr;
 
     const In *row(int y) const { return in + (size_t)y * rowLen; }
 
@@ -306,33 +302,27 @@ struct Columns
         }
     }
 
-    // `o`: where element e's output goes.
     void stepElement(size_t e, Out *o, const In *enter, const In *leave)
     {
         const Acc v = acc[e] + (Acc)enter[e];
-        *o = norm(v);
+        o[e] = norm(v);
         acc[e] = v - (Acc)leave[e];
     }
 
     void step(int y, const In *enter, const In *leave)
     {
-        // Element e goes to o[e - e0].
-        Out *o = segment ? segment : out + (size_t)y * rowLen + e0;
+        Out *o = out + (size_t)y * rowLen;
         if constexpr (Mask == (1 << Stride) - 1) {
             size_t e = e0;
             for (; e + kBlock <= e1; e += kBlock)
-                stepBlock(acc + e, o + (e - e0), enter + e, leave + e, norm);
+                stepBlock(acc + e, o + e, enter + e, leave + e, norm);
             for (; e < e1; ++e)
-                stepElement(e, o + (e - e0), enter, leave);
+                stepElement(e, o, enter, leave);
         } else {
             for (size_t e = e0; e < e1; e += Stride)
                 for (int c = 0; c < Stride; ++c)
                     if (hasChannel(Mask, c))
-                        stepElement(e + c, o + (e + c - e0), enter, leave);
-        }
-        if constexpr (std::is_same_v<Out, uint16_t>) {
-            if (sink)
-                sink->afterRow(sink->context, y, e0, e1, o);
+                        stepElement(e + c, o, enter, leave);
         }
     }
 
@@ -479,9 +469,7 @@ using RGB16Columns32 = Columns<3, 7, uint32_t, uint16_t, uint16_t, MP_BoxScaleRG
 __attribute__((target("avx2"), flatten)) void clampColumnsAvx2(RGB16Columns32 &cols, int r) { cols.clamp(r); }
 #endif
 
-// `slot`: the job's index, whose room for prefix sums takes the output
-// segment when the pass hands its rows to a sink.
-template <MP_BoxKind K, class Acc> void verticalColumnsWith(const BoxBlock &b, int x0, int x1, int slot)
+template <MP_BoxKind K, class Acc> void verticalColumnsWith(const BoxBlock &b, int x0, int x1)
 {
     using T = Kind<K>;
     using S = typename T::Sample;
@@ -493,12 +481,6 @@ template <MP_BoxKind K, class Acc> void verticalColumnsWith(const BoxBlock &b, i
                                                                (size_t)x1 * T::stride,
                                                                b.height,
                                                                typename T::V(b.r)};
-    if constexpr (K == MP_BoxKind::RGB16) {
-        if (b.rowStep && b.rowStep->afterRow) {
-            cols.segment = reinterpret_cast<uint16_t *>(b.rowSums + (size_t)slot * b.rowSumWords);
-            cols.sink = b.rowStep;
-        }
-    }
     if constexpr (std::is_integral_v<Acc>) {
         if (b.wrap) {
             cols.wrap(b.r);
@@ -516,13 +498,13 @@ template <MP_BoxKind K, class Acc> void verticalColumnsWith(const BoxBlock &b, i
     cols.clamp(b.r);
 }
 
-template <MP_BoxKind K> void verticalColumns(const BoxBlock &b, int x0, int x1, int slot)
+template <MP_BoxKind K> void verticalColumns(const BoxBlock &b, int x0, int x1)
 {
     using T = Kind<K>;
     if (fits32<T>(b.r))
-        verticalColumnsWith<K, typename T::Acc32>(b, x0, x1, slot);
+        verticalColumnsWith<K, typename T::Acc32>(b, x0, x1);
     else
-        verticalColumnsWith<K, typename T::Acc64>(b, x0, x1, slot);
+        verticalColumnsWith<K, typename T::Acc64>(b, x0, x1);
 }
 
 void horizontalJob(MP_Job job)
@@ -544,12 +526,12 @@ void verticalJob(MP_Job job)
     const BoxBlock &b = job.blockAs<BoxBlock>();
     const int x0 = job.y_begin, x1 = job.y_end; // banded over columns
     switch (b.kind) {
-    case MP_BoxKind::RGB16: verticalColumns<MP_BoxKind::RGB16>(b, x0, x1, job.band); break;
-    case MP_BoxKind::Fixed16: verticalColumns<MP_BoxKind::Fixed16>(b, x0, x1, job.band); break;
-    case MP_BoxKind::Grey16Signed: verticalColumns<MP_BoxKind::Grey16Signed>(b, x0, x1, job.band); break;
-    case MP_BoxKind::Grey16Unsigned: verticalColumns<MP_BoxKind::Grey16Unsigned>(b, x0, x1, job.band); break;
-    case MP_BoxKind::FloatPlane: verticalColumns<MP_BoxKind::FloatPlane>(b, x0, x1, job.band); break;
-    case MP_BoxKind::FloatRGB: verticalColumns<MP_BoxKind::FloatRGB>(b, x0, x1, job.band); break;
+    case MP_BoxKind::RGB16: verticalColumns<MP_BoxKind::RGB16>(b, x0, x1); break;
+    case MP_BoxKind::Fixed16: verticalColumns<MP_BoxKind::Fixed16>(b, x0, x1); break;
+    case MP_BoxKind::Grey16Signed: verticalColumns<MP_BoxKind::Grey16Signed>(b, x0, x1); break;
+    case MP_BoxKind::Grey16Unsigned: verticalColumns<MP_BoxKind::Grey16Unsigned>(b, x0, x1); break;
+    case MP_BoxKind::FloatPlane: verticalColumns<MP_BoxKind::FloatPlane>(b, x0, x1); break;
+    case MP_BoxKind::FloatRGB: verticalColumns<MP_BoxKind::FloatRGB>(b, x0, x1); break;
     }
 }
 

@@ -500,18 +500,16 @@ TEST(BoxBlur, RGB16LanePathsMatchThePlainReference)
     }
 }
 
-// The row steps of a fused pass: the horizontal half reads the row the first
-// step hands back (here the spare row, filled from a picture the image does
-// not hold), and with the second step the result goes to it segment by
-// segment and not into the image. Rows under 32768 pixels take the prefix
-// sums; a window too wide for 32-bit sums takes the running window, which
-// must not read the spare row it writes.
-TEST(BoxBlur, FusedPassRowSteps)
+// The row step of a fused pass: the horizontal half reads the row the step
+// hands back, here the spare row, filled from a picture the image does not
+// hold. Rows under 32768 pixels take the prefix sums, which may read the
+// spare row they then write; a window too wide for 32-bit sums takes the
+// running window, which must not.
+TEST(BoxBlur, FusedPassReadsTheRowTheStepHandsBack)
 {
     struct Fused
     {
         const std::vector<uint16_t> *rows;
-        std::vector<uint16_t> *result;
         size_t rowValues;
     };
     MP_BoxRowStep step;
@@ -519,10 +517,6 @@ TEST(BoxBlur, FusedPassRowSteps)
         const Fused &f = *static_cast<const Fused *>(context);
         std::copy_n(f.rows->data() + (size_t)y * f.rowValues, f.rowValues, spare);
         return spare;
-    };
-    const auto collect = [](const void *context, int y, size_t e0, size_t e1, const uint16_t *values) {
-        const Fused &f = *static_cast<const Fused *>(context);
-        std::copy(values, values + (e1 - e0), f.result->data() + (size_t)y * f.rowValues + e0);
     };
     // Constant rows on the wide image: every window sums 2r + 1 equal values.
     const auto constant = [](int r, int64_t v) { return ((16777816 / (2LL * r + 1)) * v * (2LL * r + 1)) >> 24; };
@@ -538,18 +532,12 @@ TEST(BoxBlur, FusedPassRowSteps)
         const std::vector<uint16_t> expected =
             wide ? std::vector<uint16_t>(values, (uint16_t)constant(c.radius, constant(c.radius, 40000)))
                  : refBlur(rows, c.w, c.h, {c.radius}, Norm::RGB16, false, Halves::Both);
-        for (const bool sink : {false, true}) {
-            SCOPED_TRACE(testing::Message() << c.why << (sink ? ", into the second step" : ", into the image"));
-            std::vector<uint16_t> image(values, kSentinel), temp(values), result(values, 0);
-            Fused fused{&rows, &result, (size_t)c.w * 3};
-            step.context = &fused;
-            step.afterRow = sink ? +collect : nullptr;
-            ASSERT_EQ(MP_MT_BlurRGB16PassWithRowStep(c.radius, c.w, c.h, image.data(), temp.data(), step), MP_SUCCESS);
-            EXPECT_EQ(sink ? result : image, expected);
-            if (sink) {
-                EXPECT_EQ(image, std::vector<uint16_t>(values, kSentinel));
-            }
-        }
+        std::vector<uint16_t> image(values, kSentinel), temp(values);
+        Fused fused{&rows, (size_t)c.w * 3};
+        step.context = &fused;
+        ASSERT_EQ(MP_MT_BlurRGB16PassWithRowStep(c.radius, c.w, c.h, image.data(), temp.data(), step), MP_SUCCESS)
+            << c.why;
+        EXPECT_EQ(image, expected) << c.why;
     }
 }
 
