@@ -38,12 +38,33 @@ struct AdaptBlock : KernelJobBlock
     float k = 0.0f;
 };
 
-// The biased half change of values [first, end), in place over the image before.
+// The biased half change of one value (the shift floors a fall).
+inline uint16_t changeOf(int after, int before) { return (uint16_t)(((after - before) >> 1) + 32768); }
+
+// The change of values [first, end), in place over the image before.
 void differenceRange(const uint16_t *__restrict destination, uint16_t *__restrict difference, size_t first,
                      size_t end)
 {
     for (size_t i = first; i < end; ++i)
-        difference[i] = (uint16_t)(((destination[i] - difference[i]) >> 1) + 32768);
+        difference[i] = changeOf(destination[i], difference[i]);
+}
+
+// The change of a row into a buffer of its own, in fixed blocks of 16 values,
+// which the compiler turns into vector code without a cost model guess.
+void changeBlock(const uint16_t *__restrict destination, const uint16_t *__restrict before,
+                 uint16_t *__restrict change)
+{
+    for (size_t j = 0; j < 16; ++j)
+        change[j] = changeOf(destination[j], before[j]);
+}
+
+void changeValues(const uint16_t *destination, const uint16_t *before, uint16_t *change, size_t count)
+{
+    size_t i = 0;
+    for (; i + 16 <= count; i += 16)
+        changeBlock(destination + i, before + i, change + i);
+    for (; i < count; ++i)
+        change[i] = changeOf(destination[i], before[i]);
 }
 
 void differenceRows(MP_Job job)
@@ -150,10 +171,13 @@ void blendRows(MP_Job job)
 }
 
 // The difference and the blends ride on the blur passes' rows: the first
-// blurred pass turns each row into its change just before its horizontal half
-// reads it, and each later pass first adds the row as the pass before left it
-// to the destination (that pass's blend). Rows stay in order and in cache, and
-// only the last blend takes a pass of its own.
+// blurred pass works out each row's change just before its horizontal half
+// reads it (into the half's own output row, so the image before stays as it
+// is and is never written back), and each later pass first adds the row as
+// the pass before left it to the destination (that pass's blend). Rows stay
+// in order and in cache, and only the last blend takes a pass of its own:
+// blending a pass's result as its vertical half hands over the column
+// segments was slower than that pass, the destination read in short runs.
 enum class EPending
 {
     Difference, // the change is not worked out yet
@@ -169,14 +193,17 @@ struct FusedPass
     EPending pending = EPending::Difference;
 };
 
-void fusedRow(const void *context, int y)
+const uint16_t *fusedRow(const void *context, int y, uint16_t *spare)
 {
     const FusedPass &f = *static_cast<const FusedPass *>(context);
-    const size_t first = (size_t)y * f.rowValues, end = first + f.rowValues;
-    if (f.pending == EPending::Difference)
-        differenceRange(f.destination, f.difference, first, end);
-    else
-        blendValues(f.destination, f.difference, first, end, f.k);
+    const size_t first = (size_t)y * f.rowValues;
+    uint16_t *change = f.difference + first;
+    if (f.pending == EPending::Difference) {
+        changeValues(f.destination + first, change, spare, f.rowValues);
+        return spare;
+    }
+    blendValues(f.destination, f.difference, first, first + f.rowValues, f.k);
+    return change;
 }
 
 // The passes stream whole rows: handed out in small chunks on demand, so a
@@ -257,8 +284,8 @@ void MP_CalcAutoAdaptToImage(uint16_t *destination, uint16_t *difference, uint16
         };
         for (int i = 1; i <= passes; ++i) {
             const int kernel = step * i / passes / 100;
-            // A kernel of 0 blurs nothing, and a blur without its column sums
-            // leaves the change as it is (and calls no row step).
+            // A kernel of 0 blurs nothing, and a blur without its work
+            // buffers leaves the change as it is (and calls no row step).
             if (kernel <= 0 ||
                 MP_MT_BlurRGB16PassWithRowStep(kernel, width, height, difference, blur, rowStep) != MP_SUCCESS)
                 settle();

@@ -69,22 +69,25 @@ int MP_MT_BlurRGB16Temp(int radius, int passes, int width, int height, const uin
                         int srcBpp, int dstBpp, uint16_t *temp);
 
 // A per-row step a caller fuses into one RGB16 pass, so that a row is worked
-// on while the pass has it in cache instead of in a full pass of its own:
-// beforeRow(context, y) runs just before the horizontal half reads row y of
-// the image and may rewrite that row. Called from band jobs, several rows at
-// once on different threads, every row exactly once.
+// on while the pass has it in cache instead of in a full pass of its own.
+// Called from band jobs, several rows at once on different threads, every
+// row exactly once.
 struct MP_BoxRowStep
 {
     const void *context = nullptr;
-    void (*beforeRow)(const void *context, int y) = nullptr;
+    // Runs just before the horizontal half reads row y and returns the row
+    // it is to read: row y of the image, which the step may rewrite, or
+    // `spare`, a row of width x 3 values the step filled (the image's row
+    // then stays as it was).
+    const uint16_t *(*beforeRow)(const void *context, int y, uint16_t *spare) = nullptr;
 };
 
 // One pass of MP_MT_BlurRGB16Temp(radius, 1, ...) in place on `image`
 // (radius cut to width - 1) with the row step: the same bytes as the step
 // over the whole image followed by the blur. Nothing is written and the step
 // not called for width or height <= 0 (MP_EMPTYSIZE), a null image or step
-// (MP_ZEROPOINTER), radius <= 0 (MP_SUCCESS), a null temporary or column sums
-// that cannot be had (MP_OUTOFMEMORY).
+// (MP_ZEROPOINTER), radius <= 0 (MP_SUCCESS), a null temporary or work
+// buffers that cannot be had (MP_OUTOFMEMORY).
 int MP_MT_BlurRGB16PassWithRowStep(int radius, int width, int height, uint16_t *image, uint16_t *temp,
                                    const MP_BoxRowStep &step);
 

@@ -2,11 +2,13 @@
 // blurs. Cost per sample is one add, one normalisation and one subtract,
 // whatever the radius; the vertical half keeps one running sum per column and
 // channel and walks whole row segments, so its inner loops are plain element
-// loops.
+// loops. RGB16 rows with 32-bit sums take prefix sums instead
+// (MP_BoxBlurRowSums.cpp).
 #include "engine/runtime/blur/MP_BoxBlurPasses.h"
 
 #include "engine/runtime/core/MP_Params.h"
 #include "engine/runtime/core/MP_RowChunks.h"
+#include "engine/runtime/core/MP_Simd.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
 #include <algorithm>
@@ -19,22 +21,6 @@ namespace
 
 // ---------------------------------------------------------------------------
 // Normalisation of a window sum of 2r + 1 samples.
-
-// 24-bit fixed point. 16777816 = 2^24 + 600 rather than 2^24 makes up for the
-// truncation of k; it can overshoot by a step or two on bright samples, which
-// the cap at 65535 catches at full white.
-struct ScaleRGB16
-{
-    uint32_t k;
-    explicit ScaleRGB16(int r) : k((uint32_t)(16777816LL / (2LL * r + 1))) {}
-    template <class Acc> uint16_t operator()(Acc s) const
-    {
-        // k * S stays below 2^41 and the shifted value below 2^17, so the
-        // cap works in 32 bits; a 32 x 32 -> 64-bit multiply vectorises.
-        const uint32_t v = (uint32_t)(((uint64_t)k * (uint64_t)s) >> 24);
-        return (uint16_t)(v < 65535u ? v : 65535u);
-    }
-};
 
 // 16-bit fixed point: the sum drops 8 bits before the multiply so that
 // k * (S >> 8) stays below 2^25 for every radius.
@@ -97,8 +83,8 @@ template <> struct Kind<MP_BoxKind::RGB16>
     using Sample = uint16_t;
     using Acc32 = uint32_t;
     using Acc64 = uint64_t;
-    using H = ScaleRGB16;
-    using V = ScaleRGB16;
+    using H = MP_BoxScaleRGB16;
+    using V = MP_BoxScaleRGB16;
     static constexpr int stride = 3, mask = 7;
     static constexpr int64_t maxWindow32 = 65537; // 65537 * 65535 = 2^32 - 1
 };
@@ -407,6 +393,8 @@ struct BoxBlock : KernelJobBlock
     const void *in = nullptr;
     void *out = nullptr;
     void *columnSums = nullptr;
+    uint32_t *rowSums = nullptr;
+    size_t rowSumWords = 0;
     const MP_BoxRowStep *rowStep = nullptr;
 };
 
@@ -414,7 +402,8 @@ BoxBlock g_boxBlock;
 
 template <class T> bool fits32(int r) { return 2LL * r + 1 <= T::maxWindow32; }
 
-template <MP_BoxKind K, class Acc> void horizontalRowsWith(const BoxBlock &b, int y0, int y1)
+// `slot`: the job's index, whose row of prefix sums it may use.
+template <MP_BoxKind K, class Acc> void horizontalRowsWith(const BoxBlock &b, int y0, int y1, int slot)
 {
     using T = Kind<K>;
     using S = typename T::Sample;
@@ -429,13 +418,31 @@ template <MP_BoxKind K, class Acc> void horizontalRowsWith(const BoxBlock &b, in
             return;
         }
     }
-    if (b.rowStep) {
-        // Each row is prepared just before it is read, while it stays cached.
-        for (int y = y0; y < y1; ++y) {
-            b.rowStep->beforeRow(b.rowStep->context, y);
-            rowsClamp<1, T::stride, T::mask, Acc>(in + y * rowLen, out + y * rowLen, rowLen, b.width, b.r, norm);
+    if constexpr (K == MP_BoxKind::RGB16) {
+        uint32_t *sums = b.rowSums ? b.rowSums + (size_t)slot * b.rowSumWords : nullptr;
+        if constexpr (std::is_same_v<Acc, uint32_t>) {
+            if (sums) {
+                // The prefix sums read the whole row before the first window
+                // is written, so the step may hand over the output row as the
+                // row to blur.
+                for (int y = y0; y < y1; ++y) {
+                    const uint16_t *row = b.rowStep ? b.rowStep->beforeRow(b.rowStep->context, y, out + y * rowLen)
+                                                    : in + y * rowLen;
+                    MP_BoxRowRGB16(row, out + y * rowLen, b.width, b.r, sums);
+                }
+                return;
+            }
         }
-        return;
+        if (b.rowStep) {
+            // Each row is prepared just before it is read, while it stays
+            // cached; the running window must not read its own output, so the
+            // step's spare row is the job's room for prefix sums.
+            for (int y = y0; y < y1; ++y) {
+                const uint16_t *row = b.rowStep->beforeRow(b.rowStep->context, y, reinterpret_cast<uint16_t *>(sums));
+                rowsClamp<1, T::stride, T::mask, Acc>(row, out + y * rowLen, rowLen, b.width, b.r, norm);
+            }
+            return;
+        }
     }
     // One-channel rows go four at a time; RGB rows already carry three chains.
     constexpr int G = T::stride == 1 ? 4 : 1;
@@ -446,14 +453,21 @@ template <MP_BoxKind K, class Acc> void horizontalRowsWith(const BoxBlock &b, in
         rowsClamp<1, T::stride, T::mask, Acc>(in + y * rowLen, out + y * rowLen, rowLen, b.width, b.r, norm);
 }
 
-template <MP_BoxKind K> void horizontalRows(const BoxBlock &b, int y0, int y1)
+template <MP_BoxKind K> void horizontalRows(const BoxBlock &b, int y0, int y1, int slot)
 {
     using T = Kind<K>;
     if (fits32<T>(b.r))
-        horizontalRowsWith<K, typename T::Acc32>(b, y0, y1);
+        horizontalRowsWith<K, typename T::Acc32>(b, y0, y1, slot);
     else
-        horizontalRowsWith<K, typename T::Acc64>(b, y0, y1);
+        horizontalRowsWith<K, typename T::Acc64>(b, y0, y1, slot);
 }
+
+#if defined(__x86_64__)
+// The RGB16 columns with 32-bit sums on 256-bit lanes: the same integer steps
+// in whole blocks, so the same bytes, with half the vector instructions.
+using RGB16Columns32 = Columns<3, 7, uint32_t, uint16_t, uint16_t, MP_BoxScaleRGB16>;
+__attribute__((target("avx2"), flatten)) void clampColumnsAvx2(RGB16Columns32 &cols, int r) { cols.clamp(r); }
+#endif
 
 template <MP_BoxKind K, class Acc> void verticalColumnsWith(const BoxBlock &b, int x0, int x1)
 {
@@ -473,6 +487,14 @@ template <MP_BoxKind K, class Acc> void verticalColumnsWith(const BoxBlock &b, i
             return;
         }
     }
+#if defined(__x86_64__)
+    if constexpr (K == MP_BoxKind::RGB16 && std::is_same_v<Acc, uint32_t>) {
+        if (MP_UseAvx2()) {
+            clampColumnsAvx2(cols, b.r);
+            return;
+        }
+    }
+#endif
     cols.clamp(b.r);
 }
 
@@ -488,13 +510,14 @@ template <MP_BoxKind K> void verticalColumns(const BoxBlock &b, int x0, int x1)
 void horizontalJob(MP_Job job)
 {
     const BoxBlock &b = job.blockAs<BoxBlock>();
+    const int y0 = job.y_begin, y1 = job.y_end;
     switch (b.kind) {
-    case MP_BoxKind::RGB16: horizontalRows<MP_BoxKind::RGB16>(b, job.y_begin, job.y_end); break;
-    case MP_BoxKind::Fixed16: horizontalRows<MP_BoxKind::Fixed16>(b, job.y_begin, job.y_end); break;
-    case MP_BoxKind::Grey16Signed: horizontalRows<MP_BoxKind::Grey16Signed>(b, job.y_begin, job.y_end); break;
-    case MP_BoxKind::Grey16Unsigned: horizontalRows<MP_BoxKind::Grey16Unsigned>(b, job.y_begin, job.y_end); break;
-    case MP_BoxKind::FloatPlane: horizontalRows<MP_BoxKind::FloatPlane>(b, job.y_begin, job.y_end); break;
-    case MP_BoxKind::FloatRGB: horizontalRows<MP_BoxKind::FloatRGB>(b, job.y_begin, job.y_end); break;
+    case MP_BoxKind::RGB16: horizontalRows<MP_BoxKind::RGB16>(b, y0, y1, job.band); break;
+    case MP_BoxKind::Fixed16: horizontalRows<MP_BoxKind::Fixed16>(b, y0, y1, job.band); break;
+    case MP_BoxKind::Grey16Signed: horizontalRows<MP_BoxKind::Grey16Signed>(b, y0, y1, job.band); break;
+    case MP_BoxKind::Grey16Unsigned: horizontalRows<MP_BoxKind::Grey16Unsigned>(b, y0, y1, job.band); break;
+    case MP_BoxKind::FloatPlane: horizontalRows<MP_BoxKind::FloatPlane>(b, y0, y1, job.band); break;
+    case MP_BoxKind::FloatRGB: horizontalRows<MP_BoxKind::FloatRGB>(b, y0, y1, job.band); break;
     }
 }
 
@@ -527,6 +550,8 @@ void runHalf(MP_JobWorker worker, const MP_BoxPassSetup &setup, int r, const voi
     block.in = in;
     block.out = out;
     block.columnSums = setup.columnSums;
+    block.rowSums = setup.rowSums;
+    block.rowSumWords = setup.rowSumWords;
     block.rowStep = setup.rowStep;
 
     MP_Job job;
@@ -537,14 +562,22 @@ void runHalf(MP_JobWorker worker, const MP_BoxPassSetup &setup, int r, const voi
         // Rows and columns are independent, so they go out in chunks on
         // demand: a thread that loses its core to other work takes fewer
         // instead of holding up the half. A column chunk walks every row of
-        // the image, so it stays at least 128 columns wide (whole cache lines
-        // per row, few memory streams).
-        const int chunk = worker == verticalJob ? std::max(128, items / (8 * setup.bands))
+        // the image; at least 512 columns (3 KB of an RGB16 row) keep its
+        // memory streams few and each run long enough for the prefetchers:
+        // on 24 megapixels at six threads the vertical half took about half
+        // the time of 128-column chunks. Chunks run as band j of the job j
+        // that takes them, so that each job keeps its own room for prefix sums.
+        job.band_count = setup.bands;
+        const int chunk = worker == verticalJob ? std::max(512, items / (2 * setup.bands))
                                                 : MP_RowChunkSize(items, setup.bands);
-        MP_RunRowChunks(worker, job, items, chunk, setup.bands);
+        MP_RunRowChunksInBands(worker, job, items, chunk, setup.bands);
     } else {
+        // One stripe as wide as the image: whole rows stream through memory,
+        // which on one thread beats narrow stripes that keep the leaving rows
+        // in the cache.
         job.y_begin = 0;
         job.y_end = items;
+        job.band = 0;
         job.band_count = 1;
         worker(job);
     }
@@ -565,12 +598,17 @@ size_t MP_BoxPixelBytes(MP_BoxKind kind)
     return (size_t)strideOf(kind) * (isFloat ? sizeof(float) : sizeof(uint16_t));
 }
 
-MP_BoxBuffers::MP_BoxBuffers(MP_BoxKind kind, int width, int height, bool ownTemp)
+MP_BoxBuffers::MP_BoxBuffers(MP_BoxKind kind, int width, int height, bool ownTemp, int bands)
 {
     if (width <= 0 || height <= 0)
         return;
     if (ownTemp && !m_temp.acquire((size_t)width * (size_t)height * MP_BoxPixelBytes(kind)))
         return;
+    if (kind == MP_BoxKind::RGB16) {
+        m_rowSumWords = MP_BoxRowSumWords(width);
+        if (!m_rowSums.acquire((size_t)std::max(bands, 1) * m_rowSumWords * sizeof(uint32_t)))
+            return;
+    }
     // Room for 64-bit sums: very wide rows need them (see maxWindow32).
     m_bOk = m_columnSums.acquire((size_t)width * strideOf(kind) * sizeof(uint64_t));
 }
@@ -617,7 +655,7 @@ int MP_BoxRun(const MP_BoxSplit &split, MP_BoxKind kind, int width, int height, 
         return MP_OUTOFMEMORY;
 
     // Everything the passes need exists before the first band starts.
-    MP_BoxBuffers buffers(kind, width, height, !callerSuppliesTemp);
+    MP_BoxBuffers buffers(kind, width, height, !callerSuppliesTemp, bands);
     if (!buffers.ok())
         return MP_OUTOFMEMORY;
     MP_BoxPassSetup setup;
@@ -626,6 +664,8 @@ int MP_BoxRun(const MP_BoxSplit &split, MP_BoxKind kind, int width, int height, 
     setup.height = height;
     setup.temp = callerSuppliesTemp ? callerTemp : buffers.temp();
     setup.columnSums = buffers.columnSums();
+    setup.rowSums = buffers.rowSums();
+    setup.rowSumWords = buffers.rowSumWords();
     setup.bands = bands;
     setup.wrap = wrap;
 

@@ -19,24 +19,56 @@ enum class MP_BoxKind
     FloatRGB,       // three floats, raw sums across, mean of both halves down
 };
 
+// The RGB16 window normalisation, 24-bit fixed point. 16777816 = 2^24 + 600
+// rather than 2^24 makes up for the truncation of k; it can overshoot by a
+// step or two on bright samples, which the cap at 65535 catches at full white.
+struct MP_BoxScaleRGB16
+{
+    uint32_t k;
+    explicit MP_BoxScaleRGB16(int r) : k((uint32_t)(16777816LL / (2LL * r + 1))) {}
+    template <class Acc> uint16_t operator()(Acc s) const
+    {
+        // k * S stays below 2^41 and the shifted value below 2^17, so the
+        // cap works in 32 bits; a 32 x 32 -> 64-bit multiply vectorises.
+        const uint32_t v = (uint32_t)(((uint64_t)k * (uint64_t)s) >> 24);
+        return (uint16_t)(v < 65535u ? v : 65535u);
+    }
+};
+
 // Work buffers of one blur call, allocated before any band starts so that a
 // failure leaves the destination untouched: an optional temporary plane of
-// width x height pixels and the running column sums of the vertical half,
-// both from the work memory.
+// width x height pixels, the running column sums of the vertical half and,
+// for RGB16, one row of prefix sums per band for the horizontal half, all
+// from the work memory.
 class MP_BoxBuffers
 {
 public:
-    // `ownTemp` false: the caller supplies the temporary plane.
-    MP_BoxBuffers(MP_BoxKind kind, int width, int height, bool ownTemp);
+    // `ownTemp` false: the caller supplies the temporary plane. `bands`: the
+    // jobs the halves run on (1 on the calling thread).
+    MP_BoxBuffers(MP_BoxKind kind, int width, int height, bool ownTemp, int bands);
     bool ok() const { return m_bOk; }
     void *temp() const { return m_temp.data(); }
     void *columnSums() const { return m_columnSums.data(); }
+    uint32_t *rowSums() const { return m_rowSums.as<uint32_t>(); }
+    size_t rowSumWords() const { return m_rowSumWords; }
 
 private:
     MP_WorkBlock m_temp;
     MP_WorkBlock m_columnSums;
+    MP_WorkBlock m_rowSums;
+    size_t m_rowSumWords = 0;
     bool m_bOk = false;
 };
+
+// Words of prefix sums one RGB16 row of `width` pixels needs for any pass
+// radius up to width - 1.
+size_t MP_BoxRowSumWords(int width);
+
+// Horizontal half of one RGB16 row with clamped edges through prefix sums,
+// for 2r + 1 <= 65537 (window sums below 2^32): the bytes of the running
+// window sum. `sums` holds at least MP_BoxRowSumWords(n) words, r <= n - 1;
+// `in` may be `out` (the whole row is read before the first value is written).
+void MP_BoxRowRGB16(const uint16_t *in, uint16_t *out, int n, int r, uint32_t *sums);
 
 // What one pass works on. `bands` > 1 runs the rows (horizontal half) and
 // column stripes (vertical half) on the task pool, 1 runs on the calling
@@ -49,6 +81,8 @@ struct MP_BoxPassSetup
     int height = 0;
     void *temp = nullptr;       // receives the horizontal half
     void *columnSums = nullptr; // from MP_BoxBuffers
+    uint32_t *rowSums = nullptr; // from MP_BoxBuffers: rowSumWords per band, or null
+    size_t rowSumWords = 0;
     int bands = 1;
     bool wrap = false;
     // Clamped RGB16 passes only: called before the horizontal half reads a row.

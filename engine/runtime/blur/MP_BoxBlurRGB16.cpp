@@ -60,7 +60,8 @@ int singleHalf(bool horizontal, int radius, int width, int height, const uint16_
         return MP_SUCCESS;
     const int r = radius < width ? radius : width - 1;
 
-    MP_BoxBuffers buffers(MP_BoxKind::RGB16, width, height, src == dst);
+    const int bands = MP_UI_GetThreadCount();
+    MP_BoxBuffers buffers(MP_BoxKind::RGB16, width, height, src == dst, bands);
     if (!buffers.ok())
         return MP_OUTOFMEMORY;
     MP_BoxPassSetup setup;
@@ -68,7 +69,9 @@ int singleHalf(bool horizontal, int radius, int width, int height, const uint16_
     setup.width = width;
     setup.height = height;
     setup.columnSums = buffers.columnSums();
-    setup.bands = MP_UI_GetThreadCount();
+    setup.rowSums = buffers.rowSums();
+    setup.rowSumWords = buffers.rowSumWords();
+    setup.bands = bands;
 
     uint16_t *out = src == dst ? static_cast<uint16_t *>(buffers.temp()) : dst;
     if (horizontal)
@@ -105,7 +108,8 @@ int MP_MT_BlurRGB16PassWithRowStep(int radius, int width, int height, uint16_t *
         return MP_SUCCESS;
     if (!temp)
         return MP_OUTOFMEMORY;
-    MP_BoxBuffers buffers(MP_BoxKind::RGB16, width, height, false);
+    const int bands = MP_UI_GetThreadCount();
+    MP_BoxBuffers buffers(MP_BoxKind::RGB16, width, height, false, bands);
     if (!buffers.ok())
         return MP_OUTOFMEMORY;
     MP_BoxPassSetup setup;
@@ -114,7 +118,9 @@ int MP_MT_BlurRGB16PassWithRowStep(int radius, int width, int height, uint16_t *
     setup.height = height;
     setup.temp = temp;
     setup.columnSums = buffers.columnSums();
-    setup.bands = MP_UI_GetThreadCount();
+    setup.rowSums = buffers.rowSums();
+    setup.rowSumWords = buffers.rowSumWords();
+    setup.bands = bands;
     setup.rowStep = &step;
     MP_BoxPass(setup, radius < width ? radius : width - 1, image, image);
     return MP_SUCCESS;

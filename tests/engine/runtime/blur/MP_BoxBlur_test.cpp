@@ -574,6 +574,87 @@ TEST(BoxBlur, RGB16RowScaleOfEveryReachableSum)
     }
 }
 
+// RGB16 rows run through prefix sums and the vertical half in blocks of 16
+// values, on 256-bit lanes with AVX2 and on the baseline without: row lengths
+// below, at and between whole blocks, windows up to the whole row (and one
+// cut to it), noise and full white (where the scale's overshoot meets the
+// cap), each path against the plain reference at every thread count.
+TEST(BoxBlur, RGB16LanePathsMatchThePlainReference)
+{
+    struct Case { int w, h, radius; bool white; };
+    const Case cases[] = {
+        {5, 3, 2, false},  // 15 values: no whole block
+        {16, 4, 1, false}, // 48 values: three whole blocks
+        {17, 6, 8, false}, // blocks and a tail, the window as wide as the row
+        {43, 7, 5, false},
+        {7, 5, 20, false}, // the window cut to the row
+        {29, 4, 3, true},
+    };
+    for (const Case &c : cases) {
+        const size_t values = (size_t)c.w * c.h * 3;
+        const std::vector<uint16_t> src = c.white ? std::vector<uint16_t>(values, 65535) : noise16(values, 17 + c.w);
+        const std::vector<uint16_t> both = refBlur(src, c.w, c.h, {c.radius}, Norm::RGB16, false, Halves::Both);
+        const std::vector<uint16_t> across =
+            refBlur(src, c.w, c.h, {c.radius}, Norm::RGB16, false, Halves::HorizontalOnly);
+        for (const bool avx2 : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " radius " << c.radius
+                                            << (avx2 ? " with AVX2" : " without AVX2"));
+            MP_SetAvx2Allowed(avx2);
+            EXPECT_TRUE(testsupport::SameAtThreadCounts([&] {
+                std::vector<uint16_t> out(values), row(values);
+                EXPECT_EQ(MP_MT_BlurRGB16(c.radius, 1, c.w, c.h, src.data(), out.data(), 6, 6), MP_SUCCESS);
+                EXPECT_EQ(MP_MT_HorBlurRGB16(c.radius, c.w, c.h, src.data(), row.data()), MP_SUCCESS);
+                EXPECT_EQ(out, both);
+                EXPECT_EQ(row, across);
+                out.insert(out.end(), row.begin(), row.end());
+                return BytesOf(out);
+            }));
+        }
+        MP_SetAvx2Allowed(true);
+    }
+}
+
+// The row step of a fused pass: the horizontal half reads the row the step
+// hands back, here the spare row, filled from a picture the image does not
+// hold. Rows under 32768 pixels take the prefix sums, which may read the
+// spare row they then write; a window too wide for 32-bit sums takes the
+// running window, which must not.
+TEST(BoxBlur, FusedPassReadsTheRowTheStepHandsBack)
+{
+    struct Fused
+    {
+        const std::vector<uint16_t> *rows;
+        size_t rowValues;
+    };
+    MP_BoxRowStep step;
+    step.beforeRow = [](const void *context, int y, uint16_t *spare) -> const uint16_t * {
+        const Fused &f = *static_cast<const Fused *>(context);
+        std::copy_n(f.rows->data() + (size_t)y * f.rowValues, f.rowValues, spare);
+        return spare;
+    };
+    // Constant rows on the wide image: every window sums 2r + 1 equal values.
+    const auto constant = [](int r, int64_t v) { return ((16777816 / (2LL * r + 1)) * v * (2LL * r + 1)) >> 24; };
+    struct Case { const char *why; int w, h, radius; };
+    const Case cases[] = {
+        {"prefix sums", 45, 7, 6},
+        {"running window of 64-bit sums", 70001, 2, 35000},
+    };
+    for (const Case &c : cases) {
+        const bool wide = c.w > 32768;
+        const size_t values = (size_t)c.w * c.h * 3;
+        const std::vector<uint16_t> rows = wide ? std::vector<uint16_t>(values, 40000) : noise16(values, 23);
+        const std::vector<uint16_t> expected =
+            wide ? std::vector<uint16_t>(values, (uint16_t)constant(c.radius, constant(c.radius, 40000)))
+                 : refBlur(rows, c.w, c.h, {c.radius}, Norm::RGB16, false, Halves::Both);
+        std::vector<uint16_t> image(values, kSentinel), temp(values);
+        Fused fused{&rows, (size_t)c.w * 3};
+        step.context = &fused;
+        ASSERT_EQ(MP_MT_BlurRGB16PassWithRowStep(c.radius, c.w, c.h, image.data(), temp.data(), step), MP_SUCCESS)
+            << c.why;
+        EXPECT_EQ(image, expected) << c.why;
+    }
+}
+
 // Panorama mode: a bright left column bleeds into the right edge, and a
 // bright top row into the bottom rows.
 TEST(BoxBlur, WrapAroundReachesTheOppositeEdges)
