@@ -247,9 +247,15 @@ bool MP_BoxStreamRGB16Fits(int r, int passes, int width, int height, int bands)
 {
     if (r < 0 || r > kMostStreamRadius || passes < 1 || passes > MP_BOX_MAX_PASSES || width <= 0 || height <= 0)
         return false;
+    // A chunk is several times passes x r rows tall; a window too wide for
+    // a chunk per thread would leave threads idle, where the pass-by-pass
+    // blur shares every pass among all of them.
+    const int jobs = jobsFor(r, passes, height, bands);
+    if (jobs < bands)
+        return false;
     const StreamLayout layout(r, width, height);
     const size_t image = (size_t)width * (size_t)height * 3 * sizeof(uint16_t);
-    return layout.perThread(passes) * (size_t)jobsFor(r, passes, height, bands) <= std::max(image, kSmallScratch);
+    return layout.perThread(passes) * (size_t)jobs <= std::max(image, kSmallScratch);
 }
 
 int MP_BoxStreamRGB16(int r, int passes, int width, int height, const uint16_t *src, uint16_t *dst, uint16_t *temp,
