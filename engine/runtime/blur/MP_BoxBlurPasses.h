@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/runtime/blur/MP_BoxBlur.h"
+#include "engine/runtime/blur/MP_BoxBlurRGB16Rows.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <cstddef>
@@ -25,7 +26,7 @@ enum class MP_BoxKind
 struct MP_BoxScaleRGB16
 {
     uint32_t k;
-    explicit MP_BoxScaleRGB16(int r) : k((uint32_t)(16777816LL / (2LL * r + 1))) {}
+    explicit MP_BoxScaleRGB16(int r) : k(MP_BoxRGB16Scale(r)) {}
     template <class Acc> uint16_t operator()(Acc s) const
     {
         // k * S stays below 2^41 and the shifted value below 2^17, so the

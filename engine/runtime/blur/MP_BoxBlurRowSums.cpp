@@ -4,7 +4,10 @@
 // pixels apart. The running window sum costs an add and a subtract per
 // channel in one long chain of dependent steps and normalises one value at a
 // time; here the chain is one four-lane add per pixel, and the differences
-// and their normalisation run on whole lane vectors.
+// and their normalisation run on whole lane vectors. The streamed passes'
+// row kernels (MP_BoxBlurRGB16Rows.h) give the same windows, but for the wide
+// windows this path serves (the ambient light's) they keep that chain and
+// were slower here: six ambient passes 736 against 523 ms on one thread.
 #include "engine/runtime/blur/MP_BoxBlurPasses.h"
 
 #include "engine/runtime/core/MP_Simd.h"
