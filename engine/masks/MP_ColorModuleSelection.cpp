@@ -191,6 +191,8 @@ void MP_CM_CreateRGBTable(float hueMin, float hueMax, float satMin, float satMax
     block.s0 = satMin;
     block.s1 = satMax;
     block.invert = invert;
+    // The HSV table may still be in its start-up build.
+    MP_CM_AwaitHSVTable();
     MP_Job job;
     job.block = &block;
     MP_RunBandsDefault(rgbTablePlanes, job, 128);

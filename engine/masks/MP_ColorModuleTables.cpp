@@ -3,6 +3,9 @@
 #include "engine/runtime/core/MP_Color.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
+#include <future>
+#include <mutex>
+
 uint16_t MP_CMHSVTable[MP_CM_TABLE_CELLS * 3];
 
 namespace
@@ -33,8 +36,42 @@ void hsvPlanes(MP_Job job)
 }
 } // namespace
 
+namespace
+{
+std::mutex g_HSVBuildMutex;
+// Valid while a background build has not been awaited; destroyed at exit,
+// which waits for a build still running.
+std::future<void> g_HSVBuild;
+} // namespace
+
+void MP_CM_StartHSVTable()
+{
+    std::lock_guard<std::mutex> lock(g_HSVBuildMutex);
+    if (g_HSVBuild.valid())
+        return;
+    // One thread through all planes, without the band pool: the pool takes
+    // one engine operation at a time, so bands here would hold up the
+    // start's own engine work instead of running beside it.
+    g_HSVBuild = std::async(std::launch::async, [] {
+        MP_Job job;
+        job.block = &g_hsvBlock;
+        job.y_begin = 0;
+        job.y_end = 128;
+        hsvPlanes(job);
+    });
+}
+
+void MP_CM_AwaitHSVTable()
+{
+    std::lock_guard<std::mutex> lock(g_HSVBuildMutex);
+    if (g_HSVBuild.valid())
+        g_HSVBuild.get();
+}
+
 void MP_CM_CreateHSVTable()
 {
+    // A background build still writing would race the bands below.
+    MP_CM_AwaitHSVTable();
     MP_Job job;
     job.block = &g_hsvBlock;
     MP_RunBandsDefault(hsvPlanes, job, 128);

@@ -12,6 +12,12 @@ constexpr int MP_CM_TABLE_CELLS = 128 * 128 * 128;
 extern uint16_t MP_CMHSVTable[MP_CM_TABLE_CELLS * 3];
 
 void MP_CM_CreateHSVTable();
+// The same table built on a thread of its own, so that the engine's start
+// does not wait for it (nothing reads it before the first colour
+// selection); MP_CM_AwaitHSVTable returns once it is complete. While one
+// build runs, a second start does nothing.
+void MP_CM_StartHSVTable();
+void MP_CM_AwaitHSVTable();
 
 // Selection weight 0..65535 of every quantised colour, in the cells of the
 // HSV table; holds the last selection built by MP_CM_CreateRGBTable.

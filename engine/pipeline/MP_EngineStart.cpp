@@ -25,7 +25,7 @@ void MP_RegisterEngineStartHooks()
         return MP_SUCCESS;
     });
     MP_RegisterStartHook(MP_StartHook::ColorModuleTable, [] {
-        MP_CM_CreateHSVTable();
+        MP_CM_StartHSVTable();
         return MP_SUCCESS;
     });
     MP_RegisterStartHook(MP_StartHook::ColorWheel, MP_BuildColorWheelPicture);

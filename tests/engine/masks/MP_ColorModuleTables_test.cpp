@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace MP_ColorModuleTables_test
 {
 namespace
@@ -35,6 +38,18 @@ TEST(ColorModuleHSVTable, CellsHoldTruncatedHueSaturationValue)
     // A 16-bit pixel reads its cell by the top seven bits of each channel.
     const int R = 65535, G = 0, B = 0;
     EXPECT_EQ(MP_CMHSVTable[((R >> 9) * 16384 + (G >> 9) * 128 + (B >> 9)) * 3 + 2], 65535);
+}
+
+// The engine's start builds the table on a thread of its own; whoever reads
+// it after waiting must find every cell as the banded build writes it.
+TEST(ColorModuleHSVTable, BackgroundBuildMatchesTheBandedOne)
+{
+    MP_CM_CreateHSVTable();
+    const std::vector<uint16_t> banded(MP_CMHSVTable, MP_CMHSVTable + MP_CM_TABLE_CELLS * 3);
+    std::fill(MP_CMHSVTable, MP_CMHSVTable + MP_CM_TABLE_CELLS * 3, uint16_t(0x5a5a));
+    MP_CM_StartHSVTable();
+    MP_CM_AwaitHSVTable();
+    EXPECT_TRUE(std::equal(banded.cbegin(), banded.cend(), MP_CMHSVTable));
 }
 
 TEST(StencilPreset, NumbersSelectRingsAndDensity)
