@@ -51,6 +51,11 @@ void AdviseHugePages(void *data, size_t bytes);
 // the first write maps them as usual.
 void PrefaultPages(void *data, size_t bytes);
 
+// The folder of the running program's file, with links resolved; empty when
+// the system does not say. Known before any Qt object exists, so work that
+// needs the program's own files can start that early.
+std::string ProgramFolder();
+
 // Readable text of a system error number.
 std::string SystemErrorText(int error);
 

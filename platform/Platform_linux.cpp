@@ -171,4 +171,18 @@ std::string SystemErrorText(int error)
     return text ? std::string(text) : std::string();
 }
 
+std::string ProgramFolder()
+{
+    char path[4096];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    // A path that fills the buffer may have been cut short.
+    if (length <= 0 || length >= static_cast<ssize_t>(sizeof(path) - 1))
+        return std::string();
+    const std::string file(path, static_cast<size_t>(length));
+    const size_t slash = file.rfind('/');
+    if (slash == std::string::npos)
+        return std::string();
+    return slash == 0 ? std::string("/") : file.substr(0, slash);
+}
+
 } // namespace platform

@@ -29,7 +29,9 @@
 #include "gui/toolkit/RAWDevelopmentWindow.h"
 #include "model/DataBufferFiles.h"
 #include "model/RAWDevelopmentWindowStandIn.h"
+#include "platform/Platform.h"
 #include "platform/SettingsFolder.h"
+#include "platform/StartupHeap.h"
 #include "tools/crop/CropWindow.h"
 
 #include <FreeImage.h>
@@ -84,6 +86,9 @@ void StartEngine()
 // The splash is shown this long; the main window appears when it closes.
 // Precise timers: Qt's default coarse timer may fire up to 5 % early.
 constexpr int kSplashMs = 2500;
+// Heap set aside for the start: what the main window's construction and
+// its first showing take on the GUI thread, with some room.
+constexpr std::size_t kStartupHeapBytes = std::size_t(64) << 20;
 
 void ShutDownStepDone(const SProgramHooks &hooks, const char *step)
 {
@@ -101,6 +106,16 @@ void StartStepDone(const SProgramHooks &hooks, const char *step)
 int RunProgram(int argc, char **argv, const SProgramHooks &hooks)
 {
     const double startTicks = MP_TimerTicks();
+    // The OpenCL check is a program of its own that mostly waits on the
+    // driver: it starts first of all and runs while the application object,
+    // the language, the splash and the engine's tables are set up; the OpenCL
+    // start below takes its answer. A start that ends early (a second
+    // instance, the installer's switch) stops it unasked.
+    SOpenCLStartOptions openCLOptions =
+        MP_DefaultOpenCLStartOptions(QString::fromStdString(platform::ProgramFolder()));
+    auto openCLCheck = std::make_unique<COpenCLCheckRun>(openCLOptions.checkProgram, openCLOptions.checkTimeoutMs);
+    openCLOptions.startedCheck = openCLCheck.get();
+    auto heapWarmer = std::make_unique<platform::CStartupHeapWarmer>(kStartupHeapBytes);
     const QString key = ProgramInstanceKey();
     auto *application = new HDRApplication(argc, argv, key);
     QCoreApplication::setOrganizationName("Ostrel");
@@ -136,12 +151,6 @@ int RunProgram(int argc, char **argv, const SProgramHooks &hooks)
 
     QDir().mkpath(platform::SettingsFolder());
     QDir::setCurrent(programFolder);
-    // The OpenCL check is a program of its own that mostly waits on the
-    // driver: it runs while the language, the splash and the engine's tables
-    // are set up, and the OpenCL start below takes its answer.
-    SOpenCLStartOptions openCLOptions = MP_DefaultOpenCLStartOptions(programFolder);
-    auto openCLCheck = std::make_unique<COpenCLCheckRun>(openCLOptions.checkProgram, openCLOptions.checkTimeoutMs);
-    openCLOptions.startedCheck = openCLCheck.get();
     OpenStartPage(programFolder, OpenInBrowser);
     RuntimeOptions::Instance().init();
     // Qt asks the translator installed last first: the German file answers
@@ -190,7 +199,10 @@ int RunProgram(int argc, char **argv, const SProgramHooks &hooks)
     StartStepDone(hooks, "main window");
     QObject::connect(application, &HDRApplication::messageAvailable, mainWindow, &HDRMainWindow::receiveMessage);
     QTimer::singleShot(kSplashMs, Qt::PreciseTimer, splash, &QWidget::close);
-    QTimer::singleShot(kSplashMs, Qt::PreciseTimer, mainWindow, &QWidget::show);
+    QTimer::singleShot(kSplashMs, Qt::PreciseTimer, mainWindow, [mainWindow, &heapWarmer] {
+        mainWindow->show();
+        heapWarmer.reset();
+    });
     std::cout << "_____________________________________________________________" << std::endl;
     std::cout << "Starting..." << std::endl;
     RestoreStartupLog();

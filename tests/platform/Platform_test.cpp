@@ -5,6 +5,7 @@
 #include "tests/support/TestImages.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QtGlobal>
 #include <gtest/gtest.h>
 
@@ -22,6 +23,13 @@ TEST(Platform, CounterIsMonotonic)
     const int64_t b = platform::PerformanceCounter();
     EXPECT_LE(a, b);
     EXPECT_GT(platform::PerformanceFrequency(), 0);
+}
+
+TEST(Platform, ProgramFolderHoldsTheRunningProgram)
+{
+    const QString folder = QString::fromStdString(platform::ProgramFolder());
+    ASSERT_TRUE(QDir::isAbsolutePath(folder)) << folder.toStdString();
+    EXPECT_TRUE(QFileInfo(QDir(folder).filePath(QString::fromLocal8Bit(program_invocation_short_name))).isFile());
 }
 
 TEST(Platform, MemoryAndDiskAreReported)
