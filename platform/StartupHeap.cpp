@@ -47,10 +47,6 @@ CStartupHeapWarmer::CStartupHeapWarmer(std::size_t bytes)
 #if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
     if (SanitizedBuild() || bytes < kBlockBytes)
         return;
-    // The blocks are freed again at once, but a small block taken after
-    // them keeps them from joining the heap's top, where the allocator
-    // would hand them back to the system straight away. Freed, they form
-    // one free stretch that later allocations of this thread are cut from.
     // Written to, so that the compiler keeps the pair it could otherwise
     // drop as unused.
     if (auto *threshold = static_cast<volatile char *>(std::malloc(kThresholdBlockBytes)))
@@ -58,6 +54,12 @@ CStartupHeapWarmer::CStartupHeapWarmer(std::size_t bytes)
         threshold[0] = 0;
         std::free(const_cast<char *>(threshold));
     }
+    // The blocks are freed again at once, but one more block of the same
+    // size, taken after them from the heap's top and kept until the end,
+    // keeps them from joining the top, where the allocator would hand them
+    // back to the system straight away (a small block would not do: it may
+    // come from a free piece further down). Freed, they form one free
+    // stretch that later allocations of this thread are cut from.
     std::vector<char *> blocks;
     blocks.reserve(bytes / kBlockBytes);
     for (std::size_t taken = 0; taken + kBlockBytes <= bytes; taken += kBlockBytes)
@@ -67,7 +69,7 @@ CStartupHeapWarmer::CStartupHeapWarmer(std::size_t bytes)
             break;
         blocks.push_back(static_cast<char *>(block));
     }
-    m_pPlug = std::malloc(1);
+    m_pPlug = std::malloc(kBlockBytes);
     if (blocks.empty() || !m_pPlug)
     {
         for (char *block : blocks)
@@ -80,7 +82,9 @@ CStartupHeapWarmer::CStartupHeapWarmer(std::size_t bytes)
     // Only a stretch without holes is mapped: blocks from anywhere else
     // (memory mapped apart, a heap that could not grow in place) are left
     // as they are.
-    const bool contiguous = span <= blocks.size() * (kBlockBytes + 64);
+    const auto *plug = static_cast<const char *>(m_pPlug);
+    const bool contiguous = span <= blocks.size() * (kBlockBytes + 64) && plug > *high &&
+                            static_cast<std::size_t>(plug - *high) <= kBlockBytes + 64;
     for (char *block : blocks)
         std::free(block);
     if (!contiguous)

@@ -3,7 +3,9 @@
 // a virtual machine a trap to the host each, together about a tenth of a
 // second of a start. The warmer sets heap memory aside before the program
 // builds its windows and maps its pages on a helper thread, so the GUI
-// thread's allocations find them mapped.
+// thread's allocations find them mapped. On the way it has the allocator
+// serve blocks up to 32 MB from the heap at once, as it would after the
+// program's first freed picture.
 #pragma once
 
 #include <atomic>

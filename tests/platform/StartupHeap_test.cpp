@@ -32,6 +32,14 @@ bool AllResident(const char *begin, const char *end)
 
 TEST(StartupHeapWarmer, SetsHeapAsideAndMapsIt)
 {
+    // Small free pieces lower down, as any running program has: a small
+    // block taken to cap the stretch would come from one of them.
+    std::vector<void *> small;
+    for (int i = 0; i < 2000; ++i)
+        small.push_back(std::malloc(24 + (i % 7) * 16));
+    for (std::size_t i = 0; i < small.size(); i += 2)
+        std::free(small[i]);
+
     platform::CStartupHeapWarmer warmer(std::size_t(48) << 20);
     if (!warmer.begin())
         GTEST_SKIP() << "no heap of the C library's own here (a sanitizer's allocator)";
@@ -58,6 +66,8 @@ TEST(StartupHeapWarmer, SetsHeapAsideAndMapsIt)
     }
     EXPECT_TRUE(mapped);
     std::free(block);
+    for (std::size_t i = 1; i < small.size(); i += 2)
+        std::free(small[i]);
 }
 
 TEST(StartupHeapWarmer, TooLittleToSetAsideDoesNothing)
