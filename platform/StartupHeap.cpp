@@ -21,9 +21,10 @@ namespace
 // of thousands of small ones that each cost a fault for their header.
 constexpr std::size_t kThresholdBlockBytes = 32 * 1024 * 1024 - 64 * 1024;
 constexpr std::size_t kBlockBytes = 8 * 1024 * 1024;
-// Pages mapped per call, so that a stop request is seen within a few
-// milliseconds and the GUI thread's first pages are ready early.
-constexpr std::size_t kStepBytes = 4 * 1024 * 1024;
+// Pages mapped per call: the call holds the process's memory map for
+// reading, and every file or block the program maps meanwhile waits for it;
+// small steps keep those waits short and let a stop request through soon.
+constexpr std::size_t kStepBytes = 256 * 1024;
 
 constexpr bool SanitizedBuild()
 {

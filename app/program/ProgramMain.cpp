@@ -115,9 +115,12 @@ int RunProgram(int argc, char **argv, const SProgramHooks &hooks)
         MP_DefaultOpenCLStartOptions(QString::fromStdString(platform::ProgramFolder()));
     auto openCLCheck = std::make_unique<COpenCLCheckRun>(openCLOptions.checkProgram, openCLOptions.checkTimeoutMs);
     openCLOptions.startedCheck = openCLCheck.get();
-    auto heapWarmer = std::make_unique<platform::CStartupHeapWarmer>(kStartupHeapBytes);
     const QString key = ProgramInstanceKey();
     auto *application = new HDRApplication(argc, argv, key);
+    // After the application object: its start maps many files, which would
+    // wait for the helper's page mapping; the window's construction is what
+    // the heap is set aside for.
+    auto heapWarmer = std::make_unique<platform::CStartupHeapWarmer>(kStartupHeapBytes);
     QCoreApplication::setOrganizationName("Ostrel");
     const QString programFolder = QCoreApplication::applicationDirPath();
     const QStringList arguments = QCoreApplication::arguments();
