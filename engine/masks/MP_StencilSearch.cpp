@@ -4,8 +4,10 @@
 // the colours' directions (so that a match keeps hue, not only brightness).
 // Candidates are abandoned once their partial sum reaches the best sum of
 // their job, or once their mean error can no longer beat the best one any job
-// has found (a bound shared by the jobs and seeded by a sparse pre-pass), which
-// makes the search affordable on large images without changing its choice.
+// has found (a bound shared by the jobs), which makes the search affordable on
+// large images without changing its choice. The row chunks that run side by
+// side share each job's best as soon as it is found, so that every thread
+// abandons about as early as one serial scan does.
 #include "engine/masks/MP_Stencils.h"
 
 #include "engine/masks/MP_MaskEngineEntries.h"
@@ -14,6 +16,7 @@
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
@@ -112,10 +115,12 @@ struct SSearchBlock : KernelJobBlock
     int minSamples = 1;   // fewest samples a candidate that can win counts
     int maxSamples = 1;   // samples of a candidate with every angle counted
     SJobBest *seedBest = nullptr; // kSeedBands entries, the pre-pass only
-    // The row-band search: the image as planes, four candidates at a time.
+    // The row-chunk search: the image as planes, several candidates at a time.
     SSearchPlanes planes;
     const SPlaneSample *planeSamples = nullptr; // as samples, plane offsets
-    SJobBest *bandBest = nullptr;               // kJobs entries per band of a wave
+    // Each job's best so far as a search key (see searchKey), kJobs entries
+    // shared by every row chunk.
+    std::atomic<uint64_t> *jobKey = nullptr;
     int minDx = 0, maxDx = 0, minDy = 0, maxDy = 0; // outer ring reach
 };
 
@@ -480,24 +485,47 @@ __attribute__((target("avx2"))) void laneSums8(const SSearchBlock &b, int x0, in
 }
 #endif
 
-// A candidate of band-local job best `best` finished with `sum`.
-inline void offerCandidate(const SSearchBlock &b, SJobBest &best, int64_t sum, int64_t samples, int x, int y)
+// A job's best as one number: the sum in the high half, the candidate's scan
+// position (y * width + x) in the low half. The smaller key is the smaller
+// sum and, on equal sums, the candidate a scan downwards and rightwards meets
+// first, which is the serial search's choice; so the row chunks can lower one
+// shared key per job in any order and still end with that choice.
+inline uint64_t searchKey(int64_t sum, uint32_t position)
 {
-    best = {sum, samples, x, y};
+    return ((uint64_t)sum << 32) | position;
+}
+
+// The sum at which the candidate at `position` is abandoned for its job's key:
+// a candidate the scan meets before the key's own must still finish with an
+// equal sum (it would win the tie), a later one need not.
+inline int64_t keyLimit(uint64_t key, uint32_t position)
+{
+    return (int64_t)(key >> 32) + (position < (uint32_t)key ? 1 : 0);
+}
+
+// A candidate finished with `sum` (below its limit): it lowers its job's key
+// and the shared error bound. Other chunks read both at any moment; an older
+// value only abandons later, it never changes the choice.
+inline void offerCandidate(const SSearchBlock &b, std::atomic<uint64_t> &key, int64_t sum, uint32_t position)
+{
+    const uint64_t mine = searchKey(sum, position);
+    uint64_t current = key.load(std::memory_order_relaxed);
+    while (mine < current && !key.compare_exchange_weak(current, mine, std::memory_order_relaxed)) {
+    }
     lowerErrorBound(b, sum);
 }
 
-// One band of a wave's rows, scanned downwards and rightwards, every
-// candidate offered to its job's (column % 64) best in this band. Interior
-// candidates (every outer sample inside) go four at a time; the others, and
-// groups cut by the border, one at a time. A lane only counts below its own
-// limit, exactly where candidateSum would have finished it.
+// One chunk of rows, scanned downwards and rightwards, every candidate scored
+// against its job's (column % 64) key as the other chunks have lowered it so
+// far, so that every chunk abandons about as early as one serial scan would.
+// Interior candidates (every outer sample inside) go several at a time; the
+// others, and groups cut by the border, one at a time. A lane only counts
+// below its own limit, exactly where candidateSum would have finished it.
 using SLaneSums = void (*)(const SSearchBlock &, int, int, const int32_t *, int32_t *);
-template <int Lanes, SLaneSums Sums> void searchRowBand(MP_Job job)
+template <int Lanes, SLaneSums Sums> void searchRowChunk(MP_Job job)
 {
     const auto &b = job.blockAs<SSearchBlock>();
-    SJobBest *best = b.bandBest + (size_t)job.band * kJobs;
-    std::copy(b.best, b.best + kJobs, best);
+    std::atomic<uint64_t> *key = b.jobKey;
     const int columnEnd = b.width - b.reach;
     // Columns whose every outer sample lies inside.
     const int laneBegin = std::max(b.reach, -b.minDx);
@@ -506,6 +534,7 @@ template <int Lanes, SLaneSums Sums> void searchRowBand(MP_Job job)
     for (int y = job.y_begin; y < job.y_end; ++y) {
         shared.refresh(b);
         const uint8_t *excluded = b.excluded + (size_t)y * b.width;
+        const uint32_t row = (uint32_t)y * (uint32_t)b.width;
         const bool rowInside = y + b.minDy >= 0 && y + b.maxDy < b.height;
         int x = b.reach;
         while (x < columnEnd) {
@@ -513,7 +542,12 @@ template <int Lanes, SLaneSums Sums> void searchRowBand(MP_Job job)
                 int32_t limit[Lanes], sum[Lanes];
                 bool anyOpen = false;
                 for (int l = 0; l < Lanes; ++l) {
-                    const int64_t lim = excluded[x + l] ? 0 : std::min(best[(x + l) % kJobs].sum, shared.sum);
+                    const uint32_t position = row + (uint32_t)(x + l);
+                    const int64_t lim =
+                        excluded[x + l]
+                            ? 0
+                            : std::min(keyLimit(key[(x + l) % kJobs].load(std::memory_order_relaxed), position),
+                                       shared.sum);
                     limit[l] = (int32_t)std::min<int64_t>(lim, INT32_MAX);
                     anyOpen |= lim > 0;
                 }
@@ -521,17 +555,19 @@ template <int Lanes, SLaneSums Sums> void searchRowBand(MP_Job job)
                     Sums(b, x, y, limit, sum);
                     for (int l = 0; l < Lanes; ++l)
                         if (sum[l] < limit[l])
-                            offerCandidate(b, best[(x + l) % kJobs], sum[l], b.maxSamples, x + l, y);
+                            offerCandidate(b, key[(x + l) % kJobs], sum[l], row + (uint32_t)(x + l));
                 }
                 x += Lanes;
                 continue;
             }
             if (excluded[x] == 0) {
-                SJobBest &own = best[x % kJobs];
+                std::atomic<uint64_t> &own = key[x % kJobs];
+                const uint32_t position = row + (uint32_t)x;
                 int64_t samples = 0;
-                const int64_t sum = candidateSum(b, x, y, std::min(own.sum, shared.sum), samples);
+                const int64_t limit = std::min(keyLimit(own.load(std::memory_order_relaxed), position), shared.sum);
+                const int64_t sum = candidateSum(b, x, y, limit, samples);
                 if (sum >= 0)
-                    offerCandidate(b, own, sum, samples, x, y);
+                    offerCandidate(b, own, sum, position);
             }
             ++x;
         }
@@ -539,14 +575,14 @@ template <int Lanes, SLaneSums Sums> void searchRowBand(MP_Job job)
 }
 
 // Eight lanes where the processor has AVX2, else four.
-MP_JobWorker rowBandWorker()
+MP_JobWorker rowChunkWorker()
 {
 #if defined(__x86_64__)
     static const bool wide = __builtin_cpu_supports("avx2");
     if (wide)
-        return searchRowBand<8, laneSums8>;
+        return searchRowChunk<8, laneSums8>;
 #endif
-    return searchRowBand<kLanes, laneSums4>;
+    return searchRowChunk<kLanes, laneSums4>;
 }
 
 // Step 2: the search size; the quality factor shrinks the pixel count to
@@ -742,31 +778,25 @@ int MP_StencilFindBestMatchEngine(float quality, int count, int index, const flo
     block.maxSamples = std::max(block.angleCount, 1) * block.rings;
     MP_Job job;
     job.block = &block;
-    // The pre-pass finds a good match early, so that the jobs' first rows
-    // are already abandoned quickly (it only lowers the shared bound).
-    const int seedRows = (H - 2 * reach + kSeedStep - 1) / kSeedStep;
-    if (block.earlyAbandon && block.angleCount > 0 && seedRows > 0 && W - 2 * reach > 0) {
-        SJobBest seeds[kSeedBands];
-        for (SJobBest &seed : seeds)
-            seed.sum = block.startSum;
-        block.seedBest = seeds;
-        MP_RunBands(seedGrid, job, seedRows, std::min(kSeedBands, seedRows));
-        seedNeighbourhoods(block);
-        block.seedBest = nullptr;
-    }
-    // With abandoning, the rows go in bands, four candidates at a time over
-    // planes of the image: the same sums and the same job choices, since a
-    // job's best is the first smallest sum of its columns in scan order,
-    // whoever scores them. Sums must fit the lanes' 32 bits.
-    const int bandLimit = 4 * std::max(MP_UI_GetThreadCount(), 1);
-    MP_WorkBlock planeBlock, planeSamplesBlock, bandBestBlock;
-    const bool rowBands = block.earlyAbandon && block.angleCount > 0 &&
-                          (int64_t)block.maxSamples * kMaxSampleDistance < INT32_MAX;
-    if (rowBands) {
+    // With abandoning, the rows go in chunks on demand, several candidates at
+    // a time over planes of the image, each candidate offered to its job's
+    // shared key: the same sums and the same job choices, since a job's best
+    // is the first smallest sum of its columns in scan order, whoever scores
+    // them. Sums must fit the lanes' 32 bits, scan positions the key's.
+    MP_WorkBlock planeBlock, planeSamplesBlock;
+    const bool rowChunks = block.earlyAbandon && block.angleCount > 0 &&
+                           (int64_t)block.maxSamples * kMaxSampleDistance < INT32_MAX &&
+                           (uint64_t)W * (uint64_t)H <= std::numeric_limits<uint32_t>::max();
+    // Until a candidate beats it, a job's key is the start sum at position 0,
+    // which a candidate only beats with a smaller sum, as the serial jobs'.
+    alignas(64) std::atomic<uint64_t> jobKey[kJobs];
+    const uint64_t startKey = searchKey(std::min<int64_t>(block.startSum, std::numeric_limits<uint32_t>::max()), 0);
+    for (std::atomic<uint64_t> &key : jobKey)
+        key.store(startKey, std::memory_order_relaxed);
+    if (rowChunks) {
         const size_t pixels = (size_t)W * H;
         if (!planeBlock.acquire(pixels * 9) ||
-            !planeSamplesBlock.acquire((size_t)block.angleCount * block.rings * sizeof(SPlaneSample)) ||
-            !bandBestBlock.acquire((size_t)bandLimit * kJobs * sizeof(SJobBest)))
+            !planeSamplesBlock.acquire((size_t)block.angleCount * block.rings * sizeof(SPlaneSample)))
             return MP_OUTOFMEMORY;
         uint16_t *words = planeBlock.as<uint16_t>();
         uint8_t *bytes = reinterpret_cast<uint8_t *>(words + pixels * 3);
@@ -779,7 +809,7 @@ int MP_StencilFindBestMatchEngine(float quality, int count, int index, const flo
                                {r.direction & 0xFF, (r.direction >> 8) & 0xFF, (r.direction >> 16) & 0xFF}};
         }
         block.planeSamples = planeSamples;
-        block.bandBest = bandBestBlock.as<SJobBest>();
+        block.jobKey = jobKey;
         for (int a = 0; a < block.angleCount; ++a) {
             block.minDx = std::min(block.minDx, block.angles[a].dx);
             block.maxDx = std::max(block.maxDx, block.angles[a].dx);
@@ -787,27 +817,35 @@ int MP_StencilFindBestMatchEngine(float quality, int count, int index, const flo
             block.maxDy = std::max(block.maxDy, block.angles[a].dy);
         }
     }
+    // The column jobs' pre-pass finds a good match early, so that their first
+    // rows are already abandoned quickly (it only lowers the shared bound).
+    // The row chunks go without it: they share each job's best at once, which
+    // from the first rows on abandons about as early, and the pre-pass's
+    // scalar scoring of every sixteenth candidate cost more than it saved.
+    const int seedRows = (H - 2 * reach + kSeedStep - 1) / kSeedStep;
+    if (!rowChunks && block.earlyAbandon && block.angleCount > 0 && seedRows > 0 && W - 2 * reach > 0) {
+        SJobBest seeds[kSeedBands];
+        for (SJobBest &seed : seeds)
+            seed.sum = block.startSum;
+        block.seedBest = seeds;
+        MP_RunBands(seedGrid, job, seedRows, std::min(kSeedBands, seedRows));
+        seedNeighbourhoods(block);
+        block.seedBest = nullptr;
+    }
+    const int threads = std::max(MP_UI_GetThreadCount(), 1);
     for (int wave = 0; wave < kWaves; ++wave) {
         if (MP_UI_GetAbort() != 0)
             return MP_STENCIL_NOMATCH;
         block.rowBegin = (int)((int64_t)wave * H / kWaves);
         block.rowEnd = (int)((int64_t)(wave + 1) * H / kWaves);
-        if (rowBands) {
+        if (rowChunks) {
             const int rowBegin = std::max(block.rowBegin, reach);
             const int rows = std::min(block.rowEnd, H - reach) - rowBegin;
             if (rows > 0) {
-                // Bands of at least four rows, taken by the pool's threads as
-                // they come free; each starts from the jobs' bests so far.
-                const int bands = std::clamp(rows / 4, 1, bandLimit);
+                // Small chunks in row order, so that the chunks running side
+                // by side are close to where one serial scan would be.
                 job.y_begin = rowBegin;
-                MP_RunBands(rowBandWorker(), job, rows, bands);
-                // Bands in row order: on equal sums the earlier row stays.
-                for (int band = 0; band < bands; ++band)
-                    for (int j = 0; j < kJobs; ++j) {
-                        const SJobBest &found = block.bandBest[(size_t)band * kJobs + j];
-                        if (found.sum < best[j].sum)
-                            best[j] = found;
-                    }
+                MP_RunRowChunks(rowChunkWorker(), job, rows, MP_RowChunkSize(rows, threads), threads);
                 job.y_begin = 0;
             }
         } else if (block.rowEnd > block.rowBegin) {
@@ -817,6 +855,17 @@ int MP_StencilFindBestMatchEngine(float quality, int count, int index, const flo
     }
     if (MP_UI_GetAbort() != 0)
         return MP_STENCIL_NOMATCH;
+    // The keys name each job's candidate; its sample count is scored again.
+    if (rowChunks)
+        for (int j = 0; j < kJobs; ++j) {
+            const uint64_t key = jobKey[j].load(std::memory_order_relaxed);
+            if (key == startKey)
+                continue;
+            const uint32_t position = (uint32_t)key;
+            const int x = (int)(position % (uint32_t)W), y = (int)(position / (uint32_t)W);
+            int64_t samples = 0;
+            best[j] = {candidateSum(block, x, y, kNoLimit, samples), samples, x, y};
+        }
 
     // 7., 8. The job with the smallest mean error; the lower job on ties.
     int chosen = -1;
