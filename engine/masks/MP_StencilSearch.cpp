@@ -77,12 +77,13 @@ struct SJobBest
 };
 
 // The searched image split into planes, so that neighbouring candidates
-// read neighbouring values of each: the channels and the
-// three bytes of each pixel's colour direction.
+// read neighbouring values of each: the channels, and each pixel's colour
+// direction as one word (its three bytes and a zero byte), so that the eight
+// lanes take the three byte distances of a sample from one load.
 struct SSearchPlanes
 {
     uint16_t *red = nullptr, *green = nullptr, *blue = nullptr;
-    uint8_t *direction[3] = {nullptr, nullptr, nullptr};
+    uint32_t *direction = nullptr;
 };
 
 // A ring sample for the planes: its offset in pixels and the target side.
@@ -91,6 +92,7 @@ struct SPlaneSample
     int32_t offset;
     int32_t red, green, blue;
     int32_t direction[3];
+    uint32_t directionWord; // the three bytes as the direction plane holds them
 };
 
 struct SSearchBlock : KernelJobBlock
@@ -371,7 +373,6 @@ void spreadAngles(int count, int rings, SRingAngle *angles, SRingSample *samples
 // x86-64 processor has (GCC vector extensions, no -march needed).
 typedef int32_t SLanes __attribute__((vector_size(16)));
 typedef uint16_t SU16Lanes __attribute__((vector_size(8)));
-typedef uint8_t SU8Lanes __attribute__((vector_size(4)));
 constexpr int kLanes = 4;
 // The most a sample adds: three channels and 256 x three direction bytes.
 constexpr int64_t kMaxSampleDistance = 3 * 65535 + 256 * 3 * 255;
@@ -379,12 +380,6 @@ constexpr int64_t kMaxSampleDistance = 3 * 65535 + 256 * 3 * 255;
 inline SLanes loadLanes(const uint16_t *p)
 {
     SU16Lanes v;
-    std::memcpy(&v, p, sizeof v);
-    return __builtin_convertvector(v, SLanes);
-}
-inline SLanes loadLanes(const uint8_t *p)
-{
-    SU8Lanes v;
     std::memcpy(&v, p, sizeof v);
     return __builtin_convertvector(v, SLanes);
 }
@@ -401,13 +396,10 @@ void splitRows(MP_Job job)
         const size_t row = (size_t)y * b.width;
         const uint16_t *p = b.image + row * 3;
         for (int x = 0; x < b.width; ++x, p += 3) {
-            const int d = directionOf(p);
             b.planes.red[row + x] = p[0];
             b.planes.green[row + x] = p[1];
             b.planes.blue[row + x] = p[2];
-            b.planes.direction[0][row + x] = (uint8_t)d;
-            b.planes.direction[1][row + x] = (uint8_t)(d >> 8);
-            b.planes.direction[2][row + x] = (uint8_t)(d >> 16);
+            b.planes.direction[row + x] = (uint32_t)directionOf(p) & 0xFFFFFFu;
         }
     }
 }
@@ -428,9 +420,11 @@ void laneSums4(const SSearchBlock &b, int x0, int y, const int32_t *limits, int3
             const SLanes colour = absLanes(loadLanes(b.planes.red + at) - s[k].red) +
                                   absLanes(loadLanes(b.planes.green + at) - s[k].green) +
                                   absLanes(loadLanes(b.planes.blue + at) - s[k].blue);
-            const SLanes direction = absLanes(loadLanes(b.planes.direction[0] + at) - s[k].direction[0]) +
-                                     absLanes(loadLanes(b.planes.direction[1] + at) - s[k].direction[1]) +
-                                     absLanes(loadLanes(b.planes.direction[2] + at) - s[k].direction[2]);
+            SLanes word;
+            std::memcpy(&word, b.planes.direction + at, sizeof word);
+            const SLanes direction = absLanes((word & 0xFF) - s[k].direction[0]) +
+                                     absLanes(((word >> 8) & 0xFF) - s[k].direction[1]) +
+                                     absLanes((word >> 16) - s[k].direction[2]);
             sum += colour + (direction << 8);
         }
         const SLanes open = sum < limit;
@@ -450,10 +444,15 @@ __attribute__((target("avx2"))) inline __m256i wordDistance8(const uint16_t *p, 
     const __m256i v = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)));
     return _mm256_abs_epi32(_mm256_sub_epi32(v, _mm256_set1_epi32(target)));
 }
-__attribute__((target("avx2"))) inline __m256i byteDistance8(const uint8_t *p, int32_t target)
+// The direction distance of eight neighbouring pixels: |byte - target byte|
+// of the three bytes (the zero fourth byte adds nothing), summed per pixel by
+// two multiply-adds with ones; each step stays far below its lane's limit.
+__attribute__((target("avx2"))) inline __m256i directionDistance8(const uint32_t *p, uint32_t target)
 {
-    const __m256i v = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(p)));
-    return _mm256_abs_epi32(_mm256_sub_epi32(v, _mm256_set1_epi32(target)));
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
+    const __m256i t = _mm256_set1_epi32((int32_t)target);
+    const __m256i distance = _mm256_or_si256(_mm256_subs_epu8(v, t), _mm256_subs_epu8(t, v));
+    return _mm256_madd_epi16(_mm256_maddubs_epi16(distance, _mm256_set1_epi8(1)), _mm256_set1_epi16(1));
 }
 
 // The same sums for eight candidates with the AVX2 unit, on processors that
@@ -472,10 +471,7 @@ __attribute__((target("avx2"))) void laneSums8(const SSearchBlock &b, int x0, in
                 _mm256_add_epi32(wordDistance8(b.planes.red + at, s[k].red),
                                  wordDistance8(b.planes.green + at, s[k].green)),
                 wordDistance8(b.planes.blue + at, s[k].blue));
-            const __m256i direction = _mm256_add_epi32(
-                _mm256_add_epi32(byteDistance8(b.planes.direction[0] + at, s[k].direction[0]),
-                                 byteDistance8(b.planes.direction[1] + at, s[k].direction[1])),
-                byteDistance8(b.planes.direction[2] + at, s[k].direction[2]));
+            const __m256i direction = directionDistance8(b.planes.direction + at, s[k].directionWord);
             sum = _mm256_add_epi32(sum, _mm256_add_epi32(colour, _mm256_slli_epi32(direction, 8)));
         }
         if (_mm256_movemask_epi8(_mm256_cmpgt_epi32(limit, sum)) == 0)
@@ -795,18 +791,19 @@ int MP_StencilFindBestMatchEngine(float quality, int count, int index, const flo
         key.store(startKey, std::memory_order_relaxed);
     if (rowChunks) {
         const size_t pixels = (size_t)W * H;
-        if (!planeBlock.acquire(pixels * 9) ||
+        if (!planeBlock.acquire(pixels * 10) ||
             !planeSamplesBlock.acquire((size_t)block.angleCount * block.rings * sizeof(SPlaneSample)))
             return MP_OUTOFMEMORY;
-        uint16_t *words = planeBlock.as<uint16_t>();
-        uint8_t *bytes = reinterpret_cast<uint8_t *>(words + pixels * 3);
-        block.planes = {words, words + pixels, words + 2 * pixels, {bytes, bytes + pixels, bytes + 2 * pixels}};
-        MP_RunBandsDefault(splitRows, job, H);
+        uint32_t *directions = planeBlock.as<uint32_t>();
+        uint16_t *words = reinterpret_cast<uint16_t *>(directions + pixels);
+        block.planes = {words, words + pixels, words + 2 * pixels, directions};
+        MP_RunRowChunksDefault(splitRows, job, H);
         SPlaneSample *planeSamples = planeSamplesBlock.as<SPlaneSample>();
         for (int i = 0; i < block.angleCount * block.rings; ++i) {
             const SRingSample &r = block.samples[i];
             planeSamples[i] = {r.offset / 3, r.red, r.green, r.blue,
-                               {r.direction & 0xFF, (r.direction >> 8) & 0xFF, (r.direction >> 16) & 0xFF}};
+                               {r.direction & 0xFF, (r.direction >> 8) & 0xFF, (r.direction >> 16) & 0xFF},
+                               (uint32_t)r.direction & 0xFFFFFFu};
         }
         block.planeSamples = planeSamples;
         block.jobKey = jobKey;
