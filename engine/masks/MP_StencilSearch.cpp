@@ -511,9 +511,21 @@ inline void offerCandidate(const SSearchBlock &b, std::atomic<uint64_t> &key, in
     lowerErrorBound(b, sum);
 }
 
-// One chunk of rows, scanned downwards and rightwards, every candidate scored
-// against its job's (column % 64) key as the other chunks have lowered it so
-// far, so that every chunk abandons about as early as one serial scan would.
+// Columns per strip of a row chunk: the plane rows a strip's rings reach (ten
+// bytes a pixel) should fill about a quarter of a core's megabyte of cache. A
+// whole number of lane groups, eight groups at least.
+int stripWidth(const SSearchBlock &b, int chunkRows, int lanes)
+{
+    constexpr int kStripBytes = 256 * 1024;
+    const int rows = chunkRows + b.maxDy - b.minDy;
+    const int columns = kStripBytes / (10 * std::max(rows, 1));
+    return std::max(columns / lanes, 8) * lanes;
+}
+
+// One chunk of rows, every candidate scored against its job's (column % 64)
+// key as the other chunks have lowered it so far, so that every chunk abandons
+// about as early as one serial scan would. The keys make the choice the
+// serial scan's whatever order the candidates are scored in.
 // Interior candidates (every outer sample inside) go several at a time; the
 // others, and groups cut by the border, one at a time. A lane only counts
 // below its own limit, exactly where candidateSum would have finished it.
@@ -526,47 +538,58 @@ template <int Lanes, SLaneSums Sums> void searchRowChunk(MP_Job job)
     // Columns whose every outer sample lies inside.
     const int laneBegin = std::max(b.reach, -b.minDx);
     const int laneEnd = std::min(columnEnd, b.width - b.maxDx);
+    // The chunk goes in column strips, all its rows one strip at a time, so
+    // that the plane rows its rings reach stay in the core's cache for every
+    // row of the chunk instead of streaming in again for each. The strips
+    // after the first start on a lane group's boundary.
+    const int stripColumns = stripWidth(b, job.y_end - job.y_begin, Lanes);
     SBoundCache shared;
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        shared.refresh(b);
-        const uint8_t *excluded = b.excluded + (size_t)y * b.width;
-        const uint32_t row = (uint32_t)y * (uint32_t)b.width;
-        const bool rowInside = y + b.minDy >= 0 && y + b.maxDy < b.height;
-        int x = b.reach;
-        while (x < columnEnd) {
-            if (rowInside && x >= laneBegin && x + Lanes <= laneEnd) {
-                int32_t limit[Lanes], sum[Lanes];
-                bool anyOpen = false;
-                for (int l = 0; l < Lanes; ++l) {
-                    const uint32_t position = row + (uint32_t)(x + l);
-                    const int64_t lim =
-                        excluded[x + l]
-                            ? 0
-                            : std::min(keyLimit(key[(x + l) % kJobs].load(std::memory_order_relaxed), position),
-                                       shared.sum);
-                    limit[l] = (int32_t)std::min<int64_t>(lim, INT32_MAX);
-                    anyOpen |= lim > 0;
+    for (int stripBegin = b.reach; stripBegin < columnEnd;) {
+        const int stripEnd = std::min(columnEnd, std::max(stripBegin, laneBegin) + stripColumns);
+        const int groupEnd = std::min(laneEnd, stripEnd);
+        for (int y = job.y_begin; y < job.y_end; ++y) {
+            shared.refresh(b);
+            const uint8_t *excluded = b.excluded + (size_t)y * b.width;
+            const uint32_t row = (uint32_t)y * (uint32_t)b.width;
+            const bool rowInside = y + b.minDy >= 0 && y + b.maxDy < b.height;
+            int x = stripBegin;
+            while (x < stripEnd) {
+                if (rowInside && x >= laneBegin && x + Lanes <= groupEnd) {
+                    int32_t limit[Lanes], sum[Lanes];
+                    bool anyOpen = false;
+                    for (int l = 0; l < Lanes; ++l) {
+                        const uint32_t position = row + (uint32_t)(x + l);
+                        const int64_t lim =
+                            excluded[x + l]
+                                ? 0
+                                : std::min(keyLimit(key[(x + l) % kJobs].load(std::memory_order_relaxed), position),
+                                           shared.sum);
+                        limit[l] = (int32_t)std::min<int64_t>(lim, INT32_MAX);
+                        anyOpen |= lim > 0;
+                    }
+                    if (anyOpen) {
+                        Sums(b, x, y, limit, sum);
+                        for (int l = 0; l < Lanes; ++l)
+                            if (sum[l] < limit[l])
+                                offerCandidate(b, key[(x + l) % kJobs], sum[l], row + (uint32_t)(x + l));
+                    }
+                    x += Lanes;
+                    continue;
                 }
-                if (anyOpen) {
-                    Sums(b, x, y, limit, sum);
-                    for (int l = 0; l < Lanes; ++l)
-                        if (sum[l] < limit[l])
-                            offerCandidate(b, key[(x + l) % kJobs], sum[l], row + (uint32_t)(x + l));
+                if (excluded[x] == 0) {
+                    std::atomic<uint64_t> &own = key[x % kJobs];
+                    const uint32_t position = row + (uint32_t)x;
+                    int64_t samples = 0;
+                    const int64_t limit =
+                        std::min(keyLimit(own.load(std::memory_order_relaxed), position), shared.sum);
+                    const int64_t sum = candidateSum(b, x, y, limit, samples);
+                    if (sum >= 0)
+                        offerCandidate(b, own, sum, position);
                 }
-                x += Lanes;
-                continue;
+                ++x;
             }
-            if (excluded[x] == 0) {
-                std::atomic<uint64_t> &own = key[x % kJobs];
-                const uint32_t position = row + (uint32_t)x;
-                int64_t samples = 0;
-                const int64_t limit = std::min(keyLimit(own.load(std::memory_order_relaxed), position), shared.sum);
-                const int64_t sum = candidateSum(b, x, y, limit, samples);
-                if (sum >= 0)
-                    offerCandidate(b, own, sum, position);
-            }
-            ++x;
         }
+        stripBegin = stripEnd;
     }
 }
 

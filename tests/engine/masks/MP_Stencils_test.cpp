@@ -321,6 +321,36 @@ TEST_F(Stencils, TiesAndNearTiesResolveAsOneScanAtEveryThreadCount)
     }
 }
 
+TEST_F(Stencils, AWideImageScannedInColumnStripsKeepsTheScanOrder)
+{
+    // A patch of 60 pixels across on a wide image: a row chunk is scanned in
+    // column strips of a few hundred columns, all its rows one strip at a
+    // time, so the copy in the later row but the left strip is scored before
+    // the one in the earlier row far right. One scan meets the latter first.
+    constexpr int w = 1024, h = 480, half = 31;
+    MP_UI_SetStencilPreset(99);
+    SList l;
+    l.x[0] = 60.0f / w;
+    l.y[0] = 60.0f / h;
+    l.r[0] = 30.0f / h;
+    Pixels image = Noise(w, h, 23);
+    CopySquare(image, w, 60, 60, 828, 199, half); // job 60, earlier row, far right
+    CopySquare(image, w, 60, 60, 188, 200, half); // job 60, next row, far left
+    MP_UI_SetThreadCount(1);
+    MP_SetStencilSearchEarlyAbandon(false);
+    const SFound reference = Search(l, 1, 0, image, w, h);
+    MP_SetStencilSearchEarlyAbandon(true);
+    EXPECT_EQ(reference.x, 828.0f / w);
+    EXPECT_EQ(reference.y, 199.0f / h);
+    for (const int threads : {1, 3, 8}) {
+        MP_UI_SetThreadCount(threads);
+        const SFound f = Search(l, 1, 0, image, w, h);
+        ASSERT_EQ(f.code, MP_SUCCESS);
+        EXPECT_EQ(f.x, reference.x) << threads << " threads";
+        EXPECT_EQ(f.y, reference.y) << threads << " threads";
+    }
+}
+
 TEST_F(Stencils, MarkCircleMarksTheOpenDiscInsideTheMap)
 {
     constexpr int w = 7, h = 7;
