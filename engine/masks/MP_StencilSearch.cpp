@@ -388,20 +388,85 @@ inline SLanes absLanes(SLanes v)
     return v < 0 ? -v : v;
 }
 
+// Pixels [x, end) of one row into the planes, one at a time.
+void splitPixels(const SSearchBlock &b, size_t row, int x, int end)
+{
+    const uint16_t *p = b.image + (row + x) * 3;
+    for (; x < end; ++x, p += 3) {
+        b.planes.red[row + x] = p[0];
+        b.planes.green[row + x] = p[1];
+        b.planes.blue[row + x] = p[2];
+        b.planes.direction[row + x] = (uint32_t)directionOf(p) & 0xFFFFFFu;
+    }
+}
+
+#if defined(__x86_64__)
+// The byte shuffle that takes one channel's words out of a third of eight
+// interleaved pixels (words `first`, first + 3, ... of the 24, counted from
+// the third's start `base`) to their places among the eight; 0x80 clears.
+__attribute__((target("avx2"))) __m128i channelShuffle(int first, int base)
+{
+    alignas(16) uint8_t bytes[16];
+    for (int j = 0; j < 8; ++j) {
+        const int word = first + 3 * j - base;
+        const bool inside = word >= 0 && word < 8;
+        bytes[2 * j] = inside ? (uint8_t)(2 * word) : 0x80;
+        bytes[2 * j + 1] = inside ? (uint8_t)(2 * word + 1) : 0x80;
+    }
+    return _mm_load_si128(reinterpret_cast<const __m128i *>(bytes));
+}
+
+// Eight pixels at a time: the channels taken apart with byte shuffles, the
+// direction entries fetched with one gather.
+__attribute__((target("avx2"))) void splitRowsAvx2(const SSearchBlock &b, int yBegin, int yEnd)
+{
+    __m128i shuffle[3][3];
+    for (int c = 0; c < 3; ++c)
+        for (int third = 0; third < 3; ++third)
+            shuffle[c][third] = channelShuffle(c, 8 * third);
+    const __m256i low24 = _mm256_set1_epi32(0xFFFFFF);
+    for (int y = yBegin; y < yEnd; ++y) {
+        const size_t row = (size_t)y * b.width;
+        int x = 0;
+        for (; x + 8 <= b.width; x += 8) {
+            const __m128i *p = reinterpret_cast<const __m128i *>(b.image + (row + x) * 3);
+            const __m128i third[3] = {_mm_loadu_si128(p), _mm_loadu_si128(p + 1), _mm_loadu_si128(p + 2)};
+            __m128i channel[3];
+            for (int c = 0; c < 3; ++c)
+                channel[c] = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(third[0], shuffle[c][0]),
+                                                       _mm_shuffle_epi8(third[1], shuffle[c][1])),
+                                          _mm_shuffle_epi8(third[2], shuffle[c][2]));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(b.planes.red + row + x), channel[0]);
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(b.planes.green + row + x), channel[1]);
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(b.planes.blue + row + x), channel[2]);
+            // The table index of directionOf: five top bits of each channel.
+            const __m128i index = _mm_or_si128(
+                _mm_or_si128(_mm_slli_epi16(_mm_srli_epi16(channel[0], 11), 10),
+                             _mm_slli_epi16(_mm_srli_epi16(channel[1], 11), 5)),
+                _mm_srli_epi16(channel[2], 11));
+            const __m256i direction =
+                _mm256_i32gather_epi32(MP_DirectionTable, _mm256_cvtepu16_epi32(index), sizeof(int));
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(b.planes.direction + row + x),
+                                _mm256_and_si256(direction, low24));
+        }
+        splitPixels(b, row, x, b.width);
+    }
+}
+#endif
+
 // The planes of rows [y_begin, y_end).
 void splitRows(MP_Job job)
 {
     const auto &b = job.blockAs<SSearchBlock>();
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        const size_t row = (size_t)y * b.width;
-        const uint16_t *p = b.image + row * 3;
-        for (int x = 0; x < b.width; ++x, p += 3) {
-            b.planes.red[row + x] = p[0];
-            b.planes.green[row + x] = p[1];
-            b.planes.blue[row + x] = p[2];
-            b.planes.direction[row + x] = (uint32_t)directionOf(p) & 0xFFFFFFu;
-        }
+#if defined(__x86_64__)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide) {
+        splitRowsAvx2(b, job.y_begin, job.y_end);
+        return;
     }
+#endif
+    for (int y = job.y_begin; y < job.y_end; ++y)
+        splitPixels(b, (size_t)y * b.width, 0, b.width);
 }
 
 // Four candidates (x0 .. x0 + 3, row y) whose every angle counts: their sums
