@@ -4,8 +4,10 @@
 // the colours' directions (so that a match keeps hue, not only brightness).
 // Candidates are abandoned once their partial sum reaches the best sum of
 // their job, or once their mean error can no longer beat the best one any job
-// has found (a bound shared by the jobs and seeded by a sparse pre-pass), which
-// makes the search affordable on large images without changing its choice.
+// has found (a bound shared by the jobs), which makes the search affordable on
+// large images without changing its choice. The row chunks that run side by
+// side share each job's best as soon as it is found, so that every thread
+// abandons about as early as one serial scan does.
 #include "engine/masks/MP_Stencils.h"
 
 #include "engine/masks/MP_MaskEngineEntries.h"
@@ -14,6 +16,7 @@
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
@@ -74,12 +77,13 @@ struct SJobBest
 };
 
 // The searched image split into planes, so that neighbouring candidates
-// read neighbouring values of each: the channels and the
-// three bytes of each pixel's colour direction.
+// read neighbouring values of each: the channels, and each pixel's colour
+// direction as one word (its three bytes and a zero byte), so that the eight
+// lanes take the three byte distances of a sample from one load.
 struct SSearchPlanes
 {
     uint16_t *red = nullptr, *green = nullptr, *blue = nullptr;
-    uint8_t *direction[3] = {nullptr, nullptr, nullptr};
+    uint32_t *direction = nullptr;
 };
 
 // A ring sample for the planes: its offset in pixels and the target side.
@@ -88,6 +92,7 @@ struct SPlaneSample
     int32_t offset;
     int32_t red, green, blue;
     int32_t direction[3];
+    uint32_t directionWord; // the three bytes as the direction plane holds them
 };
 
 struct SSearchBlock : KernelJobBlock
@@ -112,10 +117,12 @@ struct SSearchBlock : KernelJobBlock
     int minSamples = 1;   // fewest samples a candidate that can win counts
     int maxSamples = 1;   // samples of a candidate with every angle counted
     SJobBest *seedBest = nullptr; // kSeedBands entries, the pre-pass only
-    // The row-band search: the image as planes, four candidates at a time.
+    // The row-chunk search: the image as planes, several candidates at a time.
     SSearchPlanes planes;
     const SPlaneSample *planeSamples = nullptr; // as samples, plane offsets
-    SJobBest *bandBest = nullptr;               // kJobs entries per band of a wave
+    // Each job's best so far as a search key (see searchKey), kJobs entries
+    // shared by every row chunk.
+    std::atomic<uint64_t> *jobKey = nullptr;
     int minDx = 0, maxDx = 0, minDy = 0, maxDy = 0; // outer ring reach
 };
 
@@ -366,7 +373,6 @@ void spreadAngles(int count, int rings, SRingAngle *angles, SRingSample *samples
 // x86-64 processor has (GCC vector extensions, no -march needed).
 typedef int32_t SLanes __attribute__((vector_size(16)));
 typedef uint16_t SU16Lanes __attribute__((vector_size(8)));
-typedef uint8_t SU8Lanes __attribute__((vector_size(4)));
 constexpr int kLanes = 4;
 // The most a sample adds: three channels and 256 x three direction bytes.
 constexpr int64_t kMaxSampleDistance = 3 * 65535 + 256 * 3 * 255;
@@ -377,34 +383,90 @@ inline SLanes loadLanes(const uint16_t *p)
     std::memcpy(&v, p, sizeof v);
     return __builtin_convertvector(v, SLanes);
 }
-inline SLanes loadLanes(const uint8_t *p)
-{
-    SU8Lanes v;
-    std::memcpy(&v, p, sizeof v);
-    return __builtin_convertvector(v, SLanes);
-}
 inline SLanes absLanes(SLanes v)
 {
     return v < 0 ? -v : v;
 }
 
+// Pixels [x, end) of one row into the planes, one at a time.
+void splitPixels(const SSearchBlock &b, size_t row, int x, int end)
+{
+    const uint16_t *p = b.image + (row + x) * 3;
+    for (; x < end; ++x, p += 3) {
+        b.planes.red[row + x] = p[0];
+        b.planes.green[row + x] = p[1];
+        b.planes.blue[row + x] = p[2];
+        b.planes.direction[row + x] = (uint32_t)directionOf(p) & 0xFFFFFFu;
+    }
+}
+
+#if defined(__x86_64__)
+// The byte shuffle that takes one channel's words out of a third of eight
+// interleaved pixels (words `first`, first + 3, ... of the 24, counted from
+// the third's start `base`) to their places among the eight; 0x80 clears.
+__attribute__((target("avx2"))) __m128i channelShuffle(int first, int base)
+{
+    alignas(16) uint8_t bytes[16];
+    for (int j = 0; j < 8; ++j) {
+        const int word = first + 3 * j - base;
+        const bool inside = word >= 0 && word < 8;
+        bytes[2 * j] = inside ? (uint8_t)(2 * word) : 0x80;
+        bytes[2 * j + 1] = inside ? (uint8_t)(2 * word + 1) : 0x80;
+    }
+    return _mm_load_si128(reinterpret_cast<const __m128i *>(bytes));
+}
+
+// Eight pixels at a time: the channels taken apart with byte shuffles, the
+// direction entries fetched with one gather.
+__attribute__((target("avx2"))) void splitRowsAvx2(const SSearchBlock &b, int yBegin, int yEnd)
+{
+    __m128i shuffle[3][3];
+    for (int c = 0; c < 3; ++c)
+        for (int third = 0; third < 3; ++third)
+            shuffle[c][third] = channelShuffle(c, 8 * third);
+    const __m256i low24 = _mm256_set1_epi32(0xFFFFFF);
+    for (int y = yBegin; y < yEnd; ++y) {
+        const size_t row = (size_t)y * b.width;
+        int x = 0;
+        for (; x + 8 <= b.width; x += 8) {
+            const __m128i *p = reinterpret_cast<const __m128i *>(b.image + (row + x) * 3);
+            const __m128i third[3] = {_mm_loadu_si128(p), _mm_loadu_si128(p + 1), _mm_loadu_si128(p + 2)};
+            __m128i channel[3];
+            for (int c = 0; c < 3; ++c)
+                channel[c] = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(third[0], shuffle[c][0]),
+                                                       _mm_shuffle_epi8(third[1], shuffle[c][1])),
+                                          _mm_shuffle_epi8(third[2], shuffle[c][2]));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(b.planes.red + row + x), channel[0]);
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(b.planes.green + row + x), channel[1]);
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(b.planes.blue + row + x), channel[2]);
+            // The table index of directionOf: five top bits of each channel.
+            const __m128i index = _mm_or_si128(
+                _mm_or_si128(_mm_slli_epi16(_mm_srli_epi16(channel[0], 11), 10),
+                             _mm_slli_epi16(_mm_srli_epi16(channel[1], 11), 5)),
+                _mm_srli_epi16(channel[2], 11));
+            const __m256i direction =
+                _mm256_i32gather_epi32(MP_DirectionTable, _mm256_cvtepu16_epi32(index), sizeof(int));
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(b.planes.direction + row + x),
+                                _mm256_and_si256(direction, low24));
+        }
+        splitPixels(b, row, x, b.width);
+    }
+}
+#endif
+
 // The planes of rows [y_begin, y_end).
 void splitRows(MP_Job job)
 {
     const auto &b = job.blockAs<SSearchBlock>();
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        const size_t row = (size_t)y * b.width;
-        const uint16_t *p = b.image + row * 3;
-        for (int x = 0; x < b.width; ++x, p += 3) {
-            const int d = directionOf(p);
-            b.planes.red[row + x] = p[0];
-            b.planes.green[row + x] = p[1];
-            b.planes.blue[row + x] = p[2];
-            b.planes.direction[0][row + x] = (uint8_t)d;
-            b.planes.direction[1][row + x] = (uint8_t)(d >> 8);
-            b.planes.direction[2][row + x] = (uint8_t)(d >> 16);
-        }
+#if defined(__x86_64__)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide) {
+        splitRowsAvx2(b, job.y_begin, job.y_end);
+        return;
     }
+#endif
+    for (int y = job.y_begin; y < job.y_end; ++y)
+        splitPixels(b, (size_t)y * b.width, 0, b.width);
 }
 
 // Four candidates (x0 .. x0 + 3, row y) whose every angle counts: their sums
@@ -423,9 +485,11 @@ void laneSums4(const SSearchBlock &b, int x0, int y, const int32_t *limits, int3
             const SLanes colour = absLanes(loadLanes(b.planes.red + at) - s[k].red) +
                                   absLanes(loadLanes(b.planes.green + at) - s[k].green) +
                                   absLanes(loadLanes(b.planes.blue + at) - s[k].blue);
-            const SLanes direction = absLanes(loadLanes(b.planes.direction[0] + at) - s[k].direction[0]) +
-                                     absLanes(loadLanes(b.planes.direction[1] + at) - s[k].direction[1]) +
-                                     absLanes(loadLanes(b.planes.direction[2] + at) - s[k].direction[2]);
+            SLanes word;
+            std::memcpy(&word, b.planes.direction + at, sizeof word);
+            const SLanes direction = absLanes((word & 0xFF) - s[k].direction[0]) +
+                                     absLanes(((word >> 8) & 0xFF) - s[k].direction[1]) +
+                                     absLanes((word >> 16) - s[k].direction[2]);
             sum += colour + (direction << 8);
         }
         const SLanes open = sum < limit;
@@ -445,10 +509,15 @@ __attribute__((target("avx2"))) inline __m256i wordDistance8(const uint16_t *p, 
     const __m256i v = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)));
     return _mm256_abs_epi32(_mm256_sub_epi32(v, _mm256_set1_epi32(target)));
 }
-__attribute__((target("avx2"))) inline __m256i byteDistance8(const uint8_t *p, int32_t target)
+// The direction distance of eight neighbouring pixels: |byte - target byte|
+// of the three bytes (the zero fourth byte adds nothing), summed per pixel by
+// two multiply-adds with ones; each step stays far below its lane's limit.
+__attribute__((target("avx2"))) inline __m256i directionDistance8(const uint32_t *p, uint32_t target)
 {
-    const __m256i v = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(p)));
-    return _mm256_abs_epi32(_mm256_sub_epi32(v, _mm256_set1_epi32(target)));
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
+    const __m256i t = _mm256_set1_epi32((int32_t)target);
+    const __m256i distance = _mm256_or_si256(_mm256_subs_epu8(v, t), _mm256_subs_epu8(t, v));
+    return _mm256_madd_epi16(_mm256_maddubs_epi16(distance, _mm256_set1_epi8(1)), _mm256_set1_epi16(1));
 }
 
 // The same sums for eight candidates with the AVX2 unit, on processors that
@@ -467,10 +536,7 @@ __attribute__((target("avx2"))) void laneSums8(const SSearchBlock &b, int x0, in
                 _mm256_add_epi32(wordDistance8(b.planes.red + at, s[k].red),
                                  wordDistance8(b.planes.green + at, s[k].green)),
                 wordDistance8(b.planes.blue + at, s[k].blue));
-            const __m256i direction = _mm256_add_epi32(
-                _mm256_add_epi32(byteDistance8(b.planes.direction[0] + at, s[k].direction[0]),
-                                 byteDistance8(b.planes.direction[1] + at, s[k].direction[1])),
-                byteDistance8(b.planes.direction[2] + at, s[k].direction[2]));
+            const __m256i direction = directionDistance8(b.planes.direction + at, s[k].directionWord);
             sum = _mm256_add_epi32(sum, _mm256_add_epi32(colour, _mm256_slli_epi32(direction, 8)));
         }
         if (_mm256_movemask_epi8(_mm256_cmpgt_epi32(limit, sum)) == 0)
@@ -480,73 +546,127 @@ __attribute__((target("avx2"))) void laneSums8(const SSearchBlock &b, int x0, in
 }
 #endif
 
-// A candidate of band-local job best `best` finished with `sum`.
-inline void offerCandidate(const SSearchBlock &b, SJobBest &best, int64_t sum, int64_t samples, int x, int y)
+// A job's best as one number: the sum in the high half, the candidate's scan
+// position (y * width + x) in the low half. The smaller key is the smaller
+// sum and, on equal sums, the candidate a scan downwards and rightwards meets
+// first, which is the serial search's choice; so the row chunks can lower one
+// shared key per job in any order and still end with that choice.
+inline uint64_t searchKey(int64_t sum, uint32_t position)
 {
-    best = {sum, samples, x, y};
+    return ((uint64_t)sum << 32) | position;
+}
+
+// The sum at which the candidate at `position` is abandoned for its job's key:
+// a candidate the scan meets before the key's own must still finish with an
+// equal sum (it would win the tie), a later one need not.
+inline int64_t keyLimit(uint64_t key, uint32_t position)
+{
+    return (int64_t)(key >> 32) + (position < (uint32_t)key ? 1 : 0);
+}
+
+// A candidate finished with `sum` (below its limit): it lowers its job's key
+// and the shared error bound. Other chunks read both at any moment; an older
+// value only abandons later, it never changes the choice.
+inline void offerCandidate(const SSearchBlock &b, std::atomic<uint64_t> &key, int64_t sum, uint32_t position)
+{
+    const uint64_t mine = searchKey(sum, position);
+    uint64_t current = key.load(std::memory_order_relaxed);
+    while (mine < current && !key.compare_exchange_weak(current, mine, std::memory_order_relaxed)) {
+    }
     lowerErrorBound(b, sum);
 }
 
-// One band of a wave's rows, scanned downwards and rightwards, every
-// candidate offered to its job's (column % 64) best in this band. Interior
-// candidates (every outer sample inside) go four at a time; the others, and
-// groups cut by the border, one at a time. A lane only counts below its own
-// limit, exactly where candidateSum would have finished it.
+// Columns per strip of a row chunk: the plane rows a strip's rings reach (ten
+// bytes a pixel) should fill about a quarter of a core's megabyte of cache. A
+// whole number of lane groups, eight groups at least.
+int stripWidth(const SSearchBlock &b, int chunkRows, int lanes)
+{
+    constexpr int kStripBytes = 256 * 1024;
+    const int rows = chunkRows + b.maxDy - b.minDy;
+    const int columns = kStripBytes / (10 * std::max(rows, 1));
+    return std::max(columns / lanes, 8) * lanes;
+}
+
+// One chunk of rows, every candidate scored against its job's (column % 64)
+// key as the other chunks have lowered it so far, so that every chunk abandons
+// about as early as one serial scan would. The keys make the choice the
+// serial scan's whatever order the candidates are scored in.
+// Interior candidates (every outer sample inside) go several at a time; the
+// others, and groups cut by the border, one at a time. A lane only counts
+// below its own limit, exactly where candidateSum would have finished it.
 using SLaneSums = void (*)(const SSearchBlock &, int, int, const int32_t *, int32_t *);
-template <int Lanes, SLaneSums Sums> void searchRowBand(MP_Job job)
+template <int Lanes, SLaneSums Sums> void searchRowChunk(MP_Job job)
 {
     const auto &b = job.blockAs<SSearchBlock>();
-    SJobBest *best = b.bandBest + (size_t)job.band * kJobs;
-    std::copy(b.best, b.best + kJobs, best);
+    std::atomic<uint64_t> *key = b.jobKey;
     const int columnEnd = b.width - b.reach;
     // Columns whose every outer sample lies inside.
     const int laneBegin = std::max(b.reach, -b.minDx);
     const int laneEnd = std::min(columnEnd, b.width - b.maxDx);
+    // The chunk goes in column strips, all its rows one strip at a time, so
+    // that the plane rows its rings reach stay in the core's cache for every
+    // row of the chunk instead of streaming in again for each. The strips
+    // after the first start on a lane group's boundary.
+    const int stripColumns = stripWidth(b, job.y_end - job.y_begin, Lanes);
     SBoundCache shared;
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        shared.refresh(b);
-        const uint8_t *excluded = b.excluded + (size_t)y * b.width;
-        const bool rowInside = y + b.minDy >= 0 && y + b.maxDy < b.height;
-        int x = b.reach;
-        while (x < columnEnd) {
-            if (rowInside && x >= laneBegin && x + Lanes <= laneEnd) {
-                int32_t limit[Lanes], sum[Lanes];
-                bool anyOpen = false;
-                for (int l = 0; l < Lanes; ++l) {
-                    const int64_t lim = excluded[x + l] ? 0 : std::min(best[(x + l) % kJobs].sum, shared.sum);
-                    limit[l] = (int32_t)std::min<int64_t>(lim, INT32_MAX);
-                    anyOpen |= lim > 0;
+    for (int stripBegin = b.reach; stripBegin < columnEnd;) {
+        const int stripEnd = std::min(columnEnd, std::max(stripBegin, laneBegin) + stripColumns);
+        const int groupEnd = std::min(laneEnd, stripEnd);
+        for (int y = job.y_begin; y < job.y_end; ++y) {
+            shared.refresh(b);
+            const uint8_t *excluded = b.excluded + (size_t)y * b.width;
+            const uint32_t row = (uint32_t)y * (uint32_t)b.width;
+            const bool rowInside = y + b.minDy >= 0 && y + b.maxDy < b.height;
+            int x = stripBegin;
+            while (x < stripEnd) {
+                if (rowInside && x >= laneBegin && x + Lanes <= groupEnd) {
+                    int32_t limit[Lanes], sum[Lanes];
+                    bool anyOpen = false;
+                    for (int l = 0; l < Lanes; ++l) {
+                        const uint32_t position = row + (uint32_t)(x + l);
+                        const int64_t lim =
+                            excluded[x + l]
+                                ? 0
+                                : std::min(keyLimit(key[(x + l) % kJobs].load(std::memory_order_relaxed), position),
+                                           shared.sum);
+                        limit[l] = (int32_t)std::min<int64_t>(lim, INT32_MAX);
+                        anyOpen |= lim > 0;
+                    }
+                    if (anyOpen) {
+                        Sums(b, x, y, limit, sum);
+                        for (int l = 0; l < Lanes; ++l)
+                            if (sum[l] < limit[l])
+                                offerCandidate(b, key[(x + l) % kJobs], sum[l], row + (uint32_t)(x + l));
+                    }
+                    x += Lanes;
+                    continue;
                 }
-                if (anyOpen) {
-                    Sums(b, x, y, limit, sum);
-                    for (int l = 0; l < Lanes; ++l)
-                        if (sum[l] < limit[l])
-                            offerCandidate(b, best[(x + l) % kJobs], sum[l], b.maxSamples, x + l, y);
+                if (excluded[x] == 0) {
+                    std::atomic<uint64_t> &own = key[x % kJobs];
+                    const uint32_t position = row + (uint32_t)x;
+                    int64_t samples = 0;
+                    const int64_t limit =
+                        std::min(keyLimit(own.load(std::memory_order_relaxed), position), shared.sum);
+                    const int64_t sum = candidateSum(b, x, y, limit, samples);
+                    if (sum >= 0)
+                        offerCandidate(b, own, sum, position);
                 }
-                x += Lanes;
-                continue;
+                ++x;
             }
-            if (excluded[x] == 0) {
-                SJobBest &own = best[x % kJobs];
-                int64_t samples = 0;
-                const int64_t sum = candidateSum(b, x, y, std::min(own.sum, shared.sum), samples);
-                if (sum >= 0)
-                    offerCandidate(b, own, sum, samples, x, y);
-            }
-            ++x;
         }
+        stripBegin = stripEnd;
     }
 }
 
 // Eight lanes where the processor has AVX2, else four.
-MP_JobWorker rowBandWorker()
+MP_JobWorker rowChunkWorker()
 {
 #if defined(__x86_64__)
     static const bool wide = __builtin_cpu_supports("avx2");
     if (wide)
-        return searchRowBand<8, laneSums8>;
+        return searchRowChunk<8, laneSums8>;
 #endif
-    return searchRowBand<kLanes, laneSums4>;
+    return searchRowChunk<kLanes, laneSums4>;
 }
 
 // Step 2: the search size; the quality factor shrinks the pixel count to
@@ -742,10 +862,53 @@ int MP_StencilFindBestMatchEngine(float quality, int count, int index, const flo
     block.maxSamples = std::max(block.angleCount, 1) * block.rings;
     MP_Job job;
     job.block = &block;
-    // The pre-pass finds a good match early, so that the jobs' first rows
-    // are already abandoned quickly (it only lowers the shared bound).
+    // With abandoning, the rows go in chunks on demand, several candidates at
+    // a time over planes of the image, each candidate offered to its job's
+    // shared key: the same sums and the same job choices, since a job's best
+    // is the first smallest sum of its columns in scan order, whoever scores
+    // them. Sums must fit the lanes' 32 bits, scan positions the key's.
+    MP_WorkBlock planeBlock, planeSamplesBlock;
+    const bool rowChunks = block.earlyAbandon && block.angleCount > 0 &&
+                           (int64_t)block.maxSamples * kMaxSampleDistance < INT32_MAX &&
+                           (uint64_t)W * (uint64_t)H <= std::numeric_limits<uint32_t>::max();
+    // Until a candidate beats it, a job's key is the start sum at position 0,
+    // which a candidate only beats with a smaller sum, as the serial jobs'.
+    alignas(64) std::atomic<uint64_t> jobKey[kJobs];
+    const uint64_t startKey = searchKey(std::min<int64_t>(block.startSum, std::numeric_limits<uint32_t>::max()), 0);
+    for (std::atomic<uint64_t> &key : jobKey)
+        key.store(startKey, std::memory_order_relaxed);
+    if (rowChunks) {
+        const size_t pixels = (size_t)W * H;
+        if (!planeBlock.acquire(pixels * 10) ||
+            !planeSamplesBlock.acquire((size_t)block.angleCount * block.rings * sizeof(SPlaneSample)))
+            return MP_OUTOFMEMORY;
+        uint32_t *directions = planeBlock.as<uint32_t>();
+        uint16_t *words = reinterpret_cast<uint16_t *>(directions + pixels);
+        block.planes = {words, words + pixels, words + 2 * pixels, directions};
+        MP_RunRowChunksDefault(splitRows, job, H);
+        SPlaneSample *planeSamples = planeSamplesBlock.as<SPlaneSample>();
+        for (int i = 0; i < block.angleCount * block.rings; ++i) {
+            const SRingSample &r = block.samples[i];
+            planeSamples[i] = {r.offset / 3, r.red, r.green, r.blue,
+                               {r.direction & 0xFF, (r.direction >> 8) & 0xFF, (r.direction >> 16) & 0xFF},
+                               (uint32_t)r.direction & 0xFFFFFFu};
+        }
+        block.planeSamples = planeSamples;
+        block.jobKey = jobKey;
+        for (int a = 0; a < block.angleCount; ++a) {
+            block.minDx = std::min(block.minDx, block.angles[a].dx);
+            block.maxDx = std::max(block.maxDx, block.angles[a].dx);
+            block.minDy = std::min(block.minDy, block.angles[a].dy);
+            block.maxDy = std::max(block.maxDy, block.angles[a].dy);
+        }
+    }
+    // The column jobs' pre-pass finds a good match early, so that their first
+    // rows are already abandoned quickly (it only lowers the shared bound).
+    // The row chunks go without it: they share each job's best at once, which
+    // from the first rows on abandons about as early, and the pre-pass's
+    // scalar scoring of every sixteenth candidate cost more than it saved.
     const int seedRows = (H - 2 * reach + kSeedStep - 1) / kSeedStep;
-    if (block.earlyAbandon && block.angleCount > 0 && seedRows > 0 && W - 2 * reach > 0) {
+    if (!rowChunks && block.earlyAbandon && block.angleCount > 0 && seedRows > 0 && W - 2 * reach > 0) {
         SJobBest seeds[kSeedBands];
         for (SJobBest &seed : seeds)
             seed.sum = block.startSum;
@@ -754,60 +917,20 @@ int MP_StencilFindBestMatchEngine(float quality, int count, int index, const flo
         seedNeighbourhoods(block);
         block.seedBest = nullptr;
     }
-    // With abandoning, the rows go in bands, four candidates at a time over
-    // planes of the image: the same sums and the same job choices, since a
-    // job's best is the first smallest sum of its columns in scan order,
-    // whoever scores them. Sums must fit the lanes' 32 bits.
-    const int bandLimit = 4 * std::max(MP_UI_GetThreadCount(), 1);
-    MP_WorkBlock planeBlock, planeSamplesBlock, bandBestBlock;
-    const bool rowBands = block.earlyAbandon && block.angleCount > 0 &&
-                          (int64_t)block.maxSamples * kMaxSampleDistance < INT32_MAX;
-    if (rowBands) {
-        const size_t pixels = (size_t)W * H;
-        if (!planeBlock.acquire(pixels * 9) ||
-            !planeSamplesBlock.acquire((size_t)block.angleCount * block.rings * sizeof(SPlaneSample)) ||
-            !bandBestBlock.acquire((size_t)bandLimit * kJobs * sizeof(SJobBest)))
-            return MP_OUTOFMEMORY;
-        uint16_t *words = planeBlock.as<uint16_t>();
-        uint8_t *bytes = reinterpret_cast<uint8_t *>(words + pixels * 3);
-        block.planes = {words, words + pixels, words + 2 * pixels, {bytes, bytes + pixels, bytes + 2 * pixels}};
-        MP_RunBandsDefault(splitRows, job, H);
-        SPlaneSample *planeSamples = planeSamplesBlock.as<SPlaneSample>();
-        for (int i = 0; i < block.angleCount * block.rings; ++i) {
-            const SRingSample &r = block.samples[i];
-            planeSamples[i] = {r.offset / 3, r.red, r.green, r.blue,
-                               {r.direction & 0xFF, (r.direction >> 8) & 0xFF, (r.direction >> 16) & 0xFF}};
-        }
-        block.planeSamples = planeSamples;
-        block.bandBest = bandBestBlock.as<SJobBest>();
-        for (int a = 0; a < block.angleCount; ++a) {
-            block.minDx = std::min(block.minDx, block.angles[a].dx);
-            block.maxDx = std::max(block.maxDx, block.angles[a].dx);
-            block.minDy = std::min(block.minDy, block.angles[a].dy);
-            block.maxDy = std::max(block.maxDy, block.angles[a].dy);
-        }
-    }
+    const int threads = std::max(MP_UI_GetThreadCount(), 1);
     for (int wave = 0; wave < kWaves; ++wave) {
         if (MP_UI_GetAbort() != 0)
             return MP_STENCIL_NOMATCH;
         block.rowBegin = (int)((int64_t)wave * H / kWaves);
         block.rowEnd = (int)((int64_t)(wave + 1) * H / kWaves);
-        if (rowBands) {
+        if (rowChunks) {
             const int rowBegin = std::max(block.rowBegin, reach);
             const int rows = std::min(block.rowEnd, H - reach) - rowBegin;
             if (rows > 0) {
-                // Bands of at least four rows, taken by the pool's threads as
-                // they come free; each starts from the jobs' bests so far.
-                const int bands = std::clamp(rows / 4, 1, bandLimit);
+                // Small chunks in row order, so that the chunks running side
+                // by side are close to where one serial scan would be.
                 job.y_begin = rowBegin;
-                MP_RunBands(rowBandWorker(), job, rows, bands);
-                // Bands in row order: on equal sums the earlier row stays.
-                for (int band = 0; band < bands; ++band)
-                    for (int j = 0; j < kJobs; ++j) {
-                        const SJobBest &found = block.bandBest[(size_t)band * kJobs + j];
-                        if (found.sum < best[j].sum)
-                            best[j] = found;
-                    }
+                MP_RunRowChunks(rowChunkWorker(), job, rows, MP_RowChunkSize(rows, threads), threads);
                 job.y_begin = 0;
             }
         } else if (block.rowEnd > block.rowBegin) {
@@ -817,6 +940,17 @@ int MP_StencilFindBestMatchEngine(float quality, int count, int index, const flo
     }
     if (MP_UI_GetAbort() != 0)
         return MP_STENCIL_NOMATCH;
+    // The keys name each job's candidate; its sample count is scored again.
+    if (rowChunks)
+        for (int j = 0; j < kJobs; ++j) {
+            const uint64_t key = jobKey[j].load(std::memory_order_relaxed);
+            if (key == startKey)
+                continue;
+            const uint32_t position = (uint32_t)key;
+            const int x = (int)(position % (uint32_t)W), y = (int)(position / (uint32_t)W);
+            int64_t samples = 0;
+            best[j] = {candidateSum(block, x, y, kNoLimit, samples), samples, x, y};
+        }
 
     // 7., 8. The job with the smallest mean error; the lower job on ties.
     int chosen = -1;

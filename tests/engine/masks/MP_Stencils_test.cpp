@@ -258,6 +258,99 @@ TEST_F(Stencils, SearchChoosesTheSameAtEveryThreadCountWithOrWithoutAbandoning)
     }
 }
 
+TEST_F(Stencils, TiesAndNearTiesResolveAsOneScanAtEveryThreadCount)
+{
+    // Rows are searched side by side: a later row's copy near its left end is
+    // often scored before an earlier row's copy near its right end. Whoever
+    // scores first, the choice must be the one scan's: the first smallest sum
+    // of a job (column % 64), then the job with the smallest error, the lower
+    // one on ties.
+    constexpr int w = 256, h = 96, half = 7;
+    SList l;
+    l.x[0] = 20.0f / w;
+    l.y[0] = 30.0f / h;
+    l.r[0] = 6.0f / h;
+    struct SCopy
+    {
+        int x, y;
+        bool off; // every red value one step off: a sum just above an exact copy's
+    };
+    struct
+    {
+        std::vector<SCopy> copies;
+        int x, y; // the one chosen
+        const char *why;
+    } const cases[] = {
+        {{{212, 50, false}, {84, 51, false}}, 212, 50, "one job: the upper row wins, though its copy lies far right"},
+        {{{212, 50, true}, {84, 51, false}}, 84, 51, "one job: one step more loses to the later exact copy"},
+        {{{212, 50, false}, {148, 60, false}, {84, 70, false}, {20, 85, false}},
+         212,
+         50,
+         "one job, one copy in each of several row waves"},
+        {{{100, 60, false}, {76, 75, false}, {140, 76, true}}, 76, 75, "jobs 36 and 12: the lower job wins"},
+        {{{100, 60, true}, {76, 75, true}, {212, 80, false}}, 212, 80, "the only exact copy, in the last row"},
+    };
+    for (const auto &c : cases) {
+        Pixels image = Noise(w, h, 19);
+        for (const SCopy &copy : c.copies) {
+            CopySquare(image, w, 20, 30, copy.x, copy.y, half);
+            if (copy.off)
+                for (int dy = -half; dy <= half; ++dy)
+                    for (int dx = -half; dx <= half; ++dx) {
+                        uint16_t &red = image[((size_t)(copy.y + dy) * w + copy.x + dx) * 3];
+                        red = red < 0xFFFF ? red + 1 : red - 1;
+                    }
+        }
+        // The search without abandoning scores every candidate in full.
+        MP_UI_SetThreadCount(1);
+        MP_SetStencilSearchEarlyAbandon(false);
+        const SFound reference = Search(l, 1, 0, image, w, h);
+        MP_SetStencilSearchEarlyAbandon(true);
+        EXPECT_EQ(reference.x, (float)c.x / w) << c.why;
+        EXPECT_EQ(reference.y, (float)c.y / h) << c.why;
+        for (const int threads : {1, 3, 8}) {
+            MP_UI_SetThreadCount(threads);
+            // Which row is scored first changes from run to run.
+            for (int run = 0; run < 4; ++run) {
+                const SFound f = Search(l, 1, 0, image, w, h);
+                ASSERT_EQ(f.code, MP_SUCCESS) << c.why;
+                EXPECT_EQ(f.x, (float)c.x / w) << c.why << ", " << threads << " threads";
+                EXPECT_EQ(f.y, (float)c.y / h) << c.why << ", " << threads << " threads";
+            }
+        }
+    }
+}
+
+TEST_F(Stencils, AWideImageScannedInColumnStripsKeepsTheScanOrder)
+{
+    // A patch of 60 pixels across on a wide image: a row chunk is scanned in
+    // column strips of a few hundred columns, all its rows one strip at a
+    // time, so the copy in the later row but the left strip is scored before
+    // the one in the earlier row far right. One scan meets the latter first.
+    constexpr int w = 1024, h = 480, half = 31;
+    MP_UI_SetStencilPreset(99);
+    SList l;
+    l.x[0] = 60.0f / w;
+    l.y[0] = 60.0f / h;
+    l.r[0] = 30.0f / h;
+    Pixels image = Noise(w, h, 23);
+    CopySquare(image, w, 60, 60, 828, 199, half); // job 60, earlier row, far right
+    CopySquare(image, w, 60, 60, 188, 200, half); // job 60, next row, far left
+    MP_UI_SetThreadCount(1);
+    MP_SetStencilSearchEarlyAbandon(false);
+    const SFound reference = Search(l, 1, 0, image, w, h);
+    MP_SetStencilSearchEarlyAbandon(true);
+    EXPECT_EQ(reference.x, 828.0f / w);
+    EXPECT_EQ(reference.y, 199.0f / h);
+    for (const int threads : {1, 3, 8}) {
+        MP_UI_SetThreadCount(threads);
+        const SFound f = Search(l, 1, 0, image, w, h);
+        ASSERT_EQ(f.code, MP_SUCCESS);
+        EXPECT_EQ(f.x, reference.x) << threads << " threads";
+        EXPECT_EQ(f.y, reference.y) << threads << " threads";
+    }
+}
+
 TEST_F(Stencils, MarkCircleMarksTheOpenDiscInsideTheMap)
 {
     constexpr int w = 7, h = 7;
