@@ -314,6 +314,38 @@ TEST_F(BrushStamp, WindowRepeatsTheBorderOutsideTheImage)
     }
 }
 
+TEST_F(BrushStamp, WindowIsBlurredWhereTheBrushReachesAtEveryThreadCount)
+{
+    // The rows the brush reaches are copied aside and blurred into the window
+    // where a chunk of them goes to every thread, else blurred in place; both
+    // must give the plain window blurred in place. R 705 in the middle; R 42
+    // near a corner (repeated border rows), whose 80 blurred rows are too
+    // few for a chunk per thread at 8 threads but not at 3.
+    const ImageRGB16 image = testsupport::MakeNoiseRGB16(1500, 1100, 5);
+    struct Case { float size; int x, y; };
+    for (const Case &c : {Case{1.0f, 750, 550}, Case{0.06f, 3, 1090}}) {
+        std::vector<uint16_t> expected((size_t)N * N * 3), temporary(expected.size());
+        for (int r = 0; r < N; ++r)
+            for (int col = 0; col < N; ++col)
+                for (int k = 0; k < 3; ++k)
+                    expected[((size_t)r * N + col) * 3 + k] =
+                        image.at(std::clamp(c.x + col - C, 0, 1499), std::clamp(c.y + r - C, 0, 1099), k);
+        const int R = (int)(c.size * 705.0f), g = std::min(C, C + 2 - R);
+        uint16_t *rows = expected.data() + (size_t)g * N * 3;
+        ASSERT_EQ(MP_MT_BlurRGB16Temp(4, 1, N, N - 2 * g, rows, rows, 6, 6, temporary.data()), 0);
+        EXPECT_TRUE(testsupport::SameAtThreadCounts([&] {
+            MP_UI_CreateBrushStamp(kRegion, c.x, c.y, 1500, 1100, image.data(), c.size, 1.0f, 0.5f, 0.5f);
+            const uint16_t *w = MP_GetBrushWindowCopy();
+            const std::vector<uint16_t> window(w, w + expected.size());
+            EXPECT_EQ(firstDifference(window, expected), -1) << "size " << c.size;
+            std::vector<uint8_t> bytes = testsupport::BytesOf(window);
+            const std::vector<uint8_t> stamp = testsupport::BytesOf(currentStamp());
+            bytes.insert(bytes.end(), stamp.begin(), stamp.end());
+            return bytes;
+        })) << "size " << c.size;
+    }
+}
+
 TEST_F(BrushStamp, SofteningBlursByRadiusAndSoftness)
 {
     // b = int(h^1.5 x R x 0.1): R 10 and h 1 give 1 (one pass of radius 1),
