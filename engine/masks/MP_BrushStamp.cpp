@@ -137,11 +137,16 @@ __attribute__((target("avx2"))) int stampEdgeSamplesAvx2(const SStampEdgeRows &r
 
 void edgeRowsBrushStamp(MP_Job job)
 {
-    const SStampBlock &b = job.blockAs<SStampBlock>();
-    const int Re = b.edgeRadius;
+    MP_BrushEdgeRows(job.y_begin, job.y_end, job.blockAs<SStampBlock>().edgeRadius);
+}
+} // namespace
+
+void MP_BrushEdgeRows(int first, int end, int edgeRadius)
+{
+    const int Re = edgeRadius;
     const uint16_t *win = MP_BrushWorkspace.window;
     uint16_t samples[BrushStampN * 3];
-    for (int n = job.y_begin; n < job.y_end; ++n) {
+    for (int n = first; n < end; ++n) {
         const int dy = std::abs(n - BrushStampC);
         const int w = dy <= Re ? (int)std::sqrt((float)(Re * Re - dy * dy)) : 0;
         uint16_t *out = MP_BrushWorkspace.edges + (size_t)n * BrushStampN;
@@ -173,7 +178,6 @@ void edgeRowsBrushStamp(MP_Job job)
             out[c] = std::max(std::max(samples[3 * c], samples[3 * c + 1]), samples[3 * c + 2]);
     }
 }
-} // namespace
 
 void MP_UI_CreateBrushStamp(int type, int x, int y, int width, int height, const uint16_t *image, float size,
                             float opacity, float edgeDetection, float softness)
@@ -237,14 +241,15 @@ void MP_UI_CreateBrushStamp(int type, int x, int y, int width, int height, const
         }
     }
 
-    // 5. The edge map.
-    MP_RunRowChunksDefault(edgeRowsBrushStamp, job, BrushStampN);
-
-    // 6. and 7. The shape.
-    if (type == 2)
-        MP_GrowBrushRegion(shape);
-    else if (type == 1)
-        MP_CastBrushRays(shape);
+    // 5. to 7. The edge map and the shape. Region growing starts on the rows
+    // around the centre while the rest of the edge map is still being made.
+    if (type == 2) {
+        MP_GrowBrushRegionOverEdges(shape, b.edgeRadius);
+    } else {
+        MP_RunRowChunksDefault(edgeRowsBrushStamp, job, BrushStampN);
+        if (type == 1)
+            MP_CastBrushRays(shape);
+    }
 
     // 8. Softening.
     const int blur = (int)(std::pow(h, 1.5f) * (float)shape.R * 0.1f);
