@@ -83,7 +83,7 @@ void regionStampRows(MP_Job job)
     const int Q = shape.Q;
     const float u = shape.opacity * 65535.0f * (1.0f / (float)Q);
     for (int r = job.y_begin; r < job.y_end; ++r) {
-        uint16_t *out = MP_BrushStamp + (size_t)r * BrushShapesN;
+        uint16_t *out = shape.stamp + (size_t)r * BrushShapesN;
         const uint8_t *region = MP_BrushWorkspace.region + (size_t)r * BrushShapesN;
         const int dy = r - BrushShapesC;
         const int w = std::min(circleHalfWidth(Q, dy), BrushShapesC);
@@ -144,44 +144,44 @@ constexpr SRegionTakes kRegionTakes[4] = {
 // Stamp rows [y_begin, y_end) cleared, in chunks rather than by one thread.
 void clearStampRows(MP_Job job)
 {
-    std::memset(MP_BrushStamp + (size_t)job.y_begin * BrushShapesN, 0, (size_t)(job.y_end - job.y_begin) * BrushShapesN * sizeof(uint16_t));
+    std::memset(job.blockAs<SRayBlock>().shape.stamp + (size_t)job.y_begin * BrushShapesN, 0, (size_t)(job.y_end - job.y_begin) * BrushShapesN * sizeof(uint16_t));
 }
 
-inline void raiseCell(int index, uint16_t v)
+inline void raiseCell(uint16_t *stamp, int index, uint16_t v)
 {
-    std::atomic_ref<uint16_t> cell(MP_BrushStamp[index]);
+    std::atomic_ref<uint16_t> cell(stamp[index]);
     uint16_t current = cell.load(std::memory_order_relaxed);
     while (v > current && !cell.compare_exchange_weak(current, v, std::memory_order_relaxed)) {
     }
 }
 
 // The cell and its four neighbours.
-inline void raiseFootprint(int cx, int cy, uint16_t v)
+inline void raiseFootprint(uint16_t *stamp, int cx, int cy, uint16_t v)
 {
     const int i = cy * BrushShapesN + cx;
-    raiseCell(i, v);
-    raiseCell(i - BrushShapesN, v);
-    raiseCell(i - 1, v);
-    raiseCell(i + 1, v);
-    raiseCell(i + BrushShapesN, v);
+    raiseCell(stamp, i, v);
+    raiseCell(stamp, i - BrushShapesN, v);
+    raiseCell(stamp, i - 1, v);
+    raiseCell(stamp, i + 1, v);
+    raiseCell(stamp, i + BrushShapesN, v);
 }
 
 // The same for cells only this thread reaches: a plain maximum, without the
 // locked compare-exchange that costs more than the rest of a step.
-inline void raisePlainCell(int index, uint16_t v)
+inline void raisePlainCell(uint16_t *stamp, int index, uint16_t v)
 {
-    if (v > MP_BrushStamp[index])
-        MP_BrushStamp[index] = v;
+    if (v > stamp[index])
+        stamp[index] = v;
 }
 
-inline void raisePlainFootprint(int cx, int cy, uint16_t v)
+inline void raisePlainFootprint(uint16_t *stamp, int cx, int cy, uint16_t v)
 {
     const int i = cy * BrushShapesN + cx;
-    raisePlainCell(i, v);
-    raisePlainCell(i - BrushShapesN, v);
-    raisePlainCell(i - 1, v);
-    raisePlainCell(i + 1, v);
-    raisePlainCell(i + BrushShapesN, v);
+    raisePlainCell(stamp, i, v);
+    raisePlainCell(stamp, i - BrushShapesN, v);
+    raisePlainCell(stamp, i - 1, v);
+    raisePlainCell(stamp, i + 1, v);
+    raisePlainCell(stamp, i + BrushShapesN, v);
 }
 
 // The rays run in kRaySectors sectors of consecutive rays, the even sectors
@@ -208,7 +208,7 @@ void castRay(const SRayBlock &b, int i)
     if (L == 0.0f) {
         // A ray without a direction (only at radius 1) marks the centre
         // once; its loss per step 65536 / L would not exist.
-        raiseFootprint(BrushShapesC, BrushShapesC, (uint16_t)((E * W) >> 14));
+        raiseFootprint(s.stamp, BrushShapesC, BrushShapesC, (uint16_t)((E * W) >> 14));
         return;
     }
     const int stepX = (int)((float)dx / L * 65536.0f), stepY = (int)((float)dy / L * 65536.0f);
@@ -222,9 +222,9 @@ void castRay(const SRayBlock &b, int i)
         if (cx < 1 || cx > BrushShapesN - 2 || cy < 1 || cy > BrushShapesN - 2)
             break;
         if (step < b.plainFrom)
-            raiseFootprint(cx, cy, (uint16_t)((E * W) >> 14));
+            raiseFootprint(s.stamp, cx, cy, (uint16_t)((E * W) >> 14));
         else
-            raisePlainFootprint(cx, cy, (uint16_t)((E * W) >> 14));
+            raisePlainFootprint(s.stamp, cx, cy, (uint16_t)((E * W) >> 14));
         const int k = edges[cy * BrushShapesN + cx] - s.T;
         if (k > 0)
             E -= attenuation[k];
@@ -294,7 +294,7 @@ void stampFromRegion(const SBrushShape &shape)
     MP_Job job;
     job.block = &b;
     MP_RunRowChunksDefault(regionStampRows, job, BrushShapesN);
-    MP_BrushStamp[BrushShapesC * BrushShapesN + BrushShapesC] = (uint16_t)(int)(shape.opacity * 65535.0f);
+    shape.stamp[BrushShapesC * BrushShapesN + BrushShapesC] = (uint16_t)(int)(shape.opacity * 65535.0f);
 }
 
 // The edge and region maps in chunks of rows: chunk 0 holds the rows around

@@ -243,6 +243,13 @@ void MP_UI_CreateBrushStamp(int type, int x, int y, int width, int height, const
 
     // 5. to 7. The edge map and the shape. Region growing starts on the rows
     // around the centre while the rest of the edge map is still being made.
+    // A shape that is softened goes to a plane of the temporary image (its
+    // second third; the blur may take the first) and is blurred from there
+    // into the stamp: blurred in place on several threads, it would first be
+    // copied once more.
+    const int blur = (int)(std::pow(h, 1.5f) * (float)shape.R * 0.1f);
+    if (blur >= 1 && (type == 1 || type == 2))
+        shape.stamp = MP_BrushWorkspace.temporary + MP_BRUSH_CELLS;
     if (type == 2) {
         MP_GrowBrushRegionOverEdges(shape, b.edgeRadius);
     } else {
@@ -251,11 +258,13 @@ void MP_UI_CreateBrushStamp(int type, int x, int y, int width, int height, const
             MP_CastBrushRays(shape);
     }
 
-    // 8. Softening.
-    const int blur = (int)(std::pow(h, 1.5f) * (float)shape.R * 0.1f);
-    if (blur >= 1)
-        MP_MT_BlurUnsignedShortBufferKernelSizeTemp(blur, blur == 1 ? 1 : 2, BrushStampN, BrushStampN, MP_BrushStamp, MP_BrushStamp, 2, 2,
-                                                    MP_BrushWorkspace.temporary);
+    // 8. Softening. Without its work buffers the blur writes nothing, and
+    // the stamp takes the shape unsoftened.
+    if (blur >= 1 &&
+        MP_MT_BlurUnsignedShortBufferKernelSizeTemp(blur, blur == 1 ? 1 : 2, BrushStampN, BrushStampN, shape.stamp,
+                                                    MP_BrushStamp, 2, 2, MP_BrushWorkspace.temporary) != MP_SUCCESS &&
+        shape.stamp != MP_BrushStamp)
+        std::memcpy(MP_BrushStamp, shape.stamp, sizeof MP_BrushStamp);
 }
 
 uint16_t *MP_UI_GetBrushStamp()

@@ -38,6 +38,9 @@ struct SBrushShape
     int Q = 1;         // max(1, R^2)
     int T = 65536;     // edge threshold; 65536 means no edge detection
     float opacity = 0; // 0..1
+    // The plane the shape is written to (MP_BRUSH_CELLS cells): the stamp,
+    // or a plane the softening blurs into the stamp.
+    uint16_t *stamp = MP_BrushStamp;
 };
 
 // Step 5 for edge rows [first, end) of the window in the workspace: inside
