@@ -236,12 +236,27 @@ void castRay(const SRayBlock &b, int i)
     }
 }
 
-// Sectors 2j + phase for j in [y_begin, y_end).
+// The phase's sector pair of chunk j: j with its five bits reversed, so
+// that the sectors handed out one after another, which run at the same
+// time, lie far apart around the centre (0, 16, 8, 24, ... of the 32 pairs)
+// rather than side by side, where cells of two sectors a few dozen pixels
+// apart share cache lines that their threads would take from each other on
+// every plain write.
+int sectorPair(int j)
+{
+    static_assert(kRaySectors == 64, "five bits number the pairs of a phase");
+    int reversed = 0;
+    for (int bit = 0; bit < 5; ++bit)
+        reversed |= ((j >> bit) & 1) << (4 - bit);
+    return reversed;
+}
+
+// Sectors 2 sectorPair(j) + phase for j in [y_begin, y_end).
 void raySectors(MP_Job job)
 {
     const SRayBlock &b = job.blockAs<SRayBlock>();
     for (int j = job.y_begin; j < job.y_end; ++j) {
-        const int sector = 2 * j + b.phase;
+        const int sector = 2 * sectorPair(j) + b.phase;
         const int end = (int)((int64_t)(sector + 1) * b.rays / kRaySectors);
         for (int i = (int)((int64_t)sector * b.rays / kRaySectors); i < end; ++i)
             castRay(b, i);
