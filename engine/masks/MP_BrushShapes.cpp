@@ -1,7 +1,10 @@
 // The two brush shapes. Region growing spreads a paraboloid from the centre
 // one generation at a time and stops where edges reach the threshold; the
 // growth itself runs on one thread and only marks the region map, and the
-// heights are written in row chunks after it. Ray casting sends rays
+// heights are written in row chunks after it. In a stamp the edge and region
+// maps are made in chunks of rows from the centre outwards while the growth
+// already runs over the rows made, as a generation only reaches one row
+// further from the centre than the one before. Ray casting sends rays
 // outwards whose energy falls with distance and drains faster across edges;
 // rays run in sectors on the pool and meet near the centre, so every cell
 // keeps the maximum of all rays, by an atomic maximum where rays of several
@@ -15,6 +18,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <thread>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -36,17 +40,21 @@ struct SRayBlock : KernelJobBlock
 // closed, and so are cells whose edge reaches the threshold, so that the
 // growth, which runs on one thread, tests one byte per neighbour. Which cells
 // it takes, and in which order, is unchanged.
-void regionRows(MP_Job job)
+void regionMapRows(const SBrushShape &shape, int first, int end)
 {
-    const SBrushShape &shape = job.blockAs<SRayBlock>().shape;
     const int Q = shape.Q, T = shape.T;
-    for (int r = job.y_begin; r < job.y_end; ++r) {
+    for (int r = first; r < end; ++r) {
         uint8_t *out = MP_BrushWorkspace.region + (size_t)r * BrushShapesN;
         const uint16_t *edges = MP_BrushWorkspace.edges + (size_t)r * BrushShapesN;
         const int dy2 = (r - BrushShapesC) * (r - BrushShapesC);
         for (int c = 0; c < BrushShapesN; ++c)
             out[c] = (c - BrushShapesC) * (c - BrushShapesC) + dy2 > Q || edges[c] >= T ? MP_REGION_OUTSIDE : MP_REGION_FREE;
     }
+}
+
+void regionRows(MP_Job job)
+{
+    regionMapRows(job.blockAs<SRayBlock>().shape, job.y_begin, job.y_end);
 }
 
 // Half the width of the brush circle's row dy: the largest w with
@@ -75,7 +83,7 @@ void regionStampRows(MP_Job job)
     const int Q = shape.Q;
     const float u = shape.opacity * 65535.0f * (1.0f / (float)Q);
     for (int r = job.y_begin; r < job.y_end; ++r) {
-        uint16_t *out = MP_BrushStamp + (size_t)r * BrushShapesN;
+        uint16_t *out = shape.stamp + (size_t)r * BrushShapesN;
         const uint8_t *region = MP_BrushWorkspace.region + (size_t)r * BrushShapesN;
         const int dy = r - BrushShapesC;
         const int w = std::min(circleHalfWidth(Q, dy), BrushShapesC);
@@ -136,44 +144,44 @@ constexpr SRegionTakes kRegionTakes[4] = {
 // Stamp rows [y_begin, y_end) cleared, in chunks rather than by one thread.
 void clearStampRows(MP_Job job)
 {
-    std::memset(MP_BrushStamp + (size_t)job.y_begin * BrushShapesN, 0, (size_t)(job.y_end - job.y_begin) * BrushShapesN * sizeof(uint16_t));
+    std::memset(job.blockAs<SRayBlock>().shape.stamp + (size_t)job.y_begin * BrushShapesN, 0, (size_t)(job.y_end - job.y_begin) * BrushShapesN * sizeof(uint16_t));
 }
 
-inline void raiseCell(int index, uint16_t v)
+inline void raiseCell(uint16_t *stamp, int index, uint16_t v)
 {
-    std::atomic_ref<uint16_t> cell(MP_BrushStamp[index]);
+    std::atomic_ref<uint16_t> cell(stamp[index]);
     uint16_t current = cell.load(std::memory_order_relaxed);
     while (v > current && !cell.compare_exchange_weak(current, v, std::memory_order_relaxed)) {
     }
 }
 
 // The cell and its four neighbours.
-inline void raiseFootprint(int cx, int cy, uint16_t v)
+inline void raiseFootprint(uint16_t *stamp, int cx, int cy, uint16_t v)
 {
     const int i = cy * BrushShapesN + cx;
-    raiseCell(i, v);
-    raiseCell(i - BrushShapesN, v);
-    raiseCell(i - 1, v);
-    raiseCell(i + 1, v);
-    raiseCell(i + BrushShapesN, v);
+    raiseCell(stamp, i, v);
+    raiseCell(stamp, i - BrushShapesN, v);
+    raiseCell(stamp, i - 1, v);
+    raiseCell(stamp, i + 1, v);
+    raiseCell(stamp, i + BrushShapesN, v);
 }
 
 // The same for cells only this thread reaches: a plain maximum, without the
 // locked compare-exchange that costs more than the rest of a step.
-inline void raisePlainCell(int index, uint16_t v)
+inline void raisePlainCell(uint16_t *stamp, int index, uint16_t v)
 {
-    if (v > MP_BrushStamp[index])
-        MP_BrushStamp[index] = v;
+    if (v > stamp[index])
+        stamp[index] = v;
 }
 
-inline void raisePlainFootprint(int cx, int cy, uint16_t v)
+inline void raisePlainFootprint(uint16_t *stamp, int cx, int cy, uint16_t v)
 {
     const int i = cy * BrushShapesN + cx;
-    raisePlainCell(i, v);
-    raisePlainCell(i - BrushShapesN, v);
-    raisePlainCell(i - 1, v);
-    raisePlainCell(i + 1, v);
-    raisePlainCell(i + BrushShapesN, v);
+    raisePlainCell(stamp, i, v);
+    raisePlainCell(stamp, i - BrushShapesN, v);
+    raisePlainCell(stamp, i - 1, v);
+    raisePlainCell(stamp, i + 1, v);
+    raisePlainCell(stamp, i + BrushShapesN, v);
 }
 
 // The rays run in kRaySectors sectors of consecutive rays, the even sectors
@@ -200,7 +208,7 @@ void castRay(const SRayBlock &b, int i)
     if (L == 0.0f) {
         // A ray without a direction (only at radius 1) marks the centre
         // once; its loss per step 65536 / L would not exist.
-        raiseFootprint(BrushShapesC, BrushShapesC, (uint16_t)((E * W) >> 14));
+        raiseFootprint(s.stamp, BrushShapesC, BrushShapesC, (uint16_t)((E * W) >> 14));
         return;
     }
     const int stepX = (int)((float)dx / L * 65536.0f), stepY = (int)((float)dy / L * 65536.0f);
@@ -214,9 +222,9 @@ void castRay(const SRayBlock &b, int i)
         if (cx < 1 || cx > BrushShapesN - 2 || cy < 1 || cy > BrushShapesN - 2)
             break;
         if (step < b.plainFrom)
-            raiseFootprint(cx, cy, (uint16_t)((E * W) >> 14));
+            raiseFootprint(s.stamp, cx, cy, (uint16_t)((E * W) >> 14));
         else
-            raisePlainFootprint(cx, cy, (uint16_t)((E * W) >> 14));
+            raisePlainFootprint(s.stamp, cx, cy, (uint16_t)((E * W) >> 14));
         const int k = edges[cy * BrushShapesN + cx] - s.T;
         if (k > 0)
             E -= attenuation[k];
@@ -228,29 +236,39 @@ void castRay(const SRayBlock &b, int i)
     }
 }
 
-// Sectors 2j + phase for j in [y_begin, y_end).
+// The phase's sector pair of chunk j: j with its five bits reversed, so
+// that the sectors handed out one after another, which run at the same
+// time, lie far apart around the centre (0, 16, 8, 24, ... of the 32 pairs)
+// rather than side by side, where cells of two sectors a few dozen pixels
+// apart share cache lines that their threads would take from each other on
+// every plain write.
+int sectorPair(int j)
+{
+    static_assert(kRaySectors == 64, "five bits number the pairs of a phase");
+    int reversed = 0;
+    for (int bit = 0; bit < 5; ++bit)
+        reversed |= ((j >> bit) & 1) << (4 - bit);
+    return reversed;
+}
+
+// Sectors 2 sectorPair(j) + phase for j in [y_begin, y_end).
 void raySectors(MP_Job job)
 {
     const SRayBlock &b = job.blockAs<SRayBlock>();
     for (int j = job.y_begin; j < job.y_end; ++j) {
-        const int sector = 2 * j + b.phase;
+        const int sector = 2 * sectorPair(j) + b.phase;
         const int end = (int)((int64_t)(sector + 1) * b.rays / kRaySectors);
         for (int i = (int)((int64_t)sector * b.rays / kRaySectors); i < end; ++i)
             castRay(b, i);
     }
 }
-} // namespace
-
-void MP_GrowBrushRegion(const SBrushShape &shape)
+// Steps 2 to 4 of the growth over the region map. rowsReady(g) is called
+// before generation g and must make sure the map holds the rows C - g - 1 ..
+// C + g + 1, the farthest from the centre whose cells the generation tests.
+template <class RowsReady> void growRegion(RowsReady &&rowsReady)
 {
-    // 1. The region map (edges at the threshold closed).
-    SRayBlock b;
-    b.shape = shape;
-    MP_Job job;
-    job.block = &b;
-    MP_RunRowChunksDefault(regionRows, job, BrushShapesN);
-
     // 2. The centre starts the first generation: it has all four neighbours to test.
+    rowsReady(0);
     uint8_t *region = MP_BrushWorkspace.region;
     const int centre = BrushShapesC * BrushShapesN + BrushShapesC;
     region[centre] = MP_REGION_REACHED;
@@ -267,6 +285,7 @@ void MP_GrowBrushRegion(const SBrushShape &shape)
     // Once a generation is full, its remaining points take nothing more.
     // Only the map is marked here; the heights follow in chunks.
     for (int generation = 1; count > 0 && generation < MP_BRUSH_CELLS; ++generation) {
+        rowsReady(generation);
         const int32_t *points = MP_BrushWorkspace.list[current];
         int32_t *next = MP_BrushWorkspace.list[1 - current];
         int taken = 0;
@@ -280,10 +299,154 @@ void MP_GrowBrushRegion(const SBrushShape &shape)
         current = 1 - current;
         count = taken;
     }
+}
 
-    // 5. The stamp from the reached cells; the centre holds the full opacity.
+// 5. The stamp from the reached cells; the centre holds the full opacity.
+void stampFromRegion(const SBrushShape &shape)
+{
+    SRayBlock b;
+    b.shape = shape;
+    MP_Job job;
+    job.block = &b;
     MP_RunRowChunksDefault(regionStampRows, job, BrushShapesN);
-    MP_BrushStamp[centre] = (uint16_t)(int)(shape.opacity * 65535.0f);
+    shape.stamp[BrushShapesC * BrushShapesN + BrushShapesC] = (uint16_t)(int)(shape.opacity * 65535.0f);
+}
+
+// The edge and region maps in chunks of rows: chunk 0 holds the rows around
+// the centre, then chunks below and above it take turns, each side's
+// chunks running outwards.
+constexpr int kMapChunkRows = 8;
+constexpr int kMapFirst = BrushShapesC - kMapChunkRows / 2; // chunk 0: rows [kMapFirst, kMapBelow)
+constexpr int kMapBelow = kMapFirst + kMapChunkRows;
+constexpr int kMapSideChunks = (std::max(BrushShapesN - kMapBelow, kMapFirst) + kMapChunkRows - 1) / kMapChunkRows;
+constexpr int kMapChunks = 1 + 2 * kMapSideChunks;
+
+// Rows [first, end) of chunk k; empty where a side has run out of rows.
+void mapChunkRows(int k, int &first, int &end)
+{
+    if (k == 0) {
+        first = kMapFirst;
+        end = kMapBelow;
+        return;
+    }
+    const int i = (k - 1) / 2; // the chunk's place on its side
+    if (k % 2 == 1) {
+        first = std::min(BrushShapesN, kMapBelow + i * kMapChunkRows);
+        end = std::min(BrushShapesN, first + kMapChunkRows);
+    } else {
+        end = std::max(0, kMapFirst - i * kMapChunkRows);
+        first = std::max(0, end - kMapChunkRows);
+    }
+}
+
+// A chunk is free, being made by the thread that claimed it, or made.
+enum EMapChunk : uint8_t
+{
+    kChunkFree = 0,
+    kChunkClaimed = 1,
+    kChunkMade = 2
+};
+
+struct SRegionMapChunks : KernelJobBlock
+{
+    SBrushShape shape;
+    int edgeRadius = 1;
+    mutable std::atomic<int> next{0}; // the next chunk a helper looks at
+    mutable std::atomic<uint8_t> state[kMapChunks] = {};
+};
+
+bool claimChunk(const SRegionMapChunks &m, int k)
+{
+    uint8_t expected = kChunkFree;
+    return m.state[k].compare_exchange_strong(expected, kChunkClaimed, std::memory_order_acquire);
+}
+
+// Edge rows, then region map rows; the map's rows read only their own edges.
+void makeChunk(const SRegionMapChunks &m, int k)
+{
+    int first = 0, end = 0;
+    mapChunkRows(k, first, end);
+    MP_BrushEdgeRows(first, end, m.edgeRadius);
+    regionMapRows(m.shape, first, end);
+    m.state[k].store(kChunkMade, std::memory_order_release);
+}
+
+// Chunks in order, those nobody has claimed yet.
+void makeFreeChunks(const SRegionMapChunks &m)
+{
+    for (int k = m.next.fetch_add(1, std::memory_order_relaxed); k < kMapChunks;
+         k = m.next.fetch_add(1, std::memory_order_relaxed))
+        if (claimChunk(m, k))
+            makeChunk(m, k);
+}
+
+// For the growth: chunk k made, by this thread if nobody has claimed it. A
+// claimed chunk is being made by a running job that waits for nothing, so
+// the wait ends.
+void needChunk(const SRegionMapChunks &m, int k)
+{
+    if (m.state[k].load(std::memory_order_acquire) == kChunkMade)
+        return;
+    if (claimChunk(m, k)) {
+        makeChunk(m, k);
+        return;
+    }
+    while (m.state[k].load(std::memory_order_acquire) != kChunkMade)
+        std::this_thread::yield();
+}
+
+// The first job grows the region as the rows it needs are made, then helps
+// with the chunks left; the others make chunks.
+void regionOverEdgesJob(MP_Job job)
+{
+    const SRegionMapChunks &m = job.blockAs<SRegionMapChunks>();
+    if (job.y_begin == 0) {
+        int madeFirst = kMapFirst, madeLast = kMapBelow - 1; // rows made once chunk 0 is
+        int below = 0, above = 0;                            // chunks made on either side
+        needChunk(m, 0);
+        growRegion([&](int generation) {
+            const int first = std::max(0, BrushShapesC - generation - 1);
+            const int last = std::min(BrushShapesN - 1, BrushShapesC + generation + 1);
+            while (madeLast < last) {
+                needChunk(m, 1 + 2 * below);
+                ++below;
+                madeLast = std::min(BrushShapesN - 1, kMapBelow + below * kMapChunkRows - 1);
+            }
+            while (madeFirst > first) {
+                needChunk(m, 2 + 2 * above);
+                ++above;
+                madeFirst = std::max(0, kMapFirst - above * kMapChunkRows);
+            }
+        });
+    }
+    makeFreeChunks(m);
+}
+} // namespace
+
+void MP_GrowBrushRegion(const SBrushShape &shape)
+{
+    // 1. The region map (edges at the threshold closed).
+    SRayBlock b;
+    b.shape = shape;
+    MP_Job job;
+    job.block = &b;
+    MP_RunRowChunksDefault(regionRows, job, BrushShapesN);
+    growRegion([](int) {});
+    stampFromRegion(shape);
+}
+
+void MP_GrowBrushRegionOverEdges(const SBrushShape &shape, int edgeRadius)
+{
+    // One job grows while the others make the maps, the rows around the
+    // centre first; every chunk is made before the jobs end.
+    SRegionMapChunks chunks;
+    chunks.shape = shape;
+    chunks.edgeRadius = edgeRadius;
+    MP_Job job;
+    job.block = &chunks;
+    const int jobs = std::max(1, MP_UI_GetThreadCount());
+    MP_RunBands(regionOverEdgesJob, job, jobs, jobs);
+    stampFromRegion(shape);
 }
 
 void MP_CastBrushRays(const SBrushShape &shape)

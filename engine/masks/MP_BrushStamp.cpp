@@ -5,6 +5,8 @@
 #include "engine/masks/MP_BrushWorkspace.h"
 
 #include "engine/runtime/blur/MP_BoxBlur.h"
+#include "engine/runtime/blur/MP_BoxBlurRGB16Stream.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_Simd.h"
 #include "engine/runtime/core/MP_Tasks.h"
@@ -33,6 +35,9 @@ struct SStampBlock : KernelJobBlock
     int x = 0, y = 0;        // brush position
     int edgeRadius = 1;      // Re
     float exponent = 0.0f;   // f
+    // Window rows [rawFirst, rawEnd) go to the temporary image, which the
+    // pre-blur reads into the window.
+    int rawFirst = 0, rawEnd = 0;
 };
 
 float unitFraction(float v)
@@ -54,7 +59,8 @@ void attenuationEntries(MP_Job job)
 
 // Window rows [y_begin, y_end): the image around the brush, border pixels
 // repeated beyond the image. The columns inside the image are one copy; only
-// those beyond its sides repeat a border pixel.
+// those beyond its sides repeat a border pixel. Rows the pre-blur reads from
+// the temporary image go there, at the same place.
 void windowRows(MP_Job job)
 {
     const SStampBlock &b = job.blockAs<SStampBlock>();
@@ -65,7 +71,8 @@ void windowRows(MP_Job job)
     for (int r = job.y_begin; r < job.y_end; ++r) {
         const int64_t iy = std::clamp<int64_t>((int64_t)b.y + r - BrushStampC, 0, b.height - 1);
         const uint16_t *row = b.image + (size_t)iy * b.width * 3;
-        uint16_t *out = MP_BrushWorkspace.window + (size_t)r * BrushStampN * 3;
+        uint16_t *out = (r >= b.rawFirst && r < b.rawEnd ? MP_BrushWorkspace.temporary : MP_BrushWorkspace.window) +
+                        (size_t)r * BrushStampN * 3;
         const auto repeat = [&](int c0, int c1, const uint16_t *pixel) {
             for (int c = c0; c < c1; ++c) {
                 out[3 * c] = pixel[0];
@@ -130,11 +137,16 @@ __attribute__((target("avx2"))) int stampEdgeSamplesAvx2(const SStampEdgeRows &r
 
 void edgeRowsBrushStamp(MP_Job job)
 {
-    const SStampBlock &b = job.blockAs<SStampBlock>();
-    const int Re = b.edgeRadius;
+    MP_BrushEdgeRows(job.y_begin, job.y_end, job.blockAs<SStampBlock>().edgeRadius);
+}
+} // namespace
+
+void MP_BrushEdgeRows(int first, int end, int edgeRadius)
+{
+    const int Re = edgeRadius;
     const uint16_t *win = MP_BrushWorkspace.window;
     uint16_t samples[BrushStampN * 3];
-    for (int n = job.y_begin; n < job.y_end; ++n) {
+    for (int n = first; n < end; ++n) {
         const int dy = std::abs(n - BrushStampC);
         const int w = dy <= Re ? (int)std::sqrt((float)(Re * Re - dy * dy)) : 0;
         uint16_t *out = MP_BrushWorkspace.edges + (size_t)n * BrushStampN;
@@ -166,7 +178,6 @@ void edgeRowsBrushStamp(MP_Job job)
             out[c] = std::max(std::max(samples[3 * c], samples[3 * c + 1]), samples[3 * c + 2]);
     }
 }
-} // namespace
 
 void MP_UI_CreateBrushStamp(int type, int x, int y, int width, int height, const uint16_t *image, float size,
                             float opacity, float edgeDetection, float softness)
@@ -204,28 +215,56 @@ void MP_UI_CreateBrushStamp(int type, int x, int y, int width, int height, const
     }
 
     // 3. and 4. The window, blurred a little over the rows the brush reaches
-    // so that noise does not count as edges.
-    MP_RunRowChunksDefault(windowRows, job, BrushStampN);
+    // so that noise does not count as edges. Those rows are copied into the
+    // temporary image and blurred from there into the window: blurred in
+    // place on several threads, they would first be copied once more, as
+    // the chunks of the blur read rows their neighbours write.
     const int g = std::min(BrushStampC, BrushStampC + 2 - shape.R);
-    if (BrushStampN - 2 * g > 0) {
+    const int blurRows = BrushStampN - 2 * g;
+    const int threads = MP_UI_GetThreadCount();
+    const bool streamed = blurRows > 0 && MP_BoxStreamRGB16Fits(4, 1, BrushStampN, blurRows, threads);
+    if (streamed) {
+        b.rawFirst = g;
+        b.rawEnd = g + blurRows;
+    }
+    MP_RunRowChunksDefault(windowRows, job, BrushStampN);
+    if (blurRows > 0) {
         uint16_t *rows = MP_BrushWorkspace.window + (size_t)g * BrushStampN * 3;
-        MP_MT_BlurRGB16Temp(4, 1, BrushStampN, BrushStampN - 2 * g, rows, rows, 6, 6, MP_BrushWorkspace.temporary);
+        if (!streamed) {
+            MP_MT_BlurRGB16Temp(4, 1, BrushStampN, blurRows, rows, rows, 6, 6, MP_BrushWorkspace.temporary);
+        } else {
+            const uint16_t *raw = MP_BrushWorkspace.temporary + (size_t)g * BrushStampN * 3;
+            // Without its work buffers the blur writes nothing: the window
+            // then holds the image unblurred, as an in-place blur leaves it.
+            if (MP_BoxStreamRGB16(4, 1, BrushStampN, blurRows, raw, rows, nullptr, threads) != MP_SUCCESS)
+                std::memcpy(rows, raw, (size_t)blurRows * BrushStampN * 3 * sizeof(uint16_t));
+        }
     }
 
-    // 5. The edge map.
-    MP_RunRowChunksDefault(edgeRowsBrushStamp, job, BrushStampN);
-
-    // 6. and 7. The shape.
-    if (type == 2)
-        MP_GrowBrushRegion(shape);
-    else if (type == 1)
-        MP_CastBrushRays(shape);
-
-    // 8. Softening.
+    // 5. to 7. The edge map and the shape. Region growing starts on the rows
+    // around the centre while the rest of the edge map is still being made.
+    // A shape that is softened goes to a plane of the temporary image (its
+    // second third; the blur may take the first) and is blurred from there
+    // into the stamp: blurred in place on several threads, it would first be
+    // copied once more.
     const int blur = (int)(std::pow(h, 1.5f) * (float)shape.R * 0.1f);
-    if (blur >= 1)
-        MP_MT_BlurUnsignedShortBufferKernelSizeTemp(blur, blur == 1 ? 1 : 2, BrushStampN, BrushStampN, MP_BrushStamp, MP_BrushStamp, 2, 2,
-                                                    MP_BrushWorkspace.temporary);
+    if (blur >= 1 && (type == 1 || type == 2))
+        shape.stamp = MP_BrushWorkspace.temporary + MP_BRUSH_CELLS;
+    if (type == 2) {
+        MP_GrowBrushRegionOverEdges(shape, b.edgeRadius);
+    } else {
+        MP_RunRowChunksDefault(edgeRowsBrushStamp, job, BrushStampN);
+        if (type == 1)
+            MP_CastBrushRays(shape);
+    }
+
+    // 8. Softening. Without its work buffers the blur writes nothing, and
+    // the stamp takes the shape unsoftened.
+    if (blur >= 1 &&
+        MP_MT_BlurUnsignedShortBufferKernelSizeTemp(blur, blur == 1 ? 1 : 2, BrushStampN, BrushStampN, shape.stamp,
+                                                    MP_BrushStamp, 2, 2, MP_BrushWorkspace.temporary) != MP_SUCCESS &&
+        shape.stamp != MP_BrushStamp)
+        std::memcpy(MP_BrushStamp, shape.stamp, sizeof MP_BrushStamp);
 }
 
 uint16_t *MP_UI_GetBrushStamp()

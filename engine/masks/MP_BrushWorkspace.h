@@ -38,9 +38,22 @@ struct SBrushShape
     int Q = 1;         // max(1, R^2)
     int T = 65536;     // edge threshold; 65536 means no edge detection
     float opacity = 0; // 0..1
+    // The plane the shape is written to (MP_BRUSH_CELLS cells): the stamp,
+    // or a plane the softening blurs into the stamp.
+    uint16_t *stamp = MP_BrushStamp;
 };
 
-// Step 6: the paraboloid grown from the centre until edges reach T.
+// Step 5 for edge rows [first, end) of the window in the workspace: inside
+// the circle of radius edgeRadius the largest channel difference to the 12
+// cells within city-block distance 2, outside it 65535.
+void MP_BrushEdgeRows(int first, int end, int edgeRadius);
+
+// Step 6: the paraboloid grown from the centre until edges reach T, over the
+// edge map in the workspace.
 void MP_GrowBrushRegion(const SBrushShape &shape);
+// Steps 5 and 6 together: the edge map made in chunks of rows from the centre
+// outwards while the region grows over the rows already made; the same edge
+// map and stamp as step 5 followed by MP_GrowBrushRegion.
+void MP_GrowBrushRegionOverEdges(const SBrushShape &shape, int edgeRadius);
 // Step 7: rays from the centre, banded, merged into the stamp by maximum.
 void MP_CastBrushRays(const SBrushShape &shape);

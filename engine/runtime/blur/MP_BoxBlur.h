@@ -54,6 +54,10 @@ int MP_BlurGrey16SeemlessKernelSize(int width, int height, const uint16_t *src, 
 int MP_MT_BlurUnsignedShortBufferKernelSize(int radius, int passes, int width, int height, const uint16_t *src,
                                             uint16_t *dst, int srcBpp, int dstBpp);
 // Same plane type, but every pass radius / passes (9 over 2 passes: 4, 4).
+// The passes stream through rings of rows (MP_BoxBlurGrey16Stream.h) where
+// every thread gets a chunk of rows, reading the plane once; the temporary
+// plane serves an in-place call on several threads, and windows too tall for
+// a chunk per thread, which run pass by pass.
 int MP_MT_BlurUnsignedShortBufferKernelSizeTemp(int radius, int passes, int width, int height,
                                                 const uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                                 uint16_t *temp);

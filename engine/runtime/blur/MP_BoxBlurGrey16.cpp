@@ -3,8 +3,11 @@
 // (MP_MT_BlurUnsignedShortBufferKernelSize*).
 #include "engine/runtime/blur/MP_BoxBlur.h"
 
+#include "engine/runtime/blur/MP_BoxBlurGrey16Stream.h"
 #include "engine/runtime/blur/MP_BoxBlurPasses.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
+
+#include <algorithm>
 
 int MP_MT_BlurGrey16(int radius, int passes, int width, int height, const uint16_t *src, uint16_t *dst, int srcBpp,
                      int dstBpp)
@@ -38,6 +41,16 @@ int MP_MT_BlurUnsignedShortBufferKernelSizeTemp(int radius, int passes, int widt
                                                 const uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                                 uint16_t *temp)
 {
-    return MP_BoxRunChecked(MP_BoxEvenSplit(radius, passes), MP_BoxKind::Grey16Unsigned, width, height, src, dst,
-                            temp, true, MP_UI_GetThreadCount());
+    // Streamed, the passes read the plane once and write it once, and each
+    // thread's chunk runs every pass while its rows are cached; a window too
+    // tall for a chunk per thread goes pass by pass instead.
+    const MP_BoxSplit split = MP_BoxEvenSplit(radius, passes);
+    const int bands = MP_UI_GetThreadCount();
+    if (width > 0 && height > 0 && src && dst && split.radius > 0) {
+        const int cut = (int)std::min<int64_t>(split.radius, std::min(width - 1, 32767));
+        const int passesRun = std::min(passes, MP_BOX_MAX_PASSES);
+        if (MP_BoxStreamGrey16Fits(cut, passesRun, width, height, bands))
+            return temp ? MP_BoxStreamGrey16(cut, passesRun, width, height, src, dst, temp, bands) : MP_OUTOFMEMORY;
+    }
+    return MP_BoxRunChecked(split, MP_BoxKind::Grey16Unsigned, width, height, src, dst, temp, true, bands);
 }

@@ -314,6 +314,38 @@ TEST_F(BrushStamp, WindowRepeatsTheBorderOutsideTheImage)
     }
 }
 
+TEST_F(BrushStamp, WindowIsBlurredWhereTheBrushReachesAtEveryThreadCount)
+{
+    // The rows the brush reaches are copied aside and blurred into the window
+    // where a chunk of them goes to every thread, else blurred in place; both
+    // must give the plain window blurred in place. R 705 in the middle; R 42
+    // near a corner (repeated border rows), whose 80 blurred rows are too
+    // few for a chunk per thread at 8 threads but not at 3.
+    const ImageRGB16 image = testsupport::MakeNoiseRGB16(1500, 1100, 5);
+    struct Case { float size; int x, y; };
+    for (const Case &c : {Case{1.0f, 750, 550}, Case{0.06f, 3, 1090}}) {
+        std::vector<uint16_t> expected((size_t)N * N * 3), temporary(expected.size());
+        for (int r = 0; r < N; ++r)
+            for (int col = 0; col < N; ++col)
+                for (int k = 0; k < 3; ++k)
+                    expected[((size_t)r * N + col) * 3 + k] =
+                        image.at(std::clamp(c.x + col - C, 0, 1499), std::clamp(c.y + r - C, 0, 1099), k);
+        const int R = (int)(c.size * 705.0f), g = std::min(C, C + 2 - R);
+        uint16_t *rows = expected.data() + (size_t)g * N * 3;
+        ASSERT_EQ(MP_MT_BlurRGB16Temp(4, 1, N, N - 2 * g, rows, rows, 6, 6, temporary.data()), 0);
+        EXPECT_TRUE(testsupport::SameAtThreadCounts([&] {
+            MP_UI_CreateBrushStamp(kRegion, c.x, c.y, 1500, 1100, image.data(), c.size, 1.0f, 0.5f, 0.5f);
+            const uint16_t *w = MP_GetBrushWindowCopy();
+            const std::vector<uint16_t> window(w, w + expected.size());
+            EXPECT_EQ(firstDifference(window, expected), -1) << "size " << c.size;
+            std::vector<uint8_t> bytes = testsupport::BytesOf(window);
+            const std::vector<uint8_t> stamp = testsupport::BytesOf(currentStamp());
+            bytes.insert(bytes.end(), stamp.begin(), stamp.end());
+            return bytes;
+        })) << "size " << c.size;
+    }
+}
+
 TEST_F(BrushStamp, SofteningBlursByRadiusAndSoftness)
 {
     // b = int(h^1.5 x R x 0.1): R 10 and h 1 give 1 (one pass of radius 1),
@@ -412,6 +444,66 @@ TEST_F(BrushStamp, RegionGrowingFollowsItsGenerationsAndListCap)
         EXPECT_GT(nonZeroCells(expected), 1) << c.name;
         MP_GrowBrushRegion(shape);
         EXPECT_EQ(firstDifference(currentStamp(), expected), -1) << c.name;
+    }
+}
+
+TEST_F(BrushStamp, RegionGrowingOverEdgesBeingMadeMatchesTheStepsInTurn)
+{
+    // In a stamp the growth starts on the rows around the centre while the
+    // other jobs still make the edge and region maps outwards; on one thread
+    // it makes each chunk of rows itself when a generation first reaches it.
+    // The maps are first spoiled (every cell closed), so a generation that
+    // ran ahead of the rows made would find a cell closed that it should
+    // take. Cases: a band of dark rows with a corridor leaving it up and
+    // down, entered through one free cell (a bright pixel two columns to
+    // either side closes its neighbours) across the border of two chunks of
+    // rows (702 | 703 and 710 | 711), from the band's cell next to it and no
+    // other; no edges (a diamond front one row further each generation);
+    // ragged fronts around the edges of noise; a small brush of few chunks;
+    // the smallest.
+    const ImageRGB16 image = testsupport::MakeNoiseRGB16(1500, 1100, 8);
+    std::vector<uint16_t> corridors((size_t)N * N * 3, 40000);
+    for (int r = 600; r <= 800; ++r) {
+        const bool band = r > 700 && r < 713;
+        const int first = band ? 0 : 705, end = band ? N : 710;
+        std::fill(corridors.begin() + ((size_t)r * N + first) * 3, corridors.begin() + ((size_t)r * N + end) * 3,
+                  (uint16_t)10000);
+    }
+    for (auto [x, y] : {std::pair{704, 702}, {710, 702}, {704, 711}, {710, 711}})
+        std::fill_n(corridors.begin() + ((size_t)y * N + x) * 3, 3, (uint16_t)40000);
+    struct Case { const char *why; bool corridors; int R, edgeRadius, T; };
+    for (const Case &c : {Case{"corridors", true, 705, 704, 20000}, Case{"no edges", false, 705, 704, 65536},
+                          Case{"ragged fronts", false, 705, 704, 30000}, Case{"small brush", false, 40, 39, 30000},
+                          Case{"smallest", false, 1, 1, 30000}}) {
+        if (c.corridors)
+            std::copy(corridors.begin(), corridors.end(), MP_BrushWorkspace.window);
+        else
+            MP_UI_CreateBrushStamp(kRegion, 740, 560, 1500, 1100, image.data(), 1.0f, 1.0f, 0.0f, 0.0f);
+        SBrushShape shape;
+        shape.R = c.R;
+        shape.Q = c.R * c.R;
+        shape.T = c.T;
+        shape.opacity = 0.8f;
+        MP_BrushEdgeRows(0, N, c.edgeRadius);
+        const std::vector<uint16_t> edges(MP_BrushWorkspace.edges, MP_BrushWorkspace.edges + N * N);
+        MP_GrowBrushRegion(shape);
+        const Stamp expected = currentStamp();
+        EXPECT_GT(nonZeroCells(expected), c.R > 1 ? 100 : 0) << c.why;
+        if (c.corridors) { // both corridors are reached, nothing beyond the walls
+            EXPECT_GT(cell(expected, 0, -100), 0);
+            EXPECT_GT(cell(expected, 0, 90), 0);
+            EXPECT_EQ(cell(expected, -3, -100), 0);
+            EXPECT_EQ(cell(expected, 0, -109), 0);
+        }
+        EXPECT_TRUE(testsupport::SameAtThreadCounts([&] {
+            std::fill(MP_BrushWorkspace.edges, MP_BrushWorkspace.edges + N * N, (uint16_t)0);
+            std::fill(MP_BrushWorkspace.region, MP_BrushWorkspace.region + N * N, MP_REGION_OUTSIDE);
+            MP_GrowBrushRegionOverEdges(shape, c.edgeRadius);
+            const std::vector<uint16_t> madeEdges(MP_BrushWorkspace.edges, MP_BrushWorkspace.edges + N * N);
+            EXPECT_EQ(firstDifference(madeEdges, edges), -1) << c.why;
+            EXPECT_EQ(firstDifference(currentStamp(), expected), -1) << c.why;
+            return testsupport::BytesOf(currentStamp());
+        })) << c.why;
     }
 }
 

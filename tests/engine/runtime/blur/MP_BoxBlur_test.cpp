@@ -525,6 +525,51 @@ TEST(BoxBlur, RGB16PassesAcrossChunksThreadsAndLaneWidths)
     }
 }
 
+// The unsigned 16-bit plane's passes (the brush stamp's softening) also run
+// row by row through all passes in chunks of rows, each row's window taken
+// from prefix sums: every chunk split, lane width and in-place call must give
+// the bytes of the pass-by-pass blur, which the plain reference states.
+TEST(BoxBlur, Grey16PassesAcrossChunksThreadsAndLaneWidths)
+{
+    struct Case
+    {
+        int w, h, radius, passes;
+        const char *why;
+    };
+    const Case cases[] = {
+        {333, 900, 24, 2, "two passes of 12 on odd rows: a chunk per thread at 8 threads"},
+        {61, 250, 6, 3, "three passes of 2 in many chunks; rows not a multiple of four samples"},
+        {37, 200, 1, 1, "one pass of 1, chunks of a few rows"},
+        {13, 9, 20, 1, "the window wider and taller than the plane: cut to the row, clamped down the columns"},
+        {1, 40, 6, 2, "one-sample rows: the radius cut to 0, which still drops the low byte"},
+        {57, 1, 6, 2, "a single row: every column window is the row itself"},
+        {7, 3, 4, 1, "rows shorter than one vector of four"},
+        {1415, 130, 4, 2, "rows of a few thousand bytes"},
+    };
+    const int savedThreads = MP_UI_GetThreadCount();
+    for (const Case &c : cases) {
+        const std::vector<uint16_t> src = noise16((size_t)c.w * c.h, 41 + c.radius);
+        const std::vector<uint16_t> expected =
+            refBlur(src, c.w, c.h, evenRadii(c.radius, c.passes), Norm::Grey16Unsigned, false, Halves::Both);
+        for (const LaneWidth &lanes : kLaneWidths)
+            for (int threads : {1, 3, 8})
+                for (bool inPlace : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << c.why << "; " << lanes.name << ", " << threads << " threads"
+                                                    << (inPlace ? ", in place" : ""));
+                    allowLanes(lanes);
+                    MP_UI_SetThreadCount(threads);
+                    std::vector<uint16_t> dst = inPlace ? src : std::vector<uint16_t>(src.size(), kSentinel);
+                    const uint16_t *in = inPlace ? dst.data() : src.data();
+                    const int code = MP_MT_BlurUnsignedShortBufferKernelSizeTemp(c.radius, c.passes, c.w, c.h, in,
+                                                                                 dst.data(), 2, 2, tempFor(c.w, c.h));
+                    allowLanes(kLaneWidths[0]);
+                    MP_UI_SetThreadCount(savedThreads);
+                    ASSERT_EQ(code, MP_SUCCESS);
+                    ASSERT_EQ(dst, expected);
+                }
+    }
+}
+
 // The row kernels' scale, min(65535, (k x S) >> 24), against the formula for
 // every window sum a radius can reach (sampled beyond a few million), on every
 // lane width, through each kernel that scales: the vector forms take the
