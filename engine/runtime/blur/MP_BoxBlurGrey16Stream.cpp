@@ -17,6 +17,7 @@
 #include "engine/runtime/blur/MP_BoxBlurGrey16Stream.h"
 
 #include "engine/runtime/blur/MP_BoxBlur.h"
+#include "engine/runtime/blur/MP_BoxStreamChunks.h"
 #include "engine/runtime/core/MP_Params.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_RowChunks.h"
@@ -269,23 +270,9 @@ private:
             feed(k + 1, y, m_carry);
     }
 
-    // The whole window of row y: rows y - r .. y + r, those beyond an edge
-    // counted as the edge row.
     void startSums(Grey16PassRows &p, int y)
     {
-        const int n = m_b.height, r = m_b.r, w = m_b.width;
-        const int a = std::max(0, y - r), b = std::min(n - 1, y + r);
-        std::fill(p.sums, p.sums + w, 0u);
-        for (int j = a; j <= b; ++j) {
-            uint32_t times = 1;
-            if (j == 0)
-                times += (uint32_t)std::max(0, r - y);
-            if (j == n - 1)
-                times += (uint32_t)std::max(0, y + r - (n - 1));
-            const uint16_t *row = ringRow(p, j);
-            for (int e = 0; e < w; ++e)
-                p.sums[e] += times * row[e];
-        }
+        MP_BoxStreamWindowSums(p.sums, (size_t)m_b.width, y, m_b.r, m_b.height, [&](int j) { return ringRow(p, j); });
     }
 
     const Grey16StreamBlock &m_b;
@@ -304,39 +291,6 @@ void grey16StreamJob(MP_Job job)
     chunk.run();
 }
 
-struct Grey16CopyBlock : KernelJobBlock
-{
-    const uint16_t *src = nullptr;
-    uint16_t *dst = nullptr;
-    size_t rowLen = 0;
-};
-
-void grey16CopyRowsJob(MP_Job job)
-{
-    const Grey16CopyBlock &b = job.blockAs<Grey16CopyBlock>();
-    const size_t offset = (size_t)job.y_begin * b.rowLen;
-    std::memcpy(b.dst + offset, b.src + offset, (size_t)(job.y_end - job.y_begin) * b.rowLen * sizeof(uint16_t));
-}
-
-// Rows per chunk: about three chunks per thread, so that a thread that loses
-// its core takes fewer; but a chunk recomputes about passes x r rows of each
-// pass above and below it, so it stays several times that tall.
-int grey16ChunkRows(int r, int passes, int height, int bands)
-{
-    const int64_t share = ((int64_t)height + 3LL * bands - 1) / (3LL * bands);
-    const int64_t least = 3LL * (passes + 1) * std::max(r, 1);
-    return (int)std::clamp<int64_t>(std::max(share, least), 1, std::max(height, 1));
-}
-
-int grey16Jobs(int r, int passes, int height, int bands)
-{
-    if (bands <= 1)
-        return 1;
-    const int rows = grey16ChunkRows(r, passes, height, bands);
-    const int chunks = (height + rows - 1) / rows;
-    return std::clamp(chunks, 1, bands);
-}
-
 } // namespace
 
 bool MP_BoxStreamGrey16Fits(int r, int passes, int width, int height, int bands)
@@ -345,7 +299,7 @@ bool MP_BoxStreamGrey16Fits(int r, int passes, int width, int height, int bands)
         return false;
     // A window too tall for a chunk per thread would leave threads idle, where
     // the pass-by-pass blur shares every pass among all of them.
-    const int jobs = grey16Jobs(r, passes, height, bands);
+    const int jobs = MP_BoxStreamJobs(r, passes, height, bands);
     if (jobs < bands)
         return false;
     const Grey16Layout layout(r, width, height);
@@ -357,8 +311,8 @@ int MP_BoxStreamGrey16(int r, int passes, int width, int height, const uint16_t 
                        int bands)
 {
     const Grey16Layout layout(r, width, height);
-    const int rows = bands > 1 ? grey16ChunkRows(r, passes, height, bands) : height;
-    const int jobs = grey16Jobs(r, passes, height, bands);
+    const int rows = bands > 1 ? MP_BoxStreamChunkRows(r, passes, height, bands) : height;
+    const int jobs = MP_BoxStreamJobs(r, passes, height, bands);
 
     // 1. Every buffer before the first row is written.
     MP_WorkBlock scratch;
@@ -378,12 +332,7 @@ int MP_BoxStreamGrey16(int r, int passes, int width, int height, const uint16_t 
     job.x_begin = 0;
     job.x_end = width;
     if (copyFirst) {
-        Grey16CopyBlock copy;
-        copy.src = src;
-        copy.dst = temp;
-        copy.rowLen = (size_t)width;
-        job.block = &copy;
-        MP_RunRowChunks(grey16CopyRowsJob, job, height, MP_RowChunkSize(height, jobs), jobs);
+        MP_BoxStreamCopyRows(src, temp, (size_t)width, height, jobs);
         src = temp;
     }
 

@@ -9,6 +9,7 @@
 // reading the source passes x r rows above its first row, so the chunks of a
 // call may run in any order and on any thread.
 #include "engine/runtime/blur/MP_BoxBlurRGB16Stream.h"
+#include "engine/runtime/blur/MP_BoxStreamChunks.h"
 
 #include "engine/runtime/blur/MP_BoxBlur.h"
 #include "engine/runtime/blur/MP_BoxBlurRGB16Rows.h"
@@ -173,24 +174,9 @@ private:
             feed(k + 1, y);
     }
 
-    // The whole window of row y: rows y - r .. y + r, those beyond an edge
-    // counted as the edge row.
     void startSums(PassRows &p, int y)
     {
-        const int n = m_b.height, r = m_b.r;
-        const int a = std::max(0, y - r), b = std::min(n - 1, y + r);
-        const size_t count = m_layout.rowLen;
-        std::fill(p.sums, p.sums + count, 0u);
-        for (int j = a; j <= b; ++j) {
-            uint32_t times = 1;
-            if (j == 0)
-                times += (uint32_t)std::max(0, r - y);
-            if (j == n - 1)
-                times += (uint32_t)std::max(0, y + r - (n - 1));
-            const uint16_t *row = ringRow(p, j);
-            for (size_t e = 0; e < count; ++e)
-                p.sums[e] += times * row[e];
-        }
+        MP_BoxStreamWindowSums(p.sums, m_layout.rowLen, y, m_b.r, m_b.height, [&](int j) { return ringRow(p, j); });
     }
 
     const StreamBlock &m_b;
@@ -208,39 +194,6 @@ void streamJob(MP_Job job)
     chunk.run();
 }
 
-struct CopyBlock : KernelJobBlock
-{
-    const uint16_t *src = nullptr;
-    uint16_t *dst = nullptr;
-    size_t rowLen = 0;
-};
-
-void copyRowsJob(MP_Job job)
-{
-    const CopyBlock &b = job.blockAs<CopyBlock>();
-    const size_t offset = (size_t)job.y_begin * b.rowLen;
-    std::memcpy(b.dst + offset, b.src + offset, (size_t)(job.y_end - job.y_begin) * b.rowLen * sizeof(uint16_t));
-}
-
-// Rows per chunk: about three chunks per thread, so that a thread that loses
-// its core takes fewer; but a chunk recomputes about passes x r rows of each
-// pass above and below it, so it stays several times that tall.
-int chunkRowsFor(int r, int passes, int height, int bands)
-{
-    const int64_t share = ((int64_t)height + 3LL * bands - 1) / (3LL * bands);
-    const int64_t least = 3LL * (passes + 1) * std::max(r, 1);
-    return (int)std::clamp<int64_t>(std::max(share, least), 1, std::max(height, 1));
-}
-
-int jobsFor(int r, int passes, int height, int bands)
-{
-    if (bands <= 1)
-        return 1;
-    const int rows = chunkRowsFor(r, passes, height, bands);
-    const int chunks = (height + rows - 1) / rows;
-    return std::clamp(chunks, 1, bands);
-}
-
 } // namespace
 
 bool MP_BoxStreamRGB16Fits(int r, int passes, int width, int height, int bands)
@@ -250,7 +203,7 @@ bool MP_BoxStreamRGB16Fits(int r, int passes, int width, int height, int bands)
     // A chunk is several times passes x r rows tall; a window too wide for
     // a chunk per thread would leave threads idle, where the pass-by-pass
     // blur shares every pass among all of them.
-    const int jobs = jobsFor(r, passes, height, bands);
+    const int jobs = MP_BoxStreamJobs(r, passes, height, bands);
     if (jobs < bands)
         return false;
     const StreamLayout layout(r, width, height);
@@ -262,8 +215,8 @@ int MP_BoxStreamRGB16(int r, int passes, int width, int height, const uint16_t *
                       int bands)
 {
     const StreamLayout layout(r, width, height);
-    const int rows = bands > 1 ? chunkRowsFor(r, passes, height, bands) : height;
-    const int jobs = jobsFor(r, passes, height, bands);
+    const int rows = bands > 1 ? MP_BoxStreamChunkRows(r, passes, height, bands) : height;
+    const int jobs = MP_BoxStreamJobs(r, passes, height, bands);
 
     // 1. Every buffer before the first row is written.
     MP_WorkBlock scratch;
@@ -283,12 +236,7 @@ int MP_BoxStreamRGB16(int r, int passes, int width, int height, const uint16_t *
     job.x_begin = 0;
     job.x_end = width;
     if (copyFirst) {
-        CopyBlock copy;
-        copy.src = src;
-        copy.dst = temp;
-        copy.rowLen = layout.rowLen;
-        job.block = &copy;
-        MP_RunRowChunks(copyRowsJob, job, height, MP_RowChunkSize(height, jobs), jobs);
+        MP_BoxStreamCopyRows(src, temp, layout.rowLen, height, jobs);
         src = temp;
     }
 

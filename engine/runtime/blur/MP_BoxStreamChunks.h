@@ -1,0 +1,40 @@
+// What the streamed box passes of RGB16 images and of 16-bit planes share:
+// how the rows are cut into chunks, the copy of an in-place source that the
+// chunks read from, and the whole first window of a chunk's pass.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+// Rows per chunk: about three chunks per thread, so that a thread that loses
+// its core takes fewer; but a chunk recomputes about passes x r rows of each
+// pass above and below it, so it stays several times that tall.
+int MP_BoxStreamChunkRows(int r, int passes, int height, int bands);
+
+// The chunks those rows make, at most `bands` (1 for a single band).
+int MP_BoxStreamJobs(int r, int passes, int height, int bands);
+
+// Rows of rowLen samples from src to dst in row chunks on up to `jobs`
+// threads: chunks side by side in one image would read rows their
+// neighbours have already written, so an in-place source is copied first.
+void MP_BoxStreamCopyRows(const uint16_t *src, uint16_t *dst, size_t rowLen, int height, int jobs);
+
+// The whole window of row y of n rows: rows y - r .. y + r, those beyond an
+// edge counted as the edge row, summed sample by sample into sums[0, count);
+// rowAt(j) gives row j.
+template <class RowAt> void MP_BoxStreamWindowSums(uint32_t *sums, size_t count, int y, int r, int n, RowAt &&rowAt)
+{
+    const int a = std::max(0, y - r), b = std::min(n - 1, y + r);
+    std::fill(sums, sums + count, 0u);
+    for (int j = a; j <= b; ++j) {
+        uint32_t times = 1;
+        if (j == 0)
+            times += (uint32_t)std::max(0, r - y);
+        if (j == n - 1)
+            times += (uint32_t)std::max(0, y + r - (n - 1));
+        const uint16_t *row = rowAt(j);
+        for (size_t e = 0; e < count; ++e)
+            sums[e] += times * row[e];
+    }
+}
