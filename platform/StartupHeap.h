@@ -4,8 +4,9 @@
 // second of a start. The warmer sets heap memory aside before the program
 // builds its windows and maps its pages on a helper thread, so the GUI
 // thread's allocations find them mapped. On the way it has the allocator
-// serve blocks up to 32 MB from the heap at once, as it would after the
-// program's first freed picture.
+// serve blocks up to 32 MB from the heap at once (and keep up to twice that
+// of freed heap for reuse), as it would after the program's first freed
+// picture of that size.
 #pragma once
 
 #include <atomic>
