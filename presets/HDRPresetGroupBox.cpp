@@ -3,6 +3,7 @@
 #include "app/statistic/HDRStatistic.h"
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
+#include "gui/toolkit/ChildVisibility.h"
 #include "gui/toolkit/DialogRunner.h"
 #include "gui/toolkit/ExposureLabel.h"
 #include "gui/toolkit/MainWindowServices.h"
@@ -140,11 +141,11 @@ void HDRPresetGroupBox::BindPresetFile(const QString &path, const CPostProcessin
     // 2.1. Letter case as written, anywhere in the path.
     m_bUserPreset = path.contains(QLatin1String("_vu_"));
     // 2.2.
-    m_pFavouriteButton->show();
+    GUI::SetChildVisible(m_pFavouriteButton, true);
     for (GUI::CPushButton *button : {m_pRenameButton, m_pTagButton, m_pSaveButton, m_pDeleteButton})
     {
         if (button)
-            button->setVisible(m_bUserPreset);
+            GUI::SetChildVisible(button, m_bUserPreset);
     }
     SetUnmodified();
     // 2.3.

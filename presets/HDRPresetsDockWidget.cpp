@@ -7,6 +7,7 @@
 #include "engine/pipeline/postprocessing/QuietPresetLog.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Timer.h"
+#include "gui/toolkit/ChildVisibility.h"
 #include "gui/toolkit/ExposureLabel.h"
 #include "gui/toolkit/MainWindowServices.h"
 #include "gui/toolkit/MessageBoxes.h"
@@ -261,7 +262,9 @@ HDRPresetGroupBox *HDRPresetsDockWidget::CreatePresetGroupBox(const QString &pat
         tile->setFixedSize(m_vPresetGroupBoxes.first()->size());
     else if (tile->layout())
         tile->layout()->activate();
-    tile->hide();
+    // A new tile is shown or hidden by the layout every caller runs next:
+    // hidden here, a tile of a window still being built would have to be
+    // polished at once to be shown again.
     // 5.
     m_vPresetGroupBoxes.append(tile);
     return tile;
@@ -335,9 +338,14 @@ void HDRPresetsDockWidget::layoutPresetGroupBoxes()
                 visible.append(tile);
         }
         const int columns = std::max(1, dockWidth / (tileWidth + 8));
+        for (HDRPresetGroupBox *tile : m_vPresetGroupBoxes)
+        {
+            if (!tile->m_bVisible)
+                tile->hide();
+        }
         for (int i = 0; i < visible.size(); ++i)
         {
-            visible[i]->setVisible(true);
+            GUI::SetChildVisible(visible[i], true);
             m_pGridLayout->addWidget(visible[i], i / columns, i % columns);
         }
     }
@@ -348,8 +356,11 @@ void HDRPresetsDockWidget::layoutPresetGroupBoxes()
         for (HDRPresetGroupBox *tile : m_vPresetGroupBoxes)
         {
             if (!tile->m_bVisible)
+            {
+                tile->hide();
                 continue;
-            tile->setVisible(true);
+            }
+            GUI::SetChildVisible(tile, true);
             m_pGridLayout->addWidget(tile, row++, 0);
         }
     }

@@ -117,9 +117,7 @@ void HDRPresetsDockWidget::filterButtonClicked()
 
 void HDRPresetsDockWidget::setAllVisibleStates()
 {
-    // 1.
-    for (HDRPresetGroupBox *tile : m_vPresetGroupBoxes)
-        tile->hide();
+    // 1. Every tile is shown or hidden by the layout below.
     // 2. Without any checked button no tile passes.
     const bool all = !m_vCategoryButtons.isEmpty() && m_vCategoryButtons[0]->isChecked();
     const bool favourites = m_iFavouritesButtonIndex >= 0 && m_iFavouritesButtonIndex < m_vCategoryButtons.size() &&

@@ -1,5 +1,6 @@
 #include "gui/toolkit/HideCapsules.h"
 
+#include "gui/toolkit/ChildVisibility.h"
 #include "gui/toolkit/GeometryHelpers.h"
 #include "gui/toolkit/Slider.h"
 
@@ -41,11 +42,11 @@ int CHideCapsuleBase<T>::AddObject(T *object)
             placeholder->setSizePolicy(policy);
             placeholder->setMinimumSize(minimum);
             placeholder->setMaximumSize(maximum);
-            placeholder->setVisible(true);
+            SetChildVisible(placeholder, true);
             addWidget(placeholder);
         }
         m_Objects.push_back(object);
-        object->setVisible(true);
+        SetChildVisible(object, true);
         addWidget(object);
         found = m_Objects.end() - 1;
     }

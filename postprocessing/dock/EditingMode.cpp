@@ -5,6 +5,7 @@
 // with a way back to finish mode and a clear button that switches it off.
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 
+#include "gui/toolkit/ChildVisibility.h"
 #include "gui/toolkit/Collapsible.h"
 #include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/PushButtons.h"
@@ -298,7 +299,7 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
             if (QWidget *area = entry.area(*this))
             {
                 const EShow show = entry.*column;
-                area->setVisible(show == EShow::eShown || (show == EShow::eWithRows && rows));
+                GUI::SetChildVisible(area, show == EShow::eShown || (show == EShow::eWithRows && rows));
             }
         }
     };
