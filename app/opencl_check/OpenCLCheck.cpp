@@ -3,13 +3,17 @@
 // is queried or a program is built; here that only ends this process, and
 // the main program falls back to the processor.
 //
+// It loads the run time with the system's loader, not Qt's: the main program
+// waits for this answer, and Qt's core library cost this process a few dozen
+// milliseconds of loading before the driver was even asked.
+//
 // Exit code 0: the first platform offers an available device of the graphics
 // kind (or, with the switch of OpenCLDeviceKind.h, of the processor kind)
 // with a compiler and an OpenCL version above 1.0, and a tiny program builds
 // on it. Any other code: OpenCL must not be used.
 #include "engine/pipeline/OpenCLDeviceKind.h"
 
-#include <QLibrary>
+#include <dlfcn.h>
 
 #include <cstdio>
 #include <cstring>
@@ -40,9 +44,9 @@ struct EntryPoints
     decltype(&::clReleaseProgram) releaseProgram = nullptr;
 };
 
-template <class F> bool resolve(QLibrary &library, const char *name, F &slot)
+template <class F> bool resolve(void *library, const char *name, F &slot)
 {
-    QFunctionPointer function = library.resolve(name);
+    void *function = dlsym(library, name);
     slot = reinterpret_cast<F>(function);
     return function != nullptr;
 }
@@ -81,8 +85,9 @@ int buildTinyProgram(const EntryPoints &cl, cl_platform_id platform, cl_device_i
 int main()
 {
     const bool processorServesGraphics = MP_OpenCLProcessorServesGraphicsFromEnv();
-    QLibrary library(QStringLiteral("libOpenCL.so.1"));
-    if (!library.load())
+    // Never closed: some drivers do not survive being unloaded.
+    void *library = dlopen("libOpenCL.so.1", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr)
         return report(kNoRunTime, "no OpenCL run time");
 
     EntryPoints cl;

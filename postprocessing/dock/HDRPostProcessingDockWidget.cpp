@@ -7,6 +7,7 @@
 #include "gui/toolkit/ParameterSlider.h"
 #include "gui/toolkit/SelectivePainterBlock.h"
 #include "platform/Platform.h"
+#include "postprocessing/dock/OperatorXmlReader.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
@@ -41,12 +42,14 @@ struct SConstructionStep
 // Title bar widget: as wide as the dock less the frame on both sides.
 constexpr int kTitleBarInset = 10;
 
-// The built-in definitions, parsed; `error` is the log line of a file that
-// does not parse (the document then holds whatever was read).
+// The built-in definitions, parsed and read; `error` is the log line of a
+// file that does not parse (the document then holds whatever was read).
 struct SParsedDefinitions
 {
     QDomDocument document;
     std::string error;
+    SOperatorXmlReading reading;
+    double readingMs = 0.0;
 };
 
 SParsedDefinitions ParseBuiltInDefinitions()
@@ -62,6 +65,10 @@ SParsedDefinitions ParseBuiltInDefinitions()
             parsed.error = "ERROR in PPOperators.xml: " + message.toStdString() + " at line " +
                            std::to_string(line) + " column " + std::to_string(column);
     }
+    // Read also when opening or parsing failed: whatever the document holds.
+    const double mark = MP_TimerTicks();
+    parsed.reading = ReadOperatorXml(parsed.document);
+    parsed.readingMs = MP_TimerElapsedMs(mark);
     return parsed;
 }
 
@@ -230,8 +237,7 @@ void HDRPostProcessingDockWidget::ReadBuiltInDefinitions()
         EarlyDefinitions().valid() ? EarlyDefinitions().get() : ParseBuiltInDefinitions();
     if (!parsed.error.empty())
         std::cout << parsed.error << std::endl;
-    // Read also when opening or parsing failed: whatever the document holds.
-    AddEffectsToStackedWidget(parsed.document);
+    AddEffectsToStackedWidget(parsed.reading, parsed.readingMs);
 }
 
 void HDRPostProcessingDockWidget::RequestRecalculation()

@@ -38,6 +38,7 @@ class QCheckBox;
 class QComboBox;
 class QDockWidget;
 class QDomDocument;
+struct SOperatorXmlReading;
 class QGroupBox;
 class QHBoxLayout;
 class QIODevice;
@@ -134,6 +135,9 @@ public:
     // add-on's) and builds a parameter page for each, then writes the
     // reading's statistics to standard output.
     void AddEffectsToStackedWidget(const QDomDocument &document);
+    // The same for a document read already; `readingMs` is what reading it
+    // took, for the statistics.
+    void AddEffectsToStackedWidget(const SOperatorXmlReading &reading, double readingMs);
     // Appends the filed items to the two choice lists: categories in the order
     // of first sight, each sorted by name (caseInsensitiveLessThan).
     void AddEffectsToListWidgets();

@@ -362,10 +362,16 @@ private:
 
 void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(const QDomDocument &document)
 {
-    SPageStatistics statistics;
-    double mark = MP_TimerTicks();
+    const double mark = MP_TimerTicks();
     const SOperatorXmlReading reading = ReadOperatorXml(document);
-    statistics.ms[eStatInit] = MP_TimerElapsedMs(mark);
+    AddEffectsToStackedWidget(reading, MP_TimerElapsedMs(mark));
+}
+
+void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(const SOperatorXmlReading &reading, double readingMs)
+{
+    SPageStatistics statistics;
+    double mark = 0.0;
+    statistics.ms[eStatInit] = readingMs;
     statistics.count[eStatInit] = reading.operatorsSeen;
 
     const int tier = dock::ScreenTier();
