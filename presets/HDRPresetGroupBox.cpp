@@ -59,6 +59,11 @@ HDRPresetGroupBox::HDRPresetGroupBox(QWidget *parent, bool editable) : QGroupBox
     // 1.1.
     m_bEditable = editable;
     m_pPostProcessing = new CPostProcessing();
+    // 1.4. The tile's sheet comes before its children: set after them, it
+    // styles every child a second time.
+    setStyleSheet(QStringLiteral("QGroupBox {  padding-top: %1px;  padding-bottom: -7px; }"
+                                 "QGroupBox::title { subcontrol-origin: margin; left: 6px; }")
+                      .arg(GroupBoxLargeScreen() ? 13 : 10));
 
     // 1.2. The picture; a highlighted picture stays highlighted when it is
     // clicked again, with a 5-pixel frame (1 pixel unhighlighted).
@@ -104,11 +109,6 @@ HDRPresetGroupBox::HDRPresetGroupBox(QWidget *parent, bool editable) : QGroupBox
                                  SLOT(tagClicked()), true);
         column->addWidget(m_pTagButton);
     }
-
-    // 1.4.
-    setStyleSheet(QStringLiteral("QGroupBox {  padding-top: %1px;  padding-bottom: -7px; }"
-                                 "QGroupBox::title { subcontrol-origin: margin; left: 6px; }")
-                      .arg(GroupBoxLargeScreen() ? 13 : 10));
 }
 
 HDRPresetGroupBox::~HDRPresetGroupBox() { delete m_pPostProcessing; }
