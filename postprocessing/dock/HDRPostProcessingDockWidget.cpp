@@ -43,10 +43,11 @@ struct SConstructionStep
 constexpr int kTitleBarInset = 10;
 
 // The built-in definitions, parsed and read; `error` is the log line of a
-// file that does not parse (the document then holds whatever was read).
+// file that does not parse (the reading then holds whatever was read). The
+// document itself ends on the thread that parsed it: freeing its thousands
+// of nodes took the dock's construction several milliseconds.
 struct SParsedDefinitions
 {
-    QDomDocument document;
     std::string error;
     SOperatorXmlReading reading;
     double readingMs = 0.0;
@@ -55,19 +56,20 @@ struct SParsedDefinitions
 SParsedDefinitions ParseBuiltInDefinitions()
 {
     SParsedDefinitions parsed;
+    QDomDocument document;
     QFile file(QStringLiteral(":/operators/PPOperators.xml"));
     if (file.open(QIODevice::ReadOnly))
     {
         QString message;
         int line = 0;
         int column = 0;
-        if (!parsed.document.setContent(&file, &message, &line, &column))
+        if (!document.setContent(&file, &message, &line, &column))
             parsed.error = "ERROR in PPOperators.xml: " + message.toStdString() + " at line " +
                            std::to_string(line) + " column " + std::to_string(column);
     }
     // Read also when opening or parsing failed: whatever the document holds.
     const double mark = MP_TimerTicks();
-    parsed.reading = ReadOperatorXml(parsed.document);
+    parsed.reading = ReadOperatorXml(document);
     parsed.readingMs = MP_TimerElapsedMs(mark);
     return parsed;
 }

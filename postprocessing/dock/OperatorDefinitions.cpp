@@ -8,6 +8,7 @@
 #include "postprocessing/dock/OperatorTypeColors.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QListWidgetItem>
 
 #include <algorithm>
@@ -65,8 +66,17 @@ void HDRPostProcessingDockWidget::AddEffectsToListWidgets()
         // 1. and 2. The category's names in list order.
         const QList<QListWidgetItem *> items = m_mapCategoryItems.value(category);
         QStringList names;
-        for (const QListWidgetItem *item : items)
+        names.reserve(items.size());
+        // The first item of each name, found once: a search of the items per
+        // name read every item's text again for every name.
+        QHash<QString, QListWidgetItem *> firstOfName;
+        firstOfName.reserve(items.size());
+        for (QListWidgetItem *item : items)
+        {
             names.append(item->text());
+            if (!firstOfName.contains(names.last()))
+                firstOfName.insert(names.last(), item);
+        }
         std::sort(names.begin(), names.end(), caseInsensitiveLessThan);
         // 3. The first item of each name, tone mappers to their own list. Two
         // items of one category with the same name place only the first.
@@ -77,10 +87,9 @@ void HDRPostProcessingDockWidget::AddEffectsToListWidgets()
             continue;
         for (const QString &name : names)
         {
-            const auto found = std::find_if(items.begin(), items.end(),
-                                            [&name](const QListWidgetItem *item) { return item->text() == name; });
-            if (found != items.end() && !(*found)->listWidget())
-                list->addItem(*found);
+            QListWidgetItem *first = firstOfName.value(name);
+            if (first && !first->listWidget())
+                list->addItem(first);
         }
     }
 }

@@ -215,6 +215,21 @@ TEST_F(PostProcessingDock, StartsWithItsFiltersInTheirInitialState)
               QStringLiteral("Post-Processing Filter (%1/%1)").arg(total));
 }
 
+TEST_F(PostProcessingDock, EachNameOfACategoryIsPlacedOnceByItsFirstItem)
+{
+    ClearDefinitions();
+    const int firstBeta = File("Beta", "MP_calcPixelProbeA", eTYPE_ENHANCE);
+    File("alpha", "MP_calcPixelProbeB", eTYPE_ENHANCE);
+    const int secondBeta = File("Beta", "MP_calcPixelProbeC", eTYPE_ENHANCE);
+    File("Gamma", "MP_calcPixelProbeD", eTYPE_ENHANCE);
+    Place();
+    HDRPostProcessingDockWidget &dock = *m_pDock;
+    // Sorted without regard to letter case; a name filed twice is listed once.
+    EXPECT_EQ(All(dock.m_pPostProcessList), QStringList({"alpha", "Beta", "Gamma"}));
+    EXPECT_EQ(dock.m_vecOperatorItems[firstBeta]->listWidget(), dock.m_pPostProcessList);
+    EXPECT_EQ(dock.m_vecOperatorItems[secondBeta]->listWidget(), nullptr);
+}
+
 TEST_F(PostProcessingDock, CategoryPanoramaAndSearchFilterTheFilterList)
 {
     ClearDefinitions();
