@@ -14,9 +14,6 @@
 #include "engine/runtime/blur/MP_BoxBlur.h"
 #include "engine/runtime/blur/MP_BoxBlurRGB16Rows.h"
 #include "engine/runtime/core/MP_Params.h"
-#include "engine/runtime/core/MP_ReturnCodes.h"
-#include "engine/runtime/core/MP_RowChunks.h"
-#include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <algorithm>
 #include <cstring>
@@ -63,17 +60,7 @@ struct StreamLayout
     size_t perThread(int passes) const { return (size_t)passes * (ringBytes + sumsBytes) + paddedBytes; }
 };
 
-struct StreamBlock : KernelJobBlock
-{
-    int r = 0;
-    int passes = 0;
-    int width = 0;
-    int height = 0;
-    const uint16_t *src = nullptr;
-    uint16_t *dst = nullptr;
-    unsigned char *scratch = nullptr; // perThread bytes for each band
-    size_t perThread = 0;
-};
+using StreamBlock = SBoxStreamBlock;
 
 struct PassRows
 {
@@ -215,50 +202,6 @@ int MP_BoxStreamRGB16(int r, int passes, int width, int height, const uint16_t *
                       int bands)
 {
     const StreamLayout layout(r, width, height);
-    const int rows = bands > 1 ? MP_BoxStreamChunkRows(r, passes, height, bands) : height;
-    const int jobs = MP_BoxStreamJobs(r, passes, height, bands);
-
-    // 1. Every buffer before the first row is written.
-    MP_WorkBlock scratch;
-    if (!scratch.acquire(layout.perThread(passes) * (size_t)jobs))
-        return MP_OUTOFMEMORY;
-    // Chunks side by side in one image would read rows their neighbours have
-    // already written; one chunk reads every row before it writes it.
-    const bool copyFirst = src == dst && jobs > 1;
-    MP_WorkBlock ownTemp;
-    if (copyFirst && !temp) {
-        if (!ownTemp.acquire((size_t)width * (size_t)height * 3 * sizeof(uint16_t)))
-            return MP_OUTOFMEMORY;
-        temp = ownTemp.as<uint16_t>();
-    }
-
-    MP_Job job;
-    job.x_begin = 0;
-    job.x_end = width;
-    if (copyFirst) {
-        MP_BoxStreamCopyRows(src, temp, layout.rowLen, height, jobs);
-        src = temp;
-    }
-
-    // 2. The chunks, each on its thread's buffers.
-    StreamBlock b;
-    b.r = r;
-    b.passes = passes;
-    b.width = width;
-    b.height = height;
-    b.src = src;
-    b.dst = dst;
-    b.scratch = static_cast<unsigned char *>(scratch.data());
-    b.perThread = layout.perThread(passes);
-    job.block = &b;
-    if (jobs > 1) {
-        MP_RunRowChunksInBands(streamJob, job, height, rows, jobs);
-    } else {
-        job.y_begin = 0;
-        job.y_end = height;
-        job.band = 0;
-        job.band_count = 1;
-        streamJob(job);
-    }
-    return MP_SUCCESS;
+    return MP_BoxStreamRun(r, passes, width, height, layout.rowLen, layout.perThread(passes), src, dst, temp, bands,
+                           streamJob);
 }

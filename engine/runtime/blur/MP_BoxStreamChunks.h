@@ -1,11 +1,36 @@
 // What the streamed box passes of RGB16 images and of 16-bit planes share:
-// how the rows are cut into chunks, the copy of an in-place source that the
-// chunks read from, and the whole first window of a chunk's pass.
+// the block their chunks read, how the rows are cut into chunks and run, the
+// copy of an in-place source that the chunks read from, and the whole first
+// window of a chunk's pass.
 #pragma once
+
+#include "engine/runtime/core/MP_Params.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+
+// What every chunk of one stream reads: the image, the passes and the
+// scratch, perThread bytes for each band.
+struct SBoxStreamBlock : KernelJobBlock
+{
+    int r = 0;
+    int passes = 0;
+    int width = 0;
+    int height = 0;
+    const uint16_t *src = nullptr;
+    uint16_t *dst = nullptr;
+    unsigned char *scratch = nullptr;
+    size_t perThread = 0;
+};
+
+// Runs a stream over rows of rowLen samples: perThread bytes of scratch for
+// each chunk from the work memory, an in-place source first copied into
+// temp (or a buffer of its own when temp is null), then chunkJob on every
+// chunk, each band with its own scratch. MP_SUCCESS or MP_OUTOFMEMORY, the
+// latter before any row is written.
+int MP_BoxStreamRun(int r, int passes, int width, int height, size_t rowLen, size_t perThread, const uint16_t *src,
+                    uint16_t *dst, uint16_t *temp, int bands, void (*chunkJob)(MP_Job));
 
 // Rows per chunk: about three chunks per thread, so that a thread that loses
 // its core takes fewer; but a chunk recomputes about passes x r rows of each
