@@ -97,10 +97,15 @@ CStartupHeapWarmer::CStartupHeapWarmer(std::size_t bytes)
         return;
     m_pBegin = reinterpret_cast<char *>(begin);
     m_pEnd = reinterpret_cast<char *>(end);
-    m_Thread = std::thread([this] { MapPages(); });
 #else
     (void)bytes;
 #endif
+}
+
+void CStartupHeapWarmer::MapInBackground()
+{
+    if (m_pBegin && !m_Thread.joinable())
+        m_Thread = std::thread([this] { MapPages(); });
 }
 
 CStartupHeapWarmer::~CStartupHeapWarmer()
@@ -118,6 +123,15 @@ void CStartupHeapWarmer::MapPages()
     // page reads as zeros either way), so it does not matter whether the
     // GUI thread has taken it meanwhile. A kernel without the request says
     // so at the first call.
+#if defined(MADV_HUGEPAGE)
+    // Large pages cover only whole 2 MB steps of addresses. A system that
+    // offers none, or none on request, keeps small pages, which work as well.
+    constexpr std::uintptr_t kLargePage = std::uintptr_t(2) << 20;
+    const auto largeBegin = (reinterpret_cast<std::uintptr_t>(m_pBegin) + kLargePage - 1) & ~(kLargePage - 1);
+    const auto largeEnd = reinterpret_cast<std::uintptr_t>(m_pEnd) & ~(kLargePage - 1);
+    if (largeEnd > largeBegin)
+        madvise(reinterpret_cast<void *>(largeBegin), largeEnd - largeBegin, MADV_HUGEPAGE);
+#endif
     for (char *at = m_pBegin; at < m_pEnd && !m_bStop.load(std::memory_order_relaxed); at += kStepBytes)
     {
         const std::size_t length = std::min<std::size_t>(kStepBytes, static_cast<std::size_t>(m_pEnd - at));

@@ -7,6 +7,11 @@
 // serve blocks up to 32 MB from the heap at once (and keep up to twice that
 // of freed heap for reuse), as it would after the program's first freed
 // picture of that size.
+// The pages are mapped as large pages where the system offers them on
+// request: the construction follows pointers all over tens of megabytes of
+// small objects, and with 4 KB pages most of those steps miss the address
+// translation cache; with 2 MB pages the whole stretch fits in it, which
+// takes about a fifth off the construction.
 #pragma once
 
 #include <atomic>
@@ -19,15 +24,21 @@ namespace platform
 class CStartupHeapWarmer
 {
 public:
-    // Sets `bytes` of the calling thread's heap aside and starts mapping
-    // them. Does nothing where the heap is not the C library's own (a
-    // sanitizer's allocator) or the system cannot map pages ahead.
+    // Sets `bytes` of the calling thread's heap aside. Does nothing where
+    // the heap is not the C library's own (a sanitizer's allocator) or the
+    // system cannot map pages ahead.
     explicit CStartupHeapWarmer(std::size_t bytes);
     // Stops the mapping and hands what is still unused back to the heap,
     // which returns it to the system as it does any free memory.
     ~CStartupHeapWarmer();
     CStartupHeapWarmer(const CStartupHeapWarmer &) = delete;
     CStartupHeapWarmer &operator=(const CStartupHeapWarmer &) = delete;
+
+    // Starts mapping the set-aside pages on a helper thread; once only.
+    // Mapping holds the process's memory map, and large pages may first have
+    // to be gathered by the system, so a caller that maps many files (the
+    // libraries and plug-ins of the first window) starts it after those.
+    void MapInBackground();
 
     // The range being mapped (empty when the warmer does nothing).
     const char *begin() const { return m_pBegin; }

@@ -117,9 +117,8 @@ int RunProgram(int argc, char **argv, const SProgramHooks &hooks)
     openCLOptions.startedCheck = openCLCheck.get();
     const QString key = ProgramInstanceKey();
     auto *application = new HDRApplication(argc, argv, key);
-    // After the application object: its start maps many files, which would
-    // wait for the helper's page mapping; the window's construction is what
-    // the heap is set aside for.
+    // The window's construction is what the heap is set aside for; its pages
+    // are mapped once the splash is up (below).
     auto heapWarmer = std::make_unique<platform::CStartupHeapWarmer>(kStartupHeapBytes);
     QCoreApplication::setOrganizationName("Ostrel");
     const QString programFolder = QCoreApplication::applicationDirPath();
@@ -172,6 +171,9 @@ int RunProgram(int argc, char **argv, const SProgramHooks &hooks)
                         Qt::AlignBottom | Qt::AlignHCenter, QColor(255, 255, 255, 255));
     QCoreApplication::processEvents();
     StartStepDone(hooks, "splash");
+    // The libraries, plug-ins and fonts of the splash are mapped; the heap's
+    // pages are mapped while the engine starts and the OpenCL check runs.
+    heapWarmer->MapInBackground();
     // The operator definitions are parsed beside the engine's start; the
     // post-processing dock takes them when the main window builds it.
     StartReadingBuiltInDefinitions();

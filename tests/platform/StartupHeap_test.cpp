@@ -56,6 +56,7 @@ TEST(StartupHeapWarmer, SetsHeapAsideAndMapsIt)
     EXPECT_GE(block + page, warmer.begin());
     EXPECT_LE(block + (std::size_t(16) << 20), warmer.end());
     block[0] = 1;
+    warmer.MapInBackground();
 
     bool mapped = false;
     for (int wait = 0; wait < 500 && !mapped; ++wait)
