@@ -157,6 +157,11 @@ CSePa_MaskControls::CSePa_MaskControls(ISePaWindow *window, QWidget *parent)
     auto *content = new QWidget(this);
     auto *contentLayout = new QVBoxLayout(content);
     contentLayout->setSizeConstraint(QLayout::SetFixedSize);
+    // The scroll area takes the content while it is empty: it sizes and
+    // shows what it is given, which would polish every control of a full
+    // panel at once, long before the window is shown. The content's layout
+    // gives it its size once the controls are in.
+    setWidget(content);
     m_pGroupBox = new QGroupBox(tr("Mask control"), content);
     m_pGroupBox->setFixedWidth(extra - SePaBuildScaled(20) - SePaBuildScaled(10) + kSePaBuildBaseWidth);
     contentLayout->addWidget(m_pGroupBox);
@@ -169,7 +174,6 @@ CSePa_MaskControls::CSePa_MaskControls(ISePaWindow *window, QWidget *parent)
     CreateOperationControls(box);
     box->addSpacing(10);
     CreateTypeControlStack(box);
-    setWidget(content);
 }
 
 CSePa_MaskControls::~CSePa_MaskControls() { delete m_pGradientDialog; }

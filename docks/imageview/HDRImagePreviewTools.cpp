@@ -20,9 +20,13 @@ QString ToolTip(const char *key)
     return QStringLiteral("<H4><p>") + HDRImagePreview::tr(key) + QStringLiteral("</p></H4><p></p>");
 }
 
-QWidget *TransparentSpacer(QToolBar *toolBar)
+// The tool bar's widgets are made without a parent: the tool bar takes them
+// out of their window before it places them, and taking a widget out of the
+// main window walks the main window's whole focus chain (thousands of
+// widgets while it is built), which a widget without a window skips.
+QWidget *TransparentSpacer()
 {
-    auto *spacer = new QWidget(toolBar);
+    auto *spacer = new QWidget();
     spacer->setStyleSheet(QStringLiteral("QWidget { background: transparent; }"));
     return spacer;
 }
@@ -32,7 +36,7 @@ void HDRImagePreview::BuildToolGroup(QToolBar *toolBar)
 {
     const int edge = m_Metrics.toolButtonEdge;
     auto button = [&](const char *icon, const char *tip, bool checkable) {
-        auto *b = new GUI::CPushButton(toolBar);
+        auto *b = new GUI::CPushButton(nullptr);
         if (icon)
             b->setIcon(ThemeIcon(QString::fromLatin1(icon)));
         b->setToolTip(ToolTip(tip));
@@ -51,7 +55,7 @@ void HDRImagePreview::BuildToolGroup(QToolBar *toolBar)
     const RuntimeOptions &options = RuntimeOptions::Instance();
 
     // 1. Left spacer: with the right one it keeps the group centred.
-    QWidget *left = TransparentSpacer(toolBar);
+    QWidget *left = TransparentSpacer();
     left->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     toolBar->addWidget(left);
 
@@ -94,7 +98,7 @@ void HDRImagePreview::BuildToolGroup(QToolBar *toolBar)
     connect(m_pZoom1to1Button, &QPushButton::clicked, this, &HDRImagePreview::actualSizeClicked);
     toolBar->addWidget(m_pZoom1to1Button);
 
-    m_pZoomSlider = new HDRSlider(toolBar, tr("Zoomfaktor"), tr("kleiner"), tr("größer"), QStringLiteral("%"),
+    m_pZoomSlider = new HDRSlider(nullptr, tr("Zoomfaktor"), tr("kleiner"), tr("größer"), QStringLiteral("%"),
                                   CImageZoom::kMinimumZoom, m_Metrics.maximumZoom, 5, 1, true, QStringLiteral(" "),
                                   false, 1);
     m_pZoomSlider->setDefaultValue(100);
@@ -117,7 +121,7 @@ void HDRImagePreview::BuildToolGroup(QToolBar *toolBar)
     connect(m_pAdditionalButton, &QPushButton::toggled, this, &HDRImagePreview::additionalButtonToggled);
     toolBar->addWidget(m_pAdditionalButton);
 
-    m_pGapSpacer = TransparentSpacer(toolBar);
+    m_pGapSpacer = TransparentSpacer();
     m_pGapSpacer->setFixedWidth(m_Metrics.gapWidth);
     m_pGapSpacerAction = toolBar->addWidget(m_pGapSpacer);
 
@@ -143,7 +147,7 @@ void HDRImagePreview::BuildToolGroup(QToolBar *toolBar)
     addExtra(m_pRotateRightButton);
 
     // 22. Right spacer.
-    QWidget *right = TransparentSpacer(toolBar);
+    QWidget *right = TransparentSpacer();
     right->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     toolBar->addWidget(right);
 
