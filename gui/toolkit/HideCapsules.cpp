@@ -46,6 +46,12 @@ int CHideCapsuleBase<T>::AddObject(T *object)
             addWidget(placeholder);
         }
         m_Objects.push_back(object);
+        // A widget without a parent is a window: shown as one, it would get
+        // a native window of its own (on X, mapped for a moment) that the
+        // stack takes away again at once. Taken in first, it shows with the
+        // capsule like any child.
+        if (!object->parentWidget())
+            object->setParent(this);
         SetChildVisible(object, true);
         addWidget(object);
         found = m_Objects.end() - 1;

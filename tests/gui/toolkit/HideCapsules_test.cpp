@@ -7,6 +7,9 @@
 #include "gui/toolkit/SpinBoxes.h"
 #include "tests/support/GuiApplication.h"
 
+#include <QEvent>
+#include <QPushButton>
+
 #include <gtest/gtest.h>
 
 namespace HideCapsules_test
@@ -51,6 +54,33 @@ TEST_F(HideCapsules, ShowsAndEnablesOneObject)
 
     capsule.SetCurrentObject(7); // out of range: the placeholder as well
     EXPECT_EQ(capsule.currentIndex(), 0);
+}
+
+// An object without a parent joins the capsule as a child: it is never shown
+// as a window of its own on the way in, and shows with the capsule.
+TEST_F(HideCapsules, ParentlessObjectIsNeverShownAsAWindow)
+{
+    struct ShowCounter : QObject
+    {
+        int shows = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            shows += event->type() == QEvent::Show ? 1 : 0;
+            return false;
+        }
+    } counter;
+    GUI::CPushButtonHideCapsule capsule;
+    auto *a = new QPushButton(QStringLiteral("A"));
+    a->installEventFilter(&counter);
+    EXPECT_EQ(capsule.AddObject(a), 0);
+    EXPECT_EQ(a->parentWidget(), &capsule);
+    EXPECT_FALSE(a->isWindow());
+    EXPECT_EQ(counter.shows, 0);
+
+    capsule.SetCurrentObject(0);
+    capsule.show();
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_EQ(counter.shows, 1);
 }
 
 TEST_F(HideCapsules, GetObjectOutOfRange)
