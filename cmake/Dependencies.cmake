@@ -7,10 +7,15 @@ find_package(Qt6 QUIET COMPONENTS LinguistTools)
 
 find_path(FREEIMAGE_INCLUDE_DIR FreeImage.h REQUIRED)
 find_library(FREEIMAGE_LIBRARY NAMES freeimage REQUIRED)
-add_library(FreeImage::FreeImage UNKNOWN IMPORTED)
+# The program does not link the image library: platform/imagelibrary loads it
+# by its versioned name on first use (see ImageLibrary.h there).
+get_filename_component(_freeimage_file "${FREEIMAGE_LIBRARY}" REALPATH)
+get_filename_component(_freeimage_file "${_freeimage_file}" NAME)
+string(REGEX REPLACE "(\\.so\\.[0-9]+).*$" "\\1" FREEIMAGE_SONAME "${_freeimage_file}")
+add_library(FreeImage::FreeImage INTERFACE IMPORTED)
 set_target_properties(FreeImage::FreeImage PROPERTIES
-  IMPORTED_LOCATION ${FREEIMAGE_LIBRARY}
-  INTERFACE_INCLUDE_DIRECTORIES ${FREEIMAGE_INCLUDE_DIR})
+  INTERFACE_INCLUDE_DIRECTORIES ${FREEIMAGE_INCLUDE_DIR}
+  INTERFACE_LINK_LIBRARIES platform_imagelibrary)
 
 find_path(OPENCL_INCLUDE_DIR CL/cl.h REQUIRED)
 add_library(OpenCLHeaders INTERFACE)

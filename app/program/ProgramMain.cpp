@@ -32,6 +32,7 @@
 #include "platform/Platform.h"
 #include "platform/SettingsFolder.h"
 #include "platform/StartupHeap.h"
+#include "platform/imagelibrary/ImageLibrary.h"
 #include "tools/crop/CropWindow.h"
 
 #include <FreeImage.h>
@@ -41,6 +42,8 @@
 #include <QSplashScreen>
 #include <QTimer>
 #include <QThread>
+
+#include <future>
 
 #include <iostream>
 #include <memory>
@@ -174,6 +177,9 @@ int RunProgram(int argc, char **argv, const SProgramHooks &hooks)
     // The libraries, plug-ins and fonts of the splash are mapped; the heap's
     // pages are mapped while the engine starts and the OpenCL check runs.
     heapWarmer->MapInBackground();
+    // The image library is loaded beside the engine's start and the OpenCL
+    // check; its message handler is installed after them.
+    auto imageLibrary = std::async(std::launch::async, platform::LoadImageLibrary);
     // The operator definitions are parsed beside the engine's start; the
     // post-processing dock takes them when the main window builds it.
     StartReadingBuiltInDefinitions();

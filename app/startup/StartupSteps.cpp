@@ -4,6 +4,7 @@
 
 #include "gui/toolkit/LinkOpener.h"
 #include "platform/SettingsFolder.h"
+#include "platform/imagelibrary/ImageLibrary.h"
 
 #include <FreeImage.h>
 #include <QDir>
@@ -16,7 +17,6 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
-#include <dlfcn.h>
 #include <initializer_list>
 #include <mutex>
 #include <set>
@@ -243,8 +243,9 @@ void InstallImageLibraryMessages()
     FreeImage_SetOutputMessage(FreeImageMessage);
     // FreeImage reads TIFFs through the system's TIFF library and does not
     // take over its handlers; the defaults would print thousands of notes
-    // on unknown tags to standard error while the textures load.
+    // on unknown tags to standard error while the textures load. The TIFF
+    // library is the one FreeImage brought in.
     for (const char *name : {"TIFFSetErrorHandler", "TIFFSetWarningHandler"})
-        if (auto set = reinterpret_cast<TiffSetHandler>(dlsym(RTLD_DEFAULT, name)))
+        if (auto set = reinterpret_cast<TiffSetHandler>(platform::FindImageLibrarySymbol(name)))
             set(TiffMessage);
 }
