@@ -391,8 +391,10 @@ void HDRMainWindow::UpdateImageToolBar(bool editMode)
         case EBarItem::eLogo:
             if (!m_pLogoAction)
                 m_pLogoAction = WidgetAction(logoButton, this);
-            logoButton->setVisible(true);
+            // The bar takes the widget in first: the action holds it without
+            // a parent, and shown then it would appear as a window of its own.
             toolBar->addAction(m_pLogoAction);
+            logoButton->setVisible(true);
             break;
         case EBarItem::eFamily:
             if (m_slPlexariNames.isEmpty())
@@ -400,10 +402,10 @@ void HDRMainWindow::UpdateImageToolBar(bool editMode)
             toolBar->addAction(sendResultImageToPlexariAct);
             if (!m_pPlexariAction)
                 m_pPlexariAction = WidgetAction(plexariComboBox, this);
+            toolBar->addAction(m_pPlexariAction);
             plexariComboBox->setVisible(true);
             plexariComboBox->adjustSize();
             plexariComboBox->setFixedWidth(plexariComboBox->width());
-            toolBar->addAction(m_pPlexariAction);
             break;
         }
     }

@@ -129,6 +129,30 @@ TEST_F(MainWindowConstruction, MakesEveryObjectInOrderWithItsTimingLine)
     MP_UI_SetDebugLevel(0);
 }
 
+// Nothing appears while the window is built: a widget shown before its
+// parent takes it comes up as a window of its own (under X, for a moment in
+// the screen's corner).
+TEST_F(MainWindowConstruction, ShowsNoWindowWhileBuilt)
+{
+    struct WindowShows : QObject
+    {
+        QStringList shown;
+        bool eventFilter(QObject *object, QEvent *event) override
+        {
+            auto *widget = qobject_cast<QWidget *>(object);
+            if (event->type() == QEvent::Show && widget && widget->isWindow())
+                shown << QString::fromLatin1(widget->metaObject()->className());
+            return false;
+        }
+    } shows;
+    qApp->installEventFilter(&shows);
+    {
+        HDRMainWindow window(0, QString(), QString());
+    }
+    qApp->removeEventFilter(&shows);
+    EXPECT_TRUE(shows.shown.isEmpty()) << shows.shown.join(QStringLiteral(", ")).toStdString();
+}
+
 TEST_F(MainWindowConstruction, WithoutDebugLevelItPrintsNoTimingLines)
 {
     MP_UI_SetDebugLevel(0);
