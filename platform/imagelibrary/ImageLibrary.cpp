@@ -33,7 +33,7 @@ void *FindImageLibrarySymbol(const char *name) { return dlsym(ImageLibraryHandle
 
 void *ImageLibraryFunction(const char *name)
 {
-    void *function = dlsym(ImageLibraryHandle(), name);
+    void *function = FindImageLibrarySymbol(name);
     if (!function)
     {
         std::fprintf(stderr, "The image library %s has no function %s\n", VORNEL_IMAGE_LIBRARY, name);

@@ -1,6 +1,6 @@
 // The image library (FreeImage) is loaded on first use rather than with the
 // program: with the twenty libraries it brings (RAW, EXR, JPEG 2000 and XR,
-// WebP and others) it added about a tenth of the system loader's work before
+// WebP and others) it added about a fifth of the system loader's work before
 // the program's first line ran. Its functions keep their names and
 // declarations; the first call of any of them loads it.
 #pragma once
