@@ -16,7 +16,9 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <thread>
+#include <vector>
 
 namespace platform
 {
@@ -35,10 +37,16 @@ public:
     CStartupHeapWarmer &operator=(const CStartupHeapWarmer &) = delete;
 
     // Starts mapping the set-aside pages on a helper thread; once only.
-    // Mapping holds the process's memory map, and large pages may first have
-    // to be gathered by the system, so a caller that maps many files (the
-    // libraries and plug-ins of the first window) starts it after those.
+    // The heap stays set aside until then: the calling thread's allocations
+    // find it block by block as its pages are mapped. Large pages may first
+    // have to be gathered by the system, so a caller that maps many files
+    // (the libraries and plug-ins of the first window) starts it after
+    // those.
     void MapInBackground();
+
+    // Returns once the mapping has ended and the set-aside heap is free for
+    // the calling thread's allocations.
+    void WaitUntilMapped();
 
     // The range being mapped (empty when the warmer does nothing).
     const char *begin() const { return m_pBegin; }
@@ -46,7 +54,13 @@ public:
 
 private:
     void MapPages();
+    void TouchPages(std::uintptr_t from, std::uintptr_t to) const;
+    void RequestPages(std::uintptr_t from, std::uintptr_t to) const;
 
+    // The set-aside blocks in address order; the first m_iFreedBlocks are
+    // mapped and back in the heap.
+    std::vector<char *> m_Blocks;
+    std::size_t m_iFreedBlocks = 0;
     void *m_pPlug = nullptr;
     char *m_pBegin = nullptr;
     char *m_pEnd = nullptr;

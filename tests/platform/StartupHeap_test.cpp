@@ -1,5 +1,5 @@
 // The start-up heap warmer: the heap it sets aside is where the calling
-// thread's next allocations come from, and its pages get mapped.
+// thread's next allocations come from once its pages are mapped.
 #include "platform/StartupHeap.h"
 
 #include <gtest/gtest.h>
@@ -7,10 +7,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <thread>
 #include <vector>
 
 namespace StartupHeap_test
@@ -48,24 +46,26 @@ TEST(StartupHeapWarmer, SetsHeapAsideAndMapsIt)
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(warmer.end()) % page, 0u);
     EXPECT_GE(static_cast<std::size_t>(warmer.end() - warmer.begin()), (std::size_t(48) << 20) - 2 * page);
 
-    // A block larger than any free piece the heap had before comes out of
-    // the set-aside stretch (which may start inside the page before the
-    // first whole one).
+    // Until its pages are mapped the stretch stays set aside: the helper
+    // thread writes to it then. A block larger than any free piece the heap
+    // had before comes from elsewhere meanwhile...
+    const auto inStretch = [&](const char *block) {
+        // The stretch may start inside the page before its first whole one.
+        return block + page >= warmer.begin() && block + (std::size_t(16) << 20) <= warmer.end();
+    };
+    char *early = static_cast<char *>(std::malloc(std::size_t(16) << 20));
+    ASSERT_NE(early, nullptr);
+    EXPECT_FALSE(inStretch(early));
+    std::free(early);
+
+    // ...and from the stretch once it is mapped.
+    warmer.MapInBackground();
+    warmer.WaitUntilMapped();
+    EXPECT_TRUE(AllResident(warmer.begin(), warmer.end()));
     char *block = static_cast<char *>(std::malloc(std::size_t(16) << 20));
     ASSERT_NE(block, nullptr);
-    EXPECT_GE(block + page, warmer.begin());
-    EXPECT_LE(block + (std::size_t(16) << 20), warmer.end());
+    EXPECT_TRUE(inStretch(block));
     block[0] = 1;
-    warmer.MapInBackground();
-
-    bool mapped = false;
-    for (int wait = 0; wait < 500 && !mapped; ++wait)
-    {
-        mapped = AllResident(warmer.begin(), warmer.end());
-        if (!mapped)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_TRUE(mapped);
     std::free(block);
     for (std::size_t i = 1; i < small.size(); i += 2)
         std::free(small[i]);
