@@ -31,6 +31,8 @@ find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)
 # The program's own plain TIFF textures are read strip by strip into their slots.
 find_package(TIFF REQUIRED)
+# The start reads the font configuration ahead of the splash's text.
+find_package(Fontconfig REQUIRED)
 
 # One static library per source folder; every .cpp in the folder belongs to it.
 # New files are picked up without editing the list, so parallel work on a

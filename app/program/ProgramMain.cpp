@@ -29,6 +29,7 @@
 #include "gui/toolkit/RAWDevelopmentWindow.h"
 #include "model/DataBufferFiles.h"
 #include "model/RAWDevelopmentWindowStandIn.h"
+#include "platform/FontConfiguration.h"
 #include "platform/Platform.h"
 #include "platform/SettingsFolder.h"
 #include "platform/StartupHeap.h"
@@ -118,6 +119,9 @@ int RunProgram(int argc, char **argv, const SProgramHooks &hooks)
         MP_DefaultOpenCLStartOptions(QString::fromStdString(platform::ProgramFolder()));
     auto openCLCheck = std::make_unique<COpenCLCheckRun>(openCLOptions.checkProgram, openCLOptions.checkTimeoutMs);
     openCLOptions.startedCheck = openCLCheck.get();
+    // The splash's text is the first the program draws; the system's font
+    // configuration it needs is read meanwhile.
+    platform::CFontConfigurationLoader fontConfiguration;
     const QString key = ProgramInstanceKey();
     auto *application = new HDRApplication(argc, argv, key);
     // The window's construction is what the heap is set aside for; its pages
@@ -169,9 +173,13 @@ int RunProgram(int argc, char **argv, const SProgramHooks &hooks)
     // The splash closes at the moment the main window appears; its closing
     // must not count as the program's last window closing.
     splash->setAttribute(Qt::WA_QuitOnClose, false);
-    splash->show();
+    // The message is set before the splash shows, so that its first picture
+    // carries it: set after, it is a second picture, which under X waited for
+    // the display to finish the first.
+    fontConfiguration.Wait();
     splash->showMessage(QCoreApplication::translate("SplashScreen", "Initialisiere System") + "\r\n",
                         Qt::AlignBottom | Qt::AlignHCenter, QColor(255, 255, 255, 255));
+    splash->show();
     QCoreApplication::processEvents();
     StartStepDone(hooks, "splash");
     // The libraries, plug-ins and fonts of the splash are mapped; the heap's
