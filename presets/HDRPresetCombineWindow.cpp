@@ -72,6 +72,13 @@ HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget *parent, HDRPresetsDockWi
     page->setStyleSheet(services.ReplaceStyleTokens(QStringLiteral(".QWidget { background: #STYLE_BACKGROUND+1; }")));
     auto *pageLayout = new QVBoxLayout(page);
     pageLayout->setSizeConstraint(QLayout::SetFixedSize);
+    // 5. The page goes into its tab while still empty: the tab takes it out
+    // of the window, and a page with a style sheet of its own is styled again
+    // with everything in it when it moves.
+    m_pTabWidget = new QTabWidget(this);
+    m_pTabWidget->setObjectName(QStringLiteral("combine_presets_tab"));
+    m_pTabWidget->addTab(page, tr("Addieren"));
+    connect(m_pTabWidget, SIGNAL(currentChanged(int)), this, SLOT(tabChanged(int)));
 
     // 3. The two lists; both always hold the same entries.
     const auto makeList = [&](const QString &tooltip) {
@@ -111,12 +118,6 @@ HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget *parent, HDRPresetsDockWi
     auto *result = new QHBoxLayout();
     result->addWidget(m_pResultGroupBox, 0, Qt::AlignCenter);
     pageLayout->addLayout(result);
-
-    // 5.
-    m_pTabWidget = new QTabWidget(this);
-    m_pTabWidget->setObjectName(QStringLiteral("combine_presets_tab"));
-    m_pTabWidget->addTab(page, tr("Addieren"));
-    connect(m_pTabWidget, SIGNAL(currentChanged(int)), this, SLOT(tabChanged(int)));
 
     // 6.
     const QSize buttonSize = large ? QSize(136, 40) : QSize(76, 34);

@@ -44,6 +44,15 @@ void CRawModuleControls::RegisterAvailableBoolValue(SRawModuleData::EValueBool v
     AppendRawModuleContent(RawModuleContent().AvailableBoolValues, value);
 }
 
+// A control is made in the group that shows it: made in the panel and moved
+// into the group, it was styled twice.
+QWidget *CRawModuleControls::ControlParent(int group)
+{
+    if (CRawModuleGroupData::IsValidGroup(group) && m_pGroups[group])
+        return m_pGroups[group];
+    return this;
+}
+
 CRawModuleSlider *CRawModuleControls::CreateSlider(int item, int group)
 {
     const CRawModuleSliderDescContainer &sliders = m_pRawModule->Values().Sliders();
@@ -51,7 +60,7 @@ CRawModuleSlider *CRawModuleControls::CreateSlider(int item, int group)
     if (index < 0)
         return nullptr;
     const SRawModuleSliderDesc &desc = sliders.At(index);
-    auto *slider = new CRawModuleSlider(this, group, desc);
+    auto *slider = new CRawModuleSlider(ControlParent(group), group, desc);
     slider->SetGrooveStyle(desc.strGradient);
     slider->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     // The panel puts the current value in when it reloads; until then the
@@ -76,7 +85,7 @@ CRawModuleSpinBox *CRawModuleControls::CreateSpinBox(int item, int group)
     if (index < 0)
         return nullptr;
     const SRawModuleSpinBoxDesc &desc = spinBoxes.At(index);
-    auto *spinBox = new CRawModuleSpinBox(this, group, desc);
+    auto *spinBox = new CRawModuleSpinBox(ControlParent(group), group, desc);
     spinBox->EnableReferenceValue(true);
     spinBox->SetReferenceValue(desc.iDefault);
     spinBox->SetTextColor(AccentColor());
@@ -99,7 +108,7 @@ CRawModuleCheckBox *CRawModuleControls::CreateCheckBox(int item, int group)
     if (index < 0)
         return nullptr;
     const SRawModuleCheckBoxDesc &desc = checkBoxes.At(index);
-    auto *checkBox = new CRawModuleCheckBox(this, group, desc);
+    auto *checkBox = new CRawModuleCheckBox(ControlParent(group), group, desc);
     checkBox->EnableReferenceValue(true);
     checkBox->SetReferenceValue(desc.bDefault);
     checkBox->SetIndicatorColor(AccentColor());

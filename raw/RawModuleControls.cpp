@@ -75,20 +75,23 @@ CRawModuleControls::~CRawModuleControls() = default;
 void CRawModuleControls::CreateGroups()
 {
     const int groupWidth = RawModuleStripWidth() + ScaleToScreen(24, 1.0f) - ScaleToScreen(54, 1.0f);
+    // Made in the content they are shown in, in the order they are placed:
+    // a group with a style sheet of its own made elsewhere and moved in was
+    // styled once more with everything in it.
+    QWidget *const content = m_pContentLayout->parentWidget();
     for (int group = 0; group < kGroupCount; ++group) {
-        auto *box = new CRawModuleGroup(this);
+        auto *spacer = new QWidget(content);
+        spacer->setFixedSize(0, SpacerHeight(group));
+        m_pGroupSpacers[group] = spacer;
+        m_pContentLayout->addWidget(spacer);
+
+        auto *box = new CRawModuleGroup(content);
         box->setFixedWidth(groupWidth);
         box->setStyleSheet(QStringLiteral("QGroupBox { padding-top: 0px; }"));
         box->setTitle(CRawModuleGroupData::GroupName(group));
         m_pGroups[group] = box;
         // Folding the grid's group may show or hide the grid.
         connect(box, &HDRCollapsible::collapse, this, &CRawModuleControls::OnCollapseGroup);
-
-        auto *spacer = new QWidget;
-        spacer->setFixedSize(0, SpacerHeight(group));
-        m_pGroupSpacers[group] = spacer;
-
-        m_pContentLayout->addWidget(spacer);
         m_pContentLayout->addWidget(box);
     }
 }

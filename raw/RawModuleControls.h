@@ -61,6 +61,8 @@ public:
     // Factories: build the control of an item from the first catalogue
     // descriptor with that item id and register it; null when the catalogue
     // has none (nothing registered then).
+    // The widget a new control of `group` is made in.
+    QWidget *ControlParent(int group);
     CRawModuleSlider *CreateSlider(int item, int group);
     CRawModuleSpinBox *CreateSpinBox(int item, int group);
     CRawModuleCheckBox *CreateCheckBox(int item, int group);

@@ -238,9 +238,9 @@ bool AtDefault(const HDRSlider *slider)
     return float(std::fabs(double(difference))) < 0.001f;
 }
 
-QLabel *LutSpacer(int height)
+QLabel *LutSpacer(QWidget *parent, int height)
 {
-    auto *label = new QLabel();
+    auto *label = new QLabel(parent);
     label->setFixedHeight(height);
     return label;
 }
@@ -270,7 +270,7 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
     };
     // Each control is placed before it is set up and connected.
     auto button = [this](QHBoxLayout *row, const char *icon, const QString &text, const QString &tooltip) {
-        auto *b = new GUI::CPushButton(this);
+        auto *b = new GUI::CPushButton(m_pLUTGroupBox);
         row->addWidget(b);
         b->setIcon(DockIcon(icon));
         if (!text.isEmpty())
@@ -323,7 +323,7 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
     m_pLUTPrevImageButton = button(row, "LUTPrevImage", QString(), tr("tooltip LUT Prev Image Button"));
     m_pLUTPrevImageButton->setFixedSize(24, 34);
     finish(m_pLUTPrevImageButton, &Dock::lutPrevImageButtonClicked);
-    m_pLUTImageLabel = new _QLabel(this);
+    m_pLUTImageLabel = new _QLabel(m_pLUTGroupBox);
     row->addWidget(m_pLUTImageLabel);
     m_pLUTImageLabel->setToolTip(RichToolTip(tr("tooltip LUT Image Label")));
     m_pLUTImageLabel->setFixedHeight(120 + tier / 2);
@@ -352,7 +352,7 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
 
     // Rows 5 and 6: the look type.
     row = newRow();
-    m_pLUTTypeSpacerLabel = LutSpacer(wide ? 12 : 8);
+    m_pLUTTypeSpacerLabel = LutSpacer(m_pLUTGroupBox, wide ? 12 : 8);
     row->addWidget(m_pLUTTypeSpacerLabel);
     row = newRow();
     const char *typeIcons[] = {"LUTType1", "LUTType2", "LUTType3"};
@@ -369,15 +369,15 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
     }
 
     // The database.
-    m_pLUTDatabaseSpacerLabel = LutSpacer(10);
+    m_pLUTDatabaseSpacerLabel = LutSpacer(m_pLUTGroupBox, 10);
     column->addWidget(m_pLUTDatabaseSpacerLabel);
-    m_pLUTDatabaseLabel = new QLabel(tr("LUT Database"), this);
+    m_pLUTDatabaseLabel = new QLabel(tr("LUT Database"), m_pLUTGroupBox);
     column->addWidget(m_pLUTDatabaseLabel);
     row = newRow();
     m_pLUTBrowserButton = button(row, "HDRBrowser", QString(), tr("tooltip LUT Browser Button"));
     m_pLUTBrowserButton->setFixedSize(32, wide ? 30 : 26);
     finish(m_pLUTBrowserButton, &Dock::lutBrowserButtonClicked);
-    m_pLUTDatabaseComboBox = new GUI::CComboBox(this);
+    m_pLUTDatabaseComboBox = new GUI::CComboBox(m_pLUTGroupBox);
     row->addWidget(m_pLUTDatabaseComboBox);
     m_pLUTDatabaseComboBox->setToolTip(RichToolTip(tr("Tooltip LUT Styles Combobox")));
     m_pLUTDatabaseComboBox->setFixedHeight(wide ? 34 : 26);
@@ -406,15 +406,15 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
     finish(m_pLUTSaveHaldButton, &Dock::lutSaveHaldButtonClicked);
 
     // The layer method.
-    m_pLUTLayerSpacerLabel = LutSpacer(10);
+    m_pLUTLayerSpacerLabel = LutSpacer(m_pLUTGroupBox, 10);
     column->addWidget(m_pLUTLayerSpacerLabel);
-    m_pLUTLayerLabel = new QLabel(tr("LUT Layermethod"), this);
+    m_pLUTLayerLabel = new QLabel(tr("LUT Layermethod"), m_pLUTGroupBox);
     column->addWidget(m_pLUTLayerLabel);
     row = newRow();
     m_pLUTLayerBrowserButton = button(row, "HDRBrowser", QString(), tr("tooltip LUT Layer Browser Button"));
     m_pLUTLayerBrowserButton->setFixedSize(32, wide ? 30 : 26);
     finish(m_pLUTLayerBrowserButton, &Dock::lutLayerBrowserButtonClicked);
-    m_pLUTLayerComboBox = new GUI::CComboBox(this);
+    m_pLUTLayerComboBox = new GUI::CComboBox(m_pLUTGroupBox);
     row->addWidget(m_pLUTLayerComboBox);
     m_pLUTLayerComboBox->setToolTip(RichToolTip(tr("Tooltip LUT Layermethod Combobox")));
     m_pLUTLayerComboBox->setFixedHeight(wide ? 34 : 26);
@@ -427,7 +427,7 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
     auto section = [&](QLabel *&spacer, int spacerHeight, GUI::CPushButton *&reset, const char *resetIcon,
                        const QString &resetTip, void (Dock::*resetSlot)(), GUI::CPushButton *&toggle,
                        const QString &toggleText, const QString &toggleTip, bool checked, void (Dock::*toggleSlot)()) {
-        spacer = LutSpacer(spacerHeight);
+        spacer = LutSpacer(m_pLUTGroupBox, spacerHeight);
         column->addWidget(spacer);
         QHBoxLayout *header = newRow();
         reset = button(header, resetIcon, QString(), resetTip);
@@ -438,19 +438,19 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
         checkable(toggle, checked);
         finish(toggle, toggleSlot);
     };
-    auto gap = [column] {
-        QLabel *label = LutSpacer(12);
+    auto gap = [this, column] {
+        QLabel *label = LutSpacer(m_pLUTGroupBox, 12);
         column->addWidget(label);
         return label;
     };
     auto heading = [this, column](const QString &text, const char *style) {
-        auto *label = new QLabel(text, this);
+        auto *label = new QLabel(text, m_pLUTGroupBox);
         column->addWidget(label, 1, Qt::AlignHCenter);
         label->setStyleSheet(QString::fromLatin1(style));
         return label;
     };
     auto slider = [this, column](const SLutSliderRow &r) {
-        auto *s = new HDRSlider(this, Translated(r.caption), QStringLiteral("-"), QStringLiteral("+"),
+        auto *s = new HDRSlider(m_pLUTGroupBox, Translated(r.caption), QStringLiteral("-"), QStringLiteral("+"),
                                 QString::fromUtf8(r.unit), r.minimum, r.maximum, 10, 1, false,
                                 QString::fromLatin1(r.gradient), false, 1);
         column->addWidget(s);
@@ -498,7 +498,7 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
                     tr("LUT Palette Helligkeit"), "LUTcolortoneBrightness", tr("tooltip LUT Palette Helligkeit Button"));
                 m_pLUTColortoneContrastButton = paletteButton(tr("LUT Palette Kontrast"), "LUTcolortoneContrast",
                                                               tr("tooltip LUT Palette Kontrast Button"));
-                m_pLUTColortoneColorspaceComboBox = new GUI::CComboBox(this);
+                m_pLUTColortoneColorspaceComboBox = new GUI::CComboBox(m_pLUTGroupBox);
                 column->addWidget(m_pLUTColortoneColorspaceComboBox);
                 m_pLUTColortoneColorspaceComboBox->setToolTip(
                     RichToolTip(tr("Tooltip LUT Colortone Colorspace Combobox")));

@@ -150,7 +150,7 @@ void HDRPostProcessingDockWidget::InitializeVirtualDetailArea()
     // runs no slot.
     auto *topRow = new QHBoxLayout();
     column->addLayout(topRow);
-    m_pVirtualDetailResetButton = new GUI::CPushButton(this);
+    m_pVirtualDetailResetButton = new GUI::CPushButton(m_pVirtualDetailGroupBox);
     m_pVirtualDetailResetButton->setToolTip(RichToolTip(tr("Tooltip VirtualDetail Reset")));
     m_pVirtualDetailResetButton->setIcon(DockIcon("ResetVirtualDetail"));
     m_pVirtualDetailResetButton->setFixedSize(18, wide ? 22 : 18);
@@ -159,7 +159,7 @@ void HDRPostProcessingDockWidget::InitializeVirtualDetailArea()
     connect(m_pVirtualDetailResetButton, &QPushButton::clicked, this, &Dock::virtualDetailResetButtonClicked);
     topRow->addWidget(m_pVirtualDetailResetButton);
 
-    m_pVirtualDetailComboBox = new GUI::CComboBox(this);
+    m_pVirtualDetailComboBox = new GUI::CComboBox(m_pVirtualDetailGroupBox);
     m_pVirtualDetailComboBox->setToolTip(RichToolTip(tr("Tooltip VirtualDetail ComboBox")));
     for (int row = 0; row < static_cast<int>(std::size(kPresets)); ++row)
         m_pVirtualDetailComboBox->addItem(QIcon(), tr(kPresets[row].key), row);
@@ -170,51 +170,53 @@ void HDRPostProcessingDockWidget::InitializeVirtualDetailArea()
     connect(m_pVirtualDetailComboBox, &QComboBox::currentIndexChanged, this, &Dock::virtualDetailComboBoxChanged);
     topRow->addWidget(m_pVirtualDetailComboBox);
 
-    // 3. and 4. The categories, in two rows.
+    // 3. and 4. The categories, in two rows. Each control is made in the
+    // group it is shown in and in the order it is placed: made elsewhere and
+    // moved in, it was styled a second time, and the order is the keyboard's.
     const QString materialHint = tr("Tooltip VD Material Button");
-    for (const SCategory &category : kCategories)
-    {
-        auto *button = new GUI::CPushButton(this);
-        this->*category.member = button;
-        button->setToolTip(QStringLiteral("<H4><p>") + tr(category.typeKey) + QStringLiteral("<br/><br/>") +
-                           materialHint + QStringLiteral("</p></H4><p></p>"));
-        button->setIcon(DockIcon(category.icon));
-        button->setFixedHeight(wide ? 40 : 32);
-        button->setCheckable(true);
-        button->setChecked(false);
-        button->setFlat(true);
-    }
     for (const auto &numbers : kCategoryRows)
     {
         auto *row = new QHBoxLayout();
         column->addLayout(row);
         for (int number : numbers)
-            row->addWidget(this->*kCategories[number - 1].member);
+        {
+            const SCategory &category = kCategories[number - 1];
+            auto *button = new GUI::CPushButton(m_pVirtualDetailGroupBox);
+            this->*category.member = button;
+            button->setToolTip(QStringLiteral("<H4><p>") + tr(category.typeKey) + QStringLiteral("<br/><br/>") +
+                               materialHint + QStringLiteral("</p></H4><p></p>"));
+            button->setIcon(DockIcon(category.icon));
+            button->setFixedHeight(wide ? 40 : 32);
+            button->setCheckable(true);
+            button->setChecked(false);
+            button->setFlat(true);
+            row->addWidget(button);
+        }
     }
     for (const SCategory &category : kCategories)
         connect(this->*category.member, &QPushButton::clicked, this, &Dock::virtualDetailCatButtonClicked);
 
     // 5. to 9. Sliders, protection and the two headers, top to bottom.
-    for (int i = 0; i < 8; ++i)
-    {
+    const auto addSlider = [&](int i) {
         const SSliderSetup &setup = kSliderSetups[i];
-        auto *slider = new HDRSlider(this, tr(setup.caption), tr("-"), tr("+"), QStringLiteral("%"), 0, setup.maximum,
-                                     10, 1, false, QString::fromLatin1(setup.gradient), false, 1);
+        auto *slider = new HDRSlider(m_pVirtualDetailGroupBox, tr(setup.caption), tr("-"), tr("+"), QStringLiteral("%"),
+                                     0, setup.maximum, 10, 1, false, QString::fromLatin1(setup.gradient), false, 1);
         this->*kValueSliders[i] = slider;
         slider->setToolTip(RichToolTip(tr(setup.tooltip)));
         slider->setRelativeValue(0.5f);
         slider->setDefaultRelative(0.5f);
         slider->innerSlider()->SetKeyInterval(400);
         connect(slider, &HDRSlider::valueUpdated, this, &Dock::virtualDetailSliderChanged);
-    }
-    column->addWidget(m_pVirtualDetailStrengthSlider);
+        column->addWidget(slider);
+    };
+    addSlider(0);
 
-    m_pVirtualDetailProtectSpacer = Spacer(this);
+    m_pVirtualDetailProtectSpacer = Spacer(m_pVirtualDetailGroupBox);
     column->addWidget(m_pVirtualDetailProtectSpacer);
-    m_pVirtualDetailProtectLabel = Header(this, tr("VD: Bereiche schützen"));
+    m_pVirtualDetailProtectLabel = Header(m_pVirtualDetailGroupBox, tr("VD: Bereiche schützen"));
     column->addWidget(m_pVirtualDetailProtectLabel);
 
-    m_pVirtualDetailProtectComboBox = new GUI::CComboBox(this);
+    m_pVirtualDetailProtectComboBox = new GUI::CComboBox(m_pVirtualDetailGroupBox);
     m_pVirtualDetailProtectComboBox->setToolTip(RichToolTip(tr("Tooltip VirtualDetailProtect Combobox")));
     fillSharpenProtectComboBox(m_pVirtualDetailProtectComboBox);
     m_pVirtualDetailProtectComboBox->setFixedHeight(wide ? 32 : 26);
@@ -222,12 +224,12 @@ void HDRPostProcessingDockWidget::InitializeVirtualDetailArea()
             &Dock::virtualDetailProtectComboBoxChanged);
     column->addWidget(m_pVirtualDetailProtectComboBox);
 
-    m_pVirtualDetailToneSpacer = Spacer(this);
+    m_pVirtualDetailToneSpacer = Spacer(m_pVirtualDetailGroupBox);
     column->addWidget(m_pVirtualDetailToneSpacer);
-    m_pVirtualDetailToneLabel = Header(this, tr("VD: Farbtone maskieren"));
+    m_pVirtualDetailToneLabel = Header(m_pVirtualDetailGroupBox, tr("VD: Farbtone maskieren"));
     column->addWidget(m_pVirtualDetailToneLabel);
     for (int i = 1; i < 8; ++i)
-        column->addWidget(this->*kValueSliders[i]);
+        addSlider(i);
 
     // 10.
     resetVirtualDetail();
