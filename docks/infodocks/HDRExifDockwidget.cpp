@@ -49,15 +49,18 @@ HDRExifDockwidget::HDRExifDockwidget(const QString &title, QWidget *parent, Qt::
     m_pContentLayout->setSpacing(1);
     m_pContentLayout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    // 4.-5. One section per group, its table pane folding with it.
+    // 4.-5. One section per group, its table pane folding with it. Each
+    // widget is made where it is shown: made in the dock and moved in, it
+    // was styled again with everything in it.
+    QWidget *const content = m_pContentLayout->parentWidget();
     for (int i = 0; i < kSections; ++i)
     {
-        auto *section = new HDRCollapsible(this);
+        auto *section = new HDRCollapsible(content);
         m_pContentLayout->addWidget(section);
         section->setStyleSheet(QStringLiteral("padding-top: 0px;"));
         // Group titles come from the file (the camera make): never markup.
         section->titleLabel()->setTextFormat(Qt::PlainText);
-        auto *pane = new QTextBrowser(this);
+        auto *pane = new QTextBrowser(section);
         section->addWidget(pane, true, true);
         pane->setStyleSheet(QStringLiteral("padding-top: 6px;"));
         pane->setReadOnly(true);
@@ -72,10 +75,10 @@ HDRExifDockwidget::HDRExifDockwidget(const QString &title, QWidget *parent, Qt::
     }
 
     // 6. A gap, 7. the GPS button.
-    auto *gap = new QLabel(this);
+    auto *gap = new QLabel(content);
     gap->setFixedHeight(10);
     m_pContentLayout->addWidget(gap);
-    m_pGpsButton = new QPushButton(tr("GPS auf Google Maps öffnen"), this);
+    m_pGpsButton = new QPushButton(tr("GPS auf Google Maps öffnen"), content);
     m_pContentLayout->addWidget(m_pGpsButton);
     m_pGpsButton->setToolTip(RichToolTip(tr("tooltip GPS auf Google Maps öffnen")));
     m_pGpsButton->setFixedHeight(30);

@@ -132,7 +132,7 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine()
     auto *column = new QVBoxLayout(m_pGrainGroupBox);
 
     const auto makeButton = [this](const QString &text, const QString &tooltip, const char *icon) {
-        auto *button = new GUI::CPushButton(this);
+        auto *button = new GUI::CPushButton(m_pGrainGroupBox);
         if (!text.isEmpty())
             button->setText(QStringLiteral("  ") + text);
         button->setToolTip(RichToolTip(tooltip));
@@ -146,7 +146,7 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine()
     };
 
     // 1. Quality: one to three passes.
-    m_pGrainQualityComboBox = new GUI::CComboBox(this);
+    m_pGrainQualityComboBox = new GUI::CComboBox(m_pGrainGroupBox);
     m_pGrainQualityComboBox->setToolTip(RichToolTip(tr("Tooltip GrainQuality ComboBox")));
     const char *const qualities[3][2] = {{QT_TR_NOOP("GrainQuality 1 - körnig"), "GrainQuality1"},
                                          {QT_TR_NOOP("GrainQuality 2 - ausgewogen"), "GrainQuality2"},
@@ -210,7 +210,7 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine()
         row->addWidget(draw);
     };
     const auto makeProtect = [&](GUI::CComboBox *&combo, const QString &tooltip, void (Dock::*slot)(int)) {
-        combo = new GUI::CComboBox(this);
+        combo = new GUI::CComboBox(m_pGrainGroupBox);
         combo->setToolTip(RichToolTip(tooltip));
         fillSharpenProtectComboBox(combo);
         combo->setFixedHeight(wide ? 32 : 26);
@@ -234,8 +234,8 @@ void HDRPostProcessingDockWidget::InitializeGrainEngine()
     };
     const QString bandedGrey = grainBandedGreyGradient();
     const auto makeSlider = [&](const SGrainSlider &setup) {
-        auto *slider = new HDRSlider(this, tr(setup.caption), tr("-"), tr("+"), QString::fromUtf8(setup.unit), 0,
-                                     setup.maximum, 10, 1, false,
+        auto *slider = new HDRSlider(m_pGrainGroupBox, tr(setup.caption), tr("-"), tr("+"),
+                                     QString::fromUtf8(setup.unit), 0, setup.maximum, 10, 1, false,
                                      setup.gradient ? QString::fromLatin1(setup.gradient) : bandedGrey, false, 1);
         this->*setup.member = slider;
         slider->setToolTip(RichToolTip(tr(setup.tooltip)));

@@ -94,7 +94,7 @@ void HDRPostProcessingDockWidget::InitializeStructureDetection()
     auto *column = new QVBoxLayout(m_pStructureGroupBox);
 
     auto makeButton = [this](const char *icon, const QString &tooltip) {
-        auto *button = new GUI::CPushButton(this);
+        auto *button = new GUI::CPushButton(m_pStructureGroupBox);
         if (icon)
             button->setIcon(DockIcon(icon));
         button->setToolTip(RichToolTip(tooltip));
@@ -152,15 +152,15 @@ void HDRPostProcessingDockWidget::InitializeStructureDetection()
     const QString separatorSheet =
         MainWindowServices::Get().ReplaceStyleTokens(QStringLiteral("border: 1px solid #STYLE_BORDERCOLOR+1;"));
     auto makeSeparator = [&] {
-        auto *line = new QWidget(this);
+        auto *line = new QWidget(m_pStructureGroupBox);
         line->setFixedHeight(2);
         line->setStyleSheet(separatorSheet);
         line->hide();
         return line;
     };
     auto makeSlider = [this](const QString &caption, const QString &gradient, const QString &tooltip) {
-        auto *slider = new HDRSlider(this, caption, tr("0%"), tr("100%"), QStringLiteral("%"), 0, 100, 10, 1, false,
-                                     gradient, false, 1);
+        auto *slider = new HDRSlider(m_pStructureGroupBox, caption, tr("0%"), tr("100%"), QStringLiteral("%"), 0, 100,
+                                     10, 1, false, gradient, false, 1);
         slider->setToolTip(RichToolTip(tooltip));
         slider->innerSlider()->SetKeyInterval(400);
         slider->hide();

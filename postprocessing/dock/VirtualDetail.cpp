@@ -170,34 +170,35 @@ void HDRPostProcessingDockWidget::InitializeVirtualDetailArea()
     connect(m_pVirtualDetailComboBox, &QComboBox::currentIndexChanged, this, &Dock::virtualDetailComboBoxChanged);
     topRow->addWidget(m_pVirtualDetailComboBox);
 
-    // 3. and 4. The categories, in two rows. Each control is made in the
-    // group it is shown in and in the order it is placed: made elsewhere and
-    // moved in, it was styled a second time, and the order is the keyboard's.
+    // 3. and 4. The categories, in two rows. The controls are made in the
+    // group that shows them: made in the dock and moved in, each was styled
+    // again with everything in it.
     const QString materialHint = tr("Tooltip VD Material Button");
+    for (const SCategory &category : kCategories)
+    {
+        auto *button = new GUI::CPushButton(m_pVirtualDetailGroupBox);
+        this->*category.member = button;
+        button->setToolTip(QStringLiteral("<H4><p>") + tr(category.typeKey) + QStringLiteral("<br/><br/>") +
+                           materialHint + QStringLiteral("</p></H4><p></p>"));
+        button->setIcon(DockIcon(category.icon));
+        button->setFixedHeight(wide ? 40 : 32);
+        button->setCheckable(true);
+        button->setChecked(false);
+        button->setFlat(true);
+    }
     for (const auto &numbers : kCategoryRows)
     {
         auto *row = new QHBoxLayout();
         column->addLayout(row);
         for (int number : numbers)
-        {
-            const SCategory &category = kCategories[number - 1];
-            auto *button = new GUI::CPushButton(m_pVirtualDetailGroupBox);
-            this->*category.member = button;
-            button->setToolTip(QStringLiteral("<H4><p>") + tr(category.typeKey) + QStringLiteral("<br/><br/>") +
-                               materialHint + QStringLiteral("</p></H4><p></p>"));
-            button->setIcon(DockIcon(category.icon));
-            button->setFixedHeight(wide ? 40 : 32);
-            button->setCheckable(true);
-            button->setChecked(false);
-            button->setFlat(true);
-            row->addWidget(button);
-        }
+            row->addWidget(this->*kCategories[number - 1].member);
     }
     for (const SCategory &category : kCategories)
         connect(this->*category.member, &QPushButton::clicked, this, &Dock::virtualDetailCatButtonClicked);
 
     // 5. to 9. Sliders, protection and the two headers, top to bottom.
-    const auto addSlider = [&](int i) {
+    for (int i = 0; i < 8; ++i)
+    {
         const SSliderSetup &setup = kSliderSetups[i];
         auto *slider = new HDRSlider(m_pVirtualDetailGroupBox, tr(setup.caption), tr("-"), tr("+"), QStringLiteral("%"),
                                      0, setup.maximum, 10, 1, false, QString::fromLatin1(setup.gradient), false, 1);
@@ -207,9 +208,8 @@ void HDRPostProcessingDockWidget::InitializeVirtualDetailArea()
         slider->setDefaultRelative(0.5f);
         slider->innerSlider()->SetKeyInterval(400);
         connect(slider, &HDRSlider::valueUpdated, this, &Dock::virtualDetailSliderChanged);
-        column->addWidget(slider);
-    };
-    addSlider(0);
+    }
+    column->addWidget(m_pVirtualDetailStrengthSlider);
 
     m_pVirtualDetailProtectSpacer = Spacer(m_pVirtualDetailGroupBox);
     column->addWidget(m_pVirtualDetailProtectSpacer);
@@ -229,7 +229,7 @@ void HDRPostProcessingDockWidget::InitializeVirtualDetailArea()
     m_pVirtualDetailToneLabel = Header(m_pVirtualDetailGroupBox, tr("VD: Farbtone maskieren"));
     column->addWidget(m_pVirtualDetailToneLabel);
     for (int i = 1; i < 8; ++i)
-        addSlider(i);
+        column->addWidget(this->*kValueSliders[i]);
 
     // 10.
     resetVirtualDetail();
