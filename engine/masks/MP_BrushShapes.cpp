@@ -315,7 +315,7 @@ void stampFromRegion(const SBrushShape &shape)
 // The edge and region maps in chunks of rows: chunk 0 holds the rows around
 // the centre, then chunks below and above it take turns, each side's
 // chunks running outwards.
-constexpr int kMapChunkRows = 8;
+constexpr int kMapChunkRows = MP_BRUSH_MAP_CHUNK_ROWS;
 constexpr int kMapFirst = BrushShapesC - kMapChunkRows / 2; // chunk 0: rows [kMapFirst, kMapBelow)
 constexpr int kMapBelow = kMapFirst + kMapChunkRows;
 constexpr int kMapSideChunks = (std::max(BrushShapesN - kMapBelow, kMapFirst) + kMapChunkRows - 1) / kMapChunkRows;
@@ -350,7 +350,7 @@ enum EMapChunk : uint8_t
 struct SRegionMapChunks : KernelJobBlock
 {
     SBrushShape shape;
-    int edgeRadius = 1;
+    const IBrushEdgeRows *edges = nullptr;
     mutable std::atomic<int> next{0}; // the next chunk a helper looks at
     mutable std::atomic<uint8_t> state[kMapChunks] = {};
 };
@@ -362,33 +362,33 @@ bool claimChunk(const SRegionMapChunks &m, int k)
 }
 
 // Edge rows, then region map rows; the map's rows read only their own edges.
-void makeChunk(const SRegionMapChunks &m, int k)
+void makeChunk(const SRegionMapChunks &m, int k, int job)
 {
     int first = 0, end = 0;
     mapChunkRows(k, first, end);
-    MP_BrushEdgeRows(first, end, m.edgeRadius);
+    m.edges->MakeEdgeRows(first, end, job);
     regionMapRows(m.shape, first, end);
     m.state[k].store(kChunkMade, std::memory_order_release);
 }
 
 // Chunks in order, those nobody has claimed yet.
-void makeFreeChunks(const SRegionMapChunks &m)
+void makeFreeChunks(const SRegionMapChunks &m, int job)
 {
     for (int k = m.next.fetch_add(1, std::memory_order_relaxed); k < kMapChunks;
          k = m.next.fetch_add(1, std::memory_order_relaxed))
         if (claimChunk(m, k))
-            makeChunk(m, k);
+            makeChunk(m, k, job);
 }
 
 // For the growth: chunk k made, by this thread if nobody has claimed it. A
 // claimed chunk is being made by a running job that waits for nothing, so
 // the wait ends.
-void needChunk(const SRegionMapChunks &m, int k)
+void needChunk(const SRegionMapChunks &m, int k, int job)
 {
     if (m.state[k].load(std::memory_order_acquire) == kChunkMade)
         return;
     if (claimChunk(m, k)) {
-        makeChunk(m, k);
+        makeChunk(m, k, job);
         return;
     }
     while (m.state[k].load(std::memory_order_acquire) != kChunkMade)
@@ -400,26 +400,26 @@ void needChunk(const SRegionMapChunks &m, int k)
 void regionOverEdgesJob(MP_Job job)
 {
     const SRegionMapChunks &m = job.blockAs<SRegionMapChunks>();
-    if (job.y_begin == 0) {
+    if (job.band == 0) {
         int madeFirst = kMapFirst, madeLast = kMapBelow - 1; // rows made once chunk 0 is
         int below = 0, above = 0;                            // chunks made on either side
-        needChunk(m, 0);
+        needChunk(m, 0, 0);
         growRegion([&](int generation) {
             const int first = std::max(0, BrushShapesC - generation - 1);
             const int last = std::min(BrushShapesN - 1, BrushShapesC + generation + 1);
             while (madeLast < last) {
-                needChunk(m, 1 + 2 * below);
+                needChunk(m, 1 + 2 * below, 0);
                 ++below;
                 madeLast = std::min(BrushShapesN - 1, kMapBelow + below * kMapChunkRows - 1);
             }
             while (madeFirst > first) {
-                needChunk(m, 2 + 2 * above);
+                needChunk(m, 2 + 2 * above, 0);
                 ++above;
                 madeFirst = std::max(0, kMapFirst - above * kMapChunkRows);
             }
         });
     }
-    makeFreeChunks(m);
+    makeFreeChunks(m, job.band);
 }
 } // namespace
 
@@ -435,18 +435,33 @@ void MP_GrowBrushRegion(const SBrushShape &shape)
     stampFromRegion(shape);
 }
 
-void MP_GrowBrushRegionOverEdges(const SBrushShape &shape, int edgeRadius)
+void MP_GrowBrushRegionOverEdges(const SBrushShape &shape, const IBrushEdgeRows &edges, int jobs)
 {
     // One job grows while the others make the maps, the rows around the
     // centre first; every chunk is made before the jobs end.
     SRegionMapChunks chunks;
     chunks.shape = shape;
-    chunks.edgeRadius = edgeRadius;
+    chunks.edges = &edges;
     MP_Job job;
     job.block = &chunks;
-    const int jobs = std::max(1, MP_UI_GetThreadCount());
+    jobs = std::max(1, jobs);
     MP_RunBands(regionOverEdgesJob, job, jobs, jobs);
     stampFromRegion(shape);
+}
+
+void MP_GrowBrushRegionOverEdges(const SBrushShape &shape, int edgeRadius)
+{
+    // Edge rows from the window in the workspace.
+    class CWindowEdges final : public IBrushEdgeRows
+    {
+    public:
+        explicit CWindowEdges(int edgeRadius) : m_iEdgeRadius(edgeRadius) {}
+        void MakeEdgeRows(int first, int end, int) const override { MP_BrushEdgeRows(first, end, m_iEdgeRadius); }
+
+    private:
+        int m_iEdgeRadius;
+    };
+    MP_GrowBrushRegionOverEdges(shape, CWindowEdges(edgeRadius), MP_UI_GetThreadCount());
 }
 
 void MP_CastBrushRays(const SBrushShape &shape)

@@ -8,6 +8,9 @@
 #include <cstdint>
 
 constexpr int MP_BRUSH_CELLS = MP_BRUSH_WINDOW * MP_BRUSH_WINDOW;
+// The edge and region maps of a grown stamp are made in chunks of this
+// many rows, from the centre outwards.
+constexpr int MP_BRUSH_MAP_CHUNK_ROWS = 8;
 // Region growing takes at most this many points into one generation.
 constexpr int MP_BRUSH_LIST_SIZE = 11311;
 
@@ -47,6 +50,22 @@ struct SBrushShape
 // the circle of radius edgeRadius the largest channel difference to the 12
 // cells within city-block distance 2, outside it 65535.
 void MP_BrushEdgeRows(int first, int end, int edgeRadius);
+// The same from window rows kept elsewhere: `rows` holds the window's rows
+// from rowsFirst on, at least those within two rows of [first, end) that lie
+// in the window.
+void MP_BrushEdgeRowsFrom(int first, int end, int edgeRadius, const uint16_t *rows, int rowsFirst);
+
+// Makes edge rows [first, end) of the workspace. `job` is the growth's job
+// that asks (0 .. jobs - 1): a job runs on one thread, so what a source keeps
+// per job is that thread's alone.
+class IBrushEdgeRows
+{
+public:
+    virtual void MakeEdgeRows(int first, int end, int job) const = 0;
+
+protected:
+    ~IBrushEdgeRows() = default;
+};
 
 // Step 6: the paraboloid grown from the centre until edges reach T, over the
 // edge map in the workspace.
@@ -55,5 +74,7 @@ void MP_GrowBrushRegion(const SBrushShape &shape);
 // outwards while the region grows over the rows already made; the same edge
 // map and stamp as step 5 followed by MP_GrowBrushRegion.
 void MP_GrowBrushRegionOverEdges(const SBrushShape &shape, int edgeRadius);
+// The same with the edge rows from `edges`, on `jobs` jobs.
+void MP_GrowBrushRegionOverEdges(const SBrushShape &shape, const IBrushEdgeRows &edges, int jobs);
 // Step 7: rays from the centre, banded, merged into the stamp by maximum.
 void MP_CastBrushRays(const SBrushShape &shape);

@@ -215,8 +215,9 @@ public:
     {
         const int first = (int)std::max<int64_t>(0, m_pass[0].lo - (int64_t)m_b.r);
         const int end = (int)std::min<int64_t>(m_b.height, m_pass[0].hi + (int64_t)m_b.r);
+        const size_t srcStride = m_b.srcStride ? m_b.srcStride : (size_t)m_b.width;
         for (int j = first; j < end; ++j)
-            feed(0, j, m_b.src + (size_t)j * m_b.width);
+            feed(0, j, m_b.src + (size_t)(j - m_b.srcFirst) * srcStride);
     }
 
 private:
@@ -244,7 +245,7 @@ private:
     {
         Grey16PassRows &p = m_pass[k];
         const bool last = k == m_b.passes - 1;
-        uint16_t *out = last ? m_b.dst + (size_t)y * m_b.width : m_carry;
+        uint16_t *out = last ? m_b.dst + (size_t)(y - m_b.dstFirst) * m_b.width : m_carry;
         if (y == p.lo) {
             startSums(p, y);
             m_rows.scale(p.sums, out, m_b.width, m_k);

@@ -96,8 +96,10 @@ public:
     {
         const int first = (int)std::max<int64_t>(0, m_pass[0].lo - (int64_t)m_b.r);
         const int end = (int)std::min<int64_t>(m_b.height, m_pass[0].hi + (int64_t)m_b.r);
+        const size_t srcStride = m_b.srcStride ? m_b.srcStride : m_layout.rowLen;
         for (int j = first; j < end; ++j) {
-            m_rows.widen(m_b.src + (size_t)j * m_layout.rowLen, m_padded + 3 * (size_t)m_b.r, m_layout.rowLen);
+            m_rows.widen(m_b.src + (size_t)(j - m_b.srcFirst) * srcStride, m_padded + 3 * (size_t)m_b.r,
+                         m_layout.rowLen);
             feed(0, j);
         }
     }
@@ -139,7 +141,7 @@ private:
     {
         PassRows &p = m_pass[k];
         const bool last = k == m_b.passes - 1;
-        uint16_t *out16 = last ? m_b.dst + (size_t)y * m_layout.rowLen : nullptr;
+        uint16_t *out16 = last ? m_b.dst + (size_t)(y - m_b.dstFirst) * m_layout.rowLen : nullptr;
         uint32_t *out32 = m_padded + 3 * (size_t)m_b.r;
         const size_t count = m_layout.rowLen;
         if (y == p.lo) {
@@ -204,4 +206,26 @@ int MP_BoxStreamRGB16(int r, int passes, int width, int height, const uint16_t *
     const StreamLayout layout(r, width, height);
     return MP_BoxStreamRun(r, passes, width, height, layout.rowLen, layout.perThread(passes), src, dst, temp, bands,
                            streamJob);
+}
+
+size_t MP_BoxStreamRGB16RowsBytes(int r, int passes, int width, int height)
+{
+    return StreamLayout(r, width, height).perThread(passes);
+}
+
+void MP_BoxStreamRGB16Rows(int r, int passes, int width, int height, const uint16_t *src, int srcFirst,
+                           size_t srcStride, uint16_t *dst, int y0, int y1, unsigned char *scratch)
+{
+    StreamBlock b;
+    b.r = r;
+    b.passes = passes;
+    b.width = width;
+    b.height = height;
+    b.src = src;
+    b.srcFirst = srcFirst;
+    b.srcStride = srcStride;
+    b.dst = dst;
+    b.dstFirst = y0;
+    StreamChunk chunk(b, scratch, y0, y1);
+    chunk.run();
 }

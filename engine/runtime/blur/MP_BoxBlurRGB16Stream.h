@@ -23,3 +23,15 @@ bool MP_BoxStreamRGB16Fits(int r, int passes, int width, int height, int bands);
 // buffers cannot be had.
 int MP_BoxStreamRGB16(int r, int passes, int width, int height, const uint16_t *src, uint16_t *dst, uint16_t *temp,
                       int bands);
+
+// The scratch bytes one call of MP_BoxStreamRGB16Rows needs.
+size_t MP_BoxStreamRGB16RowsBytes(int r, int passes, int width, int height);
+
+// Rows [y0, y1) of what MP_BoxStreamRGB16 writes for an image of `height`
+// rows, on the calling thread, into dst (row y0 first, rows side by side).
+// src holds the image's rows from srcFirst on, srcStride samples apart (0:
+// side by side); the rows read are those within passes x r of [y0, y1) that
+// lie in the image. For work that needs a few blurred rows at a time: the
+// bytes are those of the whole image's blur.
+void MP_BoxStreamRGB16Rows(int r, int passes, int width, int height, const uint16_t *src, int srcFirst,
+                           size_t srcStride, uint16_t *dst, int y0, int y1, unsigned char *scratch);

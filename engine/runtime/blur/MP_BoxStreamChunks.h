@@ -20,6 +20,12 @@ struct SBoxStreamBlock : KernelJobBlock
     int height = 0;
     const uint16_t *src = nullptr;
     uint16_t *dst = nullptr;
+    // The image rows that src and dst start with: a caller that needs only
+    // some rows passes only those (and the rows they read).
+    int srcFirst = 0;
+    int dstFirst = 0;
+    // Samples from one source row to the next; 0 for rows side by side.
+    size_t srcStride = 0;
     unsigned char *scratch = nullptr;
     size_t perThread = 0;
 };

@@ -1,5 +1,6 @@
 #include "engine/runtime/blur/MP_BoxBlur.h"
 #include "engine/runtime/blur/MP_BoxBlurRGB16Rows.h"
+#include "engine/runtime/blur/MP_BoxBlurRGB16Stream.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Simd.h"
 
@@ -522,6 +523,45 @@ TEST(BoxBlur, RGB16PassesAcrossChunksThreadsAndLaneWidths)
                         ASSERT_EQ(code, MP_SUCCESS);
                         ASSERT_TRUE(testsupport::SamplesNear(expected.data(), dst.data(), c.w, c.h, 3, 0));
                     }
+    }
+}
+
+// A few rows of the streamed blur on the calling thread, from only the
+// source rows they read, lying apart in a wider buffer (as a window's rows
+// lie in a photo): the bytes of those rows in the whole image's blur, at the
+// image's edges too, where the rows beyond it repeat the edge row.
+TEST(BoxBlur, RGB16StreamRowsFromThePartOfTheImageTheyRead)
+{
+    struct Case
+    {
+        int w, h, radius, passes, y0, y1;
+        const char *why;
+    };
+    const Case cases[] = {
+        {90, 60, 4, 1, 20, 28, "the brush's pre-blur: eight rows in the middle"},
+        {90, 60, 4, 1, 0, 3, "the top rows: the window reaches above the image"},
+        {90, 60, 4, 1, 55, 60, "the bottom rows"},
+        {90, 6, 4, 1, 0, 6, "an image lower than the window"},
+        {70, 80, 5, 3, 30, 41, "three passes: each reaches five rows further"},
+    };
+    const int margin = 7; // samples of the wider buffer left of each row and after it
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.why);
+        const size_t rowLen = (size_t)c.w * 3, stride = rowLen + 2 * margin;
+        const std::vector<uint16_t> image = noise16(rowLen * c.h, 17 + c.y0);
+        const std::vector<uint16_t> expected =
+            refBlur(image, c.w, c.h, std::vector<int>(c.passes, c.radius), Norm::RGB16, false, Halves::Both);
+        const int reach = c.radius * c.passes;
+        const int first = std::max(0, c.y0 - reach), end = std::min(c.h, c.y1 + reach);
+        std::vector<uint16_t> part((size_t)(end - first) * stride, kSentinel);
+        for (int y = first; y < end; ++y)
+            std::copy_n(image.begin() + (ptrdiff_t)(y * rowLen), rowLen,
+                        part.begin() + (ptrdiff_t)((y - first) * stride + margin));
+        std::vector<unsigned char> scratch(MP_BoxStreamRGB16RowsBytes(c.radius, c.passes, c.w, c.h));
+        std::vector<uint16_t> rows((size_t)(c.y1 - c.y0) * rowLen, kSentinel);
+        MP_BoxStreamRGB16Rows(c.radius, c.passes, c.w, c.h, part.data() + margin, first, stride, rows.data(), c.y0,
+                              c.y1, scratch.data());
+        EXPECT_TRUE(std::equal(rows.begin(), rows.end(), expected.begin() + (ptrdiff_t)(c.y0 * rowLen)));
     }
 }
 
