@@ -72,35 +72,12 @@ int circleHalfWidth(int Q, int dy)
     return w;
 }
 
-// Stamp rows [y_begin, y_end) from the grown region: a reached cell takes
-// the paraboloid's height, every other cell 0. The height depends on the
-// cell alone, so writing it after the growth gives the bytes the growth
-// would have written. Only cells inside the circle can be reached, and only
-// there is the height computed (beyond it the product could leave int).
+// Stamp rows [y_begin, y_end) from the grown region (MP_BrushRegionStampRow).
 void regionStampRows(MP_Job job)
 {
     const SBrushShape &shape = job.blockAs<SRayBlock>().shape;
-    const int Q = shape.Q;
-    const float u = shape.opacity * 65535.0f * (1.0f / (float)Q);
-    for (int r = job.y_begin; r < job.y_end; ++r) {
-        uint16_t *out = shape.stamp + (size_t)r * BrushShapesN;
-        const uint8_t *region = MP_BrushWorkspace.region + (size_t)r * BrushShapesN;
-        const int dy = r - BrushShapesC;
-        const int w = std::min(circleHalfWidth(Q, dy), BrushShapesC);
-        const int first = BrushShapesC - w, end = BrushShapesC + w + 1;
-        if (w < 0) {
-            std::memset(out, 0, BrushShapesN * sizeof(uint16_t));
-            continue;
-        }
-        std::memset(out, 0, (size_t)first * sizeof(uint16_t));
-        const int rest = Q - dy * dy;
-        for (int c = first; c < end; ++c) {
-            const int dx = c - BrushShapesC;
-            const uint16_t height = (uint16_t)(int)((float)(rest - dx * dx) * u);
-            out[c] = region[c] == MP_REGION_REACHED ? height : 0;
-        }
-        std::memset(out + end, 0, (size_t)(BrushShapesN - end) * sizeof(uint16_t));
-    }
+    for (int r = job.y_begin; r < job.y_end; ++r)
+        MP_BrushRegionStampRow(shape, r, shape.stamp + (size_t)r * BrushShapesN);
 }
 
 // A generation's list holds each point as index x 4 + the side it was taken
@@ -301,16 +278,6 @@ template <class RowsReady> void growRegion(RowsReady &&rowsReady)
     }
 }
 
-// 5. The stamp from the reached cells; the centre holds the full opacity.
-void stampFromRegion(const SBrushShape &shape)
-{
-    SRayBlock b;
-    b.shape = shape;
-    MP_Job job;
-    job.block = &b;
-    MP_RunRowChunksDefault(regionStampRows, job, BrushShapesN);
-    shape.stamp[BrushShapesC * BrushShapesN + BrushShapesC] = (uint16_t)(int)(shape.opacity * 65535.0f);
-}
 
 // The edge and region maps in chunks of rows: chunk 0 holds the rows around
 // the centre, then chunks below and above it take turns, each side's
@@ -423,6 +390,45 @@ void regionOverEdgesJob(MP_Job job)
 }
 } // namespace
 
+// Row r of the stamp from the reached cells: a reached cell takes the
+// paraboloid's height, every other cell 0. The height depends on the cell
+// alone, so writing it after the growth gives the bytes the growth would have
+// written. Only cells inside the circle can be reached, and only there is the
+// height computed (beyond it the product could leave int). The centre holds
+// the full opacity.
+void MP_BrushRegionStampRow(const SBrushShape &shape, int r, uint16_t *out)
+{
+    const int Q = shape.Q;
+    const float u = shape.opacity * 65535.0f * (1.0f / (float)Q);
+    const uint8_t *region = MP_BrushWorkspace.region + (size_t)r * BrushShapesN;
+    const int dy = r - BrushShapesC;
+    const int w = std::min(circleHalfWidth(Q, dy), BrushShapesC);
+    const int first = BrushShapesC - w, end = BrushShapesC + w + 1;
+    if (w < 0) {
+        std::memset(out, 0, BrushShapesN * sizeof(uint16_t));
+        return;
+    }
+    std::memset(out, 0, (size_t)first * sizeof(uint16_t));
+    const int rest = Q - dy * dy;
+    for (int c = first; c < end; ++c) {
+        const int dx = c - BrushShapesC;
+        const uint16_t height = (uint16_t)(int)((float)(rest - dx * dx) * u);
+        out[c] = region[c] == MP_REGION_REACHED ? height : 0;
+    }
+    std::memset(out + end, 0, (size_t)(BrushShapesN - end) * sizeof(uint16_t));
+    if (r == BrushShapesC)
+        out[BrushShapesC] = (uint16_t)(int)(shape.opacity * 65535.0f);
+}
+
+void MP_BrushStampFromRegion(const SBrushShape &shape)
+{
+    SRayBlock b;
+    b.shape = shape;
+    MP_Job job;
+    job.block = &b;
+    MP_RunRowChunksDefault(regionStampRows, job, BrushShapesN);
+}
+
 void MP_GrowBrushRegion(const SBrushShape &shape)
 {
     // 1. The region map (edges at the threshold closed).
@@ -432,7 +438,7 @@ void MP_GrowBrushRegion(const SBrushShape &shape)
     job.block = &b;
     MP_RunRowChunksDefault(regionRows, job, BrushShapesN);
     growRegion([](int) {});
-    stampFromRegion(shape);
+    MP_BrushStampFromRegion(shape);
 }
 
 void MP_GrowBrushRegionOverEdges(const SBrushShape &shape, const IBrushEdgeRows &edges, int jobs)
@@ -446,7 +452,6 @@ void MP_GrowBrushRegionOverEdges(const SBrushShape &shape, const IBrushEdgeRows 
     job.block = &chunks;
     jobs = std::max(1, jobs);
     MP_RunBands(regionOverEdgesJob, job, jobs, jobs);
-    stampFromRegion(shape);
 }
 
 void MP_GrowBrushRegionOverEdges(const SBrushShape &shape, int edgeRadius)
@@ -462,6 +467,7 @@ void MP_GrowBrushRegionOverEdges(const SBrushShape &shape, int edgeRadius)
         int m_iEdgeRadius;
     };
     MP_GrowBrushRegionOverEdges(shape, CWindowEdges(edgeRadius), MP_UI_GetThreadCount());
+    MP_BrushStampFromRegion(shape);
 }
 
 void MP_CastBrushRays(const SBrushShape &shape)

@@ -5,7 +5,9 @@
 #include "engine/masks/MP_BrushWorkspace.h"
 
 #include "engine/runtime/blur/MP_BoxBlur.h"
+#include "engine/runtime/blur/MP_BoxBlurGrey16Stream.h"
 #include "engine/runtime/blur/MP_BoxBlurRGB16Stream.h"
+#include "engine/runtime/blur/MP_BoxStreamChunks.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_Simd.h"
@@ -155,6 +157,17 @@ void soften(const SBrushShape &shape, int blur)
         shape.stamp != MP_BrushStamp)
         std::memcpy(MP_BrushStamp, shape.stamp, sizeof MP_BrushStamp);
 }
+
+// The stamp's rows made from the grown region, for the softening to read.
+class CRegionStampRows final : public IBoxStreamSource
+{
+public:
+    explicit CRegionStampRows(const SBrushShape &shape) : m_Shape(shape) {}
+    void SourceRow(int y, uint16_t *row) const override { MP_BrushRegionStampRow(m_Shape, y, row); }
+
+private:
+    const SBrushShape &m_Shape;
+};
 
 // The pre-blur: one box pass of this radius, so that noise does not count
 // as edges.
@@ -354,7 +367,14 @@ void MP_UI_CreateBrushStamp(int type, int x, int y, int width, int height, const
         const CStampWindowEdges windowEdges(b, g, blurRows, threads);
         if (windowEdges.Ready()) {
             MP_GrowBrushRegionOverEdges(shape, windowEdges, threads);
-            soften(shape, blur);
+            // A softened stamp is blurred from its rows as they are made
+            // from the region, where the blur streams; else made, then
+            // softened.
+            if (blur < 1 || !MP_BlurUnsignedShortSourceStreamed(blur, blur == 1 ? 1 : 2, BrushStampN, BrushStampN,
+                                                                 CRegionStampRows(shape), MP_BrushStamp)) {
+                MP_BrushStampFromRegion(shape);
+                soften(shape, blur);
+            }
             return;
         }
     }

@@ -74,7 +74,11 @@ void MP_GrowBrushRegion(const SBrushShape &shape);
 // outwards while the region grows over the rows already made; the same edge
 // map and stamp as step 5 followed by MP_GrowBrushRegion.
 void MP_GrowBrushRegionOverEdges(const SBrushShape &shape, int edgeRadius);
-// The same with the edge rows from `edges`, on `jobs` jobs.
+// The same growth with the edge rows from `edges`, on `jobs` jobs, leaving
+// the stamp to MP_BrushStampFromRegion or MP_BrushRegionStampRow.
 void MP_GrowBrushRegionOverEdges(const SBrushShape &shape, const IBrushEdgeRows &edges, int jobs);
+// The stamp of the grown region into shape.stamp, and one row of it.
+void MP_BrushStampFromRegion(const SBrushShape &shape);
+void MP_BrushRegionStampRow(const SBrushShape &shape, int r, uint16_t *out);
 // Step 7: rays from the centre, banded, merged into the stamp by maximum.
 void MP_CastBrushRays(const SBrushShape &shape);

@@ -6,6 +6,7 @@
 #include "engine/runtime/blur/MP_BoxBlurGrey16Stream.h"
 #include "engine/runtime/blur/MP_BoxBlurPasses.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_ReturnCodes.h"
 
 #include <algorithm>
 
@@ -37,20 +38,41 @@ int MP_MT_BlurUnsignedShortBufferKernelSize(int radius, int passes, int width, i
                             MP_UI_GetThreadCount());
 }
 
+namespace
+{
+// Where MP_MT_BlurUnsignedShortBufferKernelSizeTemp streams its passes, their
+// radius and count. A window too tall for a chunk per thread goes pass by
+// pass instead.
+bool grey16Streams(const MP_BoxSplit &split, int passes, int width, int height, int bands, int &cut, int &passesRun)
+{
+    if (width <= 0 || height <= 0 || split.radius <= 0)
+        return false;
+    cut = (int)std::min<int64_t>(split.radius, std::min(width - 1, 32767));
+    passesRun = std::min(passes, MP_BOX_MAX_PASSES);
+    return MP_BoxStreamGrey16Fits(cut, passesRun, width, height, bands);
+}
+} // namespace
+
 int MP_MT_BlurUnsignedShortBufferKernelSizeTemp(int radius, int passes, int width, int height,
                                                 const uint16_t *src, uint16_t *dst, int srcBpp, int dstBpp,
                                                 uint16_t *temp)
 {
     // Streamed, the passes read the plane once and write it once, and each
-    // thread's chunk runs every pass while its rows are cached; a window too
-    // tall for a chunk per thread goes pass by pass instead.
+    // thread's chunk runs every pass while its rows are cached.
     const MP_BoxSplit split = MP_BoxEvenSplit(radius, passes);
     const int bands = MP_UI_GetThreadCount();
-    if (width > 0 && height > 0 && src && dst && split.radius > 0) {
-        const int cut = (int)std::min<int64_t>(split.radius, std::min(width - 1, 32767));
-        const int passesRun = std::min(passes, MP_BOX_MAX_PASSES);
-        if (MP_BoxStreamGrey16Fits(cut, passesRun, width, height, bands))
-            return temp ? MP_BoxStreamGrey16(cut, passesRun, width, height, src, dst, temp, bands) : MP_OUTOFMEMORY;
-    }
+    int cut = 0, passesRun = 0;
+    if (src && dst && grey16Streams(split, passes, width, height, bands, cut, passesRun))
+        return temp ? MP_BoxStreamGrey16(cut, passesRun, width, height, src, dst, temp, bands) : MP_OUTOFMEMORY;
     return MP_BoxRunChecked(split, MP_BoxKind::Grey16Unsigned, width, height, src, dst, temp, true, bands);
+}
+
+bool MP_BlurUnsignedShortSourceStreamed(int radius, int passes, int width, int height,
+                                        const IBoxStreamSource &source, uint16_t *dst)
+{
+    const MP_BoxSplit split = MP_BoxEvenSplit(radius, passes);
+    const int bands = MP_UI_GetThreadCount();
+    int cut = 0, passesRun = 0;
+    return dst && grey16Streams(split, passes, width, height, bands, cut, passesRun) &&
+           MP_BoxStreamGrey16(cut, passesRun, width, height, nullptr, dst, nullptr, bands, &source) == MP_SUCCESS;
 }

@@ -216,8 +216,16 @@ public:
         const int first = (int)std::max<int64_t>(0, m_pass[0].lo - (int64_t)m_b.r);
         const int end = (int)std::min<int64_t>(m_b.height, m_pass[0].hi + (int64_t)m_b.r);
         const size_t srcStride = m_b.srcStride ? m_b.srcStride : (size_t)m_b.width;
-        for (int j = first; j < end; ++j)
-            feed(0, j, m_b.src + (size_t)(j - m_b.srcFirst) * srcStride);
+        for (int j = first; j < end; ++j) {
+            // A made row goes through the carry row: the first pass reads
+            // its input before it writes anything there.
+            if (m_b.source) {
+                m_b.source->SourceRow(j, m_carry);
+                feed(0, j, m_carry);
+            } else {
+                feed(0, j, m_b.src + (size_t)(j - m_b.srcFirst) * srcStride);
+            }
+        }
     }
 
 private:
@@ -296,9 +304,9 @@ bool MP_BoxStreamGrey16Fits(int r, int passes, int width, int height, int bands)
 }
 
 int MP_BoxStreamGrey16(int r, int passes, int width, int height, const uint16_t *src, uint16_t *dst, uint16_t *temp,
-                       int bands)
+                       int bands, const IBoxStreamSource *source)
 {
     const Grey16Layout layout(r, width, height);
     return MP_BoxStreamRun(r, passes, width, height, (size_t)width, layout.perThread(passes), src, dst, temp, bands,
-                           grey16StreamJob);
+                           grey16StreamJob, source);
 }

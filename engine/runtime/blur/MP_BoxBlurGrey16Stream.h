@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+class IBoxStreamSource;
+
 // Whether MP_BoxStreamGrey16 takes these passes: r <= 32767 (the 16-bit
 // fixed-point scale), at least one chunk of rows per thread, and the rows kept
 // for all threads within the size of the plane (or within 16 MB for a small
@@ -22,5 +24,14 @@ bool MP_BoxStreamGrey16Fits(int r, int passes, int width, int height, int bands)
 // first copied into `temp` (width x height samples), or into work memory when
 // temp is null. Returns MP_SUCCESS, or MP_OUTOFMEMORY with nothing written
 // when the work buffers cannot be had.
+// With a source, its rows are blurred instead of src's (src is not read).
 int MP_BoxStreamGrey16(int r, int passes, int width, int height, const uint16_t *src, uint16_t *dst, uint16_t *temp,
-                       int bands);
+                       int bands, const IBoxStreamSource *source = nullptr);
+
+// MP_MT_BlurUnsignedShortBufferKernelSizeTemp(radius, passes, ...) of the
+// plane that `source` makes row by row, into dst, where that blur streams
+// its passes: the plane is then never written whole. False, with nothing
+// written, where it would not stream or its work buffers cannot be had; the
+// caller then makes the plane and blurs it.
+bool MP_BlurUnsignedShortSourceStreamed(int radius, int passes, int width, int height,
+                                        const IBoxStreamSource &source, uint16_t *dst);

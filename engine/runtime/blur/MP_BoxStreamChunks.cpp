@@ -51,7 +51,7 @@ void MP_BoxStreamCopyRows(const uint16_t *src, uint16_t *dst, size_t rowLen, int
 }
 
 int MP_BoxStreamRun(int r, int passes, int width, int height, size_t rowLen, size_t perThread, const uint16_t *src,
-                    uint16_t *dst, uint16_t *temp, int bands, void (*chunkJob)(MP_Job))
+                    uint16_t *dst, uint16_t *temp, int bands, void (*chunkJob)(MP_Job), const IBoxStreamSource *source)
 {
     const int rows = bands > 1 ? MP_BoxStreamChunkRows(r, passes, height, bands) : height;
     const int jobs = MP_BoxStreamJobs(r, passes, height, bands);
@@ -62,7 +62,7 @@ int MP_BoxStreamRun(int r, int passes, int width, int height, size_t rowLen, siz
         return MP_OUTOFMEMORY;
     // Chunks side by side in one image would read rows their neighbours have
     // already written; one chunk reads every row before it writes it.
-    const bool copyFirst = src == dst && jobs > 1;
+    const bool copyFirst = !source && src == dst && jobs > 1;
     MP_WorkBlock ownTemp;
     if (copyFirst && !temp) {
         if (!ownTemp.acquire(rowLen * (size_t)height * sizeof(uint16_t)))
@@ -86,6 +86,7 @@ int MP_BoxStreamRun(int r, int passes, int width, int height, size_t rowLen, siz
     b.height = height;
     b.src = src;
     b.dst = dst;
+    b.source = source;
     b.scratch = static_cast<unsigned char *>(scratch.data());
     b.perThread = perThread;
     job.block = &b;

@@ -10,6 +10,19 @@
 #include <cstddef>
 #include <cstdint>
 
+// Rows of a plane made on demand instead of read from memory: SourceRow
+// writes row y (width samples) into `row`. It is called on the stream's
+// threads, for the rows near a chunk's edges more than once, so it must give
+// the same row every time and keep no state of its own.
+class IBoxStreamSource
+{
+public:
+    virtual void SourceRow(int y, uint16_t *row) const = 0;
+
+protected:
+    ~IBoxStreamSource() = default;
+};
+
 // What every chunk of one stream reads: the image, the passes and the
 // scratch, perThread bytes for each band.
 struct SBoxStreamBlock : KernelJobBlock
@@ -26,6 +39,9 @@ struct SBoxStreamBlock : KernelJobBlock
     int dstFirst = 0;
     // Samples from one source row to the next; 0 for rows side by side.
     size_t srcStride = 0;
+    // When set, the rows come from here and src is not read (unsigned
+    // 16-bit planes only).
+    const IBoxStreamSource *source = nullptr;
     unsigned char *scratch = nullptr;
     size_t perThread = 0;
 };
@@ -35,8 +51,10 @@ struct SBoxStreamBlock : KernelJobBlock
 // temp (or a buffer of its own when temp is null), then chunkJob on every
 // chunk, each band with its own scratch. MP_SUCCESS or MP_OUTOFMEMORY, the
 // latter before any row is written.
+// With a source, the chunks make their rows from it and src is not read.
 int MP_BoxStreamRun(int r, int passes, int width, int height, size_t rowLen, size_t perThread, const uint16_t *src,
-                    uint16_t *dst, uint16_t *temp, int bands, void (*chunkJob)(MP_Job));
+                    uint16_t *dst, uint16_t *temp, int bands, void (*chunkJob)(MP_Job),
+                    const IBoxStreamSource *source = nullptr);
 
 // Rows per chunk: about three chunks per thread, so that a thread that loses
 // its core takes fewer; but a chunk recomputes about passes x r rows of each

@@ -1,6 +1,8 @@
 #include "engine/runtime/blur/MP_BoxBlur.h"
 #include "engine/runtime/blur/MP_BoxBlurRGB16Rows.h"
+#include "engine/runtime/blur/MP_BoxBlurGrey16Stream.h"
 #include "engine/runtime/blur/MP_BoxBlurRGB16Stream.h"
+#include "engine/runtime/blur/MP_BoxStreamChunks.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Simd.h"
 
@@ -563,6 +565,50 @@ TEST(BoxBlur, RGB16StreamRowsFromThePartOfTheImageTheyRead)
                               c.y1, scratch.data());
         EXPECT_TRUE(std::equal(rows.begin(), rows.end(), expected.begin() + (ptrdiff_t)(c.y0 * rowLen)));
     }
+}
+
+// The unsigned plane's blur of rows made on demand: the bytes of the blur of
+// the whole plane, where that blur streams, at several thread counts (the
+// rows near a chunk's edges are asked for more than once); where it would
+// not stream (one pass of radius 0), nothing is written.
+TEST(BoxBlur, Grey16StreamFromRowsMadeOnDemand)
+{
+    class CPlaneRows final : public IBoxStreamSource
+    {
+    public:
+        CPlaneRows(const std::vector<uint16_t> &plane, int width) : m_Plane(plane), m_iWidth(width) {}
+        void SourceRow(int y, uint16_t *row) const override
+        {
+            std::copy_n(m_Plane.begin() + (ptrdiff_t)y * m_iWidth, m_iWidth, row);
+        }
+
+    private:
+        const std::vector<uint16_t> &m_Plane;
+        int m_iWidth;
+    };
+    const int w = 200, h = 1000; // tall enough for a chunk per thread at 8
+    const std::vector<uint16_t> plane = noise16((size_t)w * h, 5);
+    const CPlaneRows rows(plane, w);
+    const int savedThreads = MP_UI_GetThreadCount();
+    for (int threads : {1, 3, 8})
+        for (auto [radius, passes] : {std::pair{24, 2}, {1, 1}, {0, 1}}) {
+            SCOPED_TRACE(testing::Message() << "radius " << radius << ", " << passes << " passes, " << threads
+                                            << " threads");
+            MP_UI_SetThreadCount(threads);
+            std::vector<uint16_t> expected(plane.size()), temp(plane.size()), dst(plane.size(), kSentinel);
+            ASSERT_EQ(MP_MT_BlurUnsignedShortBufferKernelSizeTemp(radius, passes, w, h, plane.data(), expected.data(),
+                                                                  2, 2, temp.data()),
+                      MP_SUCCESS);
+            const bool streamed = MP_BlurUnsignedShortSourceStreamed(radius, passes, w, h, rows, dst.data());
+            MP_UI_SetThreadCount(savedThreads);
+            if (radius == 0) {
+                EXPECT_FALSE(streamed);
+                EXPECT_EQ(std::count(dst.begin(), dst.end(), kSentinel), (ptrdiff_t)dst.size());
+            } else {
+                ASSERT_TRUE(streamed);
+                EXPECT_EQ(dst, expected);
+            }
+        }
 }
 
 // The unsigned 16-bit plane's passes (the brush stamp's softening) also run
