@@ -36,27 +36,6 @@ struct SRayBlock : KernelJobBlock
     int plainFrom = INT_MAX; // the first step whose cells no other sector of the phase reaches
 };
 
-// Region map rows [y_begin, y_end): cells beyond the brush circle are
-// closed, and so are cells whose edge reaches the threshold, so that the
-// growth, which runs on one thread, tests one byte per neighbour. Which cells
-// it takes, and in which order, is unchanged.
-void regionMapRows(const SBrushShape &shape, int first, int end)
-{
-    const int Q = shape.Q, T = shape.T;
-    for (int r = first; r < end; ++r) {
-        uint8_t *out = MP_BrushWorkspace.region + (size_t)r * BrushShapesN;
-        const uint16_t *edges = MP_BrushWorkspace.edges + (size_t)r * BrushShapesN;
-        const int dy2 = (r - BrushShapesC) * (r - BrushShapesC);
-        for (int c = 0; c < BrushShapesN; ++c)
-            out[c] = (c - BrushShapesC) * (c - BrushShapesC) + dy2 > Q || edges[c] >= T ? MP_REGION_OUTSIDE : MP_REGION_FREE;
-    }
-}
-
-void regionRows(MP_Job job)
-{
-    regionMapRows(job.blockAs<SRayBlock>().shape, job.y_begin, job.y_end);
-}
-
 // Half the width of the brush circle's row dy: the largest w with
 // w^2 + dy^2 <= Q, or -1 where the row misses the circle.
 int circleHalfWidth(int Q, int dy)
@@ -70,6 +49,42 @@ int circleHalfWidth(int Q, int dy)
     while ((w + 1) * (w + 1) <= rest)
         ++w;
     return w;
+}
+
+// Region map rows [y_begin, y_end): cells beyond the brush circle are
+// closed, and so are cells whose edge reaches the threshold, so that the
+// growth, which runs on one thread, tests one byte per neighbour. Which cells
+// it takes, and in which order, is unchanged. Within a row the circle is one
+// run of cells, so the loop over it tests the edges alone and runs on
+// vectors.
+void regionMapRows(const SBrushShape &shape, int first, int end)
+{
+    static_assert(MP_REGION_FREE == 0 && MP_REGION_OUTSIDE == 1, "a cell's state is its test's result");
+    const int Q = shape.Q;
+    // Edges of 16 bits never reach a threshold beyond them.
+    const bool edgesClose = shape.T <= 65535;
+    const uint16_t T = (uint16_t)std::clamp(shape.T, 0, 65535);
+    for (int r = first; r < end; ++r) {
+        uint8_t *out = MP_BrushWorkspace.region + (size_t)r * BrushShapesN;
+        const uint16_t *edges = MP_BrushWorkspace.edges + (size_t)r * BrushShapesN;
+        // Cells [inside0, inside1) lie in the circle: (c - C)^2 + dy^2 <= Q.
+        const int w = circleHalfWidth(Q, r - BrushShapesC);
+        const int inside0 = std::clamp(BrushShapesC - w, 0, BrushShapesN);
+        const int inside1 = std::clamp(BrushShapesC + w + 1, inside0, BrushShapesN);
+        std::memset(out, MP_REGION_OUTSIDE, (size_t)inside0);
+        if (edgesClose) {
+            for (int c = inside0; c < inside1; ++c)
+                out[c] = (uint8_t)(edges[c] >= T);
+        } else {
+            std::memset(out + inside0, MP_REGION_FREE, (size_t)(inside1 - inside0));
+        }
+        std::memset(out + inside1, MP_REGION_OUTSIDE, (size_t)(BrushShapesN - inside1));
+    }
+}
+
+void regionRows(MP_Job job)
+{
+    regionMapRows(job.blockAs<SRayBlock>().shape, job.y_begin, job.y_end);
 }
 
 // Stamp rows [y_begin, y_end) from the grown region (MP_BrushRegionStampRow).
@@ -410,10 +425,13 @@ void MP_BrushRegionStampRow(const SBrushShape &shape, int r, uint16_t *out)
     }
     std::memset(out, 0, (size_t)first * sizeof(uint16_t));
     const int rest = Q - dy * dy;
+    // Heights and a mask of the reached cells, without a branch, so that
+    // the loop runs on vectors.
     for (int c = first; c < end; ++c) {
         const int dx = c - BrushShapesC;
         const uint16_t height = (uint16_t)(int)((float)(rest - dx * dx) * u);
-        out[c] = region[c] == MP_REGION_REACHED ? height : 0;
+        const uint16_t reached = (uint16_t)-(uint16_t)(region[c] == MP_REGION_REACHED);
+        out[c] = height & reached;
     }
     std::memset(out + end, 0, (size_t)(BrushShapesN - end) * sizeof(uint16_t));
     if (r == BrushShapesC)
