@@ -7,6 +7,7 @@
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Params.h"
 #include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_Timer.h"
 #include "engine/runtime/image/MP_ImageStats.h"
 
@@ -94,12 +95,13 @@ void CExposure::ClearMasks()
     if (m_bMasksCleared)
         return;
     // Only the first allocation zeroes the weights; later ones keep what
-    // brushes and de-ghosting wrote.
+    // brushes and de-ghosting wrote. The memory is fresh then: cleared on the
+    // band pool, whose threads take its page faults side by side.
     if (m_pWeightMap)
-        std::memset(m_pWeightMap, 0, (size_t)ExposurePixelCount(m_iWidth, m_iHeight) * sizeof(int16_t));
+        MP_MT_ClearBytes(m_pWeightMap, (size_t)ExposurePixelCount(m_iWidth, m_iHeight) * sizeof(int16_t));
     if (m_pPreviewWeightMap)
-        std::memset(m_pPreviewWeightMap, 0,
-                    (size_t)ExposurePixelCount(m_iPreviewWidth, m_iPreviewHeight) * sizeof(int16_t));
+        MP_MT_ClearBytes(m_pPreviewWeightMap,
+                         (size_t)ExposurePixelCount(m_iPreviewWidth, m_iPreviewHeight) * sizeof(int16_t));
     m_bMasksCleared = true;
 }
 

@@ -4,6 +4,8 @@
 
 #include "app/options/RuntimeOptions.h"
 #include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_RowChunks.h"
+#include "platform/Platform.h"
 
 #include <QCoreApplication>
 
@@ -16,6 +18,17 @@ uint64_t ExposurePixelCount(unsigned width, unsigned height)
     if (width == ~0u || height == ~0u)
         return 0;
     return (uint64_t)width * height;
+}
+
+void PrepareExposureArray(void *data, size_t bytes, bool zeroed)
+{
+    // A photo's arrays take hundreds of megabytes of fresh memory, written
+    // soon after. With 4 KB pages every page's first write is a fault, and on
+    // a virtual machine the faults cost several times the writing; whole
+    // 2 MB pieces as huge pages take one fault each.
+    platform::AdviseHugePages(data, bytes);
+    if (zeroed)
+        MP_MT_ClearBytes(data, bytes);
 }
 
 IExposure::IExposure()

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <type_traits>
 
 class IExposure
 {
@@ -64,11 +65,18 @@ private:
 // Pixel count of a w x h image in 64 bits, 0 for unset sizes (all bits), so
 // that an exposure without a source never asks for 2^64 bytes.
 uint64_t ExposurePixelCount(unsigned width, unsigned height);
-// A heap array of `count` elements (zero-filled when asked), null for 0, for
-// a count no address space holds, or when memory runs out.
+// Readies a fresh exposure array of `bytes` bytes for its first writes
+// (zeroing it when asked).
+void PrepareExposureArray(void *data, size_t bytes, bool zeroed);
+// A heap array of `count` elements of a plain type (zero-filled when asked),
+// null for 0, for a count no address space holds, or when memory runs out.
 template <class T> T *AllocateExposureArray(uint64_t count, bool zeroed = false)
 {
+    static_assert(std::is_trivial_v<T>, "the array is zeroed as bytes or left as the heap gives it");
     if (count == 0 || count > (uint64_t)PTRDIFF_MAX / 8)
         return nullptr;
-    return zeroed ? new (std::nothrow) T[(size_t)count]() : new (std::nothrow) T[(size_t)count];
+    T *data = new (std::nothrow) T[(size_t)count];
+    if (data)
+        PrepareExposureArray(data, (size_t)count * sizeof(T), zeroed);
+    return data;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 
 namespace
 {
@@ -25,6 +26,22 @@ struct ChunkPlan : KernelJobBlock
     mutable std::atomic<int> run{0};
     mutable std::atomic<bool> stopped{false};
 };
+
+constexpr size_t kClearRowBytes = size_t(1) << 20;
+
+struct SClearBlock : KernelJobBlock
+{
+    unsigned char *data = nullptr;
+    size_t bytes = 0;
+};
+
+void clearRows(MP_Job job)
+{
+    const SClearBlock &b = job.blockAs<SClearBlock>();
+    const size_t begin = (size_t)job.y_begin * kClearRowBytes;
+    const size_t end = std::min(b.bytes, (size_t)job.y_end * kClearRowBytes);
+    std::memset(b.data + begin, 0, end - begin);
+}
 
 void chunkJob(MP_Job runner)
 {
@@ -134,4 +151,21 @@ SRowChunks MP_RunRowChunksDefault(MP_JobWorker worker, const MP_Job &templateJob
 {
     const int threads = std::max(1, MP_UI_GetThreadCount());
     return MP_RunRowChunks(worker, templateJob, rows, MP_RowChunkSize(rows, threads), threads);
+}
+
+void MP_MT_ClearBytes(void *data, size_t bytes)
+{
+    if (!data || bytes == 0)
+        return;
+    if (bytes < 2 * kClearRowBytes) {
+        std::memset(data, 0, bytes);
+        return;
+    }
+    SClearBlock b;
+    b.data = static_cast<unsigned char *>(data);
+    b.bytes = bytes;
+    MP_Job job;
+    job.block = &b;
+    const int rows = (int)((bytes + kClearRowBytes - 1) / kClearRowBytes);
+    MP_RunRowChunks(clearRows, job, rows, 1, std::max(1, MP_UI_GetThreadCount()));
 }

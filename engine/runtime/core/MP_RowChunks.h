@@ -59,3 +59,9 @@ int MP_RowChunkSize(int rows, int jobs);
 // The common case: MP_RunRowChunks on the engine thread count, chunks of
 // MP_RowChunkSize rows, no stop.
 SRowChunks MP_RunRowChunksDefault(MP_JobWorker worker, const MP_Job &templateJob, int rows);
+
+// Zeroes `bytes` bytes at `data` on the band pool, a megabyte per row. Memory
+// that was never written takes a page fault on every page's first write,
+// which costs far more than the clearing itself; the faults of several
+// threads run side by side. Less than two megabytes are cleared here.
+void MP_MT_ClearBytes(void *data, size_t bytes);

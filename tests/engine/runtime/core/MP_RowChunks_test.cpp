@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <vector>
 
@@ -187,6 +188,26 @@ TEST(RowChunks, EvenChunksRunAsTheBandsOfTheJobsThatTakeThem)
         for (int y = 0; y < 43; ++y)
             ASSERT_EQ(g_bandRows[y].load(), y < 3 ? 0 : 1) << "row " << y << ", " << jobs << " jobs";
     }
+}
+
+TEST(RowChunks, ClearBytesZeroesExactlyItsRange)
+{
+    // Below the parallel size, a megabyte and a tail, and whole megabytes;
+    // started off a word boundary, at one thread and at several. The bytes
+    // around the range keep their values.
+    const size_t megabyte = size_t(1) << 20;
+    const int saved = MP_UI_GetThreadCount();
+    for (int threads : {1, 5})
+        for (size_t bytes : {size_t(0), size_t(17), 2 * megabyte - 1, 3 * megabyte + 12345, 4 * megabyte}) {
+            MP_UI_SetThreadCount(threads);
+            std::vector<unsigned char> buffer(bytes + 10, 0xA5);
+            MP_MT_ClearBytes(buffer.data() + 3, bytes);
+            MP_UI_SetThreadCount(saved);
+            const size_t zeros = (size_t)std::count(buffer.begin() + 3, buffer.begin() + 3 + (ptrdiff_t)bytes, 0);
+            EXPECT_EQ(zeros, bytes) << bytes << " bytes, " << threads << " threads";
+            EXPECT_EQ(std::count(buffer.begin(), buffer.begin() + 3, 0xA5), 3);
+            EXPECT_EQ(std::count(buffer.end() - 7, buffer.end(), 0xA5), 7);
+        }
 }
 
 } // namespace MP_RowChunks_test
