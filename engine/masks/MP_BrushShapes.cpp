@@ -293,7 +293,6 @@ template <class RowsReady> void growRegion(RowsReady &&rowsReady)
     }
 }
 
-
 // The edge and region maps in chunks of rows: chunk 0 holds the rows around
 // the centre, then chunks below and above it take turns, each side's
 // chunks running outwards.
