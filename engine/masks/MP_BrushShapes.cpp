@@ -1,10 +1,12 @@
 // The two brush shapes. Region growing spreads a paraboloid from the centre
-// one generation at a time and stops where edges reach the threshold; the
-// growth itself runs on one thread and only marks the region map, and the
+// one generation at a time and stops where edges reach the threshold. The
+// cells it reaches are found by sweeps over rows of bits from the centre row
+// outwards, and those behind bends by generations from there
+// (MP_BrushRegionSweep.cpp); where a generation might exceed the list cap,
+// the ordered growth runs instead. Either only marks the region map, and the
 // heights are written in row chunks after it. In a stamp the edge and region
-// maps are made in chunks of rows from the centre outwards while the growth
-// already runs over the rows made, as a generation only reaches one row
-// further from the centre than the one before. Ray casting sends rays
+// maps are made in chunks of rows from the centre outwards while the sweeps
+// already run over the rows made. Ray casting sends rays
 // outwards whose energy falls with distance and drains faster across edges;
 // rays run in sectors on the pool and meet near the centre, so every cell
 // keeps the maximum of all rays, by an atomic maximum where rays of several
@@ -53,8 +55,7 @@ int circleHalfWidth(int Q, int dy)
 
 // Region map rows [y_begin, y_end): cells beyond the brush circle are
 // closed, and so are cells whose edge reaches the threshold, so that the
-// growth, which runs on one thread, tests one byte per neighbour. Which cells
-// it takes, and in which order, is unchanged. Within a row the circle is one
+// growth tests one byte per neighbour and the sweeps one bit. Within a row the circle is one
 // run of cells, so the loop over it tests the edges alone and runs on
 // vectors.
 void regionMapRows(const SBrushShape &shape, int first, int end)
@@ -85,6 +86,7 @@ void regionMapRows(const SBrushShape &shape, int first, int end)
 void regionRows(MP_Job job)
 {
     regionMapRows(job.blockAs<SRayBlock>().shape, job.y_begin, job.y_end);
+    MP_BrushPackFreeRows(job.y_begin, job.y_end);
 }
 
 // Stamp rows [y_begin, y_end) from the grown region (MP_BrushRegionStampRow).
@@ -254,8 +256,10 @@ void raySectors(MP_Job job)
             castRay(b, i);
     }
 }
-// Steps 2 to 4 of the growth over the region map. rowsReady(g) is called
-// before generation g and must make sure the map holds the rows C - g - 1 ..
+
+// Steps 2 to 4 of the growth over the region map, in order, generation by
+// generation, on one thread. rowsReady(g) is called before generation g and
+// must make sure the map holds the rows C - g - 1 ..
 // C + g + 1, the farthest from the centre whose cells the generation tests.
 template <class RowsReady> void growRegion(RowsReady &&rowsReady)
 {
@@ -293,13 +297,54 @@ template <class RowsReady> void growRegion(RowsReady &&rowsReady)
     }
 }
 
+// The growth by sweeps (MP_BrushRegionSweep.cpp) over the rows the circle
+// reaches and one on either side, each row once the rows up to it are made:
+// rowsReady(k) must make sure the map holds the rows C - k - 1 .. C + k + 1.
+// Where a generation might exceed the list cap, the growth is cleared and
+// runs again in order.
+template <class RowsReady> void growBySweeps(const SBrushShape &shape, RowsReady &&rowsReady)
+{
+    const int reach = std::min(BrushShapesC - 1, shape.R + 1);
+    for (int k = 0; k <= reach; ++k) {
+        rowsReady(k);
+        MP_BrushSweepRow(BrushShapesC + k);
+        if (k > 0)
+            MP_BrushSweepRow(BrushShapesC - k);
+    }
+    const int first = BrushShapesC - reach, end = BrushShapesC + reach + 1;
+    if (MP_BrushGrowFromSweep(first, end))
+        return;
+    MP_BrushClearGrowth(first, end);
+    growRegion(rowsReady);
+}
+
 // The edge and region maps in chunks of rows: chunk 0 holds the rows around
 // the centre, then chunks below and above it take turns, each side's
-// chunks running outwards.
+// chunks running outwards. The first chunks on either side are small, so
+// that the growth, which needs the rows near the centre first, waits
+// little; farther out it has time, and larger chunks share fewer of the
+// rows the window's blur reads around each chunk.
 constexpr int kMapChunkRows = MP_BRUSH_MAP_CHUNK_ROWS;
+constexpr int kMapFarChunkRows = MP_BRUSH_MAP_FAR_CHUNK_ROWS;
+constexpr int kMapNearChunks = MP_BRUSH_MAP_NEAR_CHUNKS;
 constexpr int kMapFirst = BrushShapesC - kMapChunkRows / 2; // chunk 0: rows [kMapFirst, kMapBelow)
 constexpr int kMapBelow = kMapFirst + kMapChunkRows;
-constexpr int kMapSideChunks = (std::max(BrushShapesN - kMapBelow, kMapFirst) + kMapChunkRows - 1) / kMapChunkRows;
+
+// Rows from chunk 0's edge to where the i-th chunk of a side starts.
+constexpr int sideOffset(int i)
+{
+    return i <= kMapNearChunks ? i * kMapChunkRows
+                               : kMapNearChunks * kMapChunkRows + (i - kMapNearChunks) * kMapFarChunkRows;
+}
+
+constexpr int sideChunks(int rows)
+{
+    int i = 0;
+    while (sideOffset(i) < rows)
+        ++i;
+    return i;
+}
+constexpr int kMapSideChunks = sideChunks(std::max(BrushShapesN - kMapBelow, kMapFirst));
 constexpr int kMapChunks = 1 + 2 * kMapSideChunks;
 
 // Rows [first, end) of chunk k; empty where a side has run out of rows.
@@ -312,11 +357,11 @@ void mapChunkRows(int k, int &first, int &end)
     }
     const int i = (k - 1) / 2; // the chunk's place on its side
     if (k % 2 == 1) {
-        first = std::min(BrushShapesN, kMapBelow + i * kMapChunkRows);
-        end = std::min(BrushShapesN, first + kMapChunkRows);
+        first = std::min(BrushShapesN, kMapBelow + sideOffset(i));
+        end = std::min(BrushShapesN, kMapBelow + sideOffset(i + 1));
     } else {
-        end = std::max(0, kMapFirst - i * kMapChunkRows);
-        first = std::max(0, end - kMapChunkRows);
+        end = std::max(0, kMapFirst - sideOffset(i));
+        first = std::max(0, kMapFirst - sideOffset(i + 1));
     }
 }
 
@@ -349,6 +394,7 @@ void makeChunk(const SRegionMapChunks &m, int k, int job)
     mapChunkRows(k, first, end);
     m.edges->MakeEdgeRows(first, end, job);
     regionMapRows(m.shape, first, end);
+    MP_BrushPackFreeRows(first, end);
     m.state[k].store(kChunkMade, std::memory_order_release);
 }
 
@@ -363,7 +409,8 @@ void makeFreeChunks(const SRegionMapChunks &m, int job)
 
 // For the growth: chunk k made, by this thread if nobody has claimed it. A
 // claimed chunk is being made by a running job that waits for nothing, so
-// the wait ends.
+// the wait ends; meanwhile this thread makes chunks nobody has claimed yet,
+// as the growth itself takes little time once its rows are there.
 void needChunk(const SRegionMapChunks &m, int k, int job)
 {
     if (m.state[k].load(std::memory_order_acquire) == kChunkMade)
@@ -372,8 +419,13 @@ void needChunk(const SRegionMapChunks &m, int k, int job)
         makeChunk(m, k, job);
         return;
     }
-    while (m.state[k].load(std::memory_order_acquire) != kChunkMade)
-        std::this_thread::yield();
+    while (m.state[k].load(std::memory_order_acquire) != kChunkMade) {
+        const int other = m.next.fetch_add(1, std::memory_order_relaxed);
+        if (other >= kMapChunks)
+            std::this_thread::yield();
+        else if (claimChunk(m, other))
+            makeChunk(m, other, job);
+    }
 }
 
 // The first job grows the region as the rows it needs are made, then helps
@@ -385,18 +437,18 @@ void regionOverEdgesJob(MP_Job job)
         int madeFirst = kMapFirst, madeLast = kMapBelow - 1; // rows made once chunk 0 is
         int below = 0, above = 0;                            // chunks made on either side
         needChunk(m, 0, 0);
-        growRegion([&](int generation) {
+        growBySweeps(m.shape, [&](int generation) {
             const int first = std::max(0, BrushShapesC - generation - 1);
             const int last = std::min(BrushShapesN - 1, BrushShapesC + generation + 1);
             while (madeLast < last) {
                 needChunk(m, 1 + 2 * below, 0);
                 ++below;
-                madeLast = std::min(BrushShapesN - 1, kMapBelow + below * kMapChunkRows - 1);
+                madeLast = std::min(BrushShapesN - 1, kMapBelow + sideOffset(below) - 1);
             }
             while (madeFirst > first) {
                 needChunk(m, 2 + 2 * above, 0);
                 ++above;
-                madeFirst = std::max(0, kMapFirst - above * kMapChunkRows);
+                madeFirst = std::max(0, kMapFirst - sideOffset(above));
             }
         });
     }
@@ -454,7 +506,7 @@ void MP_GrowBrushRegion(const SBrushShape &shape)
     MP_Job job;
     job.block = &b;
     MP_RunRowChunksDefault(regionRows, job, BrushShapesN);
-    growRegion([](int) {});
+    growBySweeps(shape, [](int) {});
     MP_BrushStampFromRegion(shape);
 }
 

@@ -243,7 +243,7 @@ private:
     static constexpr size_t kRowBytes = kRowSamples * sizeof(uint16_t);
     // A chunk's rows and two on either side; the image rows of those, and
     // the pre-blur's reach on either side.
-    static constexpr size_t kWindowRows = MP_BRUSH_MAP_CHUNK_ROWS + 4;
+    static constexpr size_t kWindowRows = MP_BRUSH_MAP_FAR_CHUNK_ROWS + 4;
     static constexpr size_t kImageRows = kWindowRows + 2 * kPreBlurRadius * kPreBlurPasses;
 
     static size_t alignUp(size_t bytes) { return (bytes + 63) / 64 * 64; }

@@ -8,11 +8,20 @@
 #include <cstdint>
 
 constexpr int MP_BRUSH_CELLS = MP_BRUSH_WINDOW * MP_BRUSH_WINDOW;
-// The edge and region maps of a grown stamp are made in chunks of this
-// many rows, from the centre outwards.
+// The edge and region maps of a grown stamp are made in chunks of rows
+// from the centre outwards: MP_BRUSH_MAP_NEAR_CHUNKS chunks of
+// MP_BRUSH_MAP_CHUNK_ROWS rows on either side, then chunks of
+// MP_BRUSH_MAP_FAR_CHUNK_ROWS rows.
 constexpr int MP_BRUSH_MAP_CHUNK_ROWS = 8;
+constexpr int MP_BRUSH_MAP_NEAR_CHUNKS = 8;
+constexpr int MP_BRUSH_MAP_FAR_CHUNK_ROWS = 32;
 // Region growing takes at most this many points into one generation.
 constexpr int MP_BRUSH_LIST_SIZE = 11311;
+
+// Region growing by sweeps: half rows of bits, and the cells it grows from
+// behind bends at most.
+constexpr int MP_BRUSH_HALF_WORDS = (MP_BRUSH_CENTRE + 1 + 63) / 64;
+constexpr int MP_BRUSH_SEEDS = 65536;
 
 // Region map cells.
 constexpr uint8_t MP_REGION_FREE = 0;
@@ -29,6 +38,12 @@ struct SBrushWorkspace
     // Region growing's two generations as cell indices; the extra entry
     // takes the write of a point the full list refuses.
     int32_t list[2][MP_BRUSH_LIST_SIZE + 1];
+    // Free cells and cells swept, per row: the right half (bit i is column
+    // C + i) and the left half (bit i is column C - i).
+    uint64_t freeBits[MP_BRUSH_WINDOW][2][MP_BRUSH_HALF_WORDS];
+    uint64_t sweptBits[MP_BRUSH_WINDOW][2][MP_BRUSH_HALF_WORDS];
+    // Distance << 32 | cell of the free cells next to swept ones.
+    int64_t seeds[MP_BRUSH_SEEDS];
     uint16_t attenuation[65536];         // energy a ray loses per edge step above the threshold
     uint16_t temporary[MP_BRUSH_CELLS * 3]; // the blurs' temporary image
 };
@@ -66,6 +81,20 @@ public:
 protected:
     ~IBrushEdgeRows() = default;
 };
+
+// Region growing by sweeps (the growth's cells without walking them in
+// order). MP_BrushPackFreeRows keeps region map rows [first, end) as bits;
+// MP_BrushSweepRow marks the cells of row r reached on a staircase from the
+// centre, after the row next to it towards the centre row (row C first);
+// MP_BrushGrowFromSweep grows the rest from rows [first, end) swept (the
+// rows on either side swept too, or beyond the circle), and is false where a
+// generation might exceed the list cap, so that only the ordered growth
+// gives the stamp. MP_BrushClearGrowth gives rows [first, end) back the map
+// they had before.
+void MP_BrushPackFreeRows(int first, int end);
+void MP_BrushSweepRow(int r);
+bool MP_BrushGrowFromSweep(int first, int end);
+void MP_BrushClearGrowth(int first, int end);
 
 // Step 6: the paraboloid grown from the centre until edges reach T, over the
 // edge map in the workspace.

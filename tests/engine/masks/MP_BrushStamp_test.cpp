@@ -418,19 +418,39 @@ TEST_F(BrushStamp, EdgeMapMatchesItsDescription)
 TEST_F(BrushStamp, RegionGrowingFollowsItsGenerationsAndListCap)
 {
     // Edge maps put straight into the workspace: noise around the threshold
-    // (ragged fronts, cut-off pockets), and a tree of corridors whose
-    // generations overflow the list, so the visiting order decides which
-    // cells are reached.
+    // (ragged fronts, cut-off pockets, cells reached only around a bend),
+    // the same with the centre's own cell closed (the growth starts there
+    // all the same), and a tree of corridors whose generations overflow the
+    // list, so the visiting order decides which cells are reached. Grown
+    // from the whole map, and over rows made while it grows, on 1, 3 and 8
+    // jobs.
     std::vector<uint16_t> noise((size_t)N * N);
     uint32_t state = 12345;
     for (uint16_t &e : noise) {
         state = state * 1664525u + 1013904223u;
         e = (uint16_t)(state >> 16);
     }
+    std::vector<uint16_t> closedCentre = noise;
+    closedCentre[(size_t)C * N + C] = 65535;
+    // Edge rows copied from a map, as a stamp makes them from its window.
+    class CCopiedEdges final : public IBrushEdgeRows
+    {
+    public:
+        explicit CCopiedEdges(const std::vector<uint16_t> &edges) : m_edges(edges) {}
+        void MakeEdgeRows(int first, int end, int) const override
+        {
+            std::copy(m_edges.begin() + (size_t)first * N, m_edges.begin() + (size_t)end * N,
+                      MP_BrushWorkspace.edges + (size_t)first * N);
+        }
+
+    private:
+        const std::vector<uint16_t> &m_edges;
+    };
     struct Case { const char *name; const std::vector<uint16_t> *edges; int R, T; float opacity; bool capped; };
     const std::vector<uint16_t> tree = treeEdges();
     for (const Case &c : {Case{"noise, largest", &noise, 705, 42000, 1.0f, false},
                           Case{"noise, small", &noise, 40, 40000, 0.6f, false},
+                          Case{"closed centre", &closedCentre, 300, 42000, 1.0f, false},
                           Case{"tree", &tree, 705, 20000, 0.9f, true}}) {
         std::copy(c.edges->begin(), c.edges->end(), MP_BrushWorkspace.edges);
         SBrushShape shape;
@@ -444,6 +464,13 @@ TEST_F(BrushStamp, RegionGrowingFollowsItsGenerationsAndListCap)
         EXPECT_GT(nonZeroCells(expected), 1) << c.name;
         MP_GrowBrushRegion(shape);
         EXPECT_EQ(firstDifference(currentStamp(), expected), -1) << c.name;
+        for (int jobs : {1, 3, 8}) {
+            std::fill(MP_BrushWorkspace.region, MP_BrushWorkspace.region + N * N, MP_REGION_OUTSIDE);
+            std::fill(MP_BrushStamp, MP_BrushStamp + N * N, (uint16_t)1);
+            MP_GrowBrushRegionOverEdges(shape, CCopiedEdges(*c.edges), jobs);
+            MP_BrushStampFromRegion(shape);
+            EXPECT_EQ(firstDifference(currentStamp(), expected), -1) << c.name << " on " << jobs << " jobs";
+        }
     }
 }
 
@@ -452,9 +479,10 @@ TEST_F(BrushStamp, RegionGrowingOverEdgesBeingMadeMatchesTheStepsInTurn)
     // In a stamp the growth starts on the rows around the centre while the
     // other jobs still make the edge and region maps outwards; on one thread
     // it makes each chunk of rows itself when a generation first reaches it.
-    // The maps are first spoiled (every cell closed), so a generation that
-    // ran ahead of the rows made would find a cell closed that it should
-    // take. Cases: a band of dark rows with a corridor leaving it up and
+    // The maps are first spoiled (every cell closed, every bit of the
+    // sweeps set), so a generation or sweep that ran ahead of the rows made
+    // would find a cell closed that it should take, or one free that it
+    // should not. Cases: a band of dark rows with a corridor leaving it up and
     // down, entered through one free cell (a bright pixel two columns to
     // either side closes its neighbours) across the border of two chunks of
     // rows (702 | 703 and 710 | 711), from the band's cell next to it and no
@@ -498,6 +526,9 @@ TEST_F(BrushStamp, RegionGrowingOverEdgesBeingMadeMatchesTheStepsInTurn)
         EXPECT_TRUE(testsupport::SameAtThreadCounts([&] {
             std::fill(MP_BrushWorkspace.edges, MP_BrushWorkspace.edges + N * N, (uint16_t)0);
             std::fill(MP_BrushWorkspace.region, MP_BrushWorkspace.region + N * N, MP_REGION_OUTSIDE);
+            // And the sweeps' rows of bits all free and swept.
+            for (uint64_t *bits : {&MP_BrushWorkspace.freeBits[0][0][0], &MP_BrushWorkspace.sweptBits[0][0][0]})
+                std::fill(bits, bits + sizeof MP_BrushWorkspace.freeBits / sizeof(uint64_t), ~uint64_t{0});
             MP_GrowBrushRegionOverEdges(shape, c.edgeRadius);
             const std::vector<uint16_t> madeEdges(MP_BrushWorkspace.edges, MP_BrushWorkspace.edges + N * N);
             EXPECT_EQ(firstDifference(madeEdges, edges), -1) << c.why;
