@@ -18,8 +18,9 @@ constexpr int MP_BRUSH_MAP_FAR_CHUNK_ROWS = 32;
 // Region growing takes at most this many points into one generation.
 constexpr int MP_BRUSH_LIST_SIZE = 11311;
 
-// Region growing by sweeps: half rows of bits, and the cells it grows from
-// behind bends at most.
+// Region growing by sweeps: the words of a half row of bits, and how many
+// cells behind bends it starts from at most (beyond that, the ordered
+// growth runs).
 constexpr int MP_BRUSH_HALF_WORDS = (MP_BRUSH_CENTRE + 1 + 63) / 64;
 constexpr int MP_BRUSH_SEEDS = 65536;
 
