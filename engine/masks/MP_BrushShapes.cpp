@@ -6,12 +6,12 @@
 // the ordered growth runs instead. Either only marks the region map, and the
 // heights are written in row chunks after it. In a stamp the edge and region
 // maps are made in chunks of rows from the centre outwards while the sweeps
-// already run over the rows made. Ray casting sends rays
-// outwards whose energy falls with distance and drains faster across edges;
-// rays run in sectors on the pool and meet near the centre, so every cell
-// keeps the maximum of all rays, by an atomic maximum where rays of several
-// sectors reach it and a plain one where only its own sector's thread does;
-// the stamp is the same at any thread count.
+// already run over the rows made. Ray casting sends rays outwards whose
+// energy falls with distance and drains faster across edges; rays run in
+// sectors on the pool and meet near the centre, so every cell keeps the
+// maximum of all rays, by an atomic maximum where rays of several sectors
+// reach it and a plain one where only its own sector's thread does; the
+// stamp is the same at any thread count.
 #include "engine/masks/MP_BrushWorkspace.h"
 
 #include "engine/runtime/core/MP_DeviceSettings.h"
@@ -55,9 +55,9 @@ int circleHalfWidth(int Q, int dy)
 
 // Region map rows [y_begin, y_end): cells beyond the brush circle are
 // closed, and so are cells whose edge reaches the threshold, so that the
-// growth tests one byte per neighbour and the sweeps one bit. Within a row the circle is one
-// run of cells, so the loop over it tests the edges alone and runs on
-// vectors.
+// growth tests one byte per neighbour and the sweeps one bit. Within a row
+// the circle is one run of cells, so the loop over it tests the edges alone
+// and runs on vectors.
 void regionMapRows(const SBrushShape &shape, int first, int end)
 {
     static_assert(MP_REGION_FREE == 0 && MP_REGION_OUTSIDE == 1, "a cell's state is its test's result");
@@ -321,9 +321,9 @@ template <class RowsReady> void growBySweeps(const SBrushShape &shape, RowsReady
 // The edge and region maps in chunks of rows: chunk 0 holds the rows around
 // the centre, then chunks below and above it take turns, each side's
 // chunks running outwards. The first chunks on either side are small, so
-// that the growth, which needs the rows near the centre first, waits
-// little; farther out it has time, and larger chunks share fewer of the
-// rows the window's blur reads around each chunk.
+// that the sweeps, which need the rows near the centre first, start early;
+// farther out, larger chunks share fewer of the rows the window's blur
+// reads around each chunk.
 constexpr int kMapChunkRows = MP_BRUSH_MAP_CHUNK_ROWS;
 constexpr int kMapFarChunkRows = MP_BRUSH_MAP_FAR_CHUNK_ROWS;
 constexpr int kMapNearChunks = MP_BRUSH_MAP_NEAR_CHUNKS;
