@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -267,35 +268,94 @@ TEST(BandPool, JobsStartedAfterAChildProgramReadTheirStartersData)
 #ifdef MP_THREAD_CHECKER
 namespace
 {
-// Two band jobs that write one plain int with nothing ordering the writes.
-// They meet first on relaxed atomics, which order nothing for the checker,
-// so the two writes happen on two pool threads at once; the meeting gives up
-// after a while on a machine with a single pool thread.
+// The planted races: two band jobs that touch one place with nothing
+// ordering them. They meet first on relaxed atomics, which order nothing for
+// the checker, so the two accesses happen on two pool threads at once; the
+// meeting gives up after a while on a machine with a single pool thread.
+// Each kind of access goes its own way through the checker: a plain write
+// is instrumented in our code, a copy and a free are seen only through the
+// run time's own versions of memcpy and operator delete[].
 std::atomic<int> g_plantedArrivals{0};
-int g_plantedShared = 0;
-void PlantedRaceBand(MP_Job job)
+void MeetTheOtherBand()
 {
     g_plantedArrivals.fetch_add(1, std::memory_order_relaxed);
     for (int spin = 0; spin < 10000000 && g_plantedArrivals.load(std::memory_order_relaxed) < 2; ++spin)
         std::this_thread::yield();
+}
+
+int g_plantedShared = 0;
+void PlantedRaceBand(MP_Job job)
+{
+    MeetTheOtherBand();
     g_plantedShared += job.band + 1;
+}
+
+// One band writes a row while the other copies it out. The size is read at
+// run time, so the copy is a call of memcpy as a row copy of any size is,
+// not a few moves the compiler puts in its place.
+unsigned char g_plantedRow[4096];
+unsigned char g_plantedRowCopy[4096];
+volatile size_t g_plantedRowBytes = sizeof g_plantedRow;
+void PlantedCopyBand(MP_Job job)
+{
+    MeetTheOtherBand();
+    if (job.band == 0)
+    {
+        for (unsigned char &value : g_plantedRow)
+            value = static_cast<unsigned char>(value + 1);
+    }
+    else
+    {
+        std::memcpy(g_plantedRowCopy, g_plantedRow, g_plantedRowBytes);
+    }
+}
+
+// One band reads a block, then the other frees it. The read comes first so
+// that the checker reports the free racing it, not a read of freed memory.
+int *g_plantedBlock = nullptr;
+std::atomic<int> g_plantedSum{0};
+void PlantedFreeBand(MP_Job job)
+{
+    if (job.band == 0)
+    {
+        g_plantedSum.store(g_plantedBlock[7], std::memory_order_relaxed);
+        MeetTheOtherBand();
+    }
+    else
+    {
+        MeetTheOtherBand();
+        delete[] g_plantedBlock;
+    }
+}
+
+// Runs two bands of `band` in a child process and returns through its exit.
+void RunTwoBands(MP_JobWorker band)
+{
+    g_plantedArrivals.store(0);
+    MP_RunBands(band, MP_Job{}, 2, 2);
+    std::fflush(nullptr);
+    _exit(0);
 }
 } // namespace
 
-// The checker follows the band pool's threads and hand-overs: a race between
-// two band jobs is reported with the job's own frame, and no suppression
-// hides it (a pool inside a library the checker does not see, or a
-// suppression matching its frames, would).
-TEST(ThreadCheckerDeathTest, ARaceBetweenTwoBandJobsIsReported)
+// The checker follows the band pool's threads and hand-overs: every kind of
+// race between two band jobs is reported with the job's own frame, and no
+// suppression or option hides it (a pool inside a library the checker does
+// not see, a suppression matching its frames, or an option that counts our
+// code as unseen would).
+TEST(ThreadCheckerDeathTest, EveryKindOfRaceBetweenTwoBandJobsIsReported)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(RunTwoBands(PlantedRaceBand), [](int) { return true; },
+                "ThreadSanitizer: data race.*PlantedRaceBand");
+    EXPECT_EXIT(RunTwoBands(PlantedCopyBand), [](int) { return true; },
+                "ThreadSanitizer: data race.*memcpy.*PlantedCopyBand");
     EXPECT_EXIT(
         {
-            MP_RunBands(PlantedRaceBand, MP_Job{}, 2, 2);
-            std::fflush(nullptr);
-            _exit(0);
+            g_plantedBlock = new int[64]();
+            RunTwoBands(PlantedFreeBand);
         },
-        [](int) { return true; }, "ThreadSanitizer: data race.*PlantedRaceBand");
+        [](int) { return true; }, "ThreadSanitizer: data race.*operator delete.*PlantedFreeBand");
 }
 #endif
 
