@@ -3,10 +3,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +42,26 @@ void PressKey(QDialog &dialog, int key)
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
     if (dialog.isVisible())
         QApplication::sendEvent(target, &release);
+}
+// As exec, the run ends only when the dialog has gone: a dialog may put its
+// leave off (the batch window does until its run has ended), and its owner
+// must not go on while it still works. Events are served meanwhile; a dialog
+// still there after a long while fails the test instead of hanging it.
+void WaitForTheLeave(QDialog &dialog)
+{
+    QElapsedTimer clock;
+    clock.start();
+    constexpr qint64 kLongestLeaveMs = 15 * 60 * 1000;
+    while (dialog.isVisible())
+    {
+        if (clock.elapsed() > kLongestLeaveMs)
+        {
+            ADD_FAILURE() << "\"" << dialog.windowTitle().toStdString() << "\" did not leave after its rejection";
+            return;
+        }
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(5);
+    }
 }
 } // namespace
 
@@ -134,6 +156,7 @@ int CScriptedDialogRunner::Run(QDialog &dialog)
         run.leftOpen = true;
         dialog.reject();
     }
+    WaitForTheLeave(dialog);
     run.result = dialog.result();
     m_Runs.append(run);
     return run.result;

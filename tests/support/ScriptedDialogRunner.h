@@ -2,7 +2,8 @@
 // each modal run with the next scripted answer (press a button by its text,
 // close, Escape, Enter, or anything else done to the dialog). A dialog that
 // is still open after its answer, or that runs without an answer, is
-// rejected and recorded, so no test waits for a person.
+// rejected and recorded, so no test waits for a person. As exec, a run
+// returns only once the dialog has gone.
 #pragma once
 
 #include "gui/toolkit/DialogRunner.h"
