@@ -1,6 +1,7 @@
 #include "tests/journeys/JourneyFixture.h"
 
 #include "mainwindow/HDRMainWindow.h"
+#include "engine/runtime/core/MP_ThreadChecker.h"
 #include "gui/toolkit/ExposureLabel.h"
 #include "model/imagefiles/ConvertToRGB48.h"
 #include "presets/HDRPresetGroupBox.h"
@@ -33,6 +34,11 @@ HDRMainWindow &MainWindow() { return *static_cast<HDRMainWindow *>(g_journeyMain
 
 bool WaitUntil(const std::function<bool()> &done, int timeoutMs)
 {
+#ifdef MP_THREAD_CHECKER
+    // The thread checker runs the program several times slower; the waits
+    // get three times their time, as the test programs' limits do.
+    timeoutMs *= 3;
+#endif
     QElapsedTimer clock;
     clock.start();
     while (!done())

@@ -23,8 +23,8 @@ namespace journeys
 void SetMainWindow(QWidget *mainWindow);
 HDRMainWindow &MainWindow();
 
-// Turns the event loop until `done` is true or `timeoutMs` has passed;
-// returns `done()`'s last answer.
+// Turns the event loop until `done` is true or `timeoutMs` has passed (three
+// times that under the thread checker); returns `done()`'s last answer.
 bool WaitUntil(const std::function<bool()> &done, int timeoutMs = 60000);
 
 // An RGB picture with 16 bits per channel, rows from the top.
