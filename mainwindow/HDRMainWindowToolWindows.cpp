@@ -191,7 +191,11 @@ void HDRMainWindow::RunBatchProcessing(bool hdr32)
         RunBatchWindow(hdr32 ? "batchProcessingHDR32" : "batchProcessing", false, hdr32);
         if (!m_pBatchWindow)
             return;
-        MP_UI_FreeScratchBuffer();
+        // The batch window puts its leave off while its run develops a photo
+        // on the band pool, whose jobs read the engine's scratch block: a
+        // window still there may still run, and its block stays.
+        if (!m_pBatchWindow->isVisible())
+            MP_UI_FreeScratchBuffer();
         // 8. A series the user opened from the batch window's list.
         VecSExp exposures;
         QStringList files;

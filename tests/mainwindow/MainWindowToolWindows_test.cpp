@@ -13,7 +13,9 @@
 #include "engine/pipeline/postprocessing/PostProcessingImage.h"
 #include "engine/runtime/core/MP_GuiSettings.h"
 #include "engine/runtime/core/MP_RunState.h"
+#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "gui/toolkit/ComboBox.h"
+#include "gui/toolkit/DialogRunner.h"
 #include "gui/toolkit/Options.h"
 #include "gui/toolkit/RAWDevelopmentWindow.h"
 #include "mainwindow/OptionsWindowSeam.h"
@@ -489,6 +491,40 @@ TEST_F(MainWindowToolWindows, TheBatchWindowFollowsTheProjectQuestionAndHandsOve
         EXPECT_EQ(SFakeBatch::s_Modes.size(), modes);
         w.m_strPluginType.clear();
     }
+}
+
+namespace
+{
+// Returns while the dialog is still there, as a batch window whose leave is
+// put off by its run stays; once `leaves` is set, the dialog goes first.
+struct SReturnsEarly : IDialogRunner
+{
+    bool leaves = false;
+    int Run(QDialog &dialog) override
+    {
+        dialog.show();
+        if (leaves)
+            dialog.reject();
+        return dialog.result();
+    }
+};
+} // namespace
+
+// A batch window still there when its run returns may still be developing a
+// photo whose band jobs read the engine's scratch block: the block stays, and
+// goes once the window has gone.
+TEST_F(MainWindowToolWindows, TheScratchBlockStaysWhileTheBatchWindowIsStillThere)
+{
+    HDRMainWindow::s_bFirstBatchCall = false;
+    ASSERT_NE(MP_GetScratchBuffer(4096), nullptr);
+    SReturnsEarly runner;
+    IDialogRunner::Install(&runner);
+    m_pWindow->batchProcessing();
+    EXPECT_GE(MP_UI_GetScratchBufferSize(), 4096u);
+    runner.leaves = true;
+    m_pWindow->batchProcessing();
+    EXPECT_EQ(MP_UI_GetScratchBufferSize(), 0u);
+    IDialogRunner::Install(nullptr);
 }
 
 TEST_F(MainWindowToolWindows, AHistoryEntryOpensItsImagesAsANewSeriesWithRecordingOff)
