@@ -187,7 +187,12 @@ TEST_F(MainWindowSharedServices, WorkersAtOnceEachGetTheirOwnPicture)
 TEST_F(MainWindowSharedServices, DestroyingTheWindowFreesAWaitingWorker)
 {
     const QImage image = Filled(2, qRgb(1, 2, 3));
-    QSignalSpy spy(m_pWindow.get(), &HDRMainWindow::CreatePixmapThreadSafeSignal);
+    // Counted on the worker as it signals (a QSignalSpy appends there and
+    // would be read here while it does).
+    std::atomic<int> requests{0};
+    QObject::connect(
+        m_pWindow.get(), &HDRMainWindow::CreatePixmapThreadSafeSignal, m_pWindow.get(), [&requests] { ++requests; },
+        Qt::DirectConnection);
     std::atomic<bool> done{false};
     QPixmap result = QPixmap(1, 1);
     HDRMainWindow *window = m_pWindow.get();
@@ -199,9 +204,9 @@ TEST_F(MainWindowSharedServices, DestroyingTheWindowFreesAWaitingWorker)
     // The GUI thread serves nothing: the request stays pending.
     QElapsedTimer clock;
     clock.start();
-    while (spy.count() == 0 && clock.elapsed() < 5000)
+    while (requests.load() == 0 && clock.elapsed() < 5000)
         QThread::msleep(1);
-    ASSERT_EQ(spy.count(), 1);
+    ASSERT_EQ(requests.load(), 1);
     QThread::msleep(20);
     EXPECT_FALSE(done.load());
     m_pWindow.reset();
