@@ -258,6 +258,19 @@ function(vornel_test_precompiled_headers)
   endforeach()
 endfunction()
 
+# The thread checker's options of the programs that run Qt's GUI, added to
+# those test.sh sets: tests/CMakeLists.txt says why.
+set(VORNEL_TSAN_GUI_OPTIONS "ignore_noninstrumented_modules=1 suppressions=${PROJECT_SOURCE_DIR}/scripts/tsan.supp")
+
+# The thread checker's options a test adds to those test.sh sets
+# (VORNEL_TSAN_TEST_OPTIONS of the folder that adds it: see tests/).
+function(vornel_add_tsan_test_options test)
+  if(VORNEL_TSAN_TEST_OPTIONS)
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+      "TSAN_OPTIONS=string_append: ${VORNEL_TSAN_TEST_OPTIONS}")
+  endif()
+endfunction()
+
 # Registers a test program with ctest: one run of the whole program (or one
 # per SPLIT filter and one for the rest), not one process per test, so that
 # what a program sets up once (engine start, tables, device programs) is done
@@ -297,6 +310,7 @@ function(vornel_add_test_runs name)
     if(ARG_COST)
       set_tests_properties(${_test} PROPERTIES COST ${ARG_COST})
     endif()
+    vornel_add_tsan_test_options(${_test})
   endwhile()
 endfunction()
 
@@ -319,8 +333,14 @@ function(vornel_generated_files name)
   if(NOT ARG_WORKING_DIRECTORY)
     set(ARG_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
+  # Under the thread checker a generator, which may run the whole program's
+  # code, runs with the options of the GUI test programs.
+  set(_env "")
+  if(VORNEL_TSAN)
+    set(_env ${CMAKE_COMMAND} -E env "TSAN_OPTIONS=die_after_fork=0 ${VORNEL_TSAN_GUI_OPTIONS}")
+  endif()
   add_custom_command(OUTPUT ${ARG_MANIFEST} ${ARG_OUTPUTS}
-    COMMAND $<TARGET_FILE:${ARG_GENERATOR}> ${ARG_ARGS}
+    COMMAND ${_env} $<TARGET_FILE:${ARG_GENERATOR}> ${ARG_ARGS}
     DEPENDS ${_stamp}
     WORKING_DIRECTORY ${ARG_WORKING_DIRECTORY}
     COMMENT "${ARG_COMMENT}")

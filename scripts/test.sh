@@ -14,16 +14,13 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 # System libraries that keep their state for the process (see the file).
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$VORNEL_ROOT/scripts/lsan.supp}"
 # Tests that drive impossible allocation sizes expect a null result, not a stop.
-# What the checker may leave out of libraries it does not see: see tsan.supp.
 # Tests start helper programs (fork, then exec at once) while the band pool's
 # threads exist; the child starts no thread of its own before the exec.
-# ignore_noninstrumented_modules: copies, allocations and frees that Qt's and
-# glib's own code makes (their event queues, QFileDialog's and QThread's
-# helpers) hand over through futexes the checker cannot see, so it would
-# report them all; the option leaves out only what such a library does
-# itself. Every access our code makes is still checked, and the ordering of
-# their pthread calls is still seen.
-export TSAN_OPTIONS="${TSAN_OPTIONS:-allocator_may_return_null=1 die_after_fork=0 ignore_noninstrumented_modules=1 suppressions=$VORNEL_ROOT/scripts/tsan.supp}"
+# No module is left out here: ignore_noninstrumented_modules counts ours as
+# unseen too and hides every copy and free our code makes. The engine's
+# programs and the fuzz replays run so; the programs that run Qt's GUI add
+# their own options (tests/CMakeLists.txt says which and why).
+export TSAN_OPTIONS="${TSAN_OPTIONS:-allocator_may_return_null=1 die_after_fork=0}"
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 # PoCL caches compiled programs; tests run with a temporary HOME, so point
 # its cache at the build folder to keep it across test processes.
