@@ -364,10 +364,14 @@ TEST_F(RawModuleDialogTest, RejectedChangesGiveWayToTheCameraProfile)
     EXPECT_FALSE(ShowWith(changeAndClose));
     EXPECT_TRUE(m_Services.m_HandedOver.empty());
     float seen = -1.0f;
-    ShowWith([&](QDialog &) {
+    // A close while the preview still develops is refused (the worker
+    // writes into the dialog's buffers), so each look closes once it settled.
+    const auto lookAndClose = [&](QDialog &) {
+        ASSERT_TRUE(Settled());
         seen = Dialog().m_CurrentData.GetFloat(SRawModuleData::eDENOISE_NOISE);
         Dialog().OnClose();
-    });
+    };
+    ShowWith(lookAndClose);
     EXPECT_FLOAT_EQ(seen, Dialog().m_DefaultData.GetFloat(SRawModuleData::eDENOISE_NOISE))
         << "the camera profile holds the defaults";
 
@@ -379,10 +383,7 @@ TEST_F(RawModuleDialogTest, RejectedChangesGiveWayToTheCameraProfile)
     m_Runner.Then(CScriptedDialogRunner::Close()); // the profile write's notice
     EXPECT_FALSE(ShowWith(changeAndClose));
     m_Runner.Then(CScriptedDialogRunner::Close());
-    ShowWith([&](QDialog &) {
-        seen = Dialog().m_CurrentData.GetFloat(SRawModuleData::eDENOISE_NOISE);
-        Dialog().OnClose();
-    });
+    ShowWith(lookAndClose);
     EXPECT_EQ(Dialog().ProfileControls()->m_iAutoProfileIndex, -1);
     EXPECT_FLOAT_EQ(seen, 0.5f);
 }
