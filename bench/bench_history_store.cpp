@@ -1,9 +1,11 @@
-// The history's two costs. Adding an entry reads every entry file up to the
-// index several times (the repeat check and the clean-up), so its cost grows
-// with the index, which keeps counting removed entries, not with the
-// entries left: the run adds project entries to a history of 350 valid
+// The history's two costs. Adding an entry reads every entry file the
+// folder holds several times (the repeat check and the clean-up); the
+// numbers in between, which the index keeps counting after their entries
+// were removed, cost nothing, since the folder is listed rather than every
+// number tried: the run adds project entries to a history of 350 valid
 // entries (100 projects, 250 images: each addition then removes the oldest
-// project) under an index of 1,000 and of 10,000, against reading one entry.
+// project) under an index of 1,000, 10,000 and 1,000,000, against reading
+// one entry.
 // And one frame of the browser at 1728 x 864 with eleven cached thumbnails
 // and a hovered entry, against a frame of the background, text and
 // timeline only (no entries).
@@ -92,7 +94,7 @@ void BM_AddHistoryEntry(benchmark::State &state)
     std::cout.rdbuf(out);
     state.counters["index"] = double(HDRMainWindow::ReadHistoryIndex());
 }
-BENCHMARK(BM_AddHistoryEntry)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddHistoryEntry)->Arg(1000)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // The baseline: what one entry of the browser's list costs to read.
 void BM_ReadOneEntry(benchmark::State &state)

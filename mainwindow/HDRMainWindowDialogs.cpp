@@ -6,11 +6,15 @@
 #include "app/desktop/DesktopFunctions.h"
 #include "gui/toolkit/FileDialogs.h"
 #include "mainwindow/DialogSettings.h"
+#include "mainwindow/HistoryFiles.h"
 #include "mainwindow/OptionsWindowSeam.h"
 #include "platform/SettingsFolder.h"
 
 #include <QFile>
 #include <QSettings>
+
+#include <climits>
+#include <memory>
 
 namespace
 {
@@ -97,9 +101,11 @@ QString HDRMainWindow::HistoryFolder() { return platform::SettingsFolder() + QSt
 
 bool HDRMainWindow::IsHistoryEntryFileValid(const QString &path)
 {
-    if (!QFile::exists(path))
+    // Missing, or no regular file: QSettings would wait forever on a FIFO.
+    const std::unique_ptr<QSettings> file = OpenHistoryFile(path);
+    if (!file)
         return false;
-    QSettings entry(path, QSettings::IniFormat);
+    const QSettings &entry = *file;
     if (!entry.contains(QStringLiteral("IsProject")) || !entry.contains(QStringLiteral("ProductFamily")) ||
         entry.value(QStringLiteral("ProductFamily")).toInt() != 1)
         return false;
@@ -122,5 +128,6 @@ bool HDRMainWindow::IsHistoryEntryFileValid(const QString &path)
 
 bool HDRMainWindow::IsHistoryEntryValid(unsigned n)
 {
-    return IsHistoryEntryFileValid(HistoryFolder() + QStringLiteral("hist_%1.ini").arg(n, 9, 10, QLatin1Char('0')));
+    // Numbers beyond the 32-bit range have no entry file.
+    return n <= unsigned(INT_MAX) && IsHistoryEntryFileValid(HistoryFolder() + HistoryEntryFileName(int(n)));
 }

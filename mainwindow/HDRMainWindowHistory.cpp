@@ -10,6 +10,7 @@
 #include "gui/toolkit/DialogRunner.h"
 #include "gui/toolkit/ProgressService.h"
 #include "gui/toolkit/ProgressThread.h"
+#include "mainwindow/HistoryFiles.h"
 #include "mainwindow/PresetTilePause.h"
 #include "mainwindow/ToolWindowSeams.h"
 #include "model/Exposure.h"
@@ -21,18 +22,17 @@
 #include <QDockWidget>
 #include <QSettings>
 
+#include <algorithm>
+#include <climits>
 #include <iostream>
 
 namespace
 {
 constexpr int kHistoryProgressStep = 27;
-// Progress is reported once per this many entry numbers.
+// Progress is reported once per this many entries.
 constexpr int kHistoryProgressStride = 64;
 
-QString EntryFilePath(int n)
-{
-    return HDRMainWindow::HistoryFolder() + QStringLiteral("hist_%1.ini").arg(n, 9, 10, QLatin1Char('0'));
-}
+QString EntryFilePath(int n) { return HDRMainWindow::HistoryFolder() + HistoryEntryFileName(n); }
 
 // Recording stays off while an entry is reopened, whichever way the opening
 // ends, so reopening adds no entry of its own.
@@ -65,14 +65,18 @@ QStringList EntryImagePaths(const QSettings &entry)
 
 int HDRMainWindow::ReadHistoryIndex()
 {
-    const QSettings index(HistoryFolder() + QStringLiteral("index.ini"), QSettings::IniFormat);
-    return index.value(QStringLiteral("Index"), 0).toInt();
+    const std::unique_ptr<QSettings> index = OpenHistoryFile(HistoryFolder() + QStringLiteral("index.ini"));
+    if (!index)
+        return 0;
+    // Read in 64 bits: a number beyond the 32-bit range is the largest one,
+    // which issues no more, not a number that wrapped round or read as 0.
+    return int(std::clamp<qint64>(index->value(QStringLiteral("Index"), 0).toLongLong(), 0, INT_MAX));
 }
 
 bool HDRMainWindow::IsHistoryEntryProject(int n)
 {
-    const QSettings entry(EntryFilePath(n), QSettings::IniFormat);
-    return entry.value(QStringLiteral("IsProject"), false).toBool();
+    const std::unique_ptr<QSettings> entry = OpenHistoryFile(EntryFilePath(n));
+    return entry && entry->value(QStringLiteral("IsProject"), false).toBool();
 }
 
 void HDRMainWindow::historyShow()
@@ -103,8 +107,11 @@ void HDRMainWindow::historyShow()
 
 bool HDRMainWindow::OpenHistoryEntry(const QString &path)
 {
-    // 1.
-    const QSettings entry(path, QSettings::IniFormat);
+    // 1. Anything but a regular file names nothing.
+    const std::unique_ptr<QSettings> file = OpenHistoryFile(path);
+    if (!file)
+        return false;
+    const QSettings &entry = *file;
     const CHistoryRecordingOff recording;
     // 2. An empty path would make openProject ask for a file.
     if (entry.value(QStringLiteral("IsProject"), false).toBool())
@@ -164,24 +171,26 @@ void HDRMainWindow::CreateHistoryLists(QStringList *projects, QStringList *image
 {
     // 1.
     const double start = MP_TimerTicks();
-    const int count = ReadHistoryIndex();
     const QString folder = HistoryFolder();
-    // 2.
+    // 2. The entries the folder holds up to the index, oldest first: the
+    // numbers in between were removed long ago and cost nothing.
+    const std::vector<int> numbers = ListHistoryEntryNumbers(folder, ReadHistoryIndex());
     const auto sortEntries = [&](bool report) {
-        for (int i = 1; i <= count; ++i)
+        const size_t count = numbers.size();
+        for (size_t k = 0; k < count; ++k)
         {
-            const QString path = folder + QStringLiteral("hist_%1.ini").arg(i, 9, 10, QLatin1Char('0'));
+            const QString path = folder + HistoryEntryFileName(numbers[k]);
             if (IsHistoryEntryFileValid(path))
             {
-                const bool isProject = IsHistoryEntryProject(i);
+                const bool isProject = IsHistoryEntryProject(numbers[k]);
                 if (wantProjects && isProject && projects)
                     projects->append(path);
                 if (wantImages && !isProject && images)
                     images->append(path);
             }
             // 3.
-            if (report && (i % kHistoryProgressStride == 0 || i == count))
-                ProgressUpdate(kHistoryProgressStep, float(i) / float(count));
+            if (report && ((k + 1) % kHistoryProgressStride == 0 || k + 1 == count))
+                ProgressUpdate(kHistoryProgressStep, float(k + 1) / float(count));
         }
     };
     if (withProgress)

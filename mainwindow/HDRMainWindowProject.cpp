@@ -282,7 +282,21 @@ bool HDRMainWindow::ReadProject()
     // 2. What a killed save left is cleared or brought back first; a file
     // and a data folder of different saves are never read together.
     const EProjectPair pair = PrepareProjectPair(m_strProjectPath);
-    if (pair != EProjectPair::eReady)
+    if (pair == EProjectPair::eCompletedSave || pair == EProjectPair::eRestoredPrevious)
+    {
+        // The user must know which state they are looking at: the save they
+        // last asked for may not be the one that opens.
+        HDRMessageBox box(this, QMessageBox::Information, tr("Projekt laden"),
+                          pair == EProjectPair::eCompletedSave
+                              ? tr("Das letzte Speichern dieses Projekts wurde unterbrochen und ist jetzt "
+                                   "abgeschlossen. Geöffnet wird der zuletzt gespeicherte Stand.")
+                              : tr("Das letzte Speichern dieses Projekts wurde unterbrochen. Geöffnet wird der "
+                                   "Stand vor diesem Speichern."),
+                          QString(), tr("Ok"));
+        box.setStyleSheet(ButtonSheet());
+        RunDialog(box);
+    }
+    else if (pair != EProjectPair::eReady)
     {
         QMessageBox box(QMessageBox::Warning, tr("Warnung"),
                         pair == EProjectPair::eMismatch ? tr("Projektdatei und Datenordner gehören nicht zusammen.")

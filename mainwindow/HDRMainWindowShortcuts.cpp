@@ -6,7 +6,6 @@
 #include "app/shortcuts/ShortcutMap.h"
 
 #include <QAction>
-#include <QDir>
 #include <QDockWidget>
 #include <QMetaMethod>
 #include <QShortcut>
@@ -76,7 +75,7 @@ const SViewShortcut kViewShortcuts[] = {
 
 void HDRMainWindow::LoadShortcuts()
 {
-    m_pShortcutMap = new ShortcutMap(QDir::currentPath() + "/settings/" + "shortcuts.ini");
+    m_pShortcutMap = new ShortcutMap(ShortcutFilePath());
 
     m_pShortcutMap->SetGroup(QStringLiteral("Menu"));
     for (const SMenuShortcut &row : kMenuShortcuts)

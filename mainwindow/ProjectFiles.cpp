@@ -133,6 +133,84 @@ QStringList PreviousFolders(const QString &dataFolder)
     return folders;
 }
 
+// A real folder: a link to one is not (QFileInfo looks at the link itself
+// for isSymLink, so this is the lstat of the path).
+bool IsRealFolder(const QString &path)
+{
+    const QFileInfo entry(path);
+    return entry.isDir() && !entry.isSymLink();
+}
+
+// The "Generation" of a project file: empty for anything but a regular file
+// (QSettings would wait forever on a FIFO) and for a file without the key.
+QString ReadFileGeneration(const QString &path)
+{
+    if (!platform::IsRegularFile(path))
+        return QString();
+    return QSettings(path, QSettings::IniFormat).value(QLatin1String(kProjectGenerationKey)).toString().trimmed();
+}
+
+// The file a save staged beside `projectPath` whose key is `key`: the one a
+// save killed during its commit left, written and synced before its first
+// rename. Only regular files count, never a link put there.
+QString StagedFileWithKey(const QString &projectPath, const QString &key)
+{
+    if (key.isEmpty())
+        return QString();
+    const QFileInfo project(projectPath);
+    // The template's name without its six placeholder letters.
+    const QString prefix = QFileInfo(platform::SavingTemplate(projectPath)).fileName().chopped(6);
+    const QStringList names = project.absoluteDir().entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString &name : names)
+    {
+        const QString path = project.absoluteDir().filePath(name);
+        if (name.startsWith(prefix) && ReadFileGeneration(path) == key)
+            return path;
+    }
+    return QString();
+}
+
+// Step 3 of PrepareProjectPair: a commit killed between its renames is
+// finished or undone, before any clean-up could remove what that needs.
+// `fileKey` is the project file's key; answers eReady when there was
+// nothing to mend (or nothing that could be).
+EProjectPair MendKilledCommit(const QString &projectPath, const QString &dataFolder, const QString &fileKey)
+{
+    // Killed after the data folder stepped aside: it comes back when its
+    // key is the file's.
+    if (!EntryExists(dataFolder))
+    {
+        for (const QString &previous : PreviousFolders(dataFolder))
+            if (ReadFolderGeneration(previous) == fileKey && Move(previous, dataFolder))
+                return EProjectPair::eRestoredPrevious;
+        return EProjectPair::eReady;
+    }
+    const QString folderKey = ReadFolderGeneration(dataFolder);
+    if (!IsRealFolder(dataFolder) || folderKey == fileKey)
+        return EProjectPair::eReady;
+    // Killed after the new data folder took its place: the staged file of
+    // the same save finishes the commit ...
+    const QString staged = StagedFileWithKey(projectPath, folderKey);
+    if (!staged.isEmpty() && Move(staged, projectPath))
+        return EProjectPair::eCompletedSave;
+    // ... or, when it is gone, the data folder of the file's own save comes
+    // back, and the newer one steps aside under a previous name of its own
+    // (removed with the other previous folders once the pair agrees).
+    for (const QString &previous : PreviousFolders(dataFolder))
+    {
+        if (ReadFolderGeneration(previous) != fileKey)
+            continue;
+        const QString aside = FreeSiblingName(dataFolder, kPreviousTag);
+        if (!Move(dataFolder, aside))
+            break;
+        if (Move(previous, dataFolder))
+            return EProjectPair::eRestoredPrevious;
+        Move(aside, dataFolder);
+        break;
+    }
+    return EProjectPair::eReady;
+}
+
 constexpr QFileDevice::Permissions kFolderRights = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                    QFileDevice::ExeOwner | QFileDevice::ReadGroup |
                                                    QFileDevice::ExeGroup | QFileDevice::ReadOther |
@@ -217,36 +295,39 @@ EProjectVersion CheckProjectVersion(const SProjectRootValues &values)
 EProjectPair PrepareProjectPair(const QString &projectPath)
 {
     const QString dataFolder = ProjectDataFolder(projectPath);
-    // 1. Staging copies are never part of a project: the commit renames
+    // 1. A data folder that is a link is no folder of this project: a save
+    // would carry the sub-folders of whatever it points to into the new
+    // data folder. Nothing beside it is touched.
+    if (QFileInfo(dataFolder).isSymLink())
+        return EProjectPair::eIncomplete;
+    // 2. QSettings would wait forever on a FIFO.
+    if (!platform::IsRegularFile(projectPath))
+    {
+        platform::RemoveStaleSavingCopies(projectPath);
+        platform::RemoveStaleSavingCopies(dataFolder);
+        return EProjectPair::eIncomplete;
+    }
+    QString fileKey = ReadFileGeneration(projectPath);
+    // 3. A commit a kill interrupted is finished or undone first: the
+    // clean-up below would remove the staged file it may need.
+    const EProjectPair mended = MendKilledCommit(projectPath, dataFolder, fileKey);
+    if (mended == EProjectPair::eCompletedSave)
+        fileKey = ReadFolderGeneration(dataFolder);
+    // 4. Staging copies are never part of a project: the commit renames
     // them into place, so one still there belongs to a killed save.
     platform::RemoveStaleSavingCopies(projectPath);
     platform::RemoveStaleSavingCopies(dataFolder);
-    // 2. QSettings would wait forever on a FIFO.
-    if (!platform::IsRegularFile(projectPath))
+    if (!IsRealFolder(dataFolder))
         return EProjectPair::eIncomplete;
-    const QString fileKey = QSettings(projectPath, QSettings::IniFormat)
-                                .value(QLatin1String(kProjectGenerationKey))
-                                .toString()
-                                .trimmed();
-    // 3. A save killed after moving the data folder aside left it under a
-    // previous name; it belongs to the file when the keys agree.
-    if (!EntryExists(dataFolder))
-    {
-        for (const QString &previous : PreviousFolders(dataFolder))
-            if (ReadFolderGeneration(previous) == fileKey && Move(previous, dataFolder))
-                break;
-    }
-    if (!QFileInfo(dataFolder).isDir())
-        return EProjectPair::eIncomplete;
-    // 4. A missing key on one side and a key on the other is a mismatch as
+    // 5. A missing key on one side and a key on the other is a mismatch as
     // well: a file of an earlier save beside a folder of a later one.
     if (ReadFolderGeneration(dataFolder) != fileKey)
         return EProjectPair::eMismatch;
-    // 5. File and folder agree, so the previous folders are older saves a
-    // kill kept from being removed.
+    // 6. File and folder agree, so the previous folders are older saves a
+    // kill kept from being removed (or the newer folder step 3 set aside).
     for (const QString &previous : PreviousFolders(dataFolder))
         RemoveFolderTree(previous);
-    return EProjectPair::eReady;
+    return mended;
 }
 
 // --- Staged write -----------------------------------------------------------
@@ -300,8 +381,10 @@ bool CProjectWriteStaging::PrepareDataFolder(const std::function<bool(const QStr
     m_strStagingFolder = staging.path();
     // Temporary folders are private; the data folder it becomes is not.
     QFile::setPermissions(m_strStagingFolder, kFolderRights);
+    // A data folder that is a link is replaced, never read: its target's
+    // sub-folders are no part of this project.
     const QDir previous(m_strDataFolder);
-    if (!previous.exists())
+    if (!IsRealFolder(m_strDataFolder))
         return true;
     bool copied = true;
     const QStringList names = previous.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks);

@@ -90,17 +90,27 @@ inline constexpr const char *kDataGenerationFile = "generation.key";
 enum class EProjectPair
 {
     eReady,
-    // The file, or its data folder, is missing or no regular file / folder.
+    // A save was killed during its commit, after its data folder had taken
+    // its place and before its file had: the file it had staged (complete
+    // by then, and carrying the data folder's key) was put in place. What
+    // opens is what that save wrote.
+    eCompletedSave,
+    // A save was killed during its commit and could not be completed: the
+    // data folder of the file's own save was brought back. What opens is
+    // the project as it was before that save.
+    eRestoredPrevious,
+    // The file, or its data folder, is missing or no regular file / real
+    // folder (a data folder that is a link is refused: a save would copy
+    // the folder it points to into the project).
     eIncomplete,
     // File and data folder carry different generation keys.
     eMismatch
 };
-// Run before a project is read. Removes the staging copies killed saves
-// left beside the file and the data folder; when the data folder is
-// missing, brings back the "<data folder>.previousN" of the file's own
-// generation that a save killed during its commit left; then tells whether
-// file and data folder belong together. On eReady, previous folders of
-// older saves are removed too.
+// Run before a project is read. First mends what a save killed during its
+// commit left (see eCompletedSave and eRestoredPrevious), then removes the
+// staging copies killed saves left beside the file and the data folder,
+// then tells whether file and data folder belong together. On a pair that
+// belongs together, previous folders of older saves are removed too.
 EProjectPair PrepareProjectPair(const QString &projectPath);
 
 // The undo points a data folder (or the settings folder) carries: the

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTextStream>
 #include <QUrl>
@@ -232,7 +233,9 @@ QString ShortcutKeyText(const QKeySequence &sequence)
     // Applied in this order, each to every occurrence and ignoring case:
     // the key names are first given unique markers ("PgUp" must not become
     // "Pg" with a translated "Up"), then each marker and the remaining names
-    // become their translations.
+    // become their translations. A name is replaced only where it stands as
+    // a word of its own: "Backspace" is one key, not "Back" and a
+    // translated "Space".
     const struct
     {
         const char *from;
@@ -266,8 +269,29 @@ QString ShortcutKeyText(const QKeySequence &sequence)
     };
     QString text = sequence.toString(QKeySequence::PortableText);
     for (const auto &step : steps)
-        text.replace(QLatin1String(step.from), step.translated ? ShortcutText(step.to) : QLatin1String(step.to),
-                     Qt::CaseInsensitive);
+    {
+        // A letter, digit or '_' before the name, or after a name that ends
+        // in a letter, makes it part of a longer word.
+        const QString from = QLatin1String(step.from);
+        const QString pattern = QStringLiteral("(?<![A-Za-z0-9_])") + QRegularExpression::escape(from) +
+                                (from.back().isLetter() ? QStringLiteral("(?![A-Za-z0-9_])") : QString());
+        const QString to = step.translated ? ShortcutText(step.to) : QString::fromLatin1(step.to);
+        // Taken as it stands: QString::replace with a pattern would read a
+        // "\1" in a translation as a capture.
+        QString replaced;
+        qsizetype done = 0;
+        QRegularExpressionMatchIterator it =
+            QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption).globalMatch(text);
+        while (it.hasNext())
+        {
+            const QRegularExpressionMatch match = it.next();
+            replaced += QStringView(text).mid(done, match.capturedStart() - done);
+            replaced += to;
+            done = match.capturedEnd();
+        }
+        replaced += QStringView(text).mid(done);
+        text = replaced;
+    }
     return text;
 }
 
@@ -342,7 +366,9 @@ void HDRShortcutWindow::AppendShortcutEntry(const QString &group, const QString 
         return;
     QStringList keys;
     for (int i = 0; i < count; ++i)
-        keys << ShortcutKeyText(map->KeySequence(group, action, i));
+        // Key texts come from the shortcut file: "<" or "&" is a key, not
+        // markup.
+        keys << ShortcutKeyText(map->KeySequence(group, action, i)).toHtmlEscaped();
     m_strShortcutHtml += QStringLiteral("<center><p><font size=5>") + label +
                          QStringLiteral("</font><br><font size=4><b>") + keys.join(QStringLiteral(", ")) +
                          QStringLiteral("</b></font></p></center>");

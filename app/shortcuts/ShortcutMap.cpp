@@ -1,6 +1,8 @@
 #include "app/shortcuts/ShortcutMap.h"
 
-#include <QDir>
+#include "platform/RegularFile.h"
+
+#include <QCoreApplication>
 #include <QMetaEnum>
 #include <QSettings>
 #include <QShortcut>
@@ -55,16 +57,29 @@ int ModifierBits(int modifier)
         return 0;
     }
 }
+
+QString &ShortcutProgramFolder()
+{
+    static QString folder;
+    return folder;
+}
 } // namespace
 
 QString ShortcutFilePath()
 {
-    return QDir::currentPath() + QLatin1String("/settings/") + QLatin1String("shortcuts.ini");
+    const QString folder =
+        ShortcutProgramFolder().isEmpty() ? QCoreApplication::applicationDirPath() : ShortcutProgramFolder();
+    return folder + QLatin1String("/settings/") + QLatin1String("shortcuts.ini");
 }
 
+void SetShortcutProgramFolder(const QString &folder) { ShortcutProgramFolder() = folder; }
+
 ShortcutMap::ShortcutMap(const QString &filePath)
-    : m_pSettings(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
 {
+    // QSettings would wait forever on a FIFO: anything but a regular file
+    // gives no keys, as a missing file does.
+    if (platform::IsRegularFile(filePath))
+        m_pSettings = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
 }
 
 ShortcutMap::~ShortcutMap()

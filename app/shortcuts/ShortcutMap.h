@@ -30,8 +30,13 @@ struct ShortcutGroup
     std::vector<std::unique_ptr<ShortcutAction>> actions;
 };
 
-// "settings/shortcuts.ini" in the working directory (the program folder).
+// "settings/shortcuts.ini" in the program's folder. Program data lies
+// beside the program: the working folder is wherever the program was
+// started from, and a file there is nobody's program data.
 QString ShortcutFilePath();
+// The folder ShortcutFilePath looks in; empty brings back the program's
+// own folder. Tests give a folder of their own.
+void SetShortcutProgramFolder(const QString &folder);
 
 class ShortcutMap
 {

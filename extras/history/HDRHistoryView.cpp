@@ -13,8 +13,10 @@
 #include "gui/toolkit/Options.h"
 #include "gui/toolkit/TickSource.h"
 #include "mainwindow/HDRMainWindow.h"
+#include "platform/RegularFile.h"
 
 #include <QDate>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QMouseEvent>
@@ -488,10 +490,16 @@ int HDRHistoryView::GetThumbnailSlot(const QString &path)
         m_iNextThumbnailSlot = (m_iNextThumbnailSlot + 1) % kThumbnailSlots;
     }
     // 3. An unreadable file leaves an empty picture: the entry is drawn
-    // without one until the slot is reused.
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    m_aThumbnails[size_t(slot)] = reader.read();
+    // without one until the slot is reused. So does anything but a regular
+    // file, which the reader would wait on (a FIFO) or read without end.
+    QFile file;
+    m_aThumbnails[size_t(slot)] = QImage();
+    if (platform::OpenRegularFile(file, path))
+    {
+        QImageReader reader(&file);
+        reader.setDecideFormatFromContent(true);
+        m_aThumbnails[size_t(slot)] = reader.read();
+    }
     m_aThumbnailNames[size_t(slot)] = path;
     return slot;
 }

@@ -5,6 +5,8 @@
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/image/MP_Resize.h"
 #include "mainwindow/HDRMainWindow.h"
+#include "mainwindow/HistoryFiles.h"
+#include "platform/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,6 +20,7 @@
 #include <cmath>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <string>
 
 namespace HistoryStore
@@ -38,6 +41,14 @@ HistoryClock g_pClock = nullptr;
 
 QDateTime Now() { return g_pClock ? g_pClock() : QDateTime::currentDateTime(); }
 
+// The value of `key` in the INI file at `path`; `missing` for a missing key
+// and for anything but a regular file.
+QVariant ReadValue(const QString &path, const QString &key, const QVariant &missing)
+{
+    const std::unique_ptr<QSettings> file = OpenHistoryFile(path);
+    return file ? file->value(key, missing) : missing;
+}
+
 QString Numbered(const char *pattern, int n)
 {
     return QString::fromLatin1(pattern).arg(n, 9, 10, QLatin1Char('0'));
@@ -51,8 +62,16 @@ QString ImagePathKey(int n) { return QStringLiteral("ImagePath_%1").arg(n, 5, 10
 // the same path sees the new values at once. A file swapped in behind
 // QSettings' back could be read stale: its cache compares only size and
 // modification time, to the millisecond.
+//
+// QSettings reads the file before it writes: anything but a regular file
+// in its place (a FIFO would hold the GUI thread, a link to /dev/zero never
+// ends) counts as missing, so it is removed as an entry first (a link goes,
+// its target stays).
 bool WriteIni(const QString &path, const std::function<void(QSettings &)> &write)
 {
+    const QFileInfo entry(path);
+    if ((entry.exists() || entry.isSymLink()) && !platform::IsRegularFile(path) && !QFile::remove(path))
+        return false;
     QSettings file(path, QSettings::IniFormat);
     file.setAtomicSyncRequired(true);
     write(file);
@@ -120,14 +139,17 @@ void WriteThumbnail(const SHistorySource &source, int n)
     // 6. The block goes back with `buffer`.
 }
 
-// Algorithm 1, steps 4 and 5: the entry file of number `n`.
-void WriteEntry(const SHistorySource &source, int n)
+// Algorithm 1, steps 4 and 5: the entry file of number `n`; false when it
+// could not be written. A file a killed run left under the number, which
+// the index never issued, keeps none of its keys.
+bool WriteEntry(const SHistorySource &source, int n)
 {
     const QDateTime now = Now();
     const QLocale locale = QLocale::system();
     // A path holding this text names an exposure the program made itself.
     const QString automatic = QCoreApplication::translate("HDRMainWindow", "Automatic exposure");
-    WriteIni(EntryFilePath(n), [&](QSettings &entry) {
+    return WriteIni(EntryFilePath(n), [&](QSettings &entry) {
+        entry.clear();
         // 4.
         entry.setValue(kIsProject, source.isProject);
         if (source.isProject)
@@ -178,49 +200,41 @@ bool WriteHistoryIndex(int index)
 
 QString ReadHistoryEntryDateTime(const QString &path)
 {
-    const QSettings entry(path, QSettings::IniFormat);
-    return entry.value(QStringLiteral("Date")).toString() + QStringLiteral(", ") +
-           entry.value(QStringLiteral("Time")).toString();
+    const std::unique_ptr<QSettings> entry = OpenHistoryFile(path);
+    if (!entry)
+        return QStringLiteral(", ");
+    return entry->value(QStringLiteral("Date")).toString() + QStringLiteral(", ") +
+           entry->value(QStringLiteral("Time")).toString();
 }
 
-int ReadHistoryEntryImageCount(const QString &path)
-{
-    return QSettings(path, QSettings::IniFormat).value(kImages, 1).toInt();
-}
+int ReadHistoryEntryImageCount(const QString &path) { return ReadValue(path, kImages, 1).toInt(); }
 
 int ReadHistoryEntryDayNumber(const QString &path)
 {
-    return QSettings(path, QSettings::IniFormat).value(QStringLiteral("NumberOfDay"), kUnknownDayNumber).toInt();
+    return ReadValue(path, QStringLiteral("NumberOfDay"), kUnknownDayNumber).toInt();
 }
 
 QString ReadHistoryEntryCameraData(const QString &path)
 {
-    return QSettings(path, QSettings::IniFormat).value(QStringLiteral("CameraData")).toString();
+    return ReadValue(path, QStringLiteral("CameraData"), QString()).toString();
 }
 
-int ReadHistoryEntryWidth(const QString &path)
-{
-    return QSettings(path, QSettings::IniFormat).value(QStringLiteral("Width"), -1).toInt();
-}
+int ReadHistoryEntryWidth(const QString &path) { return ReadValue(path, QStringLiteral("Width"), -1).toInt(); }
 
-int ReadHistoryEntryHeight(const QString &path)
-{
-    return QSettings(path, QSettings::IniFormat).value(QStringLiteral("Height"), -1).toInt();
-}
+int ReadHistoryEntryHeight(const QString &path) { return ReadValue(path, QStringLiteral("Height"), -1).toInt(); }
 
-QString ReadHistoryEntryProjectPath(const QString &path)
-{
-    return QSettings(path, QSettings::IniFormat).value(kProjectPath).toString();
-}
+QString ReadHistoryEntryProjectPath(const QString &path) { return ReadValue(path, kProjectPath, QString()).toString(); }
 
 QStringList ReadHistoryEntryImagePaths(const QString &path)
 {
-    const QSettings entry(path, QSettings::IniFormat);
-    const int count = BoundedImageCount(entry, entry.value(kImages, 0).toInt());
+    const std::unique_ptr<QSettings> entry = OpenHistoryFile(path);
+    if (!entry)
+        return {};
+    const int count = BoundedImageCount(*entry, entry->value(kImages, 0).toInt());
     QStringList paths;
     paths.reserve(count);
     for (int n = 0; n < count; ++n)
-        paths << entry.value(ImagePathKey(n)).toString();
+        paths << entry->value(ImagePathKey(n)).toString();
     return paths;
 }
 
@@ -242,21 +256,29 @@ bool AddHistoryEntry(const SHistorySource &source)
         return false;
     // 2.
     QDir().mkpath(HDRMainWindow::HistoryFolder());
-    // 3. The number is taken before the entry is written, so an entry that
-    // fails half way never has its number issued twice. A damaged index
-    // below 0 starts again at 1; one at the largest number issues no more.
+    // 3. A damaged index below 0 starts again at 1; one at the largest
+    // number issues no more.
     const int index = std::max(0, HDRMainWindow::ReadHistoryIndex());
     if (index == INT_MAX)
         return false;
     const int n = index + 1;
-    WriteHistoryIndex(n);
-    // 4., 5.
-    WriteEntry(source, n);
+    // 4., 5. The entry is written before the index issues its number: an
+    // entry that cannot be written (a full disc) records nothing and leaves
+    // the index as it was. Both writes are atomic, so no half entry stays,
+    // and an entry whose number the index could not take is removed again:
+    // a number is still issued once only.
+    if (!WriteEntry(source, n))
+        return false;
+    if (!WriteHistoryIndex(n))
+    {
+        QFile::remove(EntryFilePath(n));
+        return false;
+    }
     // 6.
     if (source.hasSeries)
         WriteThumbnail(source, n);
     // 7.
-    RemoveDuplicateHistoryEntries(HDRMainWindow::ReadHistoryIndex());
+    RemoveDuplicateHistoryEntries(n);
     // 8.
     CleanupHistoryEntries();
     return true;
@@ -264,24 +286,24 @@ bool AddHistoryEntry(const SHistorySource &source)
 
 void RemoveDuplicateHistoryEntries(int n)
 {
-    const QString referencePath = EntryFilePath(n);
-    const QSettings reference(referencePath, QSettings::IniFormat);
+    const std::unique_ptr<QSettings> reference = OpenHistoryFile(EntryFilePath(n));
+    if (!reference)
+        return;
     // 1.
-    const int count = BoundedImageCount(reference, reference.value(kImages, 0).toInt());
+    const int count = BoundedImageCount(*reference, reference->value(kImages, 0).toInt());
     QStringList paths;
     for (int k = 0; k < count; ++k)
-        paths << reference.value(ImagePathKey(k)).toString();
-    // 2., 3. A number without a file has nothing to delete.
-    const int index = HDRMainWindow::ReadHistoryIndex();
-    for (int i = 1; i <= index; ++i)
+        paths << reference->value(ImagePathKey(k)).toString();
+    // 2., 3. Only the entries the folder holds: the numbers in between have
+    // nothing to delete.
+    const QString folder = HDRMainWindow::HistoryFolder();
+    for (const int i : ListHistoryEntryNumbers(folder, HDRMainWindow::ReadHistoryIndex()))
     {
         if (i == n)
             continue;
         const QString path = EntryFilePath(i);
-        if (!QFileInfo::exists(path))
-            continue;
-        const QSettings entry(path, QSettings::IniFormat);
-        if (Repeats(entry, reference, paths))
+        const std::unique_ptr<QSettings> entry = OpenHistoryFile(path);
+        if (entry && Repeats(*entry, *reference, paths))
             QFile::remove(path);
     }
 }
@@ -310,8 +332,11 @@ void CleanupHistoryEntries()
 
 void ClearHistory()
 {
+    // FIFOs, sockets and links to devices ("System") go too: clearing is
+    // how the user gets rid of whatever stopped the history from working.
     const QDir folder(HDRMainWindow::HistoryFolder());
-    for (const QString &name : folder.entryList({QStringLiteral("*.*")}, QDir::Files, QDir::Name))
+    for (const QString &name :
+         folder.entryList({QStringLiteral("*.*")}, QDir::Files | QDir::System, QDir::Name))
         QFile::remove(folder.filePath(name));
 }
 

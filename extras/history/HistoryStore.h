@@ -30,7 +30,7 @@ QString ThumbnailOfEntry(const QString &entryPath);
 bool WriteHistoryIndex(int index);
 
 // The readers take an entry file's path; a missing file or key gives the
-// default named.
+// default named, and so does anything but a regular file (a FIFO).
 QString ReadHistoryEntryDateTime(const QString &path); // "Date" + ", " + "Time"
 int ReadHistoryEntryImageCount(const QString &path);   // "Images", 1
 int ReadHistoryEntryDayNumber(const QString &path);    // "NumberOfDay", kUnknownDayNumber
@@ -56,7 +56,9 @@ SThumbnailSize ThumbnailSize(int width, int height);
 // Records one entry of `source`: nothing in batch mode or while recording
 // is off (false then); otherwise the next number with its entry file and,
 // with a picture, its thumbnail, then the repeats of it removed and the
-// limits enforced. True when an entry was recorded.
+// limits enforced. True when an entry was recorded; false, with the index
+// as it was and no entry file, when the entry or the index could not be
+// written.
 bool AddHistoryEntry(const SHistorySource &source);
 
 // Deletes the entry files (not the thumbnails) that repeat entry `n`: the
@@ -67,8 +69,8 @@ void RemoveDuplicateHistoryEntries(int n);
 // thumbnail, and says so on standard output.
 void CleanupHistoryEntries();
 
-// Deletes every file of the history folder (entries, thumbnails, index);
-// sub-folders and the folder itself stay.
+// Deletes every file of the history folder (entries, thumbnails, index),
+// FIFOs and links among them; sub-folders and the folder itself stay.
 void ClearHistory();
 
 // The time an entry is stamped with; null brings back the system clock.

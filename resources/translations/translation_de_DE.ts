@@ -6660,6 +6660,14 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Das letzte Speichern dieses Projekts wurde unterbrochen und ist jetzt abgeschlossen. Geöffnet wird der zuletzt gespeicherte Stand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das letzte Speichern dieses Projekts wurde unterbrochen. Geöffnet wird der Stand vor diesem Speichern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Es konnten keine importierten Addons gefunden werden.</source>
         <translation type="unfinished"></translation>
     </message>

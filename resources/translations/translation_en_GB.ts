@@ -5109,6 +5109,14 @@ Report: %9</translation>
         <translation>The project file and its data folder belong to different saves.</translation>
     </message>
     <message>
+        <source>Das letzte Speichern dieses Projekts wurde unterbrochen und ist jetzt abgeschlossen. Geöffnet wird der zuletzt gespeicherte Stand.</source>
+        <translation>The last save of this project was interrupted and has now been completed. The project opens as it was last saved.</translation>
+    </message>
+    <message>
+        <source>Das letzte Speichern dieses Projekts wurde unterbrochen. Geöffnet wird der Stand vor diesem Speichern.</source>
+        <translation>The last save of this project was interrupted. The project opens as it was before that save.</translation>
+    </message>
+    <message>
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>The project files are not compatible.</translation>
     </message>

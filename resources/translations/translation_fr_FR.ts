@@ -5109,6 +5109,14 @@ Rapport : %9</translation>
         <translation>Le fichier de projet et son dossier de données appartiennent à des enregistrements différents.</translation>
     </message>
     <message>
+        <source>Das letzte Speichern dieses Projekts wurde unterbrochen und ist jetzt abgeschlossen. Geöffnet wird der zuletzt gespeicherte Stand.</source>
+        <translation>Le dernier enregistrement de ce projet a été interrompu et vient d&apos;être achevé. Le projet s&apos;ouvre dans son dernier état enregistré.</translation>
+    </message>
+    <message>
+        <source>Das letzte Speichern dieses Projekts wurde unterbrochen. Geöffnet wird der Stand vor diesem Speichern.</source>
+        <translation>Le dernier enregistrement de ce projet a été interrompu. Le projet s&apos;ouvre dans l&apos;état où il était avant cet enregistrement.</translation>
+    </message>
+    <message>
         <source>Projektdateien sind nicht kompatibel.</source>
         <translation>Les fichiers du projet ne sont pas compatibles.</translation>
     </message>

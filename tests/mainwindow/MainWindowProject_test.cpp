@@ -465,17 +465,19 @@ TEST_F(MainWindowProject, ASaveFailingAfterTheWritableTestKeepsThePreviousProjec
 
 // A shared project's data folder is outside input: FIFOs where files should
 // be held the GUI thread forever, and links carried any file or folder of
-// the user's into the settings folder and from there into later projects.
+// the user's into the settings folder and from there into later projects,
+// or (a data folder that is itself a link) into the next save's data folder.
 TEST_F(MainWindowProject, HostileDataFoldersNeitherBlockNorCarryFilesAlong)
 {
     CRecordingPart part("Part");
     part.m_bFillsSeries = true;
     const QString outside = Path("private");
-    ASSERT_TRUE(QDir().mkpath(outside));
+    ASSERT_TRUE(QDir().mkpath(outside + "/keys"));
     QFile secret(outside + "/secret.txt");
     ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
     secret.write("secret");
     secret.close();
+    ASSERT_TRUE(QFile::copy(outside + "/secret.txt", outside + "/keys/id"));
     const auto fifo = [](const QString &path) {
         QFile::remove(path);
         ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << path.toStdString();
@@ -492,6 +494,7 @@ TEST_F(MainWindowProject, HostileDataFoldersNeitherBlockNorCarryFilesAlong)
         int entries;
         const char *note;   // of the first entry
         int firstPixel;     // of the first entry
+        const char *refusal = nullptr; // the box's text when the project is refused
     };
     const SCase cases[] = {
         {"timeline.ini a FIFO",
@@ -523,6 +526,12 @@ TEST_F(MainWindowProject, HostileDataFoldersNeitherBlockNorCarryFilesAlong)
              timeline(data, 0);
          },
          0, 1, "note 0", 100},
+        {"the data folder a link to a private folder, a project without a key",
+         [&](const QString &data) {
+             QDir(data).removeRecursively();
+             ASSERT_TRUE(QFile::link(outside, data));
+         },
+         -1, 0, nullptr, 0, "Projektdateien unvollständig."},
     };
     int n = 0;
     for (const SCase &c : cases)
@@ -531,8 +540,30 @@ TEST_F(MainWindowProject, HostileDataFoldersNeitherBlockNorCarryFilesAlong)
         RemoveUndoFolders(m_strSettings);
         const QByteArray name = "Trip" + QByteArray::number(n++) + ".vornelProject";
         MakeProject(name.constData(), {});
-        c.make(ProjectDataFolder(Path(name.constData())));
+        const QString data = ProjectDataFolder(Path(name.constData()));
+        c.make(data);
+        const qsizetype boxes = runner.m_Runs.size();
         Window().openProject(Path(name.constData()));
+        // Whatever was opened or refused, a save to the same name writes a
+        // data folder of its own and carries nothing of the private one.
+        const auto saveCarriesNothingAlong = [&] {
+            Window().m_strProjectPath = Path(name.constData());
+            ASSERT_TRUE(Window().WriteProject());
+            EXPECT_FALSE(QFileInfo(data).isSymLink());
+            EXPECT_FALSE(QFileInfo::exists(data + "/keys"));
+            EXPECT_FALSE(QFileInfo::exists(data + "/secret.txt"));
+            EXPECT_EQ(Read(outside + "/keys/id"), "secret") << "the link's target is left alone";
+        };
+        if (c.refusal)
+        {
+            ASSERT_EQ(runner.m_Runs.size(), boxes + 1);
+            EXPECT_EQ(runner.m_Runs.back().text, QString::fromUtf8(c.refusal));
+            EXPECT_EQ(Window().m_pExposureSeries, nullptr);
+            EXPECT_TRUE(Window().m_strProjectPath.isEmpty());
+            EXPECT_TRUE(QFileInfo(data).isSymLink()) << "a refused project is not touched";
+            saveCarriesNothingAlong();
+            continue;
+        }
         ASSERT_NE(Window().m_pExposureSeries, nullptr);
         EXPECT_EQ(Window().undoLevel(), c.undoLevel);
         ASSERT_NE(Timeline(), nullptr);
@@ -545,8 +576,9 @@ TEST_F(MainWindowProject, HostileDataFoldersNeitherBlockNorCarryFilesAlong)
         EXPECT_FALSE(QFileInfo::exists(m_strSettings + "temp0/secret.txt"));
         EXPECT_FALSE(QFileInfo(m_strSettings + "temp0").isSymLink());
         EXPECT_FALSE(QFileInfo::exists(m_strSettings + "temp0") && c.undoLevel < 0);
+        EXPECT_EQ(runner.m_Runs.size(), boxes) << "a project that opens asks nothing";
+        saveCarriesNothingAlong();
     }
-    EXPECT_TRUE(runner.m_Runs.isEmpty());
 }
 
 // A save commits by renames; a save killed between them left a project
@@ -576,8 +608,9 @@ TEST_F(MainWindowProject, AKilledSaveNeverPairsAFileWithAnotherSavesData)
     EXPECT_FALSE(key.isEmpty());
     EXPECT_EQ(Read(data + "/generation.key").trimmed(), key);
 
-    // Killed after the data folder stepped aside: it comes back, and the
-    // litter of the killed save (older previous folders too) goes.
+    // Killed after the data folder stepped aside: it comes back, the user
+    // is told so, and the litter of the killed save (older previous folders
+    // too) goes.
     ASSERT_TRUE(QDir().rename(data, data + ".previous1"));
     ASSERT_TRUE(QDir().mkpath(data + ".previous0/temp0"));
     stale();
@@ -585,10 +618,13 @@ TEST_F(MainWindowProject, AKilledSaveNeverPairsAFileWithAnotherSavesData)
     ASSERT_NE(w.m_pExposureSeries, nullptr);
     EXPECT_EQ(part.m_strLoadPath, data);
     EXPECT_EQ(Entries(), pair);
-    EXPECT_TRUE(runner.m_Runs.isEmpty());
+    ASSERT_EQ(runner.m_Runs.size(), 1);
+    EXPECT_TRUE(runner.m_Runs[0].text.startsWith(QString::fromUtf8("Das letzte Speichern dieses Projekts wurde "
+                                                                   "unterbrochen. Geöffnet wird der Stand vor")));
 
-    // Killed after the new data folder took its place: the old file beside
-    // new data is refused with a box, and nothing is loaded.
+    // Killed after the new data folder took its place, with neither its
+    // staged file nor the previous folder left: the old file beside new
+    // data is refused with a box, and nothing is loaded.
     const QString oldFile = Read(file);
     ASSERT_TRUE(w.WriteProject());
     {
@@ -601,8 +637,8 @@ TEST_F(MainWindowProject, AKilledSaveNeverPairsAFileWithAnotherSavesData)
     }
     g_Calls.clear();
     w.openProject(file);
-    ASSERT_EQ(runner.m_Runs.size(), 1);
-    EXPECT_EQ(runner.m_Runs[0].text, QString::fromUtf8("Projektdatei und Datenordner gehören nicht zusammen."));
+    ASSERT_EQ(runner.m_Runs.size(), 2);
+    EXPECT_EQ(runner.m_Runs[1].text, QString::fromUtf8("Projektdatei und Datenordner gehören nicht zusammen."));
     EXPECT_TRUE(g_Calls.isEmpty());
     EXPECT_TRUE(w.m_strProjectPath.isEmpty());
     EXPECT_EQ(w.m_pExposureSeries, nullptr);
@@ -613,14 +649,97 @@ TEST_F(MainWindowProject, AKilledSaveNeverPairsAFileWithAnotherSavesData)
     QFile::remove(data + "/generation.key");
     w.openProject(file);
     EXPECT_NE(w.m_pExposureSeries, nullptr);
-    EXPECT_EQ(runner.m_Runs.size(), 1);
+    EXPECT_EQ(runner.m_Runs.size(), 2);
     QFile keyFile(data + "/generation.key");
     ASSERT_TRUE(keyFile.open(QIODevice::WriteOnly));
     keyFile.write("another save\n");
     keyFile.close();
     w.openProject(file);
-    EXPECT_EQ(runner.m_Runs.size(), 2);
+    EXPECT_EQ(runner.m_Runs.size(), 3);
     EXPECT_EQ(w.m_pExposureSeries, nullptr);
+}
+
+// A save killed between the renames of its commit. The kill is played by a
+// move that fails from the given rename on (the commit's own undo fails as
+// well, as it would in a dead process), and the staged file a dead process
+// would have left is put back. Opening then finishes or undoes the commit
+// before it clears anything, and says which state it opened.
+TEST_F(MainWindowProject, AnInterruptedCommitIsFinishedOrUndoneAndTheUserIsTold)
+{
+    CRecordingPart part("Part");
+    part.m_bFillsSeries = true;
+    HDRMainWindow &w = Window();
+    const QString file = Path("Trip.vornelProject");
+    const QString data = Path("Trip.vorneldata");
+    const QStringList pair = {"Trip.vornelProject", "Trip.vorneldata"};
+    const QString completed = QString::fromUtf8("Das letzte Speichern dieses Projekts wurde unterbrochen und ist jetzt "
+                                                "abgeschlossen. Geöffnet wird der zuletzt gespeicherte Stand.");
+    const QString restored = QString::fromUtf8("Das letzte Speichern dieses Projekts wurde unterbrochen. Geöffnet "
+                                               "wird der Stand vor diesem Speichern.");
+    const auto key = [](const QString &path) { return QSettings(path, QSettings::IniFormat).value("Generation").toString(); };
+    struct SCase
+    {
+        int survivingRenames; // renames done before the kill: data folder aside, new one in place, file
+        bool stagedFileLeft;  // false: gone, as an earlier open that cleared first removed it
+        bool newState;        // the save that was killed is what opens
+        const char *why;
+    };
+    const SCase cases[] = {
+        {1, true, false, "data folder aside: the previous one comes back"},
+        {2, true, true, "new data folder in place: its staged file completes the commit"},
+        {2, false, false, "new data folder in place, staged file gone: the previous folder comes back"},
+    };
+    for (const SCase &c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        QFile::remove(file);
+        QDir(data).removeRecursively();
+        w.m_strProjectPath = file;
+        ASSERT_TRUE(w.WriteProject());
+        const QString before = key(file);
+
+        int renames = 0;
+        const QString stash = Path("stash");
+        QString staged;
+        CProjectWriteStaging::SetMoveFunction([&](const QString &from, const QString &to) {
+            if (++renames <= c.survivingRenames)
+                return QDir().rename(from, to);
+            if (staged.isEmpty())
+            {
+                staged = QDir(m_Temp.path()).entryList({"Trip.vornelProject.saving-*"}).value(0);
+                QFile::remove(stash);
+                EXPECT_TRUE(QFile::copy(m_Temp.filePath(staged), stash));
+            }
+            return false;
+        });
+        EXPECT_FALSE(w.WriteProject());
+        CProjectWriteStaging::SetMoveFunction(nullptr);
+        ASSERT_FALSE(staged.isEmpty());
+        const QString killed = key(stash);
+        ASSERT_NE(killed, before);
+        if (c.stagedFileLeft)
+        {
+            ASSERT_TRUE(QFile::rename(stash, m_Temp.filePath(staged)));
+        }
+        // The old file is older than anything the open reads.
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+        old.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+        old.close();
+
+        CScriptedDialogRunner runner;
+        g_Calls.clear();
+        w.openProject(file);
+        ASSERT_EQ(runner.m_Runs.size(), 1);
+        EXPECT_EQ(runner.m_Runs[0].text, c.newState ? completed : restored);
+        EXPECT_NE(w.m_pExposureSeries, nullptr);
+        EXPECT_EQ(w.m_strProjectPath, file);
+        EXPECT_EQ(g_Calls, QStringList{"load Part"});
+        EXPECT_EQ(key(file), c.newState ? killed : before);
+        EXPECT_EQ(Read(data + "/generation.key").trimmed(), key(file));
+        QFile::remove(stash);
+        EXPECT_EQ(Entries(), pair) << "no staged copy or previous folder is left";
+    }
 }
 
 TEST_F(MainWindowProject, SaveAsAppendsTheEndingAndAnExampleIsNeverOverwritten)

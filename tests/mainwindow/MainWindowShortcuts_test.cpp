@@ -1,5 +1,5 @@
-// The main window's shortcuts from settings/shortcuts.ini in the working
-// directory: the menu actions, the six view shortcuts, the tool windows in
+// The main window's shortcuts from settings/shortcuts.ini beside the
+// program: the menu actions, the six view shortcuts, the tool windows in
 // their order and the overview after all of them.
 #include "mainwindow/HDRMainWindow.h"
 #include "app/shortcuts/ShortcutMap.h"
@@ -16,31 +16,35 @@
 #include <QShortcut>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace MainWindowShortcuts_test
 {
 namespace
 {
-// A program folder whose settings/shortcuts.ini holds `text`, current while
-// the object lives.
+// A program folder whose settings/shortcuts.ini holds `text`, the
+// program's while the object lives.
 class CProgramFolder
 {
 public:
-    explicit CProgramFolder(const char *text) : m_strPrevious(QDir::currentPath())
+    explicit CProgramFolder(const char *text)
     {
         QDir(m_Folder.path()).mkpath(QStringLiteral("settings"));
-        QFile file(m_Folder.path() + "/settings/shortcuts.ini");
+        QFile file(FilePath());
         if (file.open(QIODevice::WriteOnly))
             file.write(text);
-        QDir::setCurrent(m_Folder.path());
+        SetShortcutProgramFolder(m_Folder.path());
     }
-    ~CProgramFolder() { QDir::setCurrent(m_strPrevious); }
+    ~CProgramFolder() { SetShortcutProgramFolder(QString()); }
+    QString Path() const { return m_Folder.path(); }
+    QString FilePath() const { return m_Folder.path() + "/settings/shortcuts.ini"; }
 
 private:
     QTemporaryDir m_Folder;
-    QString m_strPrevious;
 };
 
 // A tool window that registers one action of its group; the overview
@@ -167,14 +171,39 @@ TEST_F(MainWindowShortcuts, ToolWindowsAreServedInOrderAndTheOverviewListsThemAl
                                         "SRCompareWindow/action"}));
 }
 
+// Without a readable file beside the program nothing gets a shortcut: not
+// from a file of that name in the folder the program was started from, and
+// not from a FIFO, which would have held the start for ever.
 TEST_F(MainWindowShortcuts, WithoutAFileNothingGetsAShortcut)
 {
-    CProgramFolder folder("");
-    QFile::remove(QDir::currentPath() + "/settings/shortcuts.ini");
-    HDRMainWindow window(0, QString(), QString());
-    EXPECT_TRUE(window.newProjectAct->shortcut().isEmpty());
-    EXPECT_EQ(window.m_pMagnifierLockShortcut, nullptr);
-    EXPECT_EQ(window.m_pZoomOutShortcut, nullptr);
+    const struct
+    {
+        const char *why;
+        std::function<void(const QString &file)> make;
+    } cases[] = {
+        {"no file", [](const QString &file) { QFile::remove(file); }},
+        {"a FIFO",
+         [](const QString &file) {
+             QFile::remove(file);
+             ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+         }},
+    };
+    const QString previous = QDir::currentPath();
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        // The working folder holds a file that would give shortcuts; the
+        // program's folder (set last) has none.
+        CProgramFolder working(kFile);
+        CProgramFolder folder("");
+        c.make(folder.FilePath());
+        ASSERT_TRUE(QDir::setCurrent(working.Path()));
+        HDRMainWindow window(0, QString(), QString());
+        QDir::setCurrent(previous);
+        EXPECT_TRUE(window.newProjectAct->shortcut().isEmpty());
+        EXPECT_EQ(window.m_pMagnifierLockShortcut, nullptr);
+        EXPECT_EQ(window.m_pZoomOutShortcut, nullptr);
+    }
 }
 
 } // namespace MainWindowShortcuts_test

@@ -57,6 +57,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace MainWindowToolWindows_test
 {
 namespace
@@ -562,15 +564,22 @@ TEST_F(MainWindowToolWindows, AHistoryEntryWithNothingToOpenAsksForNothing)
         const char *why;
         bool project;
         int images;
+        bool fifo = false; // the entry file a FIFO, which would hold the GUI thread
     } cases[] = {
         {"a project entry without its path", true, 0},
         {"an image entry of no images", false, 0},
         {"a count beyond the paths present", false, 5},
+        {"the entry file a FIFO", false, 0, true},
     };
     CScriptedDialogRunner runner;
     for (const auto &c : cases)
     {
         QFile::remove(EntryPath(2));
+        if (c.fifo)
+        {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(EntryPath(2)).constData(), 0600), 0);
+        }
+        else
         {
             QSettings entry(EntryPath(2), QSettings::IniFormat);
             entry.setValue("IsProject", c.project);

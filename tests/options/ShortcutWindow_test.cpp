@@ -46,25 +46,24 @@ private:
     QRect m_Geometry;
 };
 
-// A shortcut file in a temporary folder, made current while the object
-// lives (the main window reads settings/shortcuts.ini from there).
+// A shortcut file in a temporary folder, the program's folder while the
+// object lives (the main window reads settings/shortcuts.ini from there).
 class CProgramFolder
 {
 public:
-    explicit CProgramFolder(const char *text) : m_strPrevious(QDir::currentPath())
+    explicit CProgramFolder(const char *text)
     {
         QDir(m_Folder.path()).mkpath(QStringLiteral("settings"));
         QFile file(FilePath());
         if (file.open(QIODevice::WriteOnly))
             file.write(text);
-        QDir::setCurrent(m_Folder.path());
+        SetShortcutProgramFolder(m_Folder.path());
     }
-    ~CProgramFolder() { QDir::setCurrent(m_strPrevious); }
+    ~CProgramFolder() { SetShortcutProgramFolder(QString()); }
     QString FilePath() const { return m_Folder.path() + "/settings/shortcuts.ini"; }
 
 private:
     QTemporaryDir m_Folder;
-    QString m_strPrevious;
 };
 
 const char *const kShortcuts = "[Menu]\n"
@@ -149,7 +148,10 @@ TEST(ShortcutKeyText, PortableTextsBecomeKeyNamesInTheirOrder)
         {QKeySequence(Qt::Key_PageDown), "KEY_PgD"},
         {QKeySequence(Qt::ALT | Qt::Key_Left), "KEY_Alt KEY_Left"},
         {QKeySequence(Qt::Key_Delete), "KEY_Del"},
-        {QKeySequence(Qt::Key_Backspace), "BackKEY_Space"},
+        {QKeySequence(Qt::Key_Backspace), "Backspace"},
+        {QKeySequence(Qt::CTRL | Qt::Key_Space), "KEY_Ctrl KEY_Space"},
+        {QKeySequence(Qt::Key_Backtab), "Backtab"},
+        {QKeySequence(Qt::SHIFT | Qt::Key_Backspace), "KEY_Shift Backspace"},
         {QKeySequence(Qt::CTRL | Qt::Key_Home), "KEY_Ctrl KEY_Home"},
         {QKeySequence(Qt::Key_F1), "F1"},
     };
@@ -206,6 +208,16 @@ TEST_F(ShortcutWindow, ThePageListsRecordedSequencesUnderEveryCategory)
     EXPECT_EQ(Section(page, "Category [ColorModule]"), "") << "a category without any sequence: its heading alone";
     EXPECT_EQ(page.count("<u>Category ["), 10);
     EXPECT_TRUE(window.m_pTextBrowser->toPlainText().contains("KEY_Ctrl Q, KEY_Alt F4, Esc"));
+
+    // Key texts are the file's: a "<" or "&" key is shown, never read as
+    // markup.
+    const QString soFar = window.m_strShortcutHtml;
+    map.SetGroup("Menu");
+    map.RecordSequence("homepageAct", QKeySequence(Qt::CTRL | Qt::Key_Less));
+    map.RecordSequence("homepageAct", QKeySequence(Qt::Key_Ampersand));
+    window.AppendShortcutEntry("Menu", "homepageAct", "Homepage", &map);
+    EXPECT_EQ(window.m_strShortcutHtml.mid(soFar.size()), Entry("Homepage", "KEY_Ctrl &lt;, &amp;"));
+    window.m_strShortcutHtml = soFar;
 
     // An action the map does not hold, and one of a group it does not hold.
     const QString before = window.m_strShortcutHtml;

@@ -4,16 +4,16 @@
 
 namespace testsupport
 {
-COneMegabyteFiles::COneMegabyteFiles()
+CFileSizeLimit::CFileSizeLimit(rlim_t bytes)
 {
     getrlimit(RLIMIT_FSIZE, &m_Saved);
     m_OldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit small = m_Saved;
-    small.rlim_cur = 1 << 20;
+    small.rlim_cur = bytes;
     setrlimit(RLIMIT_FSIZE, &small);
 }
 
-COneMegabyteFiles::~COneMegabyteFiles()
+CFileSizeLimit::~CFileSizeLimit()
 {
     setrlimit(RLIMIT_FSIZE, &m_Saved);
     std::signal(SIGXFSZ, m_OldHandler);

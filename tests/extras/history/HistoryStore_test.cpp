@@ -10,6 +10,7 @@
 #include "mainwindow/ResultImageWriter.h"
 
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/GuiApplication.h"
 #include "tests/support/OptionValues.h"
 
@@ -23,8 +24,13 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <climits>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace HistoryStore_test
 {
@@ -381,6 +387,122 @@ TEST_F(HistoryStoreTest, ADamagedIndexStillIssuesAFreshNumber)
     Add(Project(File("p.vornelProject")));
     EXPECT_EQ(HDRMainWindow::ReadHistoryIndex(), 1);
     EXPECT_TRUE(Exists("hist_000000001.ini"));
+}
+
+// What a damaged or hostile history folder holds, once per reader: FIFOs
+// and a link to /dev/zero that QSettings would wait on or read without end,
+// an entry a killed run left under a number the index never issued, a full
+// disc, an index near the end of the 32-bit range (the numbers were walked
+// one by one up to it, for ever at 2147483646) and one beyond it. Nothing
+// blocks; a failed write records nothing and leaves the index as it was.
+TEST_F(HistoryStoreTest, HostileHistoryFilesNeitherBlockNorLoseTheIndex)
+{
+    const auto fifo = [](const QString &path) {
+        QFile::remove(path);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << path.toStdString();
+    };
+    const QString a = File("a.jpg"), b = File("b.jpg");
+    const QString index = Folder() + "index.ini";
+    struct SCase
+    {
+        const char *why;
+        std::function<void()> make;
+        bool recorded;
+        int indexAfter;
+        // The entry files the lists hold afterwards, by number.
+        std::vector<int> listed;
+        bool fullDisc = false;
+    };
+    const SCase cases[] = {
+        {"index.ini a FIFO: read as missing, replaced by the next entry's index",
+         [&] { fifo(index); }, true, 1, {1}},
+        {"index.ini a link to /dev/zero: the link goes, not its target",
+         [&] { ASSERT_TRUE(QFile::link("/dev/zero", index)); }, true, 1, {1}},
+        {"an entry file a FIFO: neither listed nor compared",
+         [&] {
+             SeedIndex(3);
+             Seed(1, false, a);
+             fifo(Entry(2));
+         },
+         true, 4, {1, 4}},
+        {"a killed run's entry beyond the index: rewritten, none of its keys kept",
+         [&] {
+             SeedIndex(1);
+             Seed(1, false, a);
+             Seed(2, true, File("old.vornelProject"));
+             QSettings(Entry(2), QSettings::IniFormat).setValue("ImagePath_00004", a);
+         },
+         true, 2, {1, 2}},
+        {"a full disc: the entry is not written",
+         [&] {
+             SeedIndex(5);
+             Seed(5, false, a);
+         },
+         false, 5, {5}, true},
+        {"index.ini a folder: the index cannot be written, so no entry is kept",
+         [&] { ASSERT_TRUE(QDir().mkpath(index)); }, false, 0, {}},
+        {"an index near the end of the 32-bit range",
+         [&] {
+             SeedIndex(2147483646);
+             Seed(1, false, a);
+             Seed(2147483646, false, a);
+         },
+         true, 2147483647, {1, 2147483646, 2147483647}},
+        {"an index beyond the 32-bit range issues no more numbers",
+         [&] {
+             QDir().mkpath(Folder());
+             QSettings(index, QSettings::IniFormat).setValue("Index", "99999999999");
+             Seed(1, false, a);
+         },
+         false, 2147483647, {1}},
+    };
+    for (const SCase &c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        QDir(Folder()).removeRecursively();
+        QDir().mkpath(Folder());
+        c.make();
+        ::testing::internal::CaptureStdout();
+        // An index file would fit, an entry file does not.
+        std::unique_ptr<testsupport::CFileSizeLimit> disc;
+        if (c.fullDisc)
+            disc = std::make_unique<testsupport::CFileSizeLimit>(64);
+        const bool recorded = AddHistoryEntry(Series({b}));
+        disc.reset();
+        ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(recorded, c.recorded);
+        EXPECT_EQ(HDRMainWindow::ReadHistoryIndex(), c.indexAfter);
+        if (!c.recorded)
+        {
+            EXPECT_TRUE(c.indexAfter == INT_MAX || !QFileInfo::exists(Entry(c.indexAfter + 1)));
+        }
+        else
+        {
+            const QSettings entry(Entry(c.indexAfter), QSettings::IniFormat);
+            EXPECT_EQ(entry.allKeys().size(), 10) << entry.allKeys().join(' ').toStdString();
+            EXPECT_EQ(ReadHistoryEntryImagePaths(Entry(c.indexAfter)), QStringList{b});
+        }
+        QStringList projects, images;
+        HDRMainWindow::CreateHistoryLists(&projects, &images, true, true, false);
+        QStringList expected;
+        for (const int n : c.listed)
+            expected << Entry(n);
+        EXPECT_EQ(projects + images, expected);
+    }
+
+    // Every reader of an entry file takes a FIFO for a missing file.
+    QDir().mkpath(Folder());
+    fifo(Entry(9));
+    EXPECT_FALSE(HDRMainWindow::IsHistoryEntryFileValid(Entry(9)));
+    EXPECT_FALSE(HDRMainWindow::IsHistoryEntryProject(9));
+    EXPECT_EQ(ReadHistoryEntryDateTime(Entry(9)), ", ");
+    EXPECT_EQ(ReadHistoryEntryImageCount(Entry(9)), 1);
+    EXPECT_EQ(ReadHistoryEntryDayNumber(Entry(9)), kUnknownDayNumber);
+    EXPECT_EQ(ReadHistoryEntryProjectPath(Entry(9)), "");
+    EXPECT_TRUE(ReadHistoryEntryImagePaths(Entry(9)).isEmpty());
+    // Clearing takes the FIFO with everything else.
+    ClearHistory();
+    EXPECT_FALSE(QFileInfo(Entry(9)).exists() || QFileInfo(Entry(9)).isSymLink());
 }
 
 } // namespace

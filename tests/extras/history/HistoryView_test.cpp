@@ -27,6 +27,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
+#include <sys/stat.h>
+
 namespace HistoryView_test
 {
 namespace
@@ -176,14 +180,41 @@ TEST_F(HistoryViewTest, AHoveredThumbnailIsChosenByADoubleClick)
     EXPECT_EQ(v.m_pImageButton->text(), "Bilder (1)");
 }
 
+// A thumbnail that is no picture, or one that would hold the GUI thread (a
+// FIFO) or be read without end (a link to /dev/zero): the entry counts and
+// is drawn without a picture.
 TEST_F(HistoryViewTest, AnUnreadableThumbnailCountsButCannotBeHovered)
 {
+    const struct
+    {
+        const char *why;
+        std::function<void(const QString &thumbnail)> make;
+    } cases[] = {
+        {"no picture", [](const QString &) {}},
+        {"a FIFO",
+         [](const QString &thumbnail) {
+             QFile::remove(thumbnail);
+             ASSERT_EQ(::mkfifo(QFile::encodeName(thumbnail).constData(), 0600), 0);
+         }},
+        {"a link to /dev/zero",
+         [](const QString &thumbnail) {
+             QFile::remove(thumbnail);
+             ASSERT_TRUE(QFile::link("/dev/zero", thumbnail));
+         }},
+    };
     HDRHistoryView &v = *m_pView;
-    Entry(1, false);
-    v.ResetView();
-    EXPECT_EQ(v.m_pImageButton->text(), "Bilder (1)");
-    HoverMiddle();
-    EXPECT_TRUE(v.m_strHoveredEntry.isEmpty());
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        QFile::remove(HistoryStore::ThumbnailFilePath(1));
+        Entry(1, false);
+        c.make(HistoryStore::ThumbnailFilePath(1));
+        v.ClearThumbnailCache();
+        v.ResetView();
+        EXPECT_EQ(v.m_pImageButton->text(), "Bilder (1)");
+        HoverMiddle();
+        EXPECT_TRUE(v.m_strHoveredEntry.isEmpty());
+    }
 }
 
 TEST_F(HistoryViewTest, ClearingAsksOnlyWithTheSafetyOption)
