@@ -24,6 +24,7 @@
 
 class CExposure;
 class CExposureSeries;
+class CToolBarRows;
 class QDropEvent;
 class CPostProcessing;
 class HDRPresetGroupBox;
@@ -761,6 +762,8 @@ public:
     QDockWidget *m_pTimelineDock = nullptr; // object name "timeline_window"
     QToolBar *toolBar = nullptr;
     QToolBar *toolBarImage = nullptr;
+    // Gives the image tool bar a row of its own where both do not fit.
+    CToolBarRows *m_pToolBarRows = nullptr;
     // The central image view; null until it is built.
     QWidget *m_pImagePreview = nullptr;
     // The welcome window; null until it is built.
@@ -1240,6 +1243,8 @@ private:
     // each of the ten widgets was visible.
     QRect m_FullscreenGeometry;
     bool m_bFullscreenWasMaximized = false;
+    // The view's fit-to-screen state before full screen checked it.
+    bool m_bFullscreenWasFit = false;
     bool m_abFullscreenVisible[kFullscreenWidgetCount] = {};
     // Carry the logo button and the family box into the main tool bar; made
     // at its first filling.

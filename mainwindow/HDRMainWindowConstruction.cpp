@@ -25,6 +25,7 @@
 #include "mainwindow/MainWindowDocks.h"
 #include "mainwindow/MainWindowObjects.h"
 #include "mainwindow/MainWindowServicesSeam.h"
+#include "mainwindow/ToolBarRows.h"
 #include "mainwindow/WindowClock.h"
 
 #include <QAction>
@@ -349,6 +350,7 @@ void HDRMainWindow::CreateToolBars()
         bar->toggleViewAction()->setEnabled(false);
         this->*bars[i] = bar;
     }
+    m_pToolBarRows = new CToolBarRows(this, toolBar, toolBarImage);
     UpdateImageToolBar(false);
 }
 

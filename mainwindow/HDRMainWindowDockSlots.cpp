@@ -113,6 +113,7 @@ void HDRMainWindow::showFullscreenClicked()
     {
         m_FullscreenGeometry = geometry();
         m_bFullscreenWasMaximized = isMaximized();
+        m_bFullscreenWasFit = view.IsFitToScreenChecked();
         showFullScreen();
         if (!view.IsFitToScreenChecked())
             view.ToggleFitToScreen();
@@ -132,7 +133,11 @@ void HDRMainWindow::showFullscreenClicked()
         showMaximized();
     else
         showNormal();
-    view.ClickActualSize();
+    // The zoom the user had: a picture fitted before stays fitted.
+    if (m_bFullscreenWasFit)
+        view.FitToScreenAndCheck();
+    else
+        view.ClickActualSize();
     for (int i = 0; i < kFullscreenWidgetCount; ++i)
         widgets[i]->setVisible(m_abFullscreenVisible[i]);
     SetFullscreenActionsEnabled(true);

@@ -396,7 +396,7 @@ void HDRMainWindow::previewModeToggled(bool on)
         // 3.7.
         ILayoutImageView &view = ILayoutImageView::Of(m_pImagePreview);
         view.SetRefreshNeeded(false);
-        view.ClickActualSize();
+        view.ActualSizeUnlessFit();
         ILayoutDock::Of(m_pHDROperatorDock).setDynamicRange();
     });
 }

@@ -164,7 +164,7 @@ int HDRMainWindow::AskSeriesQuestion(int index) const
 QString HDRMainWindow::AskSeriesPath(const QString &filters)
 {
     const QString resultsFolder = IOptions::Get().resultsPath();
-    const QString folder = resultsFolder.isEmpty() ? LoadLastDialogSetting(kLastDialogPathKey) : resultsFolder;
+    const QString folder = DialogStartFolder(resultsFolder);
     QString selected = QStringLiteral("TIFF 16-Bit (*.tiff)");
     const QString path = GUI::GetSaveFileName(this, tr("Belichtungsreihe exportieren"),
                                               folder + QLatin1Char('/') + DefaultResultName(), filters, &selected, true);

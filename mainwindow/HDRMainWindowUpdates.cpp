@@ -186,7 +186,14 @@ void HDRMainWindow::OpenHomepage()
     CountUsage("m_iHomepageOpened", 1);
     QString address = tr("Homepage URL");
     address.replace(QStringLiteral("CODE_HOMEPAGEURL"), m_sHomepageUrl, Qt::CaseInsensitive);
-    (void)OpenExternalLink(QUrl(address, QUrl::StrictMode));
+    if (OpenExternalLink(QUrl(address, QUrl::StrictMode)))
+        return;
+    // A refused address or a desktop without a browser would leave the click
+    // without any visible effect.
+    HDRMessageBox box(this, QMessageBox::Information, tr("Homepage"),
+                      tr("Die Homepage kann nicht geöffnet werden: %1").arg(address), QString(), tr("Ok"));
+    box.setTextFormat(Qt::PlainText);
+    RunDialog(box);
 }
 
 void HDRMainWindow::homepage() { OpenHomepage(); }

@@ -44,6 +44,14 @@ IHandOverDock *IHandOverDock::Of(QWidget *dock) { return dynamic_cast<IHandOverD
 
 ILayoutImageView::~ILayoutImageView() = default;
 
+void ILayoutImageView::ActualSizeUnlessFit()
+{
+    if (IsFitToScreenChecked())
+        FitToScreenAndCheck();
+    else
+        ClickActualSize();
+}
+
 ILayoutImageView &ILayoutImageView::Of(QWidget *view)
 {
     static CNoImageView none;

@@ -169,6 +169,10 @@ public:
     virtual void ToggleFitToScreen() = 0;
     // Clicks the 1:1 button "Zoom1to1".
     virtual void ClickActualSize() = 0;
+    // The zoom a picture gets after it was made anew at another size (the
+    // preview mode switched, full screen left): fitted again while the user
+    // fits pictures to the window, else 1:1.
+    void ActualSizeUnlessFit();
     virtual void SetPreviewModeButtonVisible(bool visible) = 0;
     virtual void SetRefreshNeeded(bool needed) = 0;
     // Fits the picture to the window and checks the fit-to-screen button.

@@ -7,6 +7,7 @@
 #include "platform/ExternalProgram.h"
 #include "platform/SettingsFolder.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -69,6 +70,19 @@ QString KeyOf(const char *const (&keys)[IOptionsWindow::kExternalEditorCount], i
     if (slot < 0 || slot >= IOptionsWindow::kExternalEditorCount)
         return QString();
     return QString::fromLatin1(keys[slot]);
+}
+
+// A dialog is centred on its parent's window; the options window asked
+// while it is closed (an export that needs a program) has no place on the
+// screen, and the dialog would land in the screen's corner. The nearest
+// shown window above it stands in, else the active one.
+QWidget *VisibleDialogParent(QWidget *parent)
+{
+    for (QWidget *widget = parent; widget; widget = widget->parentWidget())
+        if (widget->window()->isVisible())
+            return widget->window();
+    QWidget *active = QApplication::activeWindow();
+    return active ? active : parent;
 }
 
 void LogOptionsNotBuilt(const char *operation)
@@ -219,7 +233,8 @@ bool COptionsWindowFields::chooseExternalEditor(int slot)
     if (slot < 0 || slot >= kExternalEditorCount)
         return false;
     const QString current = externalEditorField(slot);
-    QFileDialog dialog(dialogParent(), QCoreApplication::translate("HDROptionsWindow", "Programm auswählen"),
+    QFileDialog dialog(VisibleDialogParent(dialogParent()),
+                       QCoreApplication::translate("HDROptionsWindow", "Programm auswählen"),
                        current.isEmpty() ? QDir::homePath() : current);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);

@@ -350,8 +350,6 @@ void CSePa_MaskControls::CreateTypeControlStack(QVBoxLayout *box)
     m_pTypeControlStack = new CSePa_TypeControlStack(this);
     m_pTypeControlStack->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
     box->addWidget(m_pTypeControlStack);
-    // The image view's depth-map preview while the mouse is over the 3D page
-    // comes with the image view; nothing listens yet.
     for (int family = 0; family < kNumFamilies; ++family)
     {
         auto *page = new CSePa_TypeControlStack::CNestedTypeControl(m_pGroupBox, m_pGroupBox);

@@ -18,6 +18,7 @@
 #include "selectivepainter/SePa_Radar.h"
 #include "selectivepainter/SePa_Selector.h"
 #include "selectivepainter/SePa_Transfer.h"
+#include "selectivepainter/SePa_TypeControlStack.h"
 #include "selectivepainter/SePa_WindowPanels.h"
 
 #include <QDir>
@@ -147,6 +148,10 @@ CSelectivePainter::CSelectivePainter(QWidget *parent) : GUI::CDialog(parent)
     connect(radar, &CSePa_Radar::SigSetZoomCenter, image, &CSePa_Image::OnSetZoomCenter);
     connect(radar, &CSePa_Radar::SigWheel, image, &CSePa_Image::OnWheel);
     connect(radar, &CSePa_Radar::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    // The canvas hears when the mouse is over the mask type's controls.
+    CSePa_TypeControlStack *types = m_pMaskControls->TypeControlStack();
+    connect(types, &CSePa_TypeControlStack::SigEnter, image, &CSePa_Image::OnShowOnMaskControls);
+    connect(types, &CSePa_TypeControlStack::SigLeave, image, &CSePa_Image::OnHideOnMaskControls);
     // 8.
     Clear();
 }

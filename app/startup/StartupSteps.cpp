@@ -193,7 +193,10 @@ void RestoreStartupLog()
 
 void FreeImageOutputMessage(int format, const char *message)
 {
-    if (MP_UI_GetDebugLevel() < 1)
+    // The library's notes (unknown tags, odd markers of files it still
+    // reads) mean nothing to a user: the default level 1 keeps them out of
+    // the output, a raised level shows them.
+    if (MP_UI_GetDebugLevel() < kImageLibraryMessageLevel)
         return;
     // Pool threads decoding several files at once report side by side; each
     // message stays in one piece. A message is written once per run: the TIFF
@@ -229,7 +232,7 @@ using TiffSetHandler = TiffMessageHandler (*)(TiffMessageHandler);
 
 void TiffMessage(const char *module, const char *format, va_list arguments)
 {
-    if (MP_UI_GetDebugLevel() < 1)
+    if (MP_UI_GetDebugLevel() < kImageLibraryMessageLevel)
         return;
     char text[1024];
     std::vsnprintf(text, sizeof text, format ? format : "", arguments);

@@ -47,10 +47,13 @@ void RegisterProductData(const QString &programFolder);
 bool RedirectStartupLog();
 void RestoreStartupLog();
 
-// FreeImage's message callback: at debug level 1 and above the message,
-// framed by "***" lines, goes to the debug log (the standard output, which is
-// the start log during start-up), each message once per run; at level 0
-// nothing. Any thread may call it.
+// The debug level from which the image library's messages are written: one
+// above the engine's default, so a normal run's output holds none of them.
+constexpr int kImageLibraryMessageLevel = 2;
+// FreeImage's message callback: from kImageLibraryMessageLevel on the
+// message, framed by "***" lines, goes to the debug log (the standard
+// output, which is the start log during start-up), each message once per
+// run; below it nothing. Any thread may call it.
 void FreeImageOutputMessage(int format, const char *message);
 // Makes FreeImageOutputMessage the one way the image library reports: as
 // FreeImage's callback, and for the TIFF library beneath it, whose own

@@ -212,6 +212,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The status line's request for folders: the browser has only a source.
+    QString FolderPrompt() const;
     void CreateSourceGroup();
     void CreateTargetGroup();
     void CreateFilterGroup();

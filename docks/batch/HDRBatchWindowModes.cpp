@@ -41,6 +41,11 @@ void HDRBatchWindow::SetBrowserMode(bool browser)
     AdjustSeriesAreaHeight(false);
 }
 
+QString HDRBatchWindow::FolderPrompt() const
+{
+    return m_bBrowserMode ? tr("Bitte gültigen Ordner wählen...") : tr("Bitte gültigen Quell & Zielordner wählen...");
+}
+
 void HDRBatchWindow::SetHDR32Mode(bool hdr32)
 {
     m_bHDR32Mode = hdr32 ? 1 : 0;

@@ -65,7 +65,7 @@ void HDRBatchWindow::pathChanged(const QString & /*path*/)
         StopPreviews();
         m_strSourcePath.clear();
         ClearSeries();
-        m_pStatusLabel->setText(tr("Bitte gültigen Quell & Zielordner wählen..."));
+        m_pStatusLabel->setText(FolderPrompt());
         return;
     }
     if (source == m_strSourcePath)

@@ -101,7 +101,7 @@ void HDRBatchWindow::defaultClicked()
     // 8. The engine's mode stays; the leave actions put it back.
     m_pPanoramaCheckBox->setChecked(false);
     // 9. and 10.
-    m_pStatusLabel->setText(tr("Bitte gültigen Quell & Zielordner wählen..."));
+    m_pStatusLabel->setText(FolderPrompt());
     m_pStartButton->setText(tr("Starten"));
     m_pStartButton->setEnabled(true);
     // 11.

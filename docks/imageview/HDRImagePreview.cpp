@@ -472,10 +472,18 @@ void HDRImagePreview::StoreViewState()
     m_fStoredZoom = m_pZoomSlider->relativeValue();
     m_fStoredScrollX = m_pScrollArea->horizontalScrollBar()->value();
     m_fStoredScrollY = m_pScrollArea->verticalScrollBar()->value();
+    m_bStoredFit = m_pFitButton->isChecked();
 }
 
 void HDRImagePreview::RestoreViewState()
 {
+    // A fitted picture is fitted again: the picture may have come back at
+    // another size (a window worked on the full-size image).
+    if (m_bStoredFit)
+    {
+        FitToScreenAndCheck();
+        return;
+    }
     m_pZoomSlider->setRelativeValue(m_fStoredZoom);
     m_pFitButton->setChecked(false);
     resizeLabel(true);

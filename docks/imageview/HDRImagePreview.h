@@ -118,6 +118,7 @@ public:
     float m_fStoredZoom = 0.0f;
     float m_fStoredScrollX = 0.0f;
     float m_fStoredScrollY = 0.0f;
+    bool m_bStoredFit = false;
     QPushButton *m_pSaveButton = nullptr;
     QString m_strSliderInfoText;
     QString m_strSliderCaption;

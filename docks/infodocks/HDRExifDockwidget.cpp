@@ -31,6 +31,8 @@ constexpr int kExpandedBase = 67;
 constexpr int kCollapsedHeight = 50;
 // Below the sections: the gap and the GPS button.
 constexpr int kContentBelow = 50;
+// The line that stands in for the sections of an image without metadata.
+constexpr int kNoExifHeight = 40;
 
 int RowCount(const QString &html) { return static_cast<int>(html.count(QStringLiteral("<tr>"), Qt::CaseInsensitive)); }
 } // namespace
@@ -74,6 +76,13 @@ HDRExifDockwidget::HDRExifDockwidget(const QString &title, QWidget *parent, Qt::
         m_apTextPanes[i] = pane;
     }
 
+    m_pNoExifLabel = new QLabel(tr("Dieses Bild enthält keine EXIF-Informationen."), content);
+    m_pNoExifLabel->setWordWrap(true);
+    m_pNoExifLabel->setMargin(8);
+    m_pNoExifLabel->setFixedWidth(kSectionWidth);
+    m_pNoExifLabel->hide();
+    m_pContentLayout->addWidget(m_pNoExifLabel);
+
     // 6. A gap, 7. the GPS button.
     auto *gap = new QLabel(content);
     gap->setFixedHeight(10);
@@ -106,6 +115,7 @@ void HDRExifDockwidget::SetExposure(CExposure *exposure)
         setWindowTitle(m_strTitle);
         for (HDRCollapsible *section : m_apSections)
             section->hide();
+        m_pNoExifLabel->hide();
         return;
     }
     // 1.-2.
@@ -124,6 +134,7 @@ void HDRExifDockwidget::SetExposure(CExposure *exposure)
         else
             m_apSections[i]->hide();
     }
+    m_pNoExifLabel->setVisible(m_mapTitles.isEmpty());
     // 4.
     resizeContent();
 }
@@ -158,6 +169,8 @@ void HDRExifDockwidget::resizeContent()
         section->setFixedWidth(kSectionWidth);
         sum += height;
     }
+    if (!m_pNoExifLabel->isHidden())
+        sum += kNoExifHeight;
     // 3.-4. Every section is equally wide, so a hidden first section gives
     //       the same width as a shown one.
     m_pContentWidget->setFixedWidth(kSectionWidth + 20);

@@ -17,6 +17,7 @@
 
 class CExposure;
 class HDRCollapsible;
+class QLabel;
 class QPushButton;
 class QTextBrowser;
 
@@ -53,6 +54,9 @@ public:
     HDRCollapsible *m_apSections[kSections] = {};
     QTextBrowser *m_apTextPanes[kSections] = {};
     QPushButton *m_pGpsButton = nullptr;
+    // Shown in place of the sections when the exposure carries no metadata:
+    // an empty dock would look like one that failed to read it.
+    QLabel *m_pNoExifLabel = nullptr;
 
 signals:
     void closeClicked();

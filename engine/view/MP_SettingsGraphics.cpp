@@ -76,7 +76,10 @@ int MP_DrawQualityCurve(uint32_t *buffer, int width, int height, int stride, flo
         const int d = std::isfinite(halfWidth) ? (int)std::min(halfWidth, (float)width) : 0;
         if (d <= 0)
             continue;
-        const int from = std::max(width / 2 - d, 0), to = std::min(width / 2 - d + 2 * d, width);
+        // The span lies symmetric about the axis column: an odd width has
+        // one more pixel right of it, or the right edge stays background
+        // where the figure fills the width (a square at exponent 0).
+        const int from = std::max(width / 2 - d, 0), to = std::min(width / 2 + d + (width & 1), width);
         std::fill(buffer + (size_t)i * stride + from, buffer + (size_t)i * stride + to, kWhite);
     }
     for (int i = 0; i < height; ++i)

@@ -6,16 +6,17 @@
 #include <QLabel>
 #include <QPixmap>
 
-void clipboardResultImage(const QLabel *previewLabel)
+bool clipboardResultImage(const QLabel *previewLabel)
 {
     if (!previewLabel)
-        return;
+        return false;
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (!clipboard)
-        return;
+        return false;
     const QPixmap pixmap = previewLabel->pixmap();
     // An empty view would otherwise wipe whatever the user had copied.
     if (pixmap.isNull())
-        return;
+        return false;
     clipboard->setPixmap(pixmap, QClipboard::Clipboard);
+    return true;
 }

@@ -5323,6 +5323,10 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
         <source>Zielordner: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bitte gültigen Ordner wählen...</source>
+        <translation>Bitte gültigen Ordner wählen...</translation>
+    </message>
 </context>
 <context>
     <name>HDRBenchmarkWindow</name>
@@ -5368,6 +5372,10 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     <message>
         <source>tooltip GPS auf Google Maps öffnen</source>
         <translation>Öffnet die GPS-Position des Bildes auf einer Karte im Webbrowser.</translation>
+    </message>
+    <message>
+        <source>Dieses Bild enthält keine EXIF-Informationen.</source>
+        <translation>Dieses Bild enthält keine EXIF-Informationen.</translation>
     </message>
 </context>
 <context>
@@ -6782,6 +6790,26 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     <message>
         <source>Keine Update-Adresse eingestellt (web/makersite in options.ini): es wurde nicht nach Updates gesucht.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Ergebnisbild wurde in die Zwischenablage kopiert.</source>
+        <translation>Das Ergebnisbild wurde in die Zwischenablage kopiert.</translation>
+    </message>
+    <message>
+        <source>Es wird kein Bild angezeigt, das kopiert werden könnte.</source>
+        <translation>Es wird kein Bild angezeigt, das kopiert werden könnte.</translation>
+    </message>
+    <message>
+        <source>Zwischenablage</source>
+        <translation>Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>Die Homepage kann nicht geöffnet werden: %1</source>
+        <translation>Die Homepage kann nicht geöffnet werden: %1</translation>
     </message>
 </context>
 <context>

@@ -4042,6 +4042,10 @@ Report: %9</translation>
         <source>Zielordner: %1</source>
         <translation>Target folder: %1</translation>
     </message>
+    <message>
+        <source>Bitte gültigen Ordner wählen...</source>
+        <translation>Please choose a valid folder...</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
@@ -4052,6 +4056,10 @@ Report: %9</translation>
     <message>
         <source>tooltip GPS auf Google Maps öffnen</source>
         <translation>Opens the image&apos;s GPS position on a map in your web browser.</translation>
+    </message>
+    <message>
+        <source>Dieses Bild enthält keine EXIF-Informationen.</source>
+        <translation>This image holds no EXIF information.</translation>
     </message>
 </context>
 <context>
@@ -5347,6 +5355,26 @@ Report: %9</translation>
     <message>
         <source>Addon Information</source>
         <translation>Add-on information</translation>
+    </message>
+    <message>
+        <source>Das Ergebnisbild wurde in die Zwischenablage kopiert.</source>
+        <translation>The result image was copied to the clipboard.</translation>
+    </message>
+    <message>
+        <source>Es wird kein Bild angezeigt, das kopiert werden könnte.</source>
+        <translation>No picture is shown that could be copied.</translation>
+    </message>
+    <message>
+        <source>Zwischenablage</source>
+        <translation>Clipboard</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Home page</translation>
+    </message>
+    <message>
+        <source>Die Homepage kann nicht geöffnet werden: %1</source>
+        <translation>The home page cannot be opened: %1</translation>
     </message>
 </context>
 <context>

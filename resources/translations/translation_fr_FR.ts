@@ -4042,6 +4042,10 @@ Rapport : %9</translation>
         <source>Zielordner: %1</source>
         <translation>Dossier cible : %1</translation>
     </message>
+    <message>
+        <source>Bitte gültigen Ordner wählen...</source>
+        <translation>Veuillez choisir un dossier valide...</translation>
+    </message>
 </context>
 <context>
     <name>HDRExifDockwidget</name>
@@ -4052,6 +4056,10 @@ Rapport : %9</translation>
     <message>
         <source>tooltip GPS auf Google Maps öffnen</source>
         <translation>Ouvre la position GPS de l&apos;image sur une carte dans votre navigateur web.</translation>
+    </message>
+    <message>
+        <source>Dieses Bild enthält keine EXIF-Informationen.</source>
+        <translation>Cette image ne contient aucune information EXIF.</translation>
     </message>
 </context>
 <context>
@@ -5347,6 +5355,26 @@ Rapport : %9</translation>
     <message>
         <source>Addon Information</source>
         <translation>Informations sur l&apos;extension</translation>
+    </message>
+    <message>
+        <source>Das Ergebnisbild wurde in die Zwischenablage kopiert.</source>
+        <translation>L&apos;image résultat a été copiée dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Es wird kein Bild angezeigt, das kopiert werden könnte.</source>
+        <translation>Aucune image affichée ne peut être copiée.</translation>
+    </message>
+    <message>
+        <source>Zwischenablage</source>
+        <translation>Presse-papiers</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Page d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Die Homepage kann nicht geöffnet werden: %1</source>
+        <translation>La page d&apos;accueil ne peut pas être ouverte : %1</translation>
     </message>
 </context>
 <context>

@@ -436,12 +436,16 @@ TEST_F(Journey, ABatchDevelopsEachPhotoAsTheMainWindowDoes)
         ASSERT_TRUE(view->m_pPreviewModeButton->isVisible());
         ASSERT_LT(preview.width, kBatchWidth) << "the view shows the smaller preview";
         ASSERT_TRUE(RuntimeOptions::Instance().m_bPreviewMode.load());
+        // The picture fitted to the window stays fitted through both switches.
+        if (!view->IsFitToScreenChecked())
+            QTest::mouseClick(view->m_pFitButton, Qt::LeftButton);
         QTest::mouseClick(view->m_pPreviewModeButton, Qt::LeftButton);
         ASSERT_FALSE(RuntimeOptions::Instance().m_bPreviewMode.load());
         ASSERT_TRUE(journeys::WaitUntil([] { return journeys::CurrentResult().width == kBatchWidth; }, 30000));
         const SPicture inWindow = journeys::CurrentResult();
         QTest::mouseClick(view->m_pPreviewModeButton, Qt::LeftButton);
         ASSERT_TRUE(RuntimeOptions::Instance().m_bPreviewMode.load());
+        EXPECT_TRUE(view->IsFitToScreenChecked()) << "the zoom mode the user had";
         // The batch keeps the source ending in the name.
         const QString file = QDir(developed).filePath(names[i] + QStringLiteral("_png.tiff"));
         ASSERT_TRUE(QFileInfo::exists(file)) << written.join(QStringLiteral(", ")).toStdString();

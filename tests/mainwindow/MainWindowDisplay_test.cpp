@@ -283,6 +283,7 @@ TEST_F(MainWindowDisplay, DialogSlotsRunTheirWindows)
 // clipboard; without a picture the user's clipboard stays as it was.
 TEST_F(MainWindowDisplay, ClipboardCopyTakesTheShownPicture)
 {
+    CScriptedDialogRunner dialogs;
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("kept"));
     m_pWindow->clipboardResultImage(); // no label
@@ -299,6 +300,14 @@ TEST_F(MainWindowDisplay, ClipboardCopyTakesTheShownPicture)
     EXPECT_EQ(copied.size(), QSize(9, 5));
     EXPECT_EQ(copied.pixelColor(4, 2), QColor(Qt::blue));
     m_pView->m_pLabel = nullptr;
+
+    // Each copy says what happened: twice nothing to copy, then done.
+    const QString nothing = HDRMainWindow::tr("Es wird kein Bild angezeigt, das kopiert werden könnte.");
+    const QString done = HDRMainWindow::tr("Das Ergebnisbild wurde in die Zwischenablage kopiert.");
+    ASSERT_EQ(dialogs.m_Runs.size(), 3);
+    EXPECT_EQ(dialogs.m_Runs[0].text, nothing);
+    EXPECT_EQ(dialogs.m_Runs[1].text, nothing);
+    EXPECT_EQ(dialogs.m_Runs[2].text, done);
 }
 
 } // namespace MainWindowDisplay_test

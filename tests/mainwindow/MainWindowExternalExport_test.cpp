@@ -6,6 +6,7 @@
 #include "app/options/RuntimeOptions.h"
 #include "engine/pipeline/postprocessing/PostProcessingImage.h"
 #include "gui/toolkit/ComboBox.h"
+#include "gui/toolkit/DialogFolders.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "gui/toolkit/ProgressService.h"
 #include "mainwindow/ExternalExport.h"
@@ -29,6 +30,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
@@ -480,6 +482,22 @@ TEST_F(MainWindowExternalExport, ExportedSeriesGoesToTheEditorEvenWhenItsFormatI
     EXPECT_FALSE(QFileInfo::exists(QDir(m_Out.path()).filePath("Filter_01.tif")));
     ASSERT_EQ(m_Dialogs.m_Runs.size(), 1);
     EXPECT_EQ(m_Dialogs.m_Runs[0].title, HDRMainWindow::tr("Info"));
+}
+
+TEST_F(MainWindowExternalExport, TheSeriesDialogStartsInTheHomeFolderBeforeAnyWasRemembered)
+{
+    // No results folder and nothing remembered yet: not the file system's root.
+    StoreLastDialogSetting(QString(), QString::fromLatin1(kLastDialogPathKey), false);
+    QString start;
+    m_Dialogs.Then([&start](QDialog &dialog) {
+        if (auto *files = qobject_cast<QFileDialog *>(&dialog))
+            start = files->directory().absolutePath();
+        dialog.reject();
+    });
+    m_pWindow->exportExposureSeries();
+    ASSERT_EQ(m_Dialogs.m_Runs.size(), 1);
+    EXPECT_EQ(start, QDir::homePath());
+    EXPECT_TRUE(m_Writes.empty());
 }
 
 } // namespace MainWindowExternalExport_test

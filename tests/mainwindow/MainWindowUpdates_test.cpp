@@ -393,6 +393,20 @@ TEST_F(MainWindowUpdates, HomePageFromTheTranslatedTemplateWebOnly)
     QCoreApplication::removeTranslator(&translator);
     EXPECT_EQ(m_Opened, QList<QUrl>{QUrl("https://vornel.invalid/?from=app")});
     EXPECT_EQ(m_pWindow->homepageUrl(), QStringLiteral("file:///etc/passwd"));
+    // The refused address is named; the opened one needed no word.
+    ASSERT_EQ(m_Runner.m_Runs.size(), 1);
+    EXPECT_EQ(m_Runner.m_Runs[0].title, HDRMainWindow::tr("Homepage"));
+    EXPECT_TRUE(m_Runner.m_Runs[0].text.contains(QStringLiteral("file:///etc/passwd")));
+}
+
+TEST_F(MainWindowUpdates, AHomePageNoBrowserTookIsReported)
+{
+    SetUrlOpener([](const QUrl &) { return false; });
+    m_pWindow->homepageAct->trigger();
+    ASSERT_EQ(m_Runner.m_Runs.size(), 1);
+    EXPECT_TRUE(m_Runner.m_Runs[0].text.startsWith(
+        HDRMainWindow::tr("Die Homepage kann nicht geöffnet werden: %1").arg(QString())))
+        << m_Runner.m_Runs[0].text.toStdString();
 }
 
 TEST(MainWindowDownloads, NoAddressNoRequest)

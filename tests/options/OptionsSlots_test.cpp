@@ -211,8 +211,7 @@ TEST_F(OptionsSlotsTest, TheKernelPreviewGrowsWithTheQuality)
         EXPECT_EQ(w.m_pQualityLabel->pixmap().size(), QSize(c.side, c.side)) << c.quality;
         EXPECT_EQ(w.m_pQualityLabel->size(), QSize(101, 101));
     }
-    // Exponent 0: a white square, no division fault (the engine's span
-    // leaves at most one edge line to the background).
+    // Exponent 0: a white square over the whole picture, no division fault.
     w.m_pSuperquadricSlider->setRelativeValue(1.0f);
     w.qualityChanged();
     const QImage picture = w.m_pQualityLabel->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
@@ -221,7 +220,7 @@ TEST_F(OptionsSlotsTest, TheKernelPreviewGrowsWithTheQuality)
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             white += picture.pixel(x, y) == 0xFFFFFFFFu ? 1 : 0;
-    EXPECT_GE(white, (picture.width() - 1) * picture.height());
+    EXPECT_EQ(white, picture.width() * picture.height());
 }
 
 } // namespace OptionsSlots_test

@@ -115,6 +115,35 @@ TEST_F(OptionsWindowRunTest, TheDotsChooseForTheRowClicked)
     EXPECT_EQ(runner.m_Runs.last().title, "Programm auswählen");
 }
 
+// Asked while the options window is closed (an export that needs a
+// program), the dialog belongs to the shown window above it, so it is
+// centred there instead of in the screen's corner; asked from the open
+// options window, to that window.
+TEST(OptionsWindowProgramDialog, BelongsToTheShownWindow)
+{
+    testsupport::EnsureGuiApplication();
+    testsupport::CScreenWidthScope screen(1920);
+    testsupport::CFakeMainWindowServices services;
+    QWidget main;
+    main.setGeometry(300, 200, 900, 700);
+    main.show();
+    HDROptionsWindow options(&main);
+    for (const bool optionsShown : {false, true})
+    {
+        options.setVisible(optionsShown);
+        QWidget *parent = nullptr;
+        Runner runner;
+        runner.Then([&parent](QDialog &dialog) {
+            parent = dialog.parentWidget();
+            dialog.reject();
+        });
+        EXPECT_FALSE(options.selectExternalClicked());
+        ASSERT_EQ(runner.m_Runs.size(), 1);
+        EXPECT_EQ(parent, optionsShown ? static_cast<QWidget *>(&options) : &main) << optionsShown;
+    }
+    options.hide();
+}
+
 // An accepted name, also an empty one, names the slot and the main window's
 // send-to action; a cancelled dialog changes nothing.
 TEST_F(OptionsWindowRunTest, RenamingASlotRenamesItsSendToAction)

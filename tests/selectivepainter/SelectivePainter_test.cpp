@@ -6,13 +6,16 @@
 // through the save).
 #include "selectivepainter/SelectivePainter.h"
 
+#include "selectivepainter/SePa_Image.h"
 #include "selectivepainter/SePa_ImageContainer.h"
+#include "selectivepainter/SePa_MaskControls.h"
 #include "selectivepainter/SePa_MaskContainer.h"
 #include "selectivepainter/SePa_MaskDescription.h"
 #include "selectivepainter/SePa_PageControls.h"
 #include "selectivepainter/SePa_PaintControls.h"
 #include "selectivepainter/SePa_PaintParam.h"
 #include "selectivepainter/SePa_Transfer.h"
+#include "selectivepainter/SePa_TypeControlStack.h"
 #include "selectivepainter/SePa_WindowPanels.h"
 
 #include "app/desktop/DesktopFunctions.h"
@@ -169,6 +172,19 @@ TEST_F(SelectivePainterWindow, HasItsFixedSizeAndPanels)
     EXPECT_EQ(CSePa_PageControls::WidthForScreen(1920), 360);
     EXPECT_EQ(CSePa_PageControls::WidthForScreen(2560), 440);
     EXPECT_EQ(CSePa_PageControls::WidthForScreen(3840), 550);
+}
+
+TEST_F(SelectivePainterWindow, TheCanvasHearsTheMouseOverTheTypeControls)
+{
+    CSePa_TypeControlStack *types = m_pWindow->MaskControls()->TypeControlStack();
+    CSePa_Image *image = m_pWindow->CentralControls()->Image();
+    ASSERT_NE(types, nullptr);
+    ASSERT_NE(image, nullptr);
+    // A disconnect succeeds only where the connection was made.
+    EXPECT_TRUE(QObject::disconnect(types, &CSePa_TypeControlStack::SigEnter, image,
+                                    &CSePa_Image::OnShowOnMaskControls));
+    EXPECT_TRUE(QObject::disconnect(types, &CSePa_TypeControlStack::SigLeave, image,
+                                    &CSePa_Image::OnHideOnMaskControls));
 }
 
 TEST_F(SelectivePainterWindow, TheTransferWindowIsMadeOnceWhenFirstAskedFor)

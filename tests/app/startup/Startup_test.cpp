@@ -253,7 +253,8 @@ TEST(StartupStepsTest, ArgumentsAreJoinedBySingleBlanks)
     EXPECT_EQ(InstallerLocale("-lang_fr"), "");
 }
 
-// The image library's messages reach the debug log only, each message once;
+// The image library's messages reach the debug log only above the default
+// debug level, each message once;
 // nothing goes raw to standard error, the TIFF library's notes on the tags it
 // does not know (written for every TIFF read) included.
 TEST(StartupStepsTest, ImageLibraryMessagesGoToTheDebugLogOnce)
@@ -271,8 +272,11 @@ TEST(StartupStepsTest, ImageLibraryMessagesGoToTheDebugLogOnce)
         int level;
         const char *message;
         bool written;
-    } cases[] = {{0, "quiet at level 0", false}, {1, "a note at level 1", true}, {1, "a note at level 1", false},
-                 {2, "another note", true}};
+    } cases[] = {{0, "quiet at level 0", false},
+                 {1, "quiet at the default level 1", false},
+                 {2, "a note at level 2", true},
+                 {2, "a note at level 2", false},
+                 {3, "another note", true}};
     for (const auto &c : cases)
     {
         SCOPED_TRACE(c.message);
@@ -289,7 +293,7 @@ TEST(StartupStepsTest, ImageLibraryMessagesGoToTheDebugLogOnce)
 
     for (int round = 0; round < 2; ++round)
     {
-        MP_UI_SetDebugLevel(1);
+        MP_UI_SetDebugLevel(kImageLibraryMessageLevel);
         ::testing::internal::CaptureStderr();
         ::testing::internal::CaptureStdout();
         FIBITMAP *read = FreeImage_Load(FIF_TIFF, tiff.constData(), 0);

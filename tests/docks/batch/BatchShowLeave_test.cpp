@@ -171,6 +171,25 @@ TEST_F(BatchShowLeave, TheBrowserStartsInTheRememberedOrDefaultFolderOnlyWhenAsk
     }
 }
 
+TEST_F(BatchShowLeave, TheBrowserAsksForAFolderWithoutATarget)
+{
+    const struct
+    {
+        bool browser;
+        const char *prompt;
+    } cases[] = {{false, "Bitte gültigen Quell & Zielordner wählen..."}, {true, "Bitte gültigen Ordner wählen..."}};
+    for (const auto &c : cases)
+    {
+        m_Window->SetBrowserMode(c.browser);
+        Open();
+        EXPECT_EQ(m_Window->m_pStatusLabel->text(), c.prompt) << "at the show";
+        m_Window->m_pSourcePathLineEdit->setText(QStringLiteral("relative/folder"));
+        EXPECT_EQ(m_Window->m_pStatusLabel->text(), c.prompt) << "after a folder that is none";
+        ASSERT_TRUE(WaitLoaded());
+        m_Window->close();
+    }
+}
+
 TEST_F(BatchShowLeave, TheBatchTextShowsOnlyWhileTheWindowIsOpen)
 {
     for (const bool browser : {false, true})

@@ -2,6 +2,7 @@
 // scroll position, the refresh state and modes, and (inside the main window)
 // the project-changed mark and the size it reports.
 #include "docks/imageview/HDRImagePreview.h"
+#include "app/desktop/DesktopFunctions.h"
 #include "app/options/RuntimeOptions.h"
 #include "docks/imageview/PreviewLabel.h"
 #include "gui/toolkit/MainWindowServices.h"
@@ -10,6 +11,7 @@
 #include "gui/toolkit/PushButtons.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/MainWindowDocks.h"
+#include "platform/SettingsFolder.h"
 #include "tests/support/GuiApplication.h"
 #include "tests/support/ScreenWidth.h"
 
@@ -17,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolBar>
@@ -199,6 +202,46 @@ TEST(HDRImagePreview, ViewStateComesBackAfterATemporaryPicture)
     EXPECT_EQ(v.view->m_pZoomSlider->value(), 200);
     EXPECT_EQ(v.HBar()->value(), 300);
     EXPECT_FALSE(v.view->IsFitToScreenChecked());
+
+    // A fitted picture is fitted again, whatever size it came back at.
+    v.view->FitToScreenAndCheck();
+    v.view->StoreViewState();
+    v.view->SetImage(Picture(100, 100));
+    v.view->actualSizeClicked();
+    v.view->SetImage(Picture(3000, 2000));
+    v.view->RestoreViewState();
+    EXPECT_TRUE(v.view->IsFitToScreenChecked());
+    EXPECT_EQ(v.HBar()->maximum(), 0) << "the whole picture in the window";
+    EXPECT_EQ(v.VBar()->maximum(), 0);
+}
+
+TEST(HDRImagePreview, APictureMadeAnewKeepsTheZoomModeTheUserHad)
+{
+    const struct
+    {
+        bool fit;
+        const char *why;
+    } cases[] = {{true, "fitted: fitted again at the new size"}, {false, "zoomed: back to 1:1"}};
+    for (const auto &c : cases)
+    {
+        SViewOnBar v(1920);
+        v.view->SetImage(Picture(1000, 800));
+        if (c.fit)
+            v.view->FitToScreenAndCheck();
+        else
+            v.view->m_pZoomSlider->setValueSynced(200);
+        // The preview mode switched: the same picture at twice the size.
+        v.view->SetImage(Picture(2000, 1600));
+        v.view->ActualSizeUnlessFit();
+        EXPECT_EQ(v.view->IsFitToScreenChecked(), c.fit) << c.why;
+        if (c.fit)
+        {
+            EXPECT_EQ(v.HBar()->maximum(), 0) << c.why;
+            EXPECT_EQ(v.VBar()->maximum(), 0) << c.why;
+        }
+        else
+            EXPECT_EQ(v.view->m_pZoomSlider->value(), 100) << c.why;
+    }
 }
 
 // Inside the main window, made by the program's registered maker.
@@ -208,6 +251,9 @@ protected:
     void SetUp() override
     {
         testsupport::EnsureGuiApplication();
+        IDesktopScreen::Install(&m_Desktop);
+        // No layout of an earlier window: the first start's size.
+        QFile::remove(platform::SettingsFilePath(QStringLiteral("window.ini")));
         RegisterMainWindowImageView(
             [](QWidget *main, QToolBar *bar) -> QWidget * { return new HDRImagePreview(main, bar); });
         m_pWindow = std::make_unique<HDRMainWindow>(0, QString(), QString());
@@ -217,7 +263,16 @@ protected:
     {
         m_pWindow.reset();
         RegisterMainWindowImageView(nullptr);
+        IDesktopScreen::Install(nullptr);
     }
+    // The first start on a 1920 x 1080 desktop: a 1536 x 864 window.
+    class CFixedScreen : public IDesktopScreen
+    {
+    public:
+        QRect Geometry() override { return QRect(0, 0, 1920, 1080); }
+        QRect AvailableGeometry() override { return QRect(0, 0, 1920, 1080); }
+    };
+    CFixedScreen m_Desktop;
     testsupport::CScreenWidthScope m_Screen{1920};
     std::unique_ptr<HDRMainWindow> m_pWindow;
     HDRImagePreview *m_pView = nullptr;
@@ -236,6 +291,79 @@ TEST_F(HDRImagePreviewInWindow, RefreshNeededMarksTheProjectChanged)
     m_pView->SetRefreshNeeded(true);
     EXPECT_TRUE(m_pWindow->saveProjectAct->isEnabled());
     EXPECT_EQ(m_pWindow->m_iChangeCount, before + 1);
+}
+
+// Every tool of both tool bars in edit mode lies on its bar, inside the
+// window, at the first start's size: none is hidden behind a bar's
+// extension button, the extra tools neither.
+TEST_F(HDRImagePreviewInWindow, EveryToolIsReachableAtTheFirstStartSize)
+{
+    ASSERT_NE(m_pView, nullptr);
+    ASSERT_EQ(m_pWindow->size(), QSize(1536, 864));
+    m_pWindow->UpdateImageToolBar(true);
+    m_pWindow->toolBarImage->show();
+    m_pWindow->show();
+    QApplication::processEvents();
+    for (const bool extras : {false, true, false})
+    {
+        SCOPED_TRACE(extras ? "extra tools shown" : "extra tools hidden");
+        m_pView->SetAdditionalFunctionsChecked(extras);
+        QApplication::processEvents();
+        QAction *mirror = ActionOf(*m_pWindow->toolBarImage, m_pView->m_pMirrorButton);
+        ASSERT_NE(mirror, nullptr);
+        EXPECT_EQ(m_pView->m_pMirrorButton->isVisible(), extras) << "the toggle shows and hides them";
+        for (QToolBar *bar : {m_pWindow->toolBar, m_pWindow->toolBarImage})
+        {
+            EXPECT_TRUE(m_pWindow->rect().contains(bar->geometry())) << bar->objectName().toStdString();
+            for (QAction *action : bar->actions())
+            {
+                if (!action->isVisible() || action->isSeparator())
+                    continue;
+                QWidget *tool = bar->widgetForAction(action);
+                ASSERT_NE(tool, nullptr);
+                const std::string name = bar->objectName().toStdString() + ": " +
+                                         (action->text().isEmpty() ? tool->toolTip() : action->text()).toStdString();
+                EXPECT_TRUE(tool->isVisible()) << name;
+                EXPECT_EQ(tool->parentWidget(), bar) << name << " (not in the extension's menu)";
+                EXPECT_TRUE(bar->rect().contains(tool->geometry())) << name;
+            }
+        }
+    }
+}
+
+TEST_F(HDRImagePreviewInWindow, FullScreenTwiceKeepsAFittedPictureFitted)
+{
+    ASSERT_NE(m_pView, nullptr);
+    ASSERT_EQ(m_pWindow->size(), QSize(1536, 864)) << "the first start's size";
+    m_pWindow->show();
+    m_pView->show();
+    m_pView->SetImage(Picture(4000, 3000));
+    QApplication::processEvents();
+    const struct
+    {
+        bool fit;
+        const char *why;
+    } cases[] = {{true, "fitted before: fitted after"}, {false, "zoomed before: 1:1 after"}};
+    for (const auto &c : cases)
+    {
+        if (c.fit)
+            m_pView->FitToScreenAndCheck();
+        else
+            m_pView->actualSizeClicked();
+        m_pWindow->showFullscreenAct->setEnabled(true);
+        m_pWindow->showFullscreenAct->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(m_pView->IsFitToScreenChecked()) << "full screen fits the picture";
+        m_pWindow->showFullscreenAct->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(m_pWindow->size(), QSize(1536, 864));
+        EXPECT_EQ(m_pView->IsFitToScreenChecked(), c.fit) << c.why;
+        const QScrollBar *bar = m_pView->m_pScrollArea->horizontalScrollBar();
+        if (c.fit)
+            EXPECT_EQ(bar->maximum(), 0) << c.why;
+        else
+            EXPECT_EQ(m_pView->m_pZoomSlider->value(), 100) << c.why;
+    }
 }
 
 TEST_F(HDRImagePreviewInWindow, ImageViewSizeFollowsTheWindow)

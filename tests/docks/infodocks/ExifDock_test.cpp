@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QUrl>
 
@@ -89,6 +90,30 @@ TEST(ExifDock, SectionsFollowTheGroupsOfEachExposure)
         EXPECT_EQ(dock.m_apSections[i]->isHidden(), !shown[i]);
     }
     EXPECT_EQ(dock.m_apSections[7]->titleLabel()->text(), QStringLiteral("Gruppe 8"));
+}
+
+TEST(ExifDock, AnImageWithoutMetadataIsSaidToHaveNone)
+{
+    SApplication application;
+    HDRExifDockwidget dock(QStringLiteral("Exif-Informationen"));
+    auto bare = ExposureWithGroups(QStringLiteral("scan.png"), {});
+    auto photo = ExposureWithGroups(QStringLiteral("a.jpg"), {{1, 1}});
+    const struct
+    {
+        CExposure *exposure;
+        bool noticeShown;
+        const char *why;
+    } cases[] = {{bare.get(), true, "no group: the notice instead of an empty panel"},
+                 {photo.get(), false, "a group is shown"},
+                 {nullptr, false, "no image: nothing to speak of"}};
+    for (const auto &c : cases)
+    {
+        dock.SetExposure(c.exposure);
+        EXPECT_EQ(!dock.m_pNoExifLabel->isHidden(), c.noticeShown) << c.why;
+    }
+    dock.SetExposure(bare.get());
+    EXPECT_EQ(dock.m_pNoExifLabel->text(), HDRExifDockwidget::tr("Dieses Bild enthält keine EXIF-Informationen."));
+    EXPECT_GE(dock.m_pNoExifLabel->parentWidget()->height(), 40 + 50) << "room for the notice above the button";
 }
 
 TEST(ExifDock, DeletedExposureIsNeverReadAgain)

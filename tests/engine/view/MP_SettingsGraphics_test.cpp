@@ -21,8 +21,19 @@ TEST(SettingsGraphics, QualityAndOptimizeCurves)
     ASSERT_EQ(MP_DrawQualityCurve(q.data(), 21, 20, 21, 2.0f), 0);
     for (int x = 0; x < 21; ++x)
         EXPECT_EQ(q.at(x, 0), x == 10 ? kWhite : kGrey) << "first row: background but the axis, " << x;
-    EXPECT_EQ(q.at(20, 10), kGrey) << "odd width: the middle row's last pixel stays background";
-    EXPECT_EQ(q.at(5, 10), kWhite);
+    for (int x = 0; x < 21; ++x)
+        EXPECT_EQ(q.at(x, 10), kWhite) << "the middle row spans the width, symmetric about the axis, " << x;
+    EXPECT_EQ(q.at(20, 9), kGrey) << "a diamond leaves the corner rows' ends as background";
+
+    // Exponent 0 is a square that fills the picture, at odd and even widths.
+    for (const int width : {21, 20, 95})
+    {
+        ImageARGB32 square(width, 19, 1, 0);
+        ASSERT_EQ(MP_DrawQualityCurve(square.data(), width, 19, width, 0.0f), 0);
+        for (int y = 0; y < 19; ++y)
+            for (int x = 0; x < width; ++x)
+                ASSERT_EQ(square.at(x, y), kWhite) << "width " << width << " at " << x << ", " << y;
+    }
 
     ImageARGB32 o(10, 10, 1, 0);
     ASSERT_EQ(MP_DrawOptimizeCurve(o.data(), 10, 10, 10, 1.0f), 0);
