@@ -218,13 +218,16 @@ public:
     bool resetProject();
     // --- Project files (HDRMainWindowProject.cpp) ----------------------------
     // Opens the project at `path` (empty: asks for one) into an empty window.
-    void openProject(const QString &path);
+    // True when it was read; a project refused before the reset leaves the
+    // open work as it was.
+    bool openProject(const QString &path);
     // Writes the current project to m_strProjectPath, staged: the previous
     // file and data folder stay until everything was written. True when it
     // was written; a failure is reported in the progress window.
     bool WriteProject();
-    // Reads the project m_strProjectPath names into a window without a
-    // series; false, with the path emptied, when it was refused or failed.
+    // Reads the project m_strProjectPath names; the open work is reset only
+    // once the file passed its checks. False when it was refused or failed
+    // (the path emptied) or the reset was cancelled.
     bool ReadProject();
     // The save mode of the last write (8) or read (the file's, else 3); the
     // exposure data files are transformed with it.
@@ -248,6 +251,31 @@ public:
     // question or "Nein", -1 "Abbrechen" or "Ja" with a save that did not
     // happen (the reset must then keep the work).
     int AskSaveProject();
+    // The unsaved-changes question asked before a file to replace the work
+    // is chosen: false when the user cancelled. Once answered, the reset of
+    // the same load does not ask again (see CReplaceWorkScope).
+    bool AskBeforeReplacingWork();
+    // Lives for one load or open: the answer to the unsaved-changes question
+    // holds for the reset that the load runs once its file was chosen and
+    // found readable, and for that load only.
+    class CReplaceWorkScope
+    {
+    public:
+        explicit CReplaceWorkScope(HDRMainWindow &window)
+            : m_rWindow(window), m_bAnsweredBefore(window.m_bReplaceAnswered)
+        {
+        }
+        ~CReplaceWorkScope() { m_rWindow.m_bReplaceAnswered = m_bAnsweredBefore; }
+        CReplaceWorkScope(const CReplaceWorkScope &) = delete;
+        CReplaceWorkScope &operator=(const CReplaceWorkScope &) = delete;
+
+    private:
+        HDRMainWindow &m_rWindow;
+        const bool m_bAnsweredBefore;
+    };
+    // The user agreed to let the current work go (or saved it) for the load
+    // that runs now.
+    bool m_bReplaceAnswered = false;
     // The open project is one of the shipped examples: it is never
     // overwritten and never asked about.
     bool m_bExampleProject = false;

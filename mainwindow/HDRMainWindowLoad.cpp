@@ -11,6 +11,7 @@
 #include "engine/runtime/core/MP_WorkBuffers.h"
 #include "gui/toolkit/DialogRunner.h"
 #include "gui/toolkit/FileDialogs.h"
+#include "gui/toolkit/MessageBox.h"
 #include "gui/toolkit/Options.h"
 #include "gui/toolkit/ProgressThread.h"
 #include "gui/toolkit/RAWDevelopmentWindow.h"
@@ -97,7 +98,10 @@ void HDRMainWindow::loadImage(const QString &path, bool startNew)
         ShowFilterPluginModeInfo(1);
         return;
     }
-    if (startNew && !newProject())
+    // The question comes first; the work goes only once a file was chosen
+    // and found readable (loadExposureLatitude).
+    CReplaceWorkScope replace(*this);
+    if (startNew && !AskBeforeReplacingWork())
         return;
     // 3.
     QString file = path;
@@ -129,8 +133,10 @@ void HDRMainWindow::loadExposureLatitudeFromAction(const QStringList &files, boo
 
 void HDRMainWindow::loadExposureLatitude(const QStringList &files, bool startNew)
 {
-    // 1.
-    if (startNew && !newProject())
+    // 1. Asked here, the reset comes once readable files were chosen: a
+    // cancelled dialog or files that are no images keep the work.
+    CReplaceWorkScope replace(*this);
+    if (startNew && !AskBeforeReplacingWork())
         return;
     // 2. Counted only on the dialog road.
     QStringList list = files;
@@ -170,6 +176,8 @@ void HDRMainWindow::loadExposureLatitude(const QStringList &files, bool startNew
     }
     // 9.
     if (checked.empty())
+        return;
+    if (startNew && !newProject())
         return;
     loadExposureLatitudeVecSExp(checked, startNew);
 }
@@ -211,6 +219,13 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp &list, bool /*startNew*/
     // 7., 8.
     SwitchToEditMode(false, false);
     AddHistoryEntry(false);
+    // Files the series did not take are said once, over the loaded picture.
+    if (const int leftOver = m_pExposureSeries ? m_pExposureSeries->LoadLeftOver() : 0; leftOver > 0)
+    {
+        HDRMessageBox box(this, QMessageBox::Information, tr("Info"), CExposureSeries::LeftOverNotice(leftOver),
+                          QString(), tr("Ok"));
+        RunDialog(box);
+    }
 }
 
 void HDRMainWindow::exposureSeriesBrowse()

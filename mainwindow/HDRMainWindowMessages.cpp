@@ -53,17 +53,19 @@ QString OkBoxStyle()
 }
 
 // One interpretation changes the engine's RAW development mode, switches
-// the confirm dialogs off and may uncheck the RAW development window's
-// groups; all of it is set back when the interpretation ends, however it
-// ends.
+// the confirm dialogs off for the first start (which has no work to lose)
+// and may uncheck the RAW development window's groups; all of it is set back
+// when the interpretation ends, however it ends. A later start keeps the
+// question, so that an edited picture is not replaced without asking.
 class CInterpretationScope
 {
 public:
-    explicit CInterpretationScope(IRAWDevelopmentWindow *window)
+    CInterpretationScope(IRAWDevelopmentWindow *window, bool firstStart)
         : m_pWindow(window), m_iRawDevelopmentMode(MP_UI_GetRawDevelopmentMode()),
           m_iConfirmDialogs(MP_UI_GetConfirmDialogs())
     {
-        MP_UI_SetConfirmDialogs(0);
+        if (firstStart)
+            MP_UI_SetConfirmDialogs(0);
     }
     ~CInterpretationScope()
     {
@@ -142,7 +144,7 @@ void HDRMainWindow::InterpretMessageText(const QString &message, bool firstStart
     // 5. While confirm dialogs are off, the reset before a load discards
     // unsaved changes without asking.
     auto *rawWindow = dynamic_cast<IRAWDevelopmentWindow *>(m_pRAWDevelopmentWindow);
-    CInterpretationScope scope(rawWindow);
+    CInterpretationScope scope(rawWindow, firstStart);
     if (message.isEmpty())
         return;
 
@@ -244,7 +246,11 @@ void HDRMainWindow::InterpretHandOver(const QString &path, bool firstStart, bool
         ShowFilterPluginModeInfo(4);
         return;
     }
-    // 6.6.6.
+    // 6.6.6. The question comes before the hand-over's paths replace the
+    // open work's.
+    CReplaceWorkScope replace(*this);
+    if (!AskBeforeReplacingWork())
+        return;
     m_iWelcomeShown = 1;
     CountUsage("m_iLIFImports", 1);
     CountUsage("m_iLIFImagesLoaded", static_cast<int>(handOver.images.size()));

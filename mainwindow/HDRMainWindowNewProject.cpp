@@ -186,6 +186,19 @@ int HDRMainWindow::AskSaveProject()
     return saveProject() ? 1 : -1;
 }
 
+bool HDRMainWindow::AskBeforeReplacingWork()
+{
+    if (m_bReplaceAnswered || !m_pExposureSeries)
+        return true;
+    const bool unsaved = saveProjectAct && saveProjectAct->isEnabled();
+    if (MP_UI_GetConfirmDialogs() == 0 || !unsaved)
+        return true;
+    if (AskSaveProject() == -1)
+        return false;
+    m_bReplaceAnswered = true;
+    return true;
+}
+
 bool HDRMainWindow::resetProject()
 {
     static const SResetStep kSteps[] = {
@@ -214,11 +227,12 @@ bool HDRMainWindow::resetProject()
                  dock->syncDeGhostControls();
              return EResetFlow::eGoOn;
          }},
-        // 5.
+        // 5. A load that asked before its file was chosen is not asked
+        // about again.
         {nullptr,
          [](HDRMainWindow &w) {
              const bool unsaved = w.saveProjectAct && w.saveProjectAct->isEnabled();
-             if (MP_UI_GetConfirmDialogs() != 0 && unsaved && w.AskSaveProject() == -1)
+             if (!w.m_bReplaceAnswered && MP_UI_GetConfirmDialogs() != 0 && unsaved && w.AskSaveProject() == -1)
                  return EResetFlow::eCancelled;
              return EResetFlow::eGoOn;
          }},
@@ -453,7 +467,11 @@ void HDRMainWindow::exampleProject()
     const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/examples/") +
                          QStringLiteral("vornel/") + QString::number(number) + QStringLiteral(".vornelProject");
     // 3. The open resets a loaded project first, which clears the mark
-    // again: only an example opened on an empty window stays marked.
+    // again: only an example opened on an empty window stays marked. An
+    // example refused before the reset leaves the open work with its own
+    // mark.
+    const bool markedBefore = m_bExampleProject;
     m_bExampleProject = true;
-    openProject(path);
+    if (!openProject(path) && m_pExposureSeries)
+        m_bExampleProject = markedBefore;
 }

@@ -227,12 +227,13 @@ void HDRMainWindow::openProjectFromAction(const QString &path)
     openProject(path);
 }
 
-void HDRMainWindow::openProject(const QString &path)
+bool HDRMainWindow::openProject(const QString &path)
 {
-    // 1. Opening starts from an empty window; a cancelled reset keeps the
-    // project that is open.
-    if (m_pExposureSeries && !newProject())
-        return;
+    // 1. The unsaved-changes question comes first; the open work goes only
+    // when the chosen project passed its checks (ReadProject).
+    CReplaceWorkScope replace(*this);
+    if (!AskBeforeReplacingWork())
+        return false;
     // 2.
     QString chosen = path;
     if (chosen.isEmpty())
@@ -243,14 +244,26 @@ void HDRMainWindow::openProject(const QString &path)
     }
     // 3.
     if (chosen.isEmpty())
-        return;
+        return false;
+    // A project refused before the reset leaves the open work as it was,
+    // its own path included.
+    const QString openPath = m_strProjectPath;
+    const CExposureSeries *openSeries = m_pExposureSeries;
     m_strProjectPath = chosen;
     // A participant that throws leaves a half-read project: it is reported
     // and the window goes back to empty rather than show it.
     try
     {
-        ReadProject();
-        return;
+        if (ReadProject())
+            return true;
+        // After a reset a failed read leaves no series, so the same pointer
+        // means the reset never ran.
+        if (openSeries && m_pExposureSeries == openSeries)
+        {
+            m_strProjectPath = openPath;
+            UpdateWindowTitle();
+        }
+        return false;
     }
     catch (const std::exception &e)
     {
@@ -264,6 +277,7 @@ void HDRMainWindow::openProject(const QString &path)
     newProject();
     m_strProjectPath.clear();
     UpdateWindowTitle();
+    return false;
 }
 
 void HDRMainWindow::ShowProjectRefusal(const QString &text)
@@ -310,9 +324,6 @@ bool HDRMainWindow::ReadProject()
     // 3.
     QSettings settings(m_strProjectPath, QSettings::IniFormat);
     const SProjectRootValues values = ReadProjectRootKeys(settings);
-    m_iSaveMode = values.saveMode;
-    if (ProjectLogging())
-        std::printf("Loading with Mode: %d\n", m_iSaveMode);
     // 4., 5.
     switch (CheckProjectVersion(values))
     {
@@ -325,6 +336,18 @@ bool HDRMainWindow::ReadProject()
     case EProjectVersion::eCompatible:
         break;
     }
+    // Opening starts from an empty window; a cancelled reset keeps the
+    // project that is open.
+    if (m_pExposureSeries)
+    {
+        const QString path = m_strProjectPath;
+        if (!newProject())
+            return false;
+        m_strProjectPath = path;
+    }
+    m_iSaveMode = values.saveMode;
+    if (ProjectLogging())
+        std::printf("Loading with Mode: %d\n", m_iSaveMode);
     // 6.
     m_bVideoIsLoaded = values.videoIsLoaded;
     m_strVideoFilePath = values.videoFilePath;

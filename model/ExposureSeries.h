@@ -55,6 +55,11 @@ public:
     // bitmap is either taken by the series or unloaded: none is left in the
     // entries afterwards.
     void LoadSeries(VecSExp &entries);
+    // The files the last LoadSeries left unloaded because the series already
+    // held its image (a bracket or a video's frames handed over as a list).
+    int LoadLeftOver() const { return m_iLoadLeftOver; }
+    // What the user is told about `count` files left over.
+    static QString LeftOverNotice(int count);
 
     // --- The list ---------------------------------------------------------
     // Makes an exposure from the entry's bitmap and appends it (a series
@@ -260,6 +265,7 @@ private:
     std::thread::id m_CurrentOn;
     bool m_bMadeCurrent = false;
     SRAWLoadSettings m_RAWSettings;
+    int m_iLoadLeftOver = 0;
     IKernelRunner *m_pKernelRunner = nullptr;
     IKernelRunner *m_pMaskKernelRunner = nullptr;
 };

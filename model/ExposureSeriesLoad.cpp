@@ -66,6 +66,14 @@ void Unload(FIBITMAP *&bitmap)
 }
 } // namespace
 
+QString CExposureSeries::LeftOverNotice(int count)
+{
+    return QCoreApplication::translate("CExposureSeries",
+                                       "Eine Bildreihe nimmt ein Bild auf: %1 weitere Datei(en) wurden nicht geladen. "
+                                       "Belichtungsreihen werden mit Extras > Bilder stapeln... zusammengeführt.")
+        .arg(count);
+}
+
 CImageLoader *CExposureSeries::NewImageLoader() const
 {
     return new CImageLoader(m_RAWSettings);
@@ -73,6 +81,7 @@ CImageLoader *CExposureSeries::NewImageLoader() const
 
 void CExposureSeries::LoadSeries(VecSExp &entries)
 {
+    m_iLoadLeftOver = 0;
     // 1.
     ProgressRegisterStep(kLoadStep, false);
     ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
@@ -143,17 +152,17 @@ void CExposureSeries::LoadSeries(VecSExp &entries)
                                 1);
         }
     }
-    // 6.
-    bool leftOver = false;
+    // 6. Files left over because the series holds one image are the
+    // expected end of a list (a bracket, a video's frames), not an error
+    // that would stop the window behind "Fortfahren": the line says what
+    // happened and where brackets are combined, and the main window tells
+    // it once the load is done.
     for (; k < n; ++k)
-        leftOver = leftOver || !entries[k].strFilePath.isEmpty();
+        m_iLoadLeftOver += entries[k].strFilePath.isEmpty() ? 0 : 1;
     for (FIBITMAP *&bitmap : bitmaps)
         Unload(bitmap);
-    if (leftOver) {
-        ProgressMessageText(
-            kPreparationStep,
-            QCoreApplication::translate("CExposureSeries", "Es konnten nicht alle Bilder geladen werden."), 2);
-    }
+    if (m_iLoadLeftOver > 0)
+        ProgressMessageText(kPreparationStep, LeftOverNotice(m_iLoadLeftOver), 1);
     // 7.
     UpdateMaster();
     // 8.

@@ -19,6 +19,9 @@
 #include <QMetaType>
 #include <QSettings>
 #include <QShortcut>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace
 {
@@ -78,6 +81,37 @@ const QString kSePaMaskSubTypesGroup = QStringLiteral("SubTypes");
 
 using SePaMaskOrder = QVector<unsigned>;
 using SePaMaskNames = QVector<QString>;
+
+// A stored order: the numbers as written now, or the serialised list type of
+// earlier versions; empty when the value is neither.
+SePaMaskOrder SePaReadMaskOrder(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<SePaMaskOrder>())
+        return value.value<SePaMaskOrder>();
+    if (value.typeId() != QMetaType::QStringList && value.typeId() != QMetaType::QString)
+        return {};
+    SePaMaskOrder order;
+    for (const QString &text : value.toStringList())
+    {
+        bool ok = false;
+        const unsigned slot = text.trimmed().toUInt(&ok);
+        if (!ok)
+            return {};
+        order.push_back(slot);
+    }
+    return order;
+}
+
+// True when `stored` holds exactly the slots of `current` in some order: a
+// list with a slot twice or a slot this version does not have is not ours.
+bool SePaIsReordering(SePaMaskOrder stored, SePaMaskOrder current)
+{
+    if (stored.size() != current.size())
+        return false;
+    std::sort(stored.begin(), stored.end());
+    std::sort(current.begin(), current.end());
+    return stored == current;
+}
 
 // The two list types under the names the project files carry, and the
 // spellings older files normalised them to. QList's stream operators write
@@ -513,7 +547,12 @@ void CSePa_MaskControls::tSave(QSettings &settings) const
         if (family == D::e3D)
             continue;
         const QString name = TypeKeyName(family);
-        settings.setValue(QStringLiteral("Order_") + name, QVariant::fromValue(m_avecSubTypeOrder[size_t(family)]));
+        // Plain numbers: a serialised list type reads back only in a process
+        // that registered it before the project's section was parsed.
+        QStringList order;
+        for (const unsigned slot : m_avecSubTypeOrder[size_t(family)])
+            order << QString::number(slot);
+        settings.setValue(QStringLiteral("Order_") + name, order);
         if (IsReorderable(family))
             settings.setValue(QStringLiteral("Name_") + name, QVariant::fromValue(m_avecSubTypeNames[size_t(family)]));
     }
@@ -523,15 +562,16 @@ void CSePa_MaskControls::tSave(QSettings &settings) const
 void CSePa_MaskControls::tLoad(QSettings &settings, int, int)
 {
     SePaMaskLog(QStringLiteral("CSePa_MaskControls::tLoad()"));
+    // Projects of earlier versions hold the order as a serialised list type.
+    sRegisterListTypes();
     settings.beginGroup(kSePaMaskSubTypesGroup);
     // A list replaces the current one only with exactly as many entries: a
     // list of another length belongs to another program version.
-    const auto read = [&settings](const QString &key, auto &current) {
-        using List = std::decay_t<decltype(current)>;
+    const auto readNames = [&settings](const QString &key, SePaMaskNames &current) {
         const QVariant value = settings.value(key);
-        if (!value.canConvert<List>())
+        if (!value.canConvert<SePaMaskNames>())
             return;
-        const List list = value.value<List>();
+        const SePaMaskNames list = value.value<SePaMaskNames>();
         if (list.size() == current.size())
             current = list;
     };
@@ -540,9 +580,12 @@ void CSePa_MaskControls::tLoad(QSettings &settings, int, int)
         if (family == D::e3D)
             continue;
         const QString name = TypeKeyName(family);
-        read(QStringLiteral("Order_") + name, m_avecSubTypeOrder[size_t(family)]);
+        SePaMaskOrder &order = m_avecSubTypeOrder[size_t(family)];
+        const SePaMaskOrder stored = SePaReadMaskOrder(settings.value(QStringLiteral("Order_") + name));
+        if (SePaIsReordering(stored, order))
+            order = stored;
         if (IsReorderable(family))
-            read(QStringLiteral("Name_") + name, m_avecSubTypeNames[size_t(family)]);
+            readNames(QStringLiteral("Name_") + name, m_avecSubTypeNames[size_t(family)]);
     }
     settings.endGroup();
 }

@@ -32,6 +32,7 @@
 #include "mainwindow/DialogSettings.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/OptionsWindowSeam.h"
+#include "mainwindow/ResultSaveDialogs.h"
 #include "model/AlignmentThread.h"
 #include "model/imagefiles/ConvertToRGB48.h"
 #include "model/imagefiles/ExifOrientation.h"
@@ -687,13 +688,17 @@ QString CStackingRun::SaveLoop(int kind)
         if (!results.isEmpty())
             folder = results;
         std::printf("%s\n", qPrintable(folder));
-        // 3., 4.
-        const QString proposed = folder + QLatin1Char('/') + ProposedStackName(m_strFirstFrame, m_iFramesAdded, kind);
-        auto *window = qobject_cast<HDRMainWindow *>(m_pMainWindow);
-        const QString filters = window ? window->m_strSaveFilter16 : QString();
+        // 3., 4. The formats and the ending rule of the result save: the
+        // proposal carries the preselected format's ending, and a name typed
+        // without one gets the ending of the format chosen last, since the
+        // writer goes by the ending.
+        QString proposed = folder + QLatin1Char('/') + ProposedStackName(m_strFirstFrame, m_iFramesAdded, kind);
+        const QString suffix = GUI::FilterDefaultSuffix(filter);
+        if (!suffix.isEmpty())
+            proposed += QLatin1Char('.') + suffix;
         QString chosenFilter = filter;
         const QString name = GUI::GetSaveFileName(m_pMainWindow, TrStack("gestapeltes Bild speichern"), proposed,
-                                                  filters, &chosenFilter, false);
+                                                  ResultSaveFilterList(), &chosenFilter, true);
         if (!name.isEmpty())
         {
             // 5.

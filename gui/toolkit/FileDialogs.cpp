@@ -80,11 +80,18 @@ QString GetSaveFileName(QWidget *parent, const QString &caption, const QString &
 
 QString FilterDefaultSuffix(const QString &filter)
 {
+    // A filter is "Name (*.a *.b)" or, as Qt allows too, the bare pattern
+    // list "*.a *.b".
+    QString patterns = filter;
     const qsizetype open = filter.indexOf(QLatin1Char('('));
-    const qsizetype close = filter.indexOf(QLatin1Char(')'), open + 1);
-    if (open < 0 || close < 0)
-        return QString();
-    const QString first = filter.mid(open + 1, close - open - 1).section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    if (open >= 0)
+    {
+        const qsizetype close = filter.indexOf(QLatin1Char(')'), open + 1);
+        if (close < 0)
+            return QString();
+        patterns = filter.mid(open + 1, close - open - 1);
+    }
+    const QString first = patterns.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
     if (!first.startsWith(QLatin1String("*.")))
         return QString();
     const QString suffix = first.mid(2);

@@ -31,8 +31,9 @@ QStringList GetOpenFileNames(QWidget *parent, const QString &caption, const QStr
 QString GetSaveFileName(QWidget *parent, const QString &caption, const QString &start, const QString &filter,
                         QString *selectedFilter = nullptr, bool filterEnding = false);
 // The first ending a name filter lists, without its dot: "tiff" for
-// "TIFF 16-Bit (*.tiff)", "tif32" for "TIFF 32-Bit (*.tif32 *.tif)"; empty
-// when its first pattern names no plain ending ("*", "*.*", none).
+// "TIFF 16-Bit (*.tiff)", "tif32" for "TIFF 32-Bit (*.tif32 *.tif)", "sec"
+// for the bare "*.sec"; empty when its first pattern names no plain ending
+// ("*", "*.*", none).
 QString FilterDefaultSuffix(const QString &filter);
 // An existing folder, the dialog starting in `start`; an empty text when
 // cancelled.

@@ -377,6 +377,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Eine Bildreihe nimmt ein Bild auf: %1 weitere Datei(en) wurden nicht geladen. Belichtungsreihen werden mit Extras &gt; Bilder stapeln... zusammengeführt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
         <translation type="unfinished"></translation>
     </message>

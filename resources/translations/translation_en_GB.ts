@@ -253,6 +253,10 @@
         <translation>Preparing image</translation>
     </message>
     <message>
+        <source>Eine Bildreihe nimmt ein Bild auf: %1 weitere Datei(en) wurden nicht geladen. Belichtungsreihen werden mit Extras &gt; Bilder stapeln... zusammengeführt.</source>
+        <translation>A series holds one image: %1 more file(s) were not loaded. Brackets are combined with Tools &gt; Stack images...</translation>
+    </message>
+    <message>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
         <translation>Not all images could be loaded.</translation>
     </message>

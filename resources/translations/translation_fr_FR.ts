@@ -253,6 +253,10 @@
         <translation>Préparation de l&apos;image</translation>
     </message>
     <message>
+        <source>Eine Bildreihe nimmt ein Bild auf: %1 weitere Datei(en) wurden nicht geladen. Belichtungsreihen werden mit Extras &gt; Bilder stapeln... zusammengeführt.</source>
+        <translation>Une série contient une seule image : %1 autre(s) fichier(s) n&apos;ont pas été chargé(s). Les bracketings se combinent avec Outils &gt; Empiler des images...</translation>
+    </message>
+    <message>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
         <translation>Toutes les images n&apos;ont pas pu être chargées.</translation>
     </message>

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <QDialog>
 #include <QDir>
@@ -154,6 +156,8 @@ protected:
     testsupport::COptionValues m_Options;
     QTemporaryDir m_Temp;
 };
+
+const char *const kAlwaysAsk = "automatics/m_pAutoSafeBoxCheckBox";
 
 const QString kFilterRefusal = "Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.";
 const QString kStandAloneRefusal = "Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen "
@@ -319,6 +323,7 @@ TEST_F(MainWindowMessages, AStartMessageImageBecomesTheSeriesAndTheNextOneReplac
 {
     const QString first = WriteJpeg("first image.jpg");
     const QString second = WriteJpeg("second.jpg");
+    m_Options.m_Values[kAlwaysAsk] = false;
     CScriptedDialogRunner runner;
     CDropTarget window(0, first, QString());
 
@@ -332,7 +337,105 @@ TEST_F(MainWindowMessages, AStartMessageImageBecomesTheSeriesAndTheNextOneReplac
     ASSERT_NE(window.m_pExposureSeries, nullptr);
     EXPECT_EQ(window.m_pExposureSeries->ExposureCount(), 1);
     EXPECT_TRUE(window.m_pExposureSeries->GetExposureFileName(0).endsWith("second.jpg"));
-    EXPECT_TRUE(runner.m_Runs.isEmpty()) << "a later start replaces the image without a question";
+    EXPECT_TRUE(runner.m_Runs.isEmpty()) << "with the question switched off, no question";
+}
+
+// A later start that hands over an image while the picture holds unsaved
+// edits asks the question of File > Open image; only "Nein" lets it go.
+TEST_F(MainWindowMessages, ALaterStartAsksBeforeReplacingAnEditedPicture)
+{
+    const QString first = WriteJpeg("first.jpg");
+    const QString second = WriteJpeg("second.jpg");
+    m_Options.m_Values[kAlwaysAsk] = true;
+    MP_UI_SetConfirmDialogs(1);
+    CScriptedDialogRunner runner;
+    CDropTarget window(0, first, QString());
+    CExposureSeries *edited = window.m_pExposureSeries;
+    ASSERT_NE(edited, nullptr);
+    EXPECT_TRUE(runner.m_Runs.isEmpty()) << "the first start has nothing to ask about";
+    window.saveProjectAct->setEnabled(true);
+
+    runner.Then(CScriptedDialogRunner::PressButton("Abbrechen"));
+    window.receiveMessage(second);
+    ASSERT_EQ(runner.m_Runs.size(), 1);
+    EXPECT_EQ(runner.m_Runs[0].text, "Warnung");
+    EXPECT_EQ(runner.m_Runs[0].buttons, (QStringList{"Ja", "Nein", "Abbrechen"}));
+    EXPECT_EQ(window.m_pExposureSeries, edited);
+    EXPECT_EQ(MP_UI_GetConfirmDialogs(), 1);
+
+    runner.Then(CScriptedDialogRunner::PressButton("Nein"));
+    window.receiveMessage(second);
+    ASSERT_EQ(runner.m_Runs.size(), 2) << "asked once";
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    EXPECT_TRUE(window.m_pExposureSeries->GetExposureFileName(0).endsWith("second.jpg"));
+}
+
+// File > Open image, Open image series and Open project: the question
+// first, then the file dialog; a cancelled dialog keeps the work, and the
+// reset after a chosen file does not ask again.
+TEST_F(MainWindowMessages, OpeningAsksFirstAndACancelledDialogKeepsTheWork)
+{
+    const QString first = WriteJpeg("first.jpg");
+    const QString second = WriteJpeg("second.jpg");
+    m_Options.m_Values[kAlwaysAsk] = true;
+    MP_UI_SetConfirmDialogs(1);
+    CScriptedDialogRunner runner;
+    CDropTarget window(0, first, QString());
+    CExposureSeries *edited = window.m_pExposureSeries;
+    ASSERT_NE(edited, nullptr);
+    window.saveProjectAct->setEnabled(true);
+
+    struct SCase
+    {
+        std::function<void()> open;
+        const char *dialog;
+    };
+    const SCase cases[] = {
+        {[&window] { window.loadImage(); }, "vornel plexari Einzelbild laden"},
+        {[&window] { window.loadExposureLatitude(); }, "Bildsequenz laden"},
+        {[&window] { window.openProject(QString()); }, "Projekt laden"},
+    };
+    for (const SCase &c : cases)
+    {
+        runner.m_Runs.clear();
+        runner.Then(CScriptedDialogRunner::PressButton("Abbrechen"));
+        c.open();
+        ASSERT_EQ(runner.m_Runs.size(), 1) << c.dialog << ": no file dialog after a cancel";
+
+        runner.m_Runs.clear();
+        runner.Then(CScriptedDialogRunner::PressButton("Nein")).Then(CScriptedDialogRunner::ChooseFile(QString()));
+        c.open();
+        ASSERT_EQ(runner.m_Runs.size(), 2) << c.dialog;
+        EXPECT_EQ(runner.m_Runs[0].text, "Warnung") << c.dialog;
+        EXPECT_EQ(runner.m_Runs[1].title, c.dialog);
+        EXPECT_EQ(window.m_pExposureSeries, edited) << c.dialog << ": the work stays";
+        EXPECT_TRUE(window.saveProjectAct->isEnabled()) << c.dialog;
+    }
+
+    runner.m_Runs.clear();
+    runner.Then(CScriptedDialogRunner::PressButton("Nein")).Then(CScriptedDialogRunner::ChooseFile(second));
+    window.loadImage();
+    EXPECT_EQ(runner.m_Runs.size(), 2) << "the reset does not ask again";
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    EXPECT_TRUE(window.m_pExposureSeries->GetExposureFileName(0).endsWith("second.jpg"));
+}
+
+// Several images as start arguments: the series keeps the first, and the
+// window says so once, naming where brackets are combined.
+TEST_F(MainWindowMessages, SeveralImagesKeepTheFirstAndTheWindowSaysWhatHappened)
+{
+    const QString a = WriteJpeg("a.jpg");
+    const QString b = WriteJpeg("b.jpg");
+    const QString c = WriteJpeg("c.jpg");
+    CScriptedDialogRunner runner;
+    CDropTarget window(0, QString(), QString());
+    window.InterpretReceivedMessage(a + " " + b + " " + c, true);
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    EXPECT_EQ(window.m_pExposureSeries->ExposureCount(), 1);
+    ASSERT_EQ(runner.m_Runs.size(), 1);
+    EXPECT_EQ(runner.m_Runs[0].title, "Info");
+    EXPECT_EQ(runner.m_Runs[0].text, CExposureSeries::LeftOverNotice(2));
+    EXPECT_TRUE(runner.m_Runs[0].text.contains("Extras > Bilder stapeln..."));
 }
 } // namespace
 

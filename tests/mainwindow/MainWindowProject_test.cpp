@@ -624,7 +624,8 @@ TEST_F(MainWindowProject, AKilledSaveNeverPairsAFileWithAnotherSavesData)
 
     // Killed after the new data folder took its place, with neither its
     // staged file nor the previous folder left: the old file beside new
-    // data is refused with a box, and nothing is loaded.
+    // data is refused with a box, and nothing is loaded; the open work
+    // stays as it was, its path included.
     const QString oldFile = Read(file);
     ASSERT_TRUE(w.WriteProject());
     {
@@ -636,12 +637,13 @@ TEST_F(MainWindowProject, AKilledSaveNeverPairsAFileWithAnotherSavesData)
         again.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
     }
     g_Calls.clear();
-    w.openProject(file);
+    const CExposureSeries *open = w.m_pExposureSeries;
+    EXPECT_FALSE(w.openProject(file));
     ASSERT_EQ(runner.m_Runs.size(), 2);
     EXPECT_EQ(runner.m_Runs[1].text, QString::fromUtf8("Projektdatei und Datenordner gehören nicht zusammen."));
     EXPECT_TRUE(g_Calls.isEmpty());
-    EXPECT_TRUE(w.m_strProjectPath.isEmpty());
-    EXPECT_EQ(w.m_pExposureSeries, nullptr);
+    EXPECT_EQ(w.m_strProjectPath, file);
+    EXPECT_EQ(w.m_pExposureSeries, open);
 
     // A project written before the key opens as it always did; a key on
     // one side only is a mismatch.
@@ -654,9 +656,10 @@ TEST_F(MainWindowProject, AKilledSaveNeverPairsAFileWithAnotherSavesData)
     ASSERT_TRUE(keyFile.open(QIODevice::WriteOnly));
     keyFile.write("another save\n");
     keyFile.close();
-    w.openProject(file);
+    open = w.m_pExposureSeries;
+    EXPECT_FALSE(w.openProject(file));
     EXPECT_EQ(runner.m_Runs.size(), 3);
-    EXPECT_EQ(w.m_pExposureSeries, nullptr);
+    EXPECT_EQ(w.m_pExposureSeries, open);
 }
 
 // A save killed between the renames of its commit. The kill is played by a

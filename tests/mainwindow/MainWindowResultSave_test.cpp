@@ -203,6 +203,7 @@ TEST_F(MainWindowResultSave, ATypedNameTakesTheEndingOfTheChosenFilter)
     EXPECT_EQ(GUI::FilterDefaultSuffix(QStringLiteral("TIFF 32-Bit (*.tif32 *.tif)")), QStringLiteral("tif32"));
     EXPECT_EQ(GUI::FilterDefaultSuffix(QStringLiteral("Alle Dateien (*.*)")), QString());
     EXPECT_EQ(GUI::FilterDefaultSuffix(QStringLiteral("ohne Muster")), QString());
+    EXPECT_EQ(GUI::FilterDefaultSuffix(QStringLiteral("*.sec")), QStringLiteral("sec")) << "a bare pattern list";
 }
 
 TEST_F(MainWindowResultSave, PreviewModeIsLeftForTheSaveAndEnteredAgain)

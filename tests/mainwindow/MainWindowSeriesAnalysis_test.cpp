@@ -219,7 +219,11 @@ TEST_F(MainWindowSeriesAnalysis, ReloadLoadsTheKeptFilesLastFirstWithoutQuestion
         .Then(CScriptedDialogRunner::PressButton(QStringLiteral("Entfernen")))
         .Then(CScriptedDialogRunner::PressButton(QStringLiteral("Neu Laden")));
     m_pWindow->removeUnusedImages();
-    EXPECT_EQ(runner.m_Runs.size(), 3) << "no question to save the reduced project";
+    // The fourth box is no question: it says that the series kept one of
+    // the reloaded files.
+    ASSERT_EQ(runner.m_Runs.size(), 4) << "no question to save the reduced project";
+    EXPECT_EQ(runner.m_Runs[3].title, "Info");
+    EXPECT_TRUE(runner.m_Runs[3].text.startsWith("Eine Bildreihe nimmt ein Bild auf"));
     EXPECT_EQ(MP_UI_GetConfirmDialogs(), 1);
     ASSERT_NE(m_pWindow->m_pExposureSeries, nullptr);
     ASSERT_GE(Series().ExposureCount(), 1);

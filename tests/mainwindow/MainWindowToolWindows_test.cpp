@@ -544,11 +544,14 @@ TEST_F(MainWindowToolWindows, AHistoryEntryOpensItsImagesAsANewSeriesWithRecordi
         entry.setValue("ImagePath_00001", images[1]);
     }
     m_Log.clear();
+    CScriptedDialogRunner runner;
     ASSERT_TRUE(m_pWindow->OpenHistoryEntry(EntryPath(1)));
     ASSERT_NE(m_pWindow->m_pExposureSeries, nullptr);
     // The series keeps one image of several without exposure data; what it
-    // holds comes from the entry.
+    // holds comes from the entry, and the window says the rest was left out.
     ASSERT_GE(m_pWindow->m_pExposureSeries->ExposureCount(), 1);
+    ASSERT_EQ(runner.m_Runs.size(), 1);
+    EXPECT_EQ(runner.m_Runs[0].text, CExposureSeries::LeftOverNotice(3 - m_pWindow->m_pExposureSeries->ExposureCount()));
     for (CExposure *exposure : m_pWindow->m_pExposureSeries->m_vExposures)
         EXPECT_TRUE(std::find(std::begin(images), std::end(images), exposure->GetFilePath()) != std::end(images));
     EXPECT_TRUE(Logged("exposures.Series(history 0)"));

@@ -129,8 +129,11 @@ TEST_F(MainWindowVideoImport, TheToolGetsFiveArgumentsAndTheSeriesTheLastChosenF
     QStringList texts;
     for (const auto &run : m_Dialogs.m_Runs)
         texts << run.text;
+    // The other nine frames are said to be left out, once the series holds
+    // its frame.
     EXPECT_EQ(texts, (QStringList{"Video in Bildsequenz umwandeln", "", "Bildvorbereitung anzeigen",
-                                  "Bildformat wählen", "Bildsequenz aus Video direkt einladen?"}));
+                                  "Bildformat wählen", "Bildsequenz aus Video direkt einladen?",
+                                  CExposureSeries::LeftOverNotice(9)}));
     EXPECT_EQ(m_Dialogs.m_Runs[1].title, "Video in Bildsequenz umwandeln") << "the open dialog's title";
     EXPECT_EQ(m_Dialogs.m_Runs[4].buttons,
               (QStringList{"Jedes Bild", "Jedes 2-te Bild", "Jedes 5-te Bild", "Jedes 10-te Bild", "Jedes 30-te Bild",

@@ -112,6 +112,7 @@ TEST_F(SeriesLoadTest, OneImageBecomesTheExposureAndFillsTheSeries)
     EXPECT_EQ(series.m_iCalcHDRRuns, 1) << "merged once after loading";
     EXPECT_TRUE(Has(kFull, 2, 1));
     EXPECT_FALSE(Has(kNotAll)) << "nothing was left over";
+    EXPECT_EQ(series.LoadLeftOver(), 0);
     EXPECT_TRUE(NoBitmapLeft(entries));
     EXPECT_EQ(series.m_MemoryReserve.UseCount(), 0u);
 }
@@ -123,7 +124,14 @@ TEST_F(SeriesLoadTest, FurtherImagesAreReleasedWithBothMessages)
     ASSERT_EQ(series.ExposureCount(), 1);
     EXPECT_EQ(series.m_vExposures[0]->GetFileName(), QString("a.jpg"));
     EXPECT_TRUE(Has(kFull, 2, 1));
-    EXPECT_TRUE(Has(kNotAll, 2, 2));
+    // The files left over are named as what they are, a warning that does
+    // not stop the window behind its continue button.
+    EXPECT_EQ(series.LoadLeftOver(), 2);
+    EXPECT_TRUE(Has(CExposureSeries::LeftOverNotice(2), 2, 1));
+    EXPECT_TRUE(CExposureSeries::LeftOverNotice(2).contains("2 weitere Datei(en)"));
+    EXPECT_FALSE(Has(kNotAll)) << "no error line";
+    EXPECT_TRUE(std::none_of(progress.m_messages.begin(), progress.m_messages.end(),
+                             [](const auto &m) { return m.severity >= 2; }));
     EXPECT_FALSE(Has("b.jpg: Bild wird vorbereitet")) << "left over unprocessed";
     EXPECT_TRUE(NoBitmapLeft(entries));
 }

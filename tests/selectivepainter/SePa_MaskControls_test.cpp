@@ -172,10 +172,33 @@ TEST_F(MaskPanel, ARenamedSlotKeepsItsNameThroughMovesAndTheProject)
     }
     EXPECT_EQ(NameAt(D::eTEXTURE, 15), QStringLiteral("Wall"));
     EXPECT_EQ(m_pPanel->SlotOfItem(D::eTEXTURE, 15), 2u);
-    // Stored in the serialised-variant form of the registered list type.
+    // Stored as plain numbers: a serialised list type reads back only where
+    // the type was registered before the file was parsed, which a program
+    // opening a project does not promise.
     QFile file(ini);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().contains("Order_Texture=@Variant("));
+    const QByteArray text = file.readAll();
+    EXPECT_FALSE(text.contains("@Variant(")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Order_Texture=0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 2")) << text.toStdString();
+}
+
+// The order as earlier versions stored it (the serialised list type), and
+// numbers that are no reordering of the family's slots.
+TEST_F(MaskPanel, AnEarlierProjectsOrderIsReadAndAForeignListIgnored)
+{
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("painter.ini")), QSettings::IniFormat);
+    const QVector<unsigned> composite = {7, 6, 5, 4, 3, 2, 1, 0};
+    settings.setValue(QStringLiteral("SubTypes/Order_Composite"), QVariant::fromValue(composite));
+    settings.setValue(QStringLiteral("SubTypes/Order_Texture"),
+                      QStringList{"0", "0", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"});
+    settings.setValue(QStringLiteral("SubTypes/Order_Colorize"), QStringList{"1", "0", "2", "3", "4", "5", "6", "x"});
+    settings.setValue(QStringLiteral("SubTypes/Order_Colorfilter"), QStringList{"7", "6", "5", "4", "3", "2", "1", "0"});
+    m_pPanel->tLoad(settings, 2, 1);
+    EXPECT_EQ(Order(D::eCOMPOSITE), composite);
+    EXPECT_EQ(Order(D::eTEXTURE), Range(0, 15)) << "a slot twice";
+    EXPECT_EQ(Order(D::eCOLORIZE), Range(0, 7)) << "not a number";
+    EXPECT_EQ(Order(D::eCOLORFILTER), (QVector<unsigned>{7, 6, 5, 4, 3, 2, 1, 0}));
 }
 
 TEST_F(MaskPanel, AStoredListOfAnotherLengthIsIgnored)

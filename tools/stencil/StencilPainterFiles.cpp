@@ -30,7 +30,7 @@ void CStencilPainter::Export()
     const QString title = tr("Korrekturen speichern");
     const QString path = GUI::GetSaveFileName(this, title, DefaultDialogFolder() + QLatin1Char('/') +
                                                                tr("Meine Korrekturen"),
-                                              StencilFilter());
+                                              StencilFilter(), nullptr, true);
     if (path.isEmpty())
         return;
     RememberDialogFolder(path, ConfiguredFolder());

@@ -22,6 +22,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -245,6 +246,30 @@ TEST_F(StackingRun, ASavedTif32IsReportedAsTifAndYesAfterACancelOpensTheDialogAg
     EXPECT_EQ(LoadLastSavedFormat(kLastSavedStackFormatKey, 99), 5u);
     EXPECT_EQ(StackFormatFilter(int(LoadLastSavedFormat(kLastSavedStackFormatKey, 99))),
               "TIFF 32-Bit (*.tif32 *.tif)");
+}
+
+// The writer goes by the ending: the proposal carries the preselected
+// format's ending (16-bit TIFF before any save), and a name typed without an
+// ending takes it, as in the result save.
+TEST_F(StackingRun, TheProposalAndANameWithoutEndingTakeTheFormatsEnding)
+{
+    QFile::remove(MainWindowServices::Get().settingsFolder() + "lastsaveformat.ini");
+    const QStringList frames = {WriteFrame("e1.png", 16, 16, 10), WriteFrame("e2.png", 16, 16, 30)};
+    CTestRun run(m_Records);
+    QString proposal;
+    const QString typed = m_Frames.path() + "/stacked";
+    m_Dialogs
+        .Then([&proposal, typed](QDialog &dialog) {
+            if (auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                proposal = edit->text();
+            CScriptedDialogRunner::ChooseFile(typed)(dialog);
+        })
+        .Then(CScriptedDialogRunner::PressButton("Nein"));
+    const QString saved = run.Run(frames, 5, SRAWLoadSettings());
+    EXPECT_EQ(proposal, "e1_plus_1.tiff");
+    EXPECT_EQ(saved, typed + ".tiff");
+    EXPECT_TRUE(QFile::exists(typed + ".tiff"));
+    EXPECT_FALSE(QFile::exists(typed));
 }
 
 TEST_F(StackingRun, WithoutMemoryForTheSumNothingIsAddedOrSavedAndTheEngineIsRestored)

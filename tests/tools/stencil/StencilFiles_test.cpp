@@ -280,6 +280,18 @@ TEST_F(StencilPainterFiles, ExportAndImportThroughTheDialogs)
     EXPECT_EQ(m_Painter.StencilSettings(1).fPntSrcPosRel, QPointF(float(source.x()), float(source.y())));
 }
 
+// The import dialog lists only "*.sec": a name typed without the ending
+// gets it, so the file can be found again.
+TEST_F(StencilPainterFiles, AnExportNamedWithoutTheEndingGetsIt)
+{
+    Store({Stencil(0.3, 0.03f, true)});
+    CScriptedDialogRunner runner;
+    runner.Then(CScriptedDialogRunner::ChooseFile(Path("mine")));
+    m_Painter.OnExport();
+    EXPECT_TRUE(QFile::exists(Path("mine.sec")));
+    EXPECT_FALSE(QFile::exists(Path("mine")));
+}
+
 TEST_F(StencilPainterFiles, WithoutStencilsImportAsksNothingAndACancelKeepsAll)
 {
     {
