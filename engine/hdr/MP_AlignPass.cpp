@@ -60,7 +60,7 @@ void buildPassMap(int group, const uint16_t *image, const uint16_t *matchTo, boo
     MP_CreateMTBMatched(group, image, matchTo, work.map, width, height, low, mid, high, unsure);
     MP_AlignSmoothMap(group, width, height, work.map, work.scratch);
     if (mark)
-        MP_MarkUnexposedMTB(image, work.map, width, height, unsure);
+        MP_MarkUnexposedMTB(group, image, work.map, width, height, unsure);
 }
 } // namespace
 
@@ -101,18 +101,25 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
         }
         MP_AlignSmoothMap(group, width, height, work.map, work.scratch);
         if (mark)
-            MP_MarkUnexposedMTB(image, work.map, width, height, unsure);
+            MP_MarkUnexposedMTB(group, image, work.map, width, height, unsure);
         // Before and after are judged on the pixels that are neither clipped
         // nor black: a bracket whose sky is burnt out puts the whole sky into
         // its top level, and a warp that trades those levels against the
         // master's could otherwise pass for a gain and move a frame that
         // needed no move.
         before = MP_CountMTBAgreementExposed(referenceMap, work.map, image, width, height);
-        if (before >= MP_def_pic_percentil_for_equal) {
+        // On a picture with few edges a move of a few pixels changes less
+        // than a hundredth of the samples: the translation still searches
+        // (its dense check around no move tells a real move from none) and
+        // reports "no alignment needed" only when it finds nothing.
+        const bool equal = before >= MP_def_pic_percentil_for_equal;
+        if (equal && !flatTest) {
             code = MP_NOALIGNMENTNEEDED;
             break;
         }
         code = step(context, work);
+        if (code == MP_NOIMPROVEMENT && equal)
+            code = MP_NOALIGNMENTNEEDED;
         if (code != MP_SUCCESS)
             break;
         buildPassMap(group, work.image, matchTo, mark, width, height, work, nullptr, nullptr, nullptr);

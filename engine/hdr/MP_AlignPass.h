@@ -51,9 +51,11 @@ bool MP_AlignAccepts(float before, float after);
 using MP_AlignWarpStep = int (*)(void *context, MP_AlignWork &work);
 
 // Steps 4 to 11 of every pass around its own search and warp: work parts,
-// the image's map (before and after as MP_AlignMapAgreement counts them) (−3 for almost black or almost white, and with `flatTest`
-// also for a flat map), before (−4), then `step`, after and acceptance, where
-// the moved image is copied back into `image` and MP_SUCCESS returned.
+// the image's map (before and after as MP_AlignMapAgreement counts them) (−3
+// for almost black or almost white, and with `flatTest` also for a flat map),
+// before (−4; with `flatTest`, the translation's, −4 only once `step` found
+// no move either), then `step`, after and acceptance, where the moved image
+// is copied back into `image` and MP_SUCCESS returned.
 // `master` as for MP_AlignMapAgreement (null: the image's own quantiles).
 int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *image, const uint16_t *master,
                         int width, int height, const uint8_t *referenceMap, bool flatTest, float &before,

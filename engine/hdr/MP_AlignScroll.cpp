@@ -173,13 +173,13 @@ void refineOffset(ScrollSearch &s)
     // An offset whose neighbour agrees as well is not pinned along that
     // axis: a bracket whose only edges across it are burnt out shows where
     // it lies in one direction but not in the other, and half a move is
-    // no better than none.
+    // no better than none. A picture with only a few edges across an axis
+    // still pins it, by a small margin.
     const int neighbours[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     for (const auto &n : neighbours) {
         ScrollSearch probe = dense;
         probe.best = 0.0f;
-        if (evaluateOffset(probe, dense.dx + n[0], dense.dy + n[1]) &&
-            probe.best >= dense.best - MP_align_minimum_improvement)
+        if (evaluateOffset(probe, dense.dx + n[0], dense.dy + n[1]) && probe.best >= dense.best)
             return;
     }
     s.dx = dense.dx;

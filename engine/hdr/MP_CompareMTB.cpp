@@ -101,22 +101,6 @@ float MP_CountMTBAgreementExposed(const uint8_t *mapA, const uint8_t *mapB, cons
     return share(equal, samples);
 }
 
-void MP_MarkUnexposedMTB(const uint16_t *image, uint8_t *mtb, int width, int height, const uint8_t *unsure)
-{
-    if (!image || !mtb || width <= 0 || height <= 0)
-        return;
-    int wr, wg, wb;
-    MP_MTBLuminanceWeights(&wr, &wg, &wb);
-    const size_t pixels = (size_t)width * (size_t)height;
-    for (size_t i = 0; i < pixels; ++i) {
-        const uint16_t *q = image + i * 3;
-        const bool clipped = q[0] >= MP_MTB_CLIPPED_FROM || q[1] >= MP_MTB_CLIPPED_FROM || q[2] >= MP_MTB_CLIPPED_FROM;
-        const bool black = q[0] <= MP_MTB_BLACK_UP_TO && q[1] <= MP_MTB_BLACK_UP_TO && q[2] <= MP_MTB_BLACK_UP_TO;
-        if (clipped || black || (unsure && unsure[(wr * q[0] + wg * q[1] + wb * q[2]) >> 16]))
-            mtb[i] = MP_MTB_UNEXPOSED;
-    }
-}
-
 float MP_CountMTBAgreementFull(const uint8_t *mapA, const uint8_t *mapB, int width, int height)
 {
     if (!mapA || !mapB || width <= 0 || height <= 0)

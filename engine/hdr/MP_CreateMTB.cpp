@@ -249,7 +249,53 @@ void boundaryShares(const Member &member, const int32_t *counts, int64_t counted
     }
 }
 
+void markRows(const uint16_t *image, uint8_t *mtb, int width, int firstRow, int endRow, int wr, int wg, int wb,
+              const uint8_t *unsure)
+{
+    for (int y = firstRow; y < endRow; ++y) {
+        const uint16_t *q = image + (size_t)y * width * 3;
+        uint8_t *m = mtb + (size_t)y * width;
+        for (int x = 0; x < width; ++x, q += 3) {
+            const bool clipped =
+                q[0] >= MP_MTB_CLIPPED_FROM || q[1] >= MP_MTB_CLIPPED_FROM || q[2] >= MP_MTB_CLIPPED_FROM;
+            const bool black = q[0] <= MP_MTB_BLACK_UP_TO && q[1] <= MP_MTB_BLACK_UP_TO && q[2] <= MP_MTB_BLACK_UP_TO;
+            if (clipped || black || (unsure && unsure[lumIndex(q, wr, wg, wb)]))
+                m[x] = MP_MTB_UNEXPOSED;
+        }
+    }
+}
+
+void markBand(MP_Job job)
+{
+    const MP_GroupParams &g = job.blockAs<MP_GroupParams>();
+    markRows(static_cast<const uint16_t *>(g.first_buffer), static_cast<uint8_t *>(g.second_buffer), g.width,
+             job.y_begin, job.y_end, g.wr, g.wg, g.wb, g.level_table);
+}
+
 } // namespace
+
+void MP_MarkUnexposedMTB(int group, const uint16_t *image, uint8_t *mtb, int width, int height,
+                         const uint8_t *unsure)
+{
+    if (!image || !mtb || width <= 0 || height <= 0)
+        return;
+    int wr, wg, wb;
+    MP_MTBLuminanceWeights(&wr, &wg, &wb);
+    if (group < 0) {
+        markRows(image, mtb, width, 0, height, wr, wg, wb, unsure);
+        return;
+    }
+    MP_GroupParams values;
+    values.width = width;
+    values.height = height;
+    values.wr = wr;
+    values.wg = wg;
+    values.wb = wb;
+    values.level_table = unsure;
+    values.first_buffer = image;
+    values.second_buffer = mtb;
+    MP_RunGroupBands(markBand, group, values, 0, height, MP_UI_GetThreadCount());
+}
 
 void MP_CreateMTBMatched(int group, const uint16_t *image, const uint16_t *master, uint8_t *mtb, int width,
                          int height, float *low, float *mid, float *high, uint8_t *unsure)

@@ -50,8 +50,9 @@ void MP_CreateMTBMatched(int group, const uint16_t *image, const uint16_t *maste
 // MP_CountMTBAgreementExposed tells them), or whose luminance index is marked
 // in `unsure` (may be null), the value MP_MTB_UNEXPOSED, which no level
 // equals: such a pixel's level says nothing about where the picture's edges
-// lie, so in a comparison it never agrees, wherever it lands.
-void MP_MarkUnexposedMTB(const uint16_t *image, uint8_t *mtb, int width, int height,
+// lie, so in a comparison it never agrees, wherever it lands. In row bands of
+// the group (the calling thread for a negative group).
+void MP_MarkUnexposedMTB(int group, const uint16_t *image, uint8_t *mtb, int width, int height,
                          const uint8_t *unsure = nullptr);
 constexpr uint8_t MP_MTB_UNEXPOSED = 0xFF;
 // Two levels: 1 from the 95 % quantile up; the histogram counts every pixel.
