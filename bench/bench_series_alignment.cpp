@@ -1,7 +1,8 @@
-// The series' alignment (rotation and displacement, one pass, no crop) of a
-// 24-megapixel batch series of three exposures, the master and two moved
-// copies, against the same engine passes called directly on the same images
-// with the same parallelism (one thread per exposure and step). The
+// The series' alignment (displacement, rotation and zoom, one pass, no crop)
+// of a 24-megapixel batch series of three exposures, the master and two
+// moved copies, on 2 and 6 engine threads, against the same engine passes
+// called directly on the same images with the same parallelism (one thread
+// per exposure and step). The
 // difference is what the orchestration costs: the re-exposures of the
 // master, the reference bitmap, the worker pool and the preview rebuild.
 // Each iteration starts from fresh copies of the images (not timed).
@@ -98,6 +99,7 @@ struct SBatchSeries
 
 void BM_SeriesAlignment(benchmark::State &state)
 {
+    const CBenchThreads threads(int(state.range(0)));
     const CBenchFullSizeMode fullSize(kPreviewMegapixels);
     SBatchSeries batch;
     if (!batch.ready) {
@@ -107,12 +109,12 @@ void BM_SeriesAlignment(benchmark::State &state)
     // Once untimed: the work buffers are mapped on the first call and kept
     // by the work memory, as in a program that aligns series one by one.
     batch.Reset();
-    batch.series->CalcAlignment(2, true, true, false, false, false, kRadius, kQuality, false, 0, false, nullptr);
+    batch.series->CalcAlignment(2, true, true, true, false, false, kRadius, kQuality, false, 0, false, nullptr);
     for (auto _ : state) {
         state.PauseTiming();
         batch.Reset();
         state.ResumeTiming();
-        batch.series->CalcAlignment(2, true, true, false, false, false, kRadius, kQuality, false, 0, false, nullptr);
+        batch.series->CalcAlignment(2, true, true, true, false, false, kRadius, kQuality, false, 0, false, nullptr);
     }
     state.SetItemsProcessed(state.iterations() * kImagePixels * 2);
 }
@@ -120,6 +122,7 @@ void BM_SeriesAlignment(benchmark::State &state)
 // The passes as the series calls them, without the series around them.
 void BM_EnginePassesDirect(benchmark::State &state)
 {
+    const CBenchThreads engineThreads(int(state.range(0)));
     const CBenchFullSizeMode fullSize(kPreviewMegapixels);
     const size_t pixels = size_t(kImagePixels);
     std::vector<std::vector<uint16_t>> images(Pictures().size());
@@ -137,20 +140,21 @@ void BM_EnginePassesDirect(benchmark::State &state)
         uint8_t *map = reference.as<uint8_t>();
         MP_CreateMTB(0, master, map, kBenchWidth, kBenchHeight, nullptr, nullptr, nullptr);
         MP_ReduceMTB(0, 2, kBenchWidth, kBenchHeight, map, scratch.as<uint8_t>());
-        for (const bool rotation : {true, false}) {
+        // The steps in the series' order: displacement, rotation, zoom.
+        for (const int step : {0, 1, 2}) {
             std::vector<std::thread> threads;
             for (size_t i = 1; i < images.size(); ++i)
-                threads.emplace_back([&, i, rotation] {
+                threads.emplace_back([&, i, step] {
                     float before = 0.0f, after = 0.0f;
                     int left = 0, top = 0, right = kBenchWidth, bottom = kBenchHeight;
                     uint8_t *buffer = work[i - 1].as<uint8_t>();
-                    if (rotation)
-                        MP_AlignRotate(1, int(i), buffer, master, images[i].data(), kBenchWidth, kBenchHeight, 0,
-                                       kQuality, 0.1f, kMinimumMatch, &before, &after, &left, &top, &right, &bottom,
-                                       map);
-                    else
+                    if (step == 0)
                         MP_AlignScroll(int(i), buffer, master, images[i].data(), kBenchWidth, kBenchHeight, kQuality,
                                        kRadius, &before, &after, &left, &top, &right, &bottom, map);
+                    else
+                        (step == 1 ? MP_AlignRotate : MP_AlignZoom)(
+                            1, int(i), buffer, master, images[i].data(), kBenchWidth, kBenchHeight, 0, kQuality, 0.1f,
+                            kMinimumMatch, &before, &after, &left, &top, &right, &bottom, map);
                 });
             for (std::thread &t : threads)
                 t.join();
@@ -161,7 +165,7 @@ void BM_EnginePassesDirect(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_SeriesAlignment)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_EnginePassesDirect)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_SeriesAlignment)->Arg(2)->Arg(6)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_EnginePassesDirect)->Arg(2)->Arg(6)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace bench_series_alignment

@@ -1,5 +1,5 @@
 // Alignment of the loaded exposures to the master: up to five steps
-// (rotation, displacement, zoom, detail, micro-detail) in one or several
+// (displacement, rotation, zoom, detail, micro-detail) in one or several
 // passes, each step of each exposure a worker task; exposures that cannot be
 // improved drop out, the series is cropped to what every aligned image still
 // covers, and the temporary brightening or darkening used for the comparison
@@ -65,11 +65,16 @@ struct SStepRow
     const char *timing;
 };
 
+// The displacement runs first: a frame shot from a moved hand is mostly
+// shifted, and a small turn about a far centre imitates a shift, so a turn
+// searched before the shift is known takes the shift's place, and the
+// displacement then finds only part of it. Once the shift is gone, the
+// rotation and zoom steps see only what is left of a turn or a scale.
 const SStepRow kSteps[] = {
-    {kTaskAlignRotate, QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Rotate-Bildausrichtung"), false, true, true, 0,
-     0.9f, "%11.4f ms AlignRotate Gesamt\r\n"},
     {kTaskAlignScroll, QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Verschiebungs-Bildausrichtung"), false, true,
      true, 0, 0.0f, "%11.4f ms AlignScroll Gesamt\r\n"},
+    {kTaskAlignRotate, QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Rotate-Bildausrichtung"), false, true, true, 0,
+     0.9f, "%11.4f ms AlignRotate Gesamt\r\n"},
     {kTaskAlignZoom, QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Zoom-Bildausrichtung"), false, true, true, 0, 0.9f,
      "%11.4f ms AlignZoom Gesamt\r\n"},
     {kTaskAlignDetail, QT_TRANSLATE_NOOP("CExposureSeries", "Berechne Detail-Bildausrichtung"), true, false, true, 64,
@@ -80,8 +85,8 @@ const SStepRow kSteps[] = {
 constexpr int kStepCount = int(sizeof(kSteps) / sizeof(kSteps[0]));
 enum EStep
 {
-    eRotation,
     eDisplacement,
+    eRotation,
     eZoom,
     eDetail,
     eMicroDetail
@@ -555,7 +560,7 @@ void CExposureSeries::CalcAlignment(int firstDetailPass, bool displacement, bool
     // A master whose full-size image was given back has nothing to align to.
     if (!master || !master->m_pImage || ExposurePixelCount(m_iWidth, m_iHeight) == 0)
         return;
-    const SAlignmentRequest request{firstDetailPass, {rotation, displacement, zoom, detail, microDetail},
+    const SAlignmentRequest request{firstDetailPass, {displacement, rotation, zoom, detail, microDetail},
                                     radius, quality, autoCrop, interpolation, severalPasses, only};
     CSeriesAligner aligner(*this, request);
     if (aligner.Run(master))

@@ -316,7 +316,7 @@ int MP_AlignDetail(int group, uint8_t *workBuffer, const uint16_t *master, uint1
     pass.reference = referenceMap;
     pass.image = image;
     float similarityBefore = 0.0f, similarityAfter = 0.0f;
-    const int code = MP_AlignRunWarpPass(group, pass.threads, workBuffer, image, width, height, referenceMap, false,
+    const int code = MP_AlignRunWarpPass(group, pass.threads, workBuffer, image, nullptr, width, height, referenceMap, false,
                                          similarityBefore, similarityAfter, detailStep, &pass);
     MP_AlignFinishPass(nullptr, 0.0, similarityBefore, similarityAfter, before, after);
     return code;

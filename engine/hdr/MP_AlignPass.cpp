@@ -49,11 +49,25 @@ void MP_AlignSmoothMap(int group, int width, int height, uint8_t *map, uint8_t *
         MP_SmoothMTB(group, 2, width, height, map, scratch);
 }
 
-float MP_AlignMapAgreement(int group, const uint16_t *image, const uint8_t *referenceMap, int width, int height,
-                           MP_AlignWork &work, float *low, float *mid, float *high)
+namespace
 {
-    MP_CreateMTB(group, image, work.map, width, height, low, mid, high);
+// `matchTo`: the image whose level borders the map follows (null: the
+// image's own); `mark`: clipped and black pixels never agree.
+void buildPassMap(int group, const uint16_t *image, const uint16_t *matchTo, bool mark, int width, int height,
+                  MP_AlignWork &work, float *low, float *mid, float *high)
+{
+    uint8_t unsure[MP_MTB_INDEX_COUNT];
+    MP_CreateMTBMatched(group, image, matchTo, work.map, width, height, low, mid, high, unsure);
     MP_AlignSmoothMap(group, width, height, work.map, work.scratch);
+    if (mark)
+        MP_MarkUnexposedMTB(group, image, work.map, width, height, unsure);
+}
+} // namespace
+
+float MP_AlignMapAgreement(int group, const uint16_t *image, const uint16_t *master, const uint8_t *referenceMap,
+                           int width, int height, MP_AlignWork &work, float *low, float *mid, float *high)
+{
+    buildPassMap(group, image, master, master != nullptr, width, height, work, low, mid, high);
     return MP_CountMTBAgreementExposed(referenceMap, work.map, image, width, height);
 }
 
@@ -62,39 +76,54 @@ bool MP_AlignAccepts(float before, float after)
     return after > before + MP_align_minimum_improvement && after >= MP_def_pic_min_equality;
 }
 
-int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *image, int width, int height,
-                        const uint8_t *referenceMap, bool flatTest, float &before, float &after,
-                        MP_AlignWarpStep step, void *context)
+int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *image, const uint16_t *master,
+                        int width, int height, const uint8_t *referenceMap, bool flatTest, float &before,
+                        float &after, MP_AlignWarpStep step, void *context)
 {
     if (width <= 0 || height <= 0)
         return MP_NOINFORMATION;
     MP_AlignWork work;
     if (!referenceMap || !MP_AlignAcquireWork(workBuffer, width, height, work))
         return MP_OUTOFMEMORY;
+    // The frame stacking hands the frame itself as its master: its map then
+    // keeps its own borders.
+    const uint16_t *matchTo = master != image ? master : nullptr;
+    const bool mark = master != nullptr;
     int code = MP_NOIMPROVEMENT;
     do {
         float low = 0.0f, mid = 0.0f, high = 0.0f;
-        MP_CreateMTB(group, image, work.map, width, height, &low, &mid, &high);
+        uint8_t unsure[MP_MTB_INDEX_COUNT];
+        MP_CreateMTBMatched(group, image, matchTo, work.map, width, height, &low, &mid, &high, unsure);
         const bool flat = std::fabs(low - mid) < 0.0001f && std::fabs(high - mid) < 0.0001f;
         if (MP_AlignLacksInformation(low, mid, high) || (flatTest && flat)) {
             code = MP_NOINFORMATION;
             break;
         }
         MP_AlignSmoothMap(group, width, height, work.map, work.scratch);
+        if (mark)
+            MP_MarkUnexposedMTB(group, image, work.map, width, height, unsure);
         // Before and after are judged on the pixels that are neither clipped
         // nor black: a bracket whose sky is burnt out puts the whole sky into
         // its top level, and a warp that trades those levels against the
         // master's could otherwise pass for a gain and move a frame that
         // needed no move.
         before = MP_CountMTBAgreementExposed(referenceMap, work.map, image, width, height);
-        if (before >= MP_def_pic_percentil_for_equal) {
+        // On a picture with few edges a move of a few pixels changes less
+        // than a hundredth of the samples: the translation still searches
+        // (its dense check around no move tells a real move from none) and
+        // reports "no alignment needed" only when it finds nothing.
+        const bool equal = before >= MP_def_pic_percentil_for_equal;
+        if (equal && !flatTest) {
             code = MP_NOALIGNMENTNEEDED;
             break;
         }
         code = step(context, work);
+        if (code == MP_NOIMPROVEMENT && equal)
+            code = MP_NOALIGNMENTNEEDED;
         if (code != MP_SUCCESS)
             break;
-        after = MP_AlignMapAgreement(group, work.image, referenceMap, width, height, work, nullptr, nullptr, nullptr);
+        buildPassMap(group, work.image, matchTo, mark, width, height, work, nullptr, nullptr, nullptr);
+        after = MP_CountMTBAgreementExposed(referenceMap, work.map, work.image, width, height);
         if (MP_AlignAccepts(before, after))
             MP_MT_CopyRGB16InGroup(threads, group, width, height, work.image, image);
         else

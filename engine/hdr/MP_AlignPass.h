@@ -35,8 +35,11 @@ void MP_AlignSmoothMap(int group, int width, int height, uint8_t *map, uint8_t *
 // its sampled agreement with the reference map over the image's pixels that
 // are neither clipped nor black (MP_CountMTBAgreementExposed). Fractions go to the pointers
 // that are set.
-float MP_AlignMapAgreement(int group, const uint16_t *image, const uint8_t *referenceMap, int width, int height,
-                           MP_AlignWork &work, float *low, float *mid, float *high);
+// With a master the map's level borders follow the master's
+// (MP_CreateMTBMatched) and its clipped and black pixels never agree
+// (MP_MarkUnexposedMTB).
+float MP_AlignMapAgreement(int group, const uint16_t *image, const uint16_t *master, const uint8_t *referenceMap,
+                           int width, int height, MP_AlignWork &work, float *low, float *mid, float *high);
 
 // after > before + MP_align_minimum_improvement and after >=
 // MP_def_pic_min_equality.
@@ -48,12 +51,15 @@ bool MP_AlignAccepts(float before, float after);
 using MP_AlignWarpStep = int (*)(void *context, MP_AlignWork &work);
 
 // Steps 4 to 11 of every pass around its own search and warp: work parts,
-// the image's map (before and after as MP_AlignMapAgreement counts them) (−3 for almost black or almost white, and with `flatTest`
-// also for a flat map), before (−4), then `step`, after and acceptance, where
-// the moved image is copied back into `image` and MP_SUCCESS returned.
-int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *image, int width, int height,
-                        const uint8_t *referenceMap, bool flatTest, float &before, float &after,
-                        MP_AlignWarpStep step, void *context);
+// the image's map (before and after as MP_AlignMapAgreement counts them) (−3
+// for almost black or almost white, and with `flatTest` also for a flat map),
+// before (−4; with `flatTest`, the translation's, −4 only once `step` found
+// no move either), then `step`, after and acceptance, where the moved image
+// is copied back into `image` and MP_SUCCESS returned.
+// `master` as for MP_AlignMapAgreement (null: the image's own quantiles).
+int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *image, const uint16_t *master,
+                        int width, int height, const uint8_t *referenceMap, bool flatTest, float &before,
+                        float &after, MP_AlignWarpStep step, void *context);
 
 // Writes the pass's before and after to the pointers that are set and prints
 // "<name> %f -> %f | Time:%9.2f ms \r\n" while debugging.

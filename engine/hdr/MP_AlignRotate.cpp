@@ -12,11 +12,16 @@
 
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 
 namespace
 {
 
 constexpr float kPi = 3.14159265358979f;
+
+// The rotated comparison on a grid of the given steps.
+float compareRotated(const uint8_t *referenceMap, const uint8_t *map, int width, int height, float theta, float cx,
+                     float cy, float threshold, int columnStep, int rowStep);
 
 struct RotateSearch
 {
@@ -76,6 +81,49 @@ void scanDirection(RotateSearch &s, const uint8_t *map, float sigma, float cx, f
             tryAngle(k);
 }
 
+// The grid's angles lie far apart away from 0 (0.45 and then 0.8 degrees
+// with the default preset), so the best of them can miss a turn by a tenth
+// of a degree, which is a pixel and more at the corners of a large image.
+// Around the best grid angle, at its centre, the step is halved from half the
+// grid's spacing there until it is below kFinestAngle, keeping whichever
+// neighbour agrees better each time.
+constexpr float kFinestAngle = 0.01f * kPi / 180.0f;
+
+// How much better (share of the samples) a turn about a centre away from the
+// middle must agree than the best turn about the middle: many times what
+// chance moves a share of the refinement's samples.
+constexpr float kOffCentreMargin = 0.02f;
+constexpr int kTurnRefineSamples = 400;
+
+void refineAngle(RotateSearch &s, const uint8_t *map, int steps)
+{
+    // A tenth of a degree moves the corners of a small image by less than a
+    // pixel: the grid's 100 x 100 samples cannot tell such turns apart, so
+    // the refinement compares about 400 samples along the shorter side.
+    const int shorter = s.width < s.height ? s.width : s.height;
+    const int denseStep = shorter / kTurnRefineSamples > 1 ? shorter / kTurnRefineSamples : 1;
+    float best = compareRotated(s.reference, map, s.width, s.height, s.angle, s.cx, s.cy, 0.0f, denseStep, denseStep);
+    if (s.angle == 0.0f) {
+        s.best = best;
+        return;
+    }
+    const float full = kPi * (MP_align_rotate_maxangle / 180.0f);
+    const float k = std::sqrt(std::fabs(s.angle) / full) * (float)steps;
+    const float outer = full * ((k + 1.0f) / steps) * ((k + 1.0f) / steps) - std::fabs(s.angle);
+    for (float step = 0.5f * outer; step >= kFinestAngle; step *= 0.5f) {
+        const float centre = s.angle;
+        for (const float theta : {centre - step, centre + step}) {
+            const float result = compareRotated(s.reference, map, s.width, s.height, theta, s.cx, s.cy, best,
+                                                denseStep, denseStep);
+            if (result > best) {
+                best = result;
+                s.angle = theta;
+            }
+        }
+    }
+    s.best = best;
+}
+
 void searchRotation(RotateSearch &s, const uint8_t *map)
 {
     const float w = (float)s.width, h = (float)s.height;
@@ -92,14 +140,37 @@ void searchRotation(RotateSearch &s, const uint8_t *map)
     const int stride = rounded > 1 ? rounded : 1;
     const int centres = MP_align_rotate_centersteps > 0 ? MP_align_rotate_centersteps : 0;
     const float span = MP_align_rotate_centerspan;
+    RotateSearch middle;
     for (int m = 0; m <= 2 * centres; ++m) {
         const float cy = h * 0.5f + (float)MP_AlignAlternate(m) / (float)(centres + 1) * h * span * 0.5f;
         for (int n = 0; n <= 2 * centres; ++n) {
             const float cx = w * 0.5f + (float)MP_AlignAlternate(n) / (float)(centres + 1) * w * span * 0.5f;
             scanDirection(s, map, -1.0f, cx, cy, baseline, steps, stride);
             scanDirection(s, map, 1.0f, cx, cy, baseline, steps, stride);
+            // The image centre comes first: its best turn is kept apart.
+            if (m == 0 && n == 0)
+                middle = s;
         }
     }
+    // The displacement step has taken out the shift before this pass, so
+    // what is left of a turn is one about the middle. A turn about a far
+    // centre is the same turn plus a shift, and one that wins by the
+    // sampling's chance leaves that shift in the image: it is kept only when
+    // it agrees clearly better than the best turn about the middle.
+    refineAngle(middle, map, steps);
+    if (s.cx != middle.cx || s.cy != middle.cy) {
+        refineAngle(s, map, steps);
+        if (s.best > middle.best + kOffCentreMargin)
+            return;
+    }
+    s = middle;
+    // A turn that agrees no better than none on the dense grid is one the
+    // search cannot tell from chance: the frame stays as it is.
+    RotateSearch still = s;
+    still.angle = 0.0f;
+    refineAngle(still, map, steps);
+    if (!(s.best > still.best + MP_align_minimum_improvement))
+        s.angle = 0.0f;
 }
 
 int rotateStep(void *context, MP_AlignWork &work)
@@ -156,6 +227,14 @@ float MP_CompareMTBRotatedBounded(const uint8_t *referenceMap, const uint8_t *ma
     const int rate = centred ? MP_align_rotate_centerabtastrate : MP_align_rotate_abtastrate;
     const int columnStep = rate > 0 && width / rate > 1 ? width / rate : 1;
     const int rowStep = rate > 0 && height / rate > 1 ? height / rate : 1;
+    return compareRotated(referenceMap, map, width, height, theta, cx, cy, threshold, columnStep, rowStep);
+}
+
+namespace
+{
+float compareRotated(const uint8_t *referenceMap, const uint8_t *map, int width, int height, float theta, float cx,
+                     float cy, float threshold, int columnStep, int rowStep)
+{
     const int columns = (width + columnStep - 1) / columnStep;
     const int rows = (height + rowStep - 1) / rowStep;
     const long long all = (long long)columns * rows;
@@ -185,6 +264,7 @@ float MP_CompareMTBRotatedBounded(const uint8_t *referenceMap, const uint8_t *ma
     }
     return (float)matches / (float)all;
 }
+} // namespace
 
 int MP_AlignRotate(int passNumber, int group, uint8_t *workBuffer, const uint16_t *master, uint16_t *image,
                    int width, int height, int interpolation, float quality, float passValue, float minimumMatch,
@@ -207,7 +287,7 @@ int MP_AlignRotate(int passNumber, int group, uint8_t *workBuffer, const uint16_
     pass.search.height = height;
     pass.search.interpolation = interpolation;
     float similarityBefore = 0.0f, similarityAfter = 0.0f;
-    const int code = MP_AlignRunWarpPass(group, pass.search.threads, workBuffer, image, width, height, referenceMap, false,
+    const int code = MP_AlignRunWarpPass(group, pass.search.threads, workBuffer, image, master, width, height, referenceMap, false,
                                          similarityBefore, similarityAfter, rotateAndWarp, &pass);
     if (code == MP_SUCCESS) {
         const float *c = pass.search.corners;

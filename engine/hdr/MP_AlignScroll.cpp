@@ -128,6 +128,64 @@ void searchOffset(ScrollSearch &s, int radius)
     }
 }
 
+// The grid of about 37 x 37 samples lies tens of pixels apart on a large
+// image: a picture with few edges may show a move of a few pixels on none of
+// them, and chance can pick a wrong offset where the agreement is flat. So
+// the offsets within kRefineReach of the grid's best and of 0 are compared
+// again on a grid of about 400 samples along the shorter side; 0 is tried
+// first and kept unless another offset agrees better by more than the least
+// improvement a pass accepts, so a search that cannot tell moves nothing.
+constexpr int kRefineReach = 4;
+constexpr int kRefineSamples = 400;
+constexpr int kRefineFollow = 8;
+
+void refineOffset(ScrollSearch &s)
+{
+    ScrollSearch dense = s;
+    const int shorter = s.width < s.height ? s.width : s.height;
+    dense.stepX = dense.stepY = shorter / kRefineSamples > 1 ? shorter / kRefineSamples : 1;
+    dense.best = 0.0f;
+    dense.dx = dense.dy = 0;
+    evaluateOffset(dense, 0, 0);
+    const float still = dense.best;
+    auto around = [&dense](int cx, int cy) {
+        for (int k = 0; k <= 2 * kRefineReach; ++k)
+            for (int j = 0; j <= 2 * kRefineReach; ++j) {
+                const int dx = cx + MP_AlignAlternate(j), dy = cy + MP_AlignAlternate(k);
+                if (dx != 0 || dy != 0)
+                    evaluateOffset(dense, dx, dy);
+            }
+    };
+    around(0, 0);
+    if (s.dx != 0 || s.dy != 0)
+        around(s.dx, s.dy);
+    // Where the grid's best was off, the dense best may lie at the window's
+    // edge: the window follows it until its best stays.
+    for (int step = 0; step < kRefineFollow; ++step) {
+        const int cx = dense.dx, cy = dense.dy;
+        around(cx, cy);
+        if (dense.dx == cx && dense.dy == cy)
+            break;
+    }
+    s.dx = s.dy = 0;
+    if (!(dense.best > still + MP_align_minimum_improvement))
+        return;
+    // An offset whose neighbour agrees as well is not pinned along that
+    // axis: a bracket whose only edges across it are burnt out shows where
+    // it lies in one direction but not in the other, and half a move is
+    // no better than none. A picture with only a few edges across an axis
+    // still pins it, by a small margin.
+    const int neighbours[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    for (const auto &n : neighbours) {
+        ScrollSearch probe = dense;
+        probe.best = 0.0f;
+        if (evaluateOffset(probe, dense.dx + n[0], dense.dy + n[1]) && probe.best >= dense.best)
+            return;
+    }
+    s.dx = dense.dx;
+    s.dy = dense.dy;
+}
+
 // Search radius trunc((width + height) / 2 x radius x factor) in single
 // precision. Offsets of a side's length or more have no overlap, so a larger
 // radius only costs time (and could overflow the conversion).
@@ -166,6 +224,7 @@ int scrollStep(void *context, MP_AlignWork &work)
     search.stepX = p.width / rate > 1 ? p.width / rate : 1;
     search.stepY = p.height / rate > 1 ? p.height / rate : 1;
     searchOffset(search, searchRadius(p.width, p.height, p.radiusFactor));
+    refineOffset(search);
     if (search.dx == 0 && search.dy == 0)
         return MP_NOIMPROVEMENT;
     p.dx = search.dx;
@@ -215,7 +274,7 @@ int MP_AlignScroll(int group, uint8_t *workBuffer, const uint16_t *master, uint1
     pass.reference = referenceMap;
     pass.image = image;
     // 4.-11. A flat map (all quantiles alike) gives no hold either.
-    const int code = MP_AlignRunWarpPass(group, threads, workBuffer, image, width, height, referenceMap, true,
+    const int code = MP_AlignRunWarpPass(group, threads, workBuffer, image, master, width, height, referenceMap, true,
                                          similarityBefore, similarityAfter, scrollStep, &pass);
     if (code == MP_SUCCESS) {
         bounds[0] = -pass.dx;

@@ -40,6 +40,12 @@ ZoomFrame zoomFrame(int width, int height, float s, float cx, float cy)
     return f;
 }
 
+// Shares of the search's samples (about 100 x 100): an off-centre scale must
+// beat the middle's best by kZoomOffCentreMargin, and any scale must beat no
+// scale by kZoomLeastGain, a few times what chance moves such a share.
+constexpr float kZoomOffCentreMargin = 0.02f;
+constexpr float kZoomLeastGain = 0.01f;
+
 struct ZoomSearch
 {
     const uint8_t *reference = nullptr;
@@ -76,17 +82,39 @@ void searchZoom(ZoomSearch &z, const uint8_t *map)
     const int centres = MP_align_zoom_centersteps > 0 ? MP_align_zoom_centersteps : 0;
     const float span = MP_align_zoom_centerspan;
     const float percent = MP_align_zoom_percent;
+    const float baseline = z.best;
+    ZoomSearch middle;
     for (int m = 0; m <= 2 * centres; ++m) {
         const float cy = h * 0.5f + (float)MP_AlignAlternate(m) / (float)(centres + 1) * h * span * 0.5f;
         for (int n = 0; n <= 2 * centres; ++n) {
             const float cx = w * 0.5f + (float)MP_AlignAlternate(n) / (float)(centres + 1) * w * span * 0.5f;
             for (int k = 1; k <= 2 * steps; ++k)
                 z.tryFactor(map, 1.0f - (float)MP_AlignAlternate(k) * percent / (float)steps, cx, cy);
+            // The image centre comes first: its best factor is kept apart.
+            if (m == 0 && n == 0)
+                middle = z;
         }
     }
-    const float coarse = z.factor;
-    for (int k = 1; k <= 2 * steps - 2; ++k)
-        z.tryFactor(map, coarse - (float)MP_AlignAlternate(k) * percent / (float)steps / (float)steps, z.cx, z.cy);
+    const auto refine = [&](ZoomSearch &search) {
+        const float coarse = search.factor;
+        for (int k = 1; k <= 2 * steps - 2; ++k)
+            search.tryFactor(map, coarse - (float)MP_AlignAlternate(k) * percent / (float)steps / (float)steps,
+                             search.cx, search.cy);
+    };
+    // As with a turn, a scale about a far centre is the same scale plus a
+    // shift, which the displacement step has already taken out: one about a
+    // centre away from the middle is kept only when it agrees clearly better
+    // than the best about the middle, and a scale that agrees hardly better
+    // than none is one the search cannot tell from chance.
+    refine(middle);
+    if (z.cx != middle.cx || z.cy != middle.cy) {
+        refine(z);
+        if (z.best > middle.best + kZoomOffCentreMargin)
+            return;
+    }
+    z = middle;
+    if (!(z.best > baseline + kZoomLeastGain))
+        z.factor = 1.0f;
 }
 
 struct ZoomPass
@@ -237,7 +265,7 @@ int MP_AlignZoom(int passNumber, int group, uint8_t *workBuffer, const uint16_t 
     pass.interpolation = interpolation;
     pass.image = image;
     float similarityBefore = 0.0f, similarityAfter = 0.0f;
-    const int code = MP_AlignRunWarpPass(group, pass.threads, workBuffer, image, width, height, referenceMap, false,
+    const int code = MP_AlignRunWarpPass(group, pass.threads, workBuffer, image, master, width, height, referenceMap, false,
                                          similarityBefore, similarityAfter, zoomAndWarp, &pass);
     if (code == MP_SUCCESS && pass.search.factor > 1.0f) {
         const float *c = pass.corners; // E, G, F, G, E, H, F, H

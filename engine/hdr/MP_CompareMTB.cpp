@@ -90,7 +90,7 @@ float MP_CountMTBAgreementExposed(const uint8_t *mapA, const uint8_t *mapB, cons
             const bool clipped = q[0] >= MP_MTB_CLIPPED_FROM || q[1] >= MP_MTB_CLIPPED_FROM ||
                                  q[2] >= MP_MTB_CLIPPED_FROM;
             const bool black = q[0] <= MP_MTB_BLACK_UP_TO && q[1] <= MP_MTB_BLACK_UP_TO && q[2] <= MP_MTB_BLACK_UP_TO;
-            if (clipped || black)
+            if (clipped || black || b[x] == MP_MTB_UNEXPOSED)
                 continue;
             equal += a[x] == b[x];
             ++samples;

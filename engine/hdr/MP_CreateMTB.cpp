@@ -10,6 +10,7 @@
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_MergeSettings.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -221,7 +222,178 @@ void buildMTB(const Member &member, int group, const uint16_t *image, uint8_t *m
     applyTable<mapIndex>(group, image, mtb, width, height, 0, height, wr, wg, wb, table);
 }
 
+// The share of a histogram's N counted pixels below each of the member's
+// boundaries of that histogram (the quantile bins of steps 4 and 5). `counts`
+// keeps the raw counters.
+void boundaryShares(const Member &member, const int32_t *counts, int64_t counted, double *shares)
+{
+    int32_t sums[MP_MTB_INDEX_COUNT];
+    std::memcpy(sums, counts, sizeof sums);
+    int scan = 0;
+    for (int k = 0; k < member.quantileCount; ++k) {
+        const int64_t threshold = (int64_t)((double)counted * member.percents[k] / 100.0);
+        int bin = MP_MTB_INDEX_COUNT - 1;
+        while (scan < MP_MTB_INDEX_COUNT - 1) {
+            if (sums[scan] > threshold) {
+                bin = scan;
+                break;
+            }
+            sums[scan + 1] += sums[scan];
+            ++scan;
+        }
+        const int boundary = (int)((float)bin * kBinToFraction * 16383.0f);
+        int64_t under = 0;
+        for (int i = 0; i < boundary; ++i)
+            under += counts[i];
+        shares[k] = counted > 0 ? (double)under / (double)counted : 0.0;
+    }
+}
+
+void markRows(const uint16_t *image, uint8_t *mtb, int width, int firstRow, int endRow, int wr, int wg, int wb,
+              const uint8_t *unsure)
+{
+    for (int y = firstRow; y < endRow; ++y) {
+        const uint16_t *q = image + (size_t)y * width * 3;
+        uint8_t *m = mtb + (size_t)y * width;
+        for (int x = 0; x < width; ++x, q += 3) {
+            const bool clipped =
+                q[0] >= MP_MTB_CLIPPED_FROM || q[1] >= MP_MTB_CLIPPED_FROM || q[2] >= MP_MTB_CLIPPED_FROM;
+            const bool black = q[0] <= MP_MTB_BLACK_UP_TO && q[1] <= MP_MTB_BLACK_UP_TO && q[2] <= MP_MTB_BLACK_UP_TO;
+            if (clipped || black || (unsure && unsure[lumIndex(q, wr, wg, wb)]))
+                m[x] = MP_MTB_UNEXPOSED;
+        }
+    }
+}
+
+void markBand(MP_Job job)
+{
+    const MP_GroupParams &g = job.blockAs<MP_GroupParams>();
+    markRows(static_cast<const uint16_t *>(g.first_buffer), static_cast<uint8_t *>(g.second_buffer), g.width,
+             job.y_begin, job.y_end, g.wr, g.wg, g.wb, g.level_table);
+}
+
 } // namespace
+
+void MP_MarkUnexposedMTB(int group, const uint16_t *image, uint8_t *mtb, int width, int height,
+                         const uint8_t *unsure)
+{
+    if (!image || !mtb || width <= 0 || height <= 0)
+        return;
+    int wr, wg, wb;
+    MP_MTBLuminanceWeights(&wr, &wg, &wb);
+    if (group < 0) {
+        markRows(image, mtb, width, 0, height, wr, wg, wb, unsure);
+        return;
+    }
+    MP_GroupParams values;
+    values.width = width;
+    values.height = height;
+    values.wr = wr;
+    values.wg = wg;
+    values.wb = wb;
+    values.level_table = unsure;
+    values.first_buffer = image;
+    values.second_buffer = mtb;
+    MP_RunGroupBands(markBand, group, values, 0, height, MP_UI_GetThreadCount());
+}
+
+void MP_CreateMTBMatched(int group, const uint16_t *image, const uint16_t *master, uint8_t *mtb, int width,
+                         int height, float *low, float *mid, float *high, uint8_t *unsure)
+{
+    if (unsure)
+        std::memset(unsure, 0, MP_MTB_INDEX_COUNT);
+    if (!master || master == image) {
+        MP_CreateMTB(group, image, mtb, width, height, low, mid, high);
+        return;
+    }
+    if (!image || !mtb || width <= 0 || height <= 0)
+        return;
+    const int levels = MP_UI_GetAlignMTBSize();
+    const Member &member = levels == 2 ? kMTB2 : (levels == 6 ? kMTB6 : kMTB4);
+    int wr, wg, wb;
+    MP_MTBLuminanceWeights(&wr, &wg, &wb);
+    // The share of the master's pixels below each of its boundaries.
+    int32_t counts[MP_MTB_INDEX_COUNT];
+    std::memset(counts, 0, sizeof counts);
+    const int64_t masterCounted = fillHistogram(counts, master, width, height, member.sampleGrid, wr, wg, wb);
+    double shares[5] = {};
+    boundaryShares(member, counts, masterCounted, shares);
+    // The image's own quantiles give its fractions for the information tests.
+    std::memset(counts, 0, sizeof counts);
+    const int64_t counted = fillHistogram(counts, image, width, height, member.sampleGrid, wr, wg, wb);
+    {
+        int32_t sums[MP_MTB_INDEX_COUNT];
+        std::memcpy(sums, counts, sizeof sums);
+        float fraction[5];
+        int scan = 0;
+        for (int k = 0; k < member.quantileCount; ++k) {
+            const int64_t threshold = (int64_t)((double)counted * member.percents[k] / 100.0);
+            int bin = MP_MTB_INDEX_COUNT - 1;
+            while (scan < MP_MTB_INDEX_COUNT - 1) {
+                if (sums[scan] > threshold) {
+                    bin = scan;
+                    break;
+                }
+                sums[scan + 1] += sums[scan];
+                ++scan;
+            }
+            fraction[k] = (float)bin * kBinToFraction;
+        }
+        if (low)
+            *low = fraction[0];
+        if (mid)
+            *mid = fraction[member.midQuantile];
+        if (high)
+            *high = fraction[member.quantileCount - 1];
+    }
+    // Each boundary goes where the image's share below it comes nearest the
+    // master's. An image of a coarser or finer quantisation (a dark or a
+    // bright bracket of 8-bit samples) has its steps elsewhere than the
+    // master; by its own quantiles it would put a border of a smooth gradient
+    // rows away from the master's, which reads as a move.
+    uint8_t table[MP_MTB_INDEX_COUNT];
+    int start = 0;
+    int level = 0;
+    int64_t under = 0; // image pixels below index i
+    int i = 0;
+    for (int k = member.firstBoundary; k < member.quantileCount; ++k, ++level) {
+        const double target = shares[k] * (double)counted;
+        // Take in the next populated bin while that brings the share nearer
+        // the target; the border sits right after the last one taken.
+        for (;;) {
+            int j = i;
+            while (j < MP_MTB_INDEX_COUNT && counts[j] == 0)
+                ++j;
+            if (j >= MP_MTB_INDEX_COUNT ||
+                !(std::fabs((double)(under + counts[j]) - target) < std::fabs((double)under - target)))
+                break;
+            under += counts[j];
+            i = j + 1;
+        }
+        // The pixels of the populated bins either side of the border cannot
+        // tell on which side of the master's border they lie: between two
+        // steps of a coarsely quantised gradient it may be anywhere.
+        // A bin that holds a tenth of the picture or more is a flat area,
+        // and the border at its end one of the picture's real edges.
+        if (unsure && under > 0 && under < counted) {
+            int before = i - 1, after = i;
+            while (before > 0 && counts[before] == 0)
+                --before;
+            while (after < MP_MTB_INDEX_COUNT - 1 && counts[after] == 0)
+                ++after;
+            const int64_t flat = counted / 10;
+            unsure[before] = counts[before] < flat;
+            unsure[after] = counts[after] < flat;
+        }
+        const int end = i;
+        if (end > start) {
+            std::memset(table + start, level, (size_t)(end - start));
+            start = end;
+        }
+    }
+    std::memset(table + start, level, (size_t)(MP_MTB_INDEX_COUNT - start));
+    applyTable<mapIndex>(group, image, mtb, width, height, 0, height, wr, wg, wb, table);
+}
 
 void MP_MTBLuminanceWeights(int *wr, int *wg, int *wb)
 {

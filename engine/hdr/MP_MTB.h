@@ -33,6 +33,28 @@ void MP_MTBLuminanceWeights(int *wr, int *wg, int *wb);
 // skipped.
 void MP_CreateMTB(int group, const uint16_t *image, uint8_t *mtb, int width, int height, float *low, float *mid,
                   float *high);
+// As MP_CreateMTB, with the image's level borders put where the master's
+// fall: each border where the share of the image's pixels below it comes
+// nearest the share of the master's pixels below the master's border. Brackets
+// of 8-bit samples are quantised differently (a dark one coarsely), and by its
+// own quantiles a bracket puts a border across a smooth gradient rows away
+// from the master's. The fractions are the image's own quantiles, as
+// MP_CreateMTB gives them. Without a master (or with the image itself) it is
+// MP_CreateMTB. `unsure` (MP_MTB_INDEX_COUNT entries, or null) gets 1 for the
+// luminance indexes next to a border, whose pixels cannot tell on which side
+// of the master's border they lie (the populated bins either side of it),
+// and 0 elsewhere.
+void MP_CreateMTBMatched(int group, const uint16_t *image, const uint16_t *master, uint8_t *mtb, int width,
+                         int height, float *low, float *mid, float *high, uint8_t *unsure = nullptr);
+// Gives every pixel of the map whose pixel in `image` is clipped or black (as
+// MP_CountMTBAgreementExposed tells them), or whose luminance index is marked
+// in `unsure` (may be null), the value MP_MTB_UNEXPOSED, which no level
+// equals: such a pixel's level says nothing about where the picture's edges
+// lie, so in a comparison it never agrees, wherever it lands. In row bands of
+// the group (the calling thread for a negative group).
+void MP_MarkUnexposedMTB(int group, const uint16_t *image, uint8_t *mtb, int width, int height,
+                         const uint8_t *unsure = nullptr);
+constexpr uint8_t MP_MTB_UNEXPOSED = 0xFF;
 // Two levels: 1 from the 95 % quantile up; the histogram counts every pixel.
 void MP_CreateMTB2(int group, const uint16_t *image, uint8_t *mtb, int width, int height, float *low, float *mid,
                    float *high);
@@ -66,7 +88,7 @@ float MP_CountMTBAgreement(const uint8_t *mapA, const uint8_t *mapB, int width, 
 // As MP_CountMTBAgreement, but a sample whose pixel in `imageB` (the RGB16
 // image map B was built from) is clipped (a channel at or above
 // MP_MTB_CLIPPED_FROM) or almost black (every channel at or below
-// MP_MTB_BLACK_UP_TO) does not vote: its level says nothing about where the
+// MP_MTB_BLACK_UP_TO), or whose byte in B is MP_MTB_UNEXPOSED, does not vote: its level says nothing about where the
 // picture's edges lie. With no voting sample it is MP_CountMTBAgreement.
 float MP_CountMTBAgreementExposed(const uint8_t *mapA, const uint8_t *mapB, const uint16_t *imageB, int width,
                                   int height);

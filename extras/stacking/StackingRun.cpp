@@ -213,6 +213,9 @@ struct CStackingRun::SRunState
     CStackBuffer<uint32_t> sum;
     float L0 = 0.0f;
     CStackBuffer<uint8_t> referenceBitmap, referenceBitmapRaw, frameBitmap, bitmapScratch;
+    // The first frame as loaded: the alignment puts a later frame's level
+    // borders where this frame's fall (null when it could not be kept).
+    CStackBuffer<uint16_t> referenceFrame;
     bool bitmapsTried = false;
     CStackBuffer<uint16_t> scratch;
     bool scratchTried = false;
@@ -317,6 +320,7 @@ QString CStackingRun::Run(const QStringList &frames, int kind, const SRAWLoadSet
     state.referenceBitmapRaw.reset();
     state.frameBitmap.reset();
     state.bitmapScratch.reset();
+    state.referenceFrame.reset();
     MP_UI_FreeScratchBuffer();
 
     // 6. Averaging.
@@ -615,7 +619,10 @@ void CStackingRun::MakeBitmaps(SRunState &state, uint16_t *frame, const QString 
             state.referenceBitmapRaw = TryAllocateStack<uint8_t>(pixels);
             state.frameBitmap = TryAllocateStack<uint8_t>(pixels);
             state.bitmapScratch = TryAllocateStack<uint8_t>(pixels);
+            state.referenceFrame = TryAllocateStack<uint16_t>(pixels * 3);
         }
+        if (state.referenceFrame)
+            std::copy(frame, frame + pixels * 3, state.referenceFrame.get());
         if (state.referenceBitmapRaw && state.bitmapScratch)
         {
             MP_CreateMTB(0, frame, state.referenceBitmapRaw.get(), width, height, &low, &mid, &high);
@@ -654,7 +661,10 @@ void CStackingRun::MakeBitmaps(SRunState &state, uint16_t *frame, const QString 
     // The alignment task; slots cycle across batches so concurrent tasks
     // keep apart in the engine's work areas.
     CAlignmentThread *align = state.alignPool->AddThread(kTaskAlignCombined);
-    align->m_pSource = frame;
+    // A bracket's 8-bit steps lie elsewhere than the first frame's: given the
+    // first frame, the passes put the bracket's level borders where the
+    // reference's fall, and an unmoved bracket reads as unmoved.
+    align->m_pSource = state.referenceFrame ? state.referenceFrame.get() : frame;
     align->m_pTarget = frame;
     align->m_iWidth = width;
     align->m_iHeight = height;
@@ -663,6 +673,10 @@ void CStackingRun::MakeBitmaps(SRunState &state, uint16_t *frame, const QString 
     align->m_pReferenceMap = state.referenceBitmap.get();
     align->m_iSlot = state.slot;
     align->m_iParam3 = state.artefactType;
+    // The warps of the turn and the scale sample as the artefact setting
+    // says, as the series' alignment does with its interpolation choice:
+    // without it every stacked frame was turned with its nearest pixels.
+    align->m_iParam5 = state.artefactType;
     align->m_iPass = 1;
     align->m_fParam4 = 0.9f;
     align->m_pWork = nullptr;

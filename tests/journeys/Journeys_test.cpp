@@ -506,10 +506,12 @@ int EdgeSpread(const SPicture &picture, const QPoint &from, const QPoint &step)
 // down by 3 pixels, stacked through Extras > "Bilder stapeln...": one file,
 // the brackets aligned, so the red object's edges are as sharp as in each
 // bracket. The middle bracket is the one moved, and down: the brightest has
-// its sky and the red object burnt out and little left to align by, and the
-// translation search samples too coarse a grid to see a move of 3 columns
-// across this picture's few vertical edges; the sky's brightness bands show a
-// move of rows.
+// its sky and the red object burnt out and little left to align by, and a
+// move of 3 columns shows only on the red object's two short vertical edges
+// (the foreground's checkers share one level of the maps), which change one
+// sample in two thousand: below the share at which a frame counts as needing
+// no alignment and below the least improvement a pass accepts. The sky's
+// brightness bands show a move of rows.
 TEST_F(Journey, StackingThreeBracketsGivesOneAlignedFile)
 {
     const QDir folder(m_Folder.path());

@@ -288,8 +288,8 @@ TEST_F(SeriesAlignmentTest, ExposuresDropOutWhenTheyCannotBeImproved)
     CExposure *stuck = AddFlat(0.6f);
     stuck->m_strFileName = "stuck.tif";
     CScriptedSteps steps;
-    // poor (1): too little information in the rotation; stuck (3): never
-    // better; good (2): aligned in every step.
+    // poor (1): too little information in the displacement, the first step;
+    // stuck (3): never better; good (2): aligned in every step.
     // Only pass 1 improves, so that pass 2 is the last.
     steps.rule = [](const SStepCall &call) {
         SOutcome outcome{MP_SUCCESS, 0.0f, call.pass == 1 ? 0.1f : 0.0f, {-1, 0, 0, 0}};
@@ -300,11 +300,11 @@ TEST_F(SeriesAlignmentTest, ExposuresDropOutWhenTheyCannotBeImproved)
         return outcome;
     };
     Align({.displacement = true, .rotation = true}, true);
-    EXPECT_EQ(steps.Count(kTaskAlignRotate, 1, 1), 1);
-    EXPECT_EQ(steps.Count(kTaskAlignScroll, 1), 0); // excluded within the pass
-    EXPECT_EQ(steps.Count(kTaskAlignRotate, 3, 1), 1);
+    EXPECT_EQ(steps.Count(kTaskAlignScroll, 1, 1), 1);
+    EXPECT_EQ(steps.Count(kTaskAlignRotate, 1), 0); // excluded within the pass
     EXPECT_EQ(steps.Count(kTaskAlignScroll, 3, 1), 1);
-    EXPECT_EQ(steps.Count(kTaskAlignRotate, 3, 2), 0); // not aligned in pass 1
+    EXPECT_EQ(steps.Count(kTaskAlignRotate, 3, 1), 1);
+    EXPECT_EQ(steps.Count(kTaskAlignScroll, 3, 2), 0); // not aligned in pass 1
     EXPECT_EQ(steps.Count(kTaskAlignRotate, 2, 2), 1);
     EXPECT_EQ(steps.Count(kTaskAlignScroll, 2, 2), 1);
     EXPECT_EQ(steps.Count(kTaskAlignRotate, 0), 0); // the master is never aligned

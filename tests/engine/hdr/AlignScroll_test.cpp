@@ -2,6 +2,7 @@
 // the acceptance threshold, the log line, concurrent passes in their own task
 // groups, and the shift and copy it uses.
 #include "engine/hdr/MP_Align.h"
+#include "engine/hdr/MP_AlignPass.h"
 #include "engine/hdr/MP_MTB.h"
 #include "engine/runtime/core/MP_AlignSettings.h"
 #include "engine/runtime/core/MP_Params.h"
@@ -143,58 +144,31 @@ TEST_F(AlignScrollTest, ReportsMissingInputs)
                                          nullptr, nullptr, nullptr, nullptr, reference.data()));
 }
 
-// A 160 x 100 image, black left of column 96 and white from it. Its smoothed
-// map has level 2 up to column 96 and 3 from 97; moved one column left
-// (dx = 1) the 3s start at column 96. The reference is the moved map with the
-// value 9 (which no map holds) in column 96 of rows 1..99 except `cleanRows`.
-// The sampled agreement covers 40 x 25 = 1000 positions: column 96 of the 25
-// sampled rows differs before the move; after it only the garbage does.
-struct EdgeCase
-{
-    ImageRGB16 master, image;
-    std::vector<uint8_t> reference;
-};
-
-EdgeCase edgeCase(std::initializer_list<int> cleanRows)
-{
-    EdgeCase e;
-    const int w = 160, h = 100;
-    e.image = testsupport::MakeFlatRGB16(w, h, 65535, 65535, 65535);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < 96; ++x)
-            e.image.at(x, y, 0) = e.image.at(x, y, 1) = e.image.at(x, y, 2) = 0;
-    e.master = Moved(e.image, -1, 0);
-    e.reference = ReferenceMap(e.master);
-    for (int y = 1; y < h; ++y)
-        if (std::find(cleanRows.begin(), cleanRows.end(), y) == cleanRows.end())
-            e.reference[(size_t)y * w + 96] = 9;
-    return e;
-}
-
 TEST_F(AlignScrollTest, AnImprovementOfExactly0001IsNotEnough)
 {
     ASSERT_EQ(0.001f, MP_align_minimum_improvement);
-    // 975 -> 976 of 1000: exactly the minimum improvement (0.975f + 0.001f is
-    // 0.976f), so the image stays.
-    const EdgeCase exact = edgeCase({});
-    const PassResult refused = runPass(4, exact.master, exact.image, exact.reference);
-    EXPECT_EQ(0.975f, refused.before);
-    EXPECT_EQ(0.976f, refused.after);
-    EXPECT_EQ(MP_NOIMPROVEMENT, refused.code);
-    EXPECT_TRUE(refused.image.pixels == exact.image.pixels);
-    EXPECT_EQ((std::array<int, 4>{0, 0, 160, 100}), refused.bounds);
+    // 0.975f + 0.001f is 0.976f: exactly the minimum improvement, so the image
+    // stays; 0.002 more is accepted; and an after below half is refused
+    // however much it gained.
+    EXPECT_FALSE(MP_AlignAccepts(0.975f, 0.976f));
+    EXPECT_TRUE(MP_AlignAccepts(0.975f, 0.977f));
+    EXPECT_FALSE(MP_AlignAccepts(0.2f, 0.49f));
+}
 
-    // One more clean sample (row 4) makes it 0.002: accepted.
-    const EdgeCase more = edgeCase({4});
-    const PassResult accepted = runPass(4, more.master, more.image, more.reference);
-    EXPECT_EQ(0.977f, accepted.after);
-    EXPECT_EQ(MP_SUCCESS, accepted.code);
-    // Rows are all alike, so the search may also pick a row offset (fewer
-    // sampled rows hold less garbage); the columns are what must move.
-    EXPECT_EQ(-1, accepted.bounds[0]);
-    EXPECT_EQ(159, accepted.bounds[2]);
-    EXPECT_EQ(100, accepted.bounds[3] - accepted.bounds[1]);
-    EXPECT_TRUE(accepted.image.pixels == more.master.pixels);
+TEST_F(AlignScrollTest, AMoveOnlyOneAxisPinsIsLeftAlone)
+{
+    // Vertical edges only: the columns show a move of 3, the rows cannot tell
+    // one row offset from another, and half a move is no better than none.
+    const int w = 160, h = 100;
+    ImageRGB16 master(w, h, 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                master.at(x, y, c) = uint16_t(4000 + 9000 * ((x / 12) % 5));
+    const ImageRGB16 image = Moved(master, 3, 0);
+    const PassResult r = runPass(4, master, image, ReferenceMap(master));
+    EXPECT_EQ(MP_NOIMPROVEMENT, r.code);
+    EXPECT_TRUE(r.image.pixels == image.pixels);
 }
 
 TEST_F(AlignScrollTest, NoBetterOffsetThanZero)

@@ -13,6 +13,7 @@
 #include "mainwindow/DialogSettings.h"
 #include "model/AlignmentThread.h"
 
+#include "tests/engine/hdr/AlignScenes.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GuiApplication.h"
 #include "tests/support/OptionValues.h"
@@ -27,7 +28,10 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace StackingRun_test
@@ -64,7 +68,7 @@ protected:
         if (m_iTask != kTaskAlignCombined)
             return CAlignmentThread::RunTask();
         const std::lock_guard<std::mutex> guard(m_Records.lock);
-        const uint16_t *frame = m_pSource;
+        const uint16_t *frame = m_pTarget;
         const uint16_t brightest =
             frame ? *std::max_element(frame, frame + size_t(m_iWidth) * size_t(m_iHeight) * 3) : uint16_t(0);
         m_Records.aligned.push_back(
@@ -355,5 +359,140 @@ TEST_F(StackingRun, ABrightFrameIsAlignedWithItsClippedPixelsAndMatchedAfterward
     };
     EXPECT_LT(mean, 0.9 * (loadedMean(1) + loadedMean(4)) / 2.0);
     EXPECT_GT(mean, loadedMean(1));
+}
+namespace
+{
+// Alignment tasks run as in the program; each frame is kept as its task left
+// it, by its slot (the frames' order within the one batch).
+struct SAlignedFrames
+{
+    std::mutex lock;
+    std::vector<std::pair<int, testsupport::ImageRGB16>> frames;
+};
+
+class CKeepingThread : public CAlignmentThread
+{
+public:
+    explicit CKeepingThread(SAlignedFrames &kept) : m_Kept(kept) {}
+
+protected:
+    void RunTask() override
+    {
+        CAlignmentThread::RunTask();
+        if (m_iTask != kTaskAlignCombined)
+            return;
+        testsupport::ImageRGB16 image(m_iWidth, m_iHeight, 3);
+        std::copy(m_pTarget, m_pTarget + image.pixels.size(), image.pixels.begin());
+        const std::lock_guard<std::mutex> guard(m_Kept.lock);
+        m_Kept.frames.emplace_back(m_iSlot, std::move(image));
+    }
+
+private:
+    SAlignedFrames &m_Kept;
+};
+
+class CKeepingPool : public CAlignmentThreadPool
+{
+public:
+    explicit CKeepingPool(SAlignedFrames &kept) : m_Kept(kept) {}
+
+protected:
+    CAlignmentThread *NewThread() override { return new CKeepingThread(m_Kept); }
+
+private:
+    SAlignedFrames &m_Kept;
+};
+
+class CAligningRun : public CTestRun
+{
+public:
+    CAligningRun(SRecords &records, SAlignedFrames &kept) : CTestRun(records), m_Kept(kept) {}
+
+protected:
+    std::unique_ptr<CAlignmentThreadPool> NewPool() override { return std::make_unique<CKeepingPool>(m_Kept); }
+
+private:
+    SAlignedFrames &m_Kept;
+};
+
+bool SaveFrame(const testsupport::ImageRGB16 &frame, const QString &path)
+{
+    QImage image(frame.width, frame.height, QImage::Format_RGB888);
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x)
+            image.setPixel(x, y, qRgb(frame.at(x, y, 0) / 257, frame.at(x, y, 1) / 257, frame.at(x, y, 2) / 257));
+    return image.save(path);
+}
+} // namespace
+
+// Brackets of rendered scenes at 0, -2 and +2 EV (the +2 one clipped), the
+// outer two moved or turned, stacked as light frames: each aligned frame is
+// compared with the same bracket rendered unmoved, at the centre and near the
+// corners of a textured scene and at the red object of the smooth one.
+TEST_F(StackingRun, MovedAndTurnedBracketsAreAlignedWithinAPixel)
+{
+    using alignscenes::EScene;
+    using alignscenes::SMove;
+    constexpr int w = 600, h = 400;
+    const SMove moves[] = {{3, 0, 0}, {-7, 0, 0}, {12, -5, 0}, {-16, 9, 0}, {0, 0, 0.5}, {4, -3, 0.7}, {0, 0, 0}};
+    const double stops[] = {-2, 2};
+    for (const EScene scene : {EScene::eStreet, EScene::eGarden, EScene::eLandscape})
+        for (const SMove &move : moves)
+        {
+            const bool still = move.dx == 0 && move.dy == 0 && move.degrees == 0;
+            QStringList paths;
+            // The run widens 8-bit samples by a shift of 8 bits.
+            const auto loaded = [](testsupport::ImageRGB16 image) {
+                for (uint16_t &v : image.pixels)
+                    v = uint16_t((v / 257) << 8);
+                return image;
+            };
+            std::vector<testsupport::ImageRGB16> frames{alignscenes::Render(scene, w, h, 0, {})};
+            for (const double s : stops)
+                frames.push_back(alignscenes::Render(scene, w, h, s, move));
+            for (size_t i = 0; i < frames.size(); ++i)
+            {
+                paths << m_Frames.path() + QString::asprintf("/frame%zu.png", i);
+                ASSERT_TRUE(SaveFrame(frames[i], paths.last()));
+            }
+            SAlignedFrames kept;
+            CAligningRun run(m_Records, kept);
+            m_Dialogs.Then(CScriptedDialogRunner::ChooseFile(QString())).Then(CScriptedDialogRunner::Close());
+            testing::internal::CaptureStdout();
+            SRAWLoadSettings settings;
+            settings.m_pAlignmentReduceArtifactsComboBox = 1; // linear
+            run.Run(paths, 4, settings);
+            testing::internal::GetCapturedStdout();
+            ASSERT_EQ(kept.frames.size(), 2u);
+            std::sort(kept.frames.begin(), kept.frames.end(),
+                      [](const auto &a, const auto &b) { return a.first < b.first; });
+            for (int i = 0; i < 2; ++i)
+            {
+                char what[96];
+                std::snprintf(what, sizeof what, "%s (%+.0f,%+.0f) %+.2f deg at %+.0f EV", alignscenes::SceneName(scene),
+                              move.dx, move.dy, move.degrees, stops[i]);
+                SCOPED_TRACE(what);
+                const testsupport::ImageRGB16 &aligned = kept.frames[size_t(i)].second;
+                const bool unchanged = aligned.pixels == loaded(frames[size_t(i) + 1]).pixels;
+                const testsupport::ImageRGB16 truth = loaded(alignscenes::Render(scene, w, h, stops[i], {}));
+                const std::vector<double> residuals = alignscenes::Textured(scene)
+                                                          ? alignscenes::Residuals(aligned, truth)
+                                                          : alignscenes::ObjectResiduals(aligned, truth);
+                std::string figures;
+                double worst = 0;
+                for (const double r : residuals)
+                {
+                    figures += " " + std::to_string(r).substr(0, 4);
+                    worst = std::max(worst, r);
+                }
+                std::printf("stacked %-40s %s%s\n", what, figures.c_str(), unchanged ? " (left alone)" : "");
+                if (still)
+                    EXPECT_TRUE(unchanged) << "an unmoved frame is never moved:" << figures;
+                else if (alignscenes::Textured(scene))
+                    EXPECT_LE(worst, 1.0) << figures;
+                else if (std::hypot(move.dx, move.dy) < 16)
+                    EXPECT_TRUE(unchanged || worst <= 1.0) << "aligned or left alone:" << figures;
+            }
+        }
 }
 } // namespace StackingRun_test

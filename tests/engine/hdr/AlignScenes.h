@@ -1,0 +1,242 @@
+// Rendered scenes for the alignment's accuracy: a scene is a continuous
+// radiance over the frame, so a frame moved or turned by any amount is
+// rendered exactly, at any exposure, as 8-bit samples widened to 16 bits and
+// clipped as a camera clips. The residual of an aligned frame is measured
+// against the same frame rendered unmoved, by matching small patches at the
+// centre and near the corners.
+#pragma once
+
+#include "tests/support/TestImages.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace alignscenes
+{
+
+using testsupport::ImageRGB16;
+
+enum class EScene
+{
+    eStreet,   // coarse and medium texture with bright windows: hard edges everywhere
+    eGarden,   // fine texture
+    eLandscape, // smooth sky and ground, one red object
+    eNoisyLandscape, // the same with 1 % noise of its own in every frame
+};
+
+inline const char *SceneName(EScene scene)
+{
+    switch (scene) {
+    case EScene::eStreet: return "street";
+    case EScene::eGarden: return "garden";
+    case EScene::eLandscape: return "landscape";
+    case EScene::eNoisyLandscape: return "noisy landscape";
+    }
+    return "";
+}
+
+inline bool Textured(EScene scene) { return scene == EScene::eStreet || scene == EScene::eGarden; }
+
+// How a frame's content was moved: turned by `degrees` (clockwise on the
+// screen) about the frame's centre, then shifted by (dx, dy) pixels.
+struct SMove
+{
+    double dx = 0, dy = 0, degrees = 0;
+};
+
+inline double Hash(int x, int y, uint32_t seed)
+{
+    uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u + seed * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    h ^= h >> 16;
+    return double(h & 0xffffff) / double(0xffffff);
+}
+
+// Value noise with smooth steps between lattice points: continuous, 0..1.
+inline double Noise(double x, double y, double cell, uint32_t seed)
+{
+    const double u = x / cell, v = y / cell;
+    const int i = int(std::floor(u)), j = int(std::floor(v));
+    double fx = u - i, fy = v - j;
+    fx = fx * fx * (3 - 2 * fx);
+    fy = fy * fy * (3 - 2 * fy);
+    const double top = Hash(i, j, seed) * (1 - fx) + Hash(i + 1, j, seed) * fx;
+    const double bottom = Hash(i, j + 1, seed) * (1 - fx) + Hash(i + 1, j + 1, seed) * fx;
+    return top * (1 - fy) + bottom * fy;
+}
+
+// Linear radiance (about 0..0.6) of the scene at (x, y) of a w x h frame.
+inline void Radiance(EScene scene, double x, double y, int w, int h, double rgb[3])
+{
+    switch (scene) {
+    case EScene::eStreet: {
+        double v = 0.03 + 0.22 * Noise(x, y, 45, 1) + 0.08 * Noise(x, y, 9, 2);
+        // A window in most cells of 50 x 40: bright, with hard edges.
+        const int cx = int(std::floor(x / 50)), cy = int(std::floor(y / 40));
+        const double ox = x - cx * 50, oy = y - cy * 40;
+        const double ww = 12 + 20 * Hash(cx, cy, 3), wh = 10 + 16 * Hash(cx, cy, 4);
+        if (Hash(cx, cy, 5) < 0.7 && ox > 8 && ox < 8 + ww && oy > 6 && oy < 6 + wh)
+            v = 0.1 + 0.5 * Hash(cx, cy, 6);
+        rgb[0] = v * 1.05;
+        rgb[1] = v;
+        rgb[2] = v * 0.9;
+        return;
+    }
+    case EScene::eGarden: {
+        const double leaves = Noise(x, y, 3.5, 7) * (0.4 + 0.6 * Noise(x, y, 20, 8));
+        const double v = 0.02 + 0.3 * leaves + 0.1 * Noise(x, y, 60, 9);
+        rgb[0] = v * 0.8;
+        rgb[1] = v * 1.1;
+        rgb[2] = v * 0.6;
+        return;
+    }
+    case EScene::eLandscape:
+    case EScene::eNoisyLandscape: {
+        const double horizon = h * 0.5;
+        if (y < horizon) {
+            const double t = y / horizon;
+            rgb[0] = 0.05 + 0.25 * t;
+            rgb[1] = 0.08 + 0.27 * t;
+            rgb[2] = 0.25 + 0.2 * t;
+        } else {
+            const double t = (y - horizon) / (h - horizon);
+            rgb[0] = rgb[2] = 0.03 - 0.015 * t;
+            rgb[1] = 0.035 - 0.015 * t;
+        }
+        if (x > w * 0.6 && x < w * 0.6 + w / 8.0 && y > horizon - h / 6.0 && y < horizon + h / 10.0) {
+            rgb[0] = 0.5;
+            rgb[1] = 0.025;
+            rgb[2] = 0.02;
+        }
+        return;
+    }
+    }
+}
+
+// The frame at `stops` from the scene's normal exposure with its content
+// moved by `move`: each pixel samples the scene at the point the move brought
+// there (2 x 2 samples per pixel), gamma 1/2.2, 8 bits, clipped, widened by
+// 257. `noiseSeed` > 0 adds 1 % noise of the frame's own.
+inline ImageRGB16 Render(EScene scene, int w, int h, double stops, const SMove &move, uint32_t noiseSeed = 0)
+{
+    const double gain = std::pow(2.0, stops);
+    const double theta = move.degrees * M_PI / 180.0, c = std::cos(theta), s = std::sin(theta);
+    const double cx = w * 0.5, cy = h * 0.5;
+    ImageRGB16 image(w, h, 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            double sum[3] = {0, 0, 0};
+            for (int k = 0; k < 4; ++k) {
+                // The point (px, py) of the frame shows the scene at the
+                // inverse of the move: unshifted, then turned back.
+                const double px = x + 0.25 + 0.5 * (k & 1) - move.dx - cx;
+                const double py = y + 0.25 + 0.5 * (k >> 1) - move.dy - cy;
+                const double sx = cx + c * px + s * py, sy = cy - s * px + c * py;
+                double rgb[3];
+                Radiance(scene, sx, sy, w, h, rgb);
+                for (int ch = 0; ch < 3; ++ch)
+                    sum[ch] += rgb[ch] * 0.25;
+            }
+            for (int ch = 0; ch < 3; ++ch) {
+                double v = sum[ch];
+                if (noiseSeed)
+                    v *= 1.0 + 0.02 * (Hash(x * 3 + ch, y, noiseSeed) - 0.5);
+                const double encoded = 255.0 * std::pow(std::max(0.0, v * gain), 1.0 / 2.2);
+                image.at(x, y, ch) = uint16_t(257 * int(std::clamp(encoded + 0.5, 0.0, 255.0)));
+            }
+        }
+    return image;
+}
+
+// Where (0..1 of the frame) the residual is measured: the centre and the four
+// corners, 50 pixels in.
+struct SProbe
+{
+    const char *name;
+    double fx, fy;
+};
+
+inline std::vector<SProbe> CornerProbes()
+{
+    return {{"centre", 0.5, 0.5}, {"top left", 0, 0}, {"top right", 1, 0}, {"bottom left", 0, 1}, {"bottom right", 1, 1}};
+}
+
+// The displacement (pixels) of `aligned` against `truth` around (px, py):
+// the offset d (integer search within `reach`, refined by a parabola through
+// the neighbours) at which the patch of `aligned` best matches `truth` moved
+// by d, over the channels neither image has clipped. Infinity when the patch
+// has nothing to match by.
+inline double PatchResidual(const ImageRGB16 &aligned, const ImageRGB16 &truth, int px, int py, int radius = 24,
+                            int reach = 20)
+{
+
+    const int n = 2 * reach + 1;
+    std::vector<double> cost(size_t(n) * n, std::numeric_limits<double>::infinity());
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            double sum = 0;
+            int count = 0;
+            for (int y = py - radius; y <= py + radius; ++y)
+                for (int x = px - radius; x <= px + radius; ++x) {
+                    const int tx = x + dx, ty = y + dy;
+                    if (x < 0 || y < 0 || x >= aligned.width || y >= aligned.height || tx < 0 || ty < 0 ||
+                        tx >= truth.width || ty >= truth.height)
+                        continue;
+                    // A channel clipped in either image says nothing.
+                    for (int c = 0; c < 3; ++c) {
+                        const uint16_t a = aligned.at(x, y, c), t = truth.at(tx, ty, c);
+                        if (a >= 65280 || t >= 65280)
+                            continue;
+                        const double d = double(a) - double(t);
+                        sum += d * d;
+                        ++count;
+                    }
+                }
+            if (count > radius * radius * 3 / 2)
+                cost[size_t(dy + reach) * n + (dx + reach)] = sum / count;
+        }
+    int best = -1;
+    for (int i = 0; i < n * n; ++i)
+        if (std::isfinite(cost[i]) && (best < 0 || cost[i] < cost[best]))
+            best = i;
+    if (best < 0)
+        return std::numeric_limits<double>::infinity();
+    const int bx = best % n, by = best / n;
+    const auto refine = [&](int i, int step, int at, int limit) {
+        if (at <= 0 || at >= limit - 1)
+            return 0.0;
+        const double a = cost[i - step], b = cost[i], c = cost[i + step];
+        const double den = a - 2 * b + c;
+        return den > 0 && std::isfinite(a) && std::isfinite(c) ? 0.5 * (a - c) / den : 0.0;
+    };
+    const double sx = bx - reach + refine(best, 1, bx, n), sy = by - reach + refine(best, n, by, n);
+    return std::hypot(sx, sy);
+}
+
+// The residual at each probe, the probes `inset` pixels from the edges.
+inline std::vector<double> Residuals(const ImageRGB16 &aligned, const ImageRGB16 &truth, int inset = 50)
+{
+    std::vector<double> out;
+    for (const SProbe &p : CornerProbes()) {
+        const int x = int(inset + p.fx * (aligned.width - 2 * inset));
+        const int y = int(inset + p.fy * (aligned.height - 2 * inset));
+        out.push_back(PatchResidual(aligned, truth, x, y));
+    }
+    return out;
+}
+
+// The landscape's only structure that pins a move in both directions: the
+// red object's lower corners on the ground (its upper ones stand in a sky
+// that the bright bracket has burnt out).
+inline std::vector<double> ObjectResiduals(const ImageRGB16 &aligned, const ImageRGB16 &truth)
+{
+    const int w = aligned.width, h = aligned.height;
+    const int left = int(w * 0.6), right = int(w * 0.6 + w / 8.0);
+    const int bottom = int(h * 0.5 + h / 10.0);
+    return {PatchResidual(aligned, truth, left, bottom), PatchResidual(aligned, truth, right, bottom)};
+}
+
+} // namespace alignscenes
