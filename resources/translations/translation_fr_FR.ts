@@ -4324,11 +4324,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>kleiner</source>
-        <translation>plus petit</translation>
+        <translation>réduire</translation>
     </message>
     <message>
         <source>größer</source>
-        <translation>plus grand</translation>
+        <translation>agrandir</translation>
     </message>
     <message>
         <source>passende Größe</source>

@@ -16,7 +16,8 @@
 // docks open (each window shown, walked and measured while the answering
 // runner holds it), then ends; VORNEL_PROBE_PLANT ("text", "key" or "cut")
 // first adds a label whose text is an untranslated German text, a key, or a
-// text wider than its label.
+// text wider than its label. VORNEL_PROBE_SHOT_DIR keeps a picture of each
+// window walked.
 #include "app/application/HDRApplication.h"
 #include "app/program/ProgramMain.h"
 #include "gui/toolkit/DialogRunner.h"
@@ -30,6 +31,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QDialog>
+#include <QDir>
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QListWidget>
@@ -38,6 +40,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSplashScreen>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
 
@@ -65,6 +68,33 @@ public:
     }
 };
 CShowWatcher s_watcher;
+
+// With VORNEL_PROBE_SHOT_DIR set, every window the walk shows is also saved
+// there as a picture, numbered in the order shown, for a person to look at.
+void SavePicture(QWidget *window)
+{
+    static int s_count = 0;
+    const QString folder = qEnvironmentVariable("VORNEL_PROBE_SHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    const QString name = window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
+                                                        : window->objectName();
+    window->grab().save(QDir(folder).filePath(QStringLiteral("%1_%2.png").arg(++s_count, 2, 10, QChar('0')).arg(name)));
+    // Each further tab of a window as well.
+    for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
+    {
+        const int current = tabs->currentIndex();
+        for (int tab = 0; tab < tabs->count(); ++tab)
+        {
+            if (tab == current)
+                continue;
+            tabs->setCurrentIndex(tab);
+            window->grab().save(
+                QDir(folder).filePath(QStringLiteral("%1_%2_tab%3.png").arg(s_count, 2, 10, QChar('0')).arg(name).arg(tab)));
+        }
+        tabs->setCurrentIndex(current);
+    }
+}
 
 // The windows the answering runner has walked.
 QSet<const QDialog *> s_walkedDialogs;
@@ -94,7 +124,12 @@ public:
             return QMessageBox::Ok;
         s_walkedDialogs.insert(&dialog);
         ShowAndWalkScreenTexts(&dialog);
+        SavePicture(&dialog);
         dialog.hide();
+        // A window closes as its close button would: nothing it offers is
+        // applied, so the walk changes nothing it goes on to read.
+        if (!qobject_cast<QMessageBox *>(&dialog))
+            return QDialog::Rejected;
         return PressNo(dialog);
     }
 };
@@ -157,6 +192,7 @@ void WalkAndQuit(HDRMainWindow *mainWindow)
         (void)painter->Transfer();
     QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     WalkScreenTexts(mainWindow);
+    SavePicture(mainWindow);
     if (!qEnvironmentVariableIsEmpty("VORNEL_PROBE_PHOTO"))
         WalkWindows(mainWindow);
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);

@@ -149,7 +149,44 @@ void MeasureCombo(const QComboBox *combo)
     const QRect field =
         combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
     const int icon = combo->itemIcon(combo->currentIndex()).isNull() ? 0 : combo->iconSize().width() + 4;
-    WriteCut(combo, combo->currentText(), TextWidth(combo, combo->currentText()) + icon, field.width());
+    // The entry is drawn a few pixels in from the field's edges.
+    constexpr int kTextMargins = 6;
+    WriteCut(combo, combo->currentText(), TextWidth(combo, combo->currentText()) + icon, field.width() - kTextMargins);
+}
+
+// Where a label draws its text, in its parent's coordinates.
+QRect LabelTextRect(const QLabel *label)
+{
+    const QRect room = label->contentsRect();
+    const int width = std::min(room.width(), label->minimumSizeHint().width());
+    int left = room.left();
+    if (label->alignment() & Qt::AlignRight)
+        left = room.right() + 1 - width;
+    else if (label->alignment() & Qt::AlignHCenter)
+        left = room.left() + (room.width() - width) / 2;
+    return QRect(label->mapToParent(QPoint(left, room.top())), QSize(width, room.height()));
+}
+
+// A text covered by a neighbour (a number field laid over the caption beside
+// it when the row has too little room) is cut as much as a narrow label.
+void MeasureCover(const QLabel *label)
+{
+    const QRect text = LabelTextRect(label);
+    for (const QWidget *sibling : label->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    {
+        if (sibling == label || !sibling->isVisible() || sibling->isWindow())
+            continue;
+        const auto *other = qobject_cast<const QLabel *>(sibling);
+        const QRect covering = other ? LabelTextRect(other) : sibling->geometry();
+        if (other && PlainText(other->text()).isEmpty())
+            continue;
+        const QRect overlap = covering.intersected(text);
+        // A pixel or two of touching frames is no cover.
+        if (overlap.width() > 2 && overlap.height() > 2)
+            std::fprintf(stderr, "cut: %s | %s | covered by %s\n", WidgetPath(label).toUtf8().constData(),
+                         PlainText(label->text()).toUtf8().constData(),
+                         QString::fromLatin1(sibling->metaObject()->className()).toUtf8().constData());
+    }
 }
 
 void MeasureWidget(const QWidget *widget)
@@ -160,7 +197,11 @@ void MeasureWidget(const QWidget *widget)
     {
         // A wrapping label grows downwards; a picture is no text.
         if (!label->wordWrap() && label->pixmap().isNull() && !PlainText(label->text()).isEmpty())
+        {
             WriteCut(label, label->text(), label->minimumSizeHint().width(), label->width());
+            if (label->parentWidget())
+                MeasureCover(label);
+        }
     }
     else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
     {
