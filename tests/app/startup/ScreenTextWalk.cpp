@@ -22,6 +22,7 @@
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTextDocumentFragment>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include <algorithm>
@@ -47,12 +48,12 @@ QString PlainText(const QString &text)
     return plain.simplified();
 }
 
-void Write(const QObject *object, const QString &text)
+void Write(const QObject *object, const QString &text, const char *kind = "text")
 {
     const QString plain = PlainText(text);
     if (plain.isEmpty())
         return;
-    std::fprintf(stderr, "text: %s | %s\n", WidgetPath(object).toUtf8().constData(), plain.toUtf8().constData());
+    std::fprintf(stderr, "%s: %s | %s\n", kind, WidgetPath(object).toUtf8().constData(), plain.toUtf8().constData());
 }
 
 void WalkMenu(const QMenu *menu, QSet<const QMenu *> &seen)
@@ -276,6 +277,11 @@ void WalkWidget(const QWidget *widget, QSet<const QMenu *> &menus)
             Write(widget, list->item(i)->text());
             Write(widget, list->item(i)->toolTip());
         }
+    // A document (the shortcut overview, the camera list) is read line by
+    // line.
+    if (const auto *document = qobject_cast<const QTextEdit *>(widget))
+        for (const QString &line : document->toPlainText().split(QLatin1Char('\n')))
+            Write(widget, line, "document");
     if (const auto *progress = qobject_cast<const QProgressBar *>(widget))
         Write(widget, progress->text());
     if (const auto *menu = qobject_cast<const QMenu *>(widget))

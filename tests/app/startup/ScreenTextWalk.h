@@ -1,6 +1,7 @@
 // Walks a window widget by widget and writes every text a user can read on
 // it to the standard error, one line each:
 //   "text: <widget path> | <text>"
+//   "document: <widget path> | <line>"           (a line of a text view)
 //   "empty button: <widget path> | <tooltip>"   (neither text nor icon)
 //   "cut: <widget path> | <text> | needs <n> px, has <m> px"
 // The path names each widget from the window down by its object name, or by

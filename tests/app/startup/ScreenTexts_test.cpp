@@ -238,12 +238,18 @@ protected:
                 findings.push_back({"cut", line});
             if (line.startsWith(QLatin1String("photo not developed")))
                 findings.push_back({"no photo", line});
-            if (!line.startsWith(QLatin1String("text: ")))
+            // A document's lines name keys as the keyboard does: no
+            // identifier shape there is a key. The camera list names the
+            // cameras as their makers do ("*ist D", "Pixel"), in no language.
+            const bool document = line.startsWith(QLatin1String("document: "));
+            if ((!line.startsWith(QLatin1String("text: ")) && !document) ||
+                (document && line.contains(QLatin1String("/Rawformat window/"))))
                 continue;
             const QString text = line.mid(line.indexOf(QLatin1String(" | ")) + 3);
             // A figure ("0%") is no key, however a language writes it.
             const bool words = text.contains(QRegularExpression(QStringLiteral("[A-Za-z]")));
-            if (HasKeyShape(text) || (words && missed.contains(text)))
+            const bool keyShape = document ? kKeyPattern.match(text).hasMatch() : HasKeyShape(text);
+            if (keyShape || (words && missed.contains(text)))
                 findings.push_back({"key", line});
             else if (language.germanWord && language.germanWord->match(text).hasMatch())
                 findings.push_back({"German", line});
