@@ -89,8 +89,8 @@ void SavePicture(QWidget *window)
             if (tab == current)
                 continue;
             tabs->setCurrentIndex(tab);
-            window->grab().save(
-                QDir(folder).filePath(QStringLiteral("%1_%2_tab%3.png").arg(s_count, 2, 10, QChar('0')).arg(name).arg(tab)));
+            const QString file = QStringLiteral("%1_%2_tab%3.png").arg(s_count, 2, 10, QChar('0')).arg(name).arg(tab);
+            window->grab().save(QDir(folder).filePath(file));
         }
         tabs->setCurrentIndex(current);
     }

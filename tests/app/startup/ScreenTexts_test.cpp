@@ -40,7 +40,8 @@ constexpr int kWalkMs = 120000;
 // belongs until the translation file gives the text.
 const QRegularExpression kKeyPattern(QStringLiteral(
     "^(?i:tooltip)\\b|^SearchTag\\b|^vornel plexari\\b|^m_p[A-Z]|^\\[[A-Za-z]+\\]|VERSION_|"
-    "^HDR[A-Za-z]+(Window|Widget|Dockwidget) |\\b(Button|Groupbox|GroupBox|groupBox|Slider|Combobox|ComboBox|CheckBox|SpinBox)$|"
+    "^HDR[A-Za-z]+(Window|Widget|Dockwidget) |"
+    "\\b(Button|Groupbox|GroupBox|groupBox|Slider|Combobox|ComboBox|CheckBox|SpinBox)$|"
     "^(Groupbox|GroupBox|Checkbox|CheckBox)\\b|\\b(Title|Caption|Headline|Infobox)$|\\bInfobox\\b"));
 
 // German words of the source texts that no English or French text uses, as
