@@ -85,7 +85,7 @@ bool WriteHDRImage(const QString &path, FIBITMAP *image)
         return false;
     }
     // 4., 5.
-    std::cout << "Saving " << path.toLatin1().constData() << std::endl;
+    std::cout << "Saving " << path.toUtf8().constData() << std::endl;
     ProgressSendMessage(kSaveStep, path + " " + format.sentence, kSeverityInfo, 0.5f);
     // 6., 7.
     const bool saved = FiSaveU(format.format, image, format.path, format.flags);

@@ -63,7 +63,7 @@ void HDRMainWindow::SetImportApplication(QString application, QString pluginType
     for (QDockWidget *dock : {m_pHDROperatorDock, m_pPostProcessingDockWidget})
         if (IHandOverDock *hooks = IHandOverDock::Of(dock))
             hooks->setPluginMode(application, pluginType);
-    std::cout << "Set ImportApplication: " << application.toLatin1().constData() << std::endl;
+    std::cout << "Set ImportApplication: " << application.toUtf8().constData() << std::endl;
 }
 
 void HDRMainWindow::help()

@@ -58,7 +58,7 @@ void LogCopy(const char *what, const QString &source, const QString &target)
 {
     if (!ProjectLogging())
         return;
-    std::printf("%s%s -> %s\n", what, source.toLocal8Bit().constData(), target.toLocal8Bit().constData());
+    std::printf("%s%s -> %s\n", what, source.toUtf8().constData(), target.toUtf8().constData());
     std::fflush(stdout);
 }
 

@@ -76,7 +76,7 @@ bool DrawTextMask(const SCropData &data, int cropWidth, int cropHeight, uint16_t
     box.found = MP_MT_CaptionMaskFromRaster(reinterpret_cast<const uint32_t *>(raster.constBits()), rw, rh,
                                             (int)(raster.bytesPerLine() / 4), size.factor, mask, cropWidth,
                                             cropHeight, &box.minX, &box.maxX, &box.minY, &box.maxY);
-    std::cout << "CropData.strText=" << data.strText.toLatin1().constData() << std::endl;
+    std::cout << "CropData.strText=" << data.strText.toUtf8().constData() << std::endl;
     std::cout << MP_TimerElapsedMs(start) << " ms - Paint subtitle to QImage" << std::endl;
     return true;
 }

@@ -49,7 +49,7 @@ void LogAnalysis(const QString &text)
 {
     if (!AnalysisLogging())
         return;
-    std::fputs(text.toLocal8Bit().constData(), stdout);
+    std::fputs(text.toUtf8().constData(), stdout);
     std::fflush(stdout);
 }
 

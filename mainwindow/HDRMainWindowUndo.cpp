@@ -245,7 +245,7 @@ void HDRMainWindow::clearUndo()
                 removeDir(path);
                 if (UndoLogging())
                 {
-                    std::printf("removeDir: %s\n", path.toLocal8Bit().constData());
+                    std::printf("removeDir: %s\n", path.toUtf8().constData());
                     std::fflush(stdout);
                 }
             }

@@ -99,7 +99,7 @@ void RemoveMovieFrames(const QString &folder)
         if (!QFile::exists(path))
             continue;
         const bool removed = QFile::remove(path);
-        std::cout << "Removed: " << (removed ? 1 : 0) << " - " << path.toLocal8Bit().constData() << std::endl;
+        std::cout << "Removed: " << (removed ? 1 : 0) << " - " << path.toUtf8().constData() << std::endl;
     }
 }
 } // namespace

@@ -231,7 +231,7 @@ QString ParamKey(const QString &name) { return QStringLiteral("Param/") + name; 
 
 void LogSkipped(const QString &name)
 {
-    std::printf("  SRawModuleData::WriteToSettings() -> Skipping unused value '%s'.\n", name.toLatin1().constData());
+    std::printf("  SRawModuleData::WriteToSettings() -> Skipping unused value '%s'.\n", name.toUtf8().constData());
 }
 } // namespace
 

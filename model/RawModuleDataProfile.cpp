@@ -28,7 +28,7 @@ void SRawModuleData::Store(QSettings &settings) const
     settings.setValue(QStringLiteral("strHash"), strHash);
     settings.setValue(QStringLiteral("iType"), iType);
     settings.endGroup();
-    std::printf("SRawModuleData::Store() -> File: %s\n", settings.fileName().toLocal8Bit().constData());
+    std::printf("SRawModuleData::Store() -> File: %s\n", settings.fileName().toUtf8().constData());
     StoreValues(*this, settings);
 }
 
@@ -52,7 +52,7 @@ void SRawModuleData::Restore(QSettings &settings, const SRawModuleData &fallback
 bool SRawModuleData::IsValid(const QString &expectedHash, int expectedType) const
 {
     if (strName.isEmpty() || strHash.isEmpty()) {
-        std::printf("strName isn't valid: %s\n", strName.toLatin1().constData());
+        std::printf("strName isn't valid: %s\n", strName.toUtf8().constData());
         return false;
     }
     if (iType != expectedType) {
@@ -60,7 +60,7 @@ bool SRawModuleData::IsValid(const QString &expectedHash, int expectedType) cons
         return false;
     }
     if (strHash != expectedHash) {
-        std::printf("strHash isn't valid: %s\n", strHash.toLatin1().constData());
+        std::printf("strHash isn't valid: %s\n", strHash.toUtf8().constData());
         return false;
     }
     if (iVersionMajor < 1) {

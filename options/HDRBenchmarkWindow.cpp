@@ -326,9 +326,10 @@ void HDRBenchmarkWindow::BuildResultHtml()
     MainWindowServices &services = MainWindowServices::Get();
     const QString openCL = services.openCLVersion();
     html += font(size + 3) + services.systemName();
-    html += openCL.isEmpty() ? QStringLiteral(" - %1 logical cores").arg(MP_UI_GetThreadCount())
-                             : QStringLiteral(" - ") + openCL;
-    html += QStringLiteral("<br/>") + QLocale().toString(QDate::currentDate(), QStringLiteral("dd.MMMM yyyy")) +
+    html += QStringLiteral(" - ") +
+            (openCL.isEmpty() ? QCoreApplication::translate("Benchmark", "%1 logische Kerne").arg(MP_UI_GetThreadCount())
+                              : openCL);
+    html += QStringLiteral("<br/>") + QLocale().toString(QDate::currentDate(), QLocale::LongFormat) +
             QStringLiteral(" - ") + QTime::currentTime().toString(Qt::TextDate) +
             QStringLiteral("<br/><br/></font>");
     // 5.
@@ -344,7 +345,8 @@ void HDRBenchmarkWindow::BuildResultHtml()
         const bool running = t >= kBenchmarkPhaseMs * (phase - 1) && t < kBenchmarkPhaseMs * phase;
         if (running)
             html += QStringLiteral("<font color=\"#4f0f0f\">");
-        html += QString::asprintf("%6.2f ", double(figures[phase - 1])) + BenchmarkTr("Statistic", "Megapixel/Sekunde") +
+        html += QLocale().toString(double(figures[phase - 1]), 'f', 2) + QStringLiteral(" ") +
+                BenchmarkTr("Statistic", "Megapixel/Sekunde") +
                 QStringLiteral("<br/>");
         if (running)
             html += QStringLiteral("</font>");

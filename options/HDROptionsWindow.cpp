@@ -2,6 +2,8 @@
 // row of buttons and the slots. The pages are built in their own files.
 #include "options/HDROptionsWindow.h"
 
+#include "gui/toolkit/TextHelpers.h"
+
 #include "gui/toolkit/DialogRunner.h"
 #include "gui/toolkit/HandlerGuard.h"
 #include "gui/toolkit/MainWindowServices.h"
@@ -174,7 +176,7 @@ void HDROptionsWindow::createButtonRow(QVBoxLayout *column)
     for (const SFrameButton &entry : kButtons)
     {
         auto *button = new QPushButton(tr(entry.text), this);
-        button->setFixedSize(BySize(76, 126), BySize(34, 42));
+        button->setFixedSize(WidthForText(button, button->text(), BySize(76, 126)), BySize(34, 42));
         button->setToolTip(ToolTip(entry.toolTip));
         row->addWidget(button);
         this->*entry.member = button;

@@ -232,10 +232,11 @@ QString ShortcutKeyText(const QKeySequence &sequence)
 {
     // Applied in this order, each to every occurrence and ignoring case:
     // the key names are first given unique markers ("PgUp" must not become
-    // "Pg" with a translated "Up"), then each marker and the remaining names
-    // become their translations. A name is replaced only where it stands as
-    // a word of its own: "Backspace" is one key, not "Back" and a
-    // translated "Space".
+    // "Pg" with a translated "Up"), then each marker becomes its translation.
+    // A name is replaced only where it stands as a word of its own
+    // ("Backspace" is one key, not "Back" and a translated "Space"), and no
+    // name is looked for in a translation: the German "Umschalt" ends in
+    // "alt", which must not become "UmschAlt".
     const struct
     {
         const char *from;
@@ -252,20 +253,28 @@ QString ShortcutKeyText(const QKeySequence &sequence)
         {"Down", "KEY_Down", false},
         {"Left", "KEY_Left", false},
         {"Right", "KEY_Right", false},
+        {"Shift", "KEY_Shift", false},
+        {"Alt", "KEY_Alt", false},
+        {"Ctrl", "KEY_Ctrl", false},
+        {"Del", "KEY_Del", false},
+        {"Space", "KEY_Space", false},
+        {"Enter", "KEY_Enter", false},
+        {"Home", "KEY_Home", false},
+        {"End", "KEY_End", false},
         {"KEY_PgU", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_PgU"), true},
         {"KEY_PgD", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_PgD"), true},
         {"KEY_Up", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Up"), true},
         {"KEY_Down", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Down"), true},
         {"KEY_Left", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Left"), true},
         {"KEY_Right", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Right"), true},
-        {"Shift", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Shift"), true},
-        {"Alt", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Alt"), true},
-        {"Ctrl", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Ctrl"), true},
-        {"Del", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Del"), true},
-        {"Space", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Space"), true},
-        {"Enter", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Enter"), true},
-        {"Home", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Home"), true},
-        {"End", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_End"), true},
+        {"KEY_Shift", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Shift"), true},
+        {"KEY_Alt", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Alt"), true},
+        {"KEY_Ctrl", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Ctrl"), true},
+        {"KEY_Del", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Del"), true},
+        {"KEY_Space", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Space"), true},
+        {"KEY_Enter", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Enter"), true},
+        {"KEY_Home", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Home"), true},
+        {"KEY_End", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_End"), true},
     };
     QString text = sequence.toString(QKeySequence::PortableText);
     for (const auto &step : steps)

@@ -6,6 +6,7 @@
 #include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/LineEdit.h"
 #include "gui/toolkit/PushButtons.h"
+#include "gui/toolkit/TextHelpers.h"
 #include "options/OptionsLayout.h"
 #include "options/OptionsPageParts.h"
 
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace optionswindow;
 
@@ -107,6 +110,13 @@ void HDROptionsWindow::createExportFormatRow(QVBoxLayout *column)
     for (const SExportFormat &format : kExportFormats)
         m_pExportFormatComboBox->addItem(tr(format.text), QString::fromLatin1(format.extension));
     m_pExportFormatComboBox->setCurrentIndex(kInitialExportFormat);
+    // Wider than its size class where a translated entry needs it: each
+    // entry shows whole beside the drop-down arrow.
+    constexpr int kArrowRoom = 26;
+    int widest = 0;
+    for (int i = 0; i < m_pExportFormatComboBox->count(); ++i)
+        widest = std::max(widest, WidthForText(m_pExportFormatComboBox, m_pExportFormatComboBox->itemText(i), 0));
+    m_pExportFormatComboBox->setFixedWidth(std::max(BySize(130, 180), widest + kArrowRoom));
     connect(m_pExportFormatComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
     row->addWidget(m_pExportFormatComboBox);
     // Pushes the check box to the right end of the row.

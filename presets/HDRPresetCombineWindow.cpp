@@ -304,7 +304,7 @@ void HDRPresetCombineWindow::confirmClicked()
         result->SetDisplayName(name);
         if (!result->SavePreset(false))
         {
-            std::cout << "HDRPresetCombineWindow: " << m_strResultPath.toLocal8Bit().constData()
+            std::cout << "HDRPresetCombineWindow: " << m_strResultPath.toUtf8().constData()
                       << " - Combined preset could not be saved" << std::endl;
             return;
         }

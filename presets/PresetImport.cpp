@@ -192,8 +192,8 @@ QString HDRPresetsDockWidget::ImportPresetFiles(const QStringList &paths)
             const QString target = createNewPresetFilePath();
             if (target.isEmpty() || !QFile::copy(path, target))
             {
-                std::cout << path.toLocal8Bit().constData() << " - Preset could not be imported to "
-                          << target.toLocal8Bit().constData() << std::endl;
+                std::cout << path.toUtf8().constData() << " - Preset could not be imported to "
+                          << target.toUtf8().constData() << std::endl;
                 code = eIMPORT_NO_TIMESTAMP;
             }
             else

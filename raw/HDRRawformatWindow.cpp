@@ -30,7 +30,7 @@ bool RawformatLargeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
 
 void Log(const char *function, const QString &text)
 {
-    std::printf("HDRRawformatWindow::%s(): %s\n", function, text.toLocal8Bit().constData());
+    std::printf("HDRRawformatWindow::%s(): %s\n", function, text.toUtf8().constData());
     std::fflush(stdout);
 }
 } // namespace

@@ -49,16 +49,16 @@ bool CRawModuleProfile::Write() const
     // The camera text becomes a file name: only a plain name, which stays
     // in its folder, is written.
     if (!IsPlainFileName(FileName())) {
-        std::printf("CRawModuleProfile::Write() -> Not a plain file name: %s\n", strFile.toLocal8Bit().constData());
+        std::printf("CRawModuleProfile::Write() -> Not a plain file name: %s\n", strFile.toUtf8().constData());
         return false;
     }
     if (!QDir().mkpath(folder)) {
-        std::printf("CRawModuleProfile::Write() -> Cannot create folder: %s\n", folder.toLocal8Bit().constData());
+        std::printf("CRawModuleProfile::Write() -> Cannot create folder: %s\n", folder.toUtf8().constData());
         return false;
     }
     const bool written = WriteSettingsFile(path, [this](QSettings &settings) { sData.Store(settings); });
     if (!written)
-        std::printf("CRawModuleProfile::Write() -> Cannot write: %s\n", path.toLocal8Bit().constData());
+        std::printf("CRawModuleProfile::Write() -> Cannot write: %s\n", path.toUtf8().constData());
     return written;
 }
 
@@ -73,7 +73,7 @@ bool CRawModuleProfile::Read(const QString &folder, const QString &fileName, int
     SRawModuleData read;
     read.Restore(settings, fallback);
     if (!read.IsValid(CalcHash(fileName), expectedType)) {
-        std::printf("Profile isn't valid: %s\n", fileName.toLocal8Bit().constData());
+        std::printf("Profile isn't valid: %s\n", fileName.toUtf8().constData());
         return false;
     }
     strFile = StripExtension(fileName);

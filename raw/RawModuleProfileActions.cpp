@@ -222,7 +222,7 @@ void CRawModuleProfileControls::OnAddUserProfileExt()
 void CRawModuleProfileControls::ReportWriteFailure(const CRawModuleProfile &profile)
 {
     const QString path = profile.Folder() + QLatin1Char('/') + profile.FileName();
-    std::printf("CRawModuleProfileControls -> Profile not written: %s\n", path.toLocal8Bit().constData());
+    std::printf("CRawModuleProfileControls -> Profile not written: %s\n", path.toUtf8().constData());
     GUI::Information(this, tr("Information"), tr("Das Profil konnte nicht gespeichert werden:\n%1").arg(path),
                      tr("Ok"), true, false);
 }

@@ -71,12 +71,12 @@ void CRawModule::LoadProtectState(QSettings &ini)
 bool CRawModule::SaveProject(QSettings *, const QString &dataPath)
 {
     // 1.
-    std::printf("CRawModule::SaveProject() -> %s\n", dataPath.toLatin1().constData());
+    std::printf("CRawModule::SaveProject() -> %s\n", dataPath.toUtf8().constData());
     // 2. A folder that can be neither found nor made fails the project's
     // save, so the user learns that the dialog's state was not stored.
     const QString folder = SubFolderPath(dataPath);
     if (!QDir().mkpath(folder)) {
-        std::printf("CRawModule::SaveProject() -> Cannot create folder: %s\n", folder.toLatin1().constData());
+        std::printf("CRawModule::SaveProject() -> Cannot create folder: %s\n", folder.toUtf8().constData());
         return false;
     }
     const QString iniPath = RawModuleIniPath(folder);
@@ -97,7 +97,7 @@ bool CRawModule::SaveProject(QSettings *, const QString &dataPath)
             }
         });
         if (!written) {
-            std::printf("CRawModule::SaveProject() -> Cannot write: %s\n", iniPath.toLatin1().constData());
+            std::printf("CRawModule::SaveProject() -> Cannot write: %s\n", iniPath.toUtf8().constData());
             return false;
         }
         // 3. The folder's other files go only after the new file is in
@@ -118,7 +118,7 @@ bool CRawModule::SaveProject(QSettings *, const QString &dataPath)
 void CRawModule::LoadProject(QSettings *, const QString &dataPath)
 {
     // 1.
-    std::printf("CRawModule::LoadProject() -> %s\n", dataPath.toLatin1().constData());
+    std::printf("CRawModule::LoadProject() -> %s\n", dataPath.toUtf8().constData());
     Clear();
     // 2. and 4. Without the folder or the file the cleared state stays.
     const QString folder = SubFolderPath(dataPath);

@@ -111,7 +111,7 @@ void HDRApplication::ReportFatalError(bool outOfMemory, const char *what, QObjec
 
 void HDRApplication::ShowFatalError(bool outOfMemory, const QString &detail)
 {
-    std::printf("HDRApplication::notify(): %s\r\n", detail.toLocal8Bit().constData());
+    std::printf("HDRApplication::notify(): %s\r\n", detail.toUtf8().constData());
     std::fflush(stdout);
     if (m_bReporting)
         return; // the first error's box is open and ends the event loop

@@ -11,6 +11,7 @@
 #include "gui/toolkit/HandlerGuard.h"
 #include "gui/toolkit/MainWindowServices.h"
 #include "gui/toolkit/PushButtons.h"
+#include "gui/toolkit/TextHelpers.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -108,7 +109,7 @@ HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget *parent) : HDRInfoDialog(parent
     row->addWidget(m_pExitButton, 0, Qt::AlignRight | Qt::AlignBottom);
     const QSize buttonSize = LargeDesktop() ? QSize(156, 42) : QSize(106, 34);
     for (GUI::CPushButton *button : {m_pCompressButton, m_pResetButton, m_pExitButton})
-        button->setFixedSize(buttonSize);
+        button->setFixedSize(WidthForText(button, button->text(), buttonSize.width()), buttonSize.height());
     m_pCompressButton->setToolTip(WrapTooltip(tr("tooltip VariantenBrowser komprimieren")));
     m_pResetButton->setToolTip(WrapTooltip(tr("tooltip VariantenBrowser zurücksetzen")));
     m_pExitButton->setToolTip(WrapTooltip(tr("tooltip VariantenBrowser schließen")));

@@ -118,6 +118,10 @@ void RuntimeOptions::SelectLanguage(const QString &systemLocale)
     }
     (void)SourceTextTranslator().load(TranslationFile(QStringLiteral("de_DE")));
     std::cout << "Selected Locale: " << locale.toStdString() << std::endl;
+    // Numbers and dates follow the language the program speaks, not the
+    // system's: a French screen writes "1,50", a German date its month in
+    // German.
+    QLocale::setDefault(QLocale(locale));
     SetLocale(locale);
 }
 

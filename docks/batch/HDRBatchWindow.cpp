@@ -276,6 +276,9 @@ void HDRBatchWindow::CreateProcessingGroup()
     auto *prepareBlock = new QHBoxLayout();
     prepareBlock->setAlignment(Qt::AlignLeft);
     m_pPrepareLabel = RowLabel(tr("HDR Vorbereitung vornel:"), this);
+    // The column's width at least, the whole text where it is longer.
+    m_pPrepareLabel->setFixedWidth(
+        WidthForText(m_pPrepareLabel, m_pPrepareLabel->text(), m_pPrepareLabel->minimumWidth()));
     prepareBlock->addWidget(m_pPrepareLabel);
     m_pPrepareButton = new GUI::CPushButton(this);
     m_pPrepareButton->setIcon(Icon("rawdevelopmentSmall"));
@@ -313,7 +316,7 @@ void HDRBatchWindow::CreateProcessingGroup()
     presetBlock->setAlignment(Qt::AlignLeft);
     m_pPresetLabel = new QLabel(tr("PP Voreinstellung Vornel/Kestra:"), this);
     m_pPresetLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_pPresetLabel->setFixedWidth(55);
+    m_pPresetLabel->setFixedWidth(WidthForText(m_pPresetLabel, m_pPresetLabel->text(), 55));
     presetBlock->addWidget(m_pPresetLabel);
     m_pPresetComboBox = ListBox(this, 225);
     m_pPresetComboBox->setToolTip(RichToolTip(tr("Batch PostProcessing Preset")));

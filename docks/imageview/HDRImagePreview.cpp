@@ -19,6 +19,7 @@
 #include "model/ExposureSeries.h"
 
 #include <QAction>
+#include <QLocale>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -527,7 +528,9 @@ void HDRImagePreview::updateStatusBar(QPoint position, QRgb rgb)
     QString name = master ? master->GetFilePath() : QString();
     if (!m_pMainWindow->m_strVideoFilePath.isEmpty())
         name = m_pMainWindow->m_strVideoFilePath;
-    const QString megapixels = QString::asprintf(" (%.2f ", static_cast<double>(fullWidth) * fullHeight / 1000000.0) +
+    const QString megapixels = QStringLiteral(" (") +
+                               QLocale().toString(static_cast<double>(fullWidth) * fullHeight / 1000000.0, 'f', 2) +
+                               QStringLiteral(" ") +
                                tr("Abkürzung Megapixel") + QStringLiteral(")");
     m_pNameLabel->setText(name + QStringLiteral(" - %1x%2 ").arg(fullWidth).arg(fullHeight) + tr("Pixel") +
                           megapixels);

@@ -205,7 +205,7 @@ void HDRExifDockwidget::gpsButtonClicked()
     // 4.
     if (MP_UI_GetDebugLevel() != 0)
     {
-        std::printf("OpenURL: %s\n", url.toLocal8Bit().constData());
+        std::printf("OpenURL: %s\n", url.toUtf8().constData());
         std::fflush(stdout);
     }
 }

@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QStringList>
+#include <QWidget>
+
+#include <algorithm>
 
 QString TranslateKey(const QString &context, const QString &key)
 {
@@ -78,4 +81,13 @@ QString ElideText(const QString &text, const QString &marker, const QFont &font,
             break;
     }
     return candidate;
+}
+
+int WidthForText(const QWidget *widget, const QString &text, int least)
+{
+    // The frame and padding of a push button take about 6 px each side.
+    constexpr int kFrameRoom = 12;
+    QString drawn = text;
+    drawn.remove(QLatin1Char('&'));
+    return std::max(least, widget->fontMetrics().horizontalAdvance(drawn) + kFrameRoom);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QFont;
+class QWidget;
 
 // The Qt translation of `key` in `context` (both taken as Latin-1); an empty
 // string when either is empty.
@@ -32,3 +33,8 @@ QString ElideMiddle(const QString &text, const QString &marker, int n);
 // The longest ElideMiddle form of `text` that fits `width` pixels less two
 // average characters in `font`; empty when nothing fits.
 QString ElideText(const QString &text, const QString &marker, const QFont &font, int width);
+// The width a button or label of `least` pixels takes so that `text`
+// shows whole in the widget's font: `least`, or the text's width and a
+// little room for the frame where the text is wider (a translation longer
+// than the text the size was chosen for).
+int WidthForText(const QWidget *widget, const QString &text, int least);

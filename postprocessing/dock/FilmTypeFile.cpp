@@ -74,7 +74,7 @@ int ReadFilmTypeFile(QIODevice &device, QComboBox *combo, SFilmType *table, int 
             }
             ++count;
         }
-        std::cout << name.toLatin1().constData() << ", ";
+        std::cout << name.toUtf8().constData() << ", ";
     }
     std::cout << std::endl;
     return count;

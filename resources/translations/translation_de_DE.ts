@@ -23,12 +23,20 @@
         <source>Skizze</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Marks</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>%1 logische Kerne</source>
+        <translation>%1 logische Kerne</translation>
+    </message>
 </context>
 <context>
     <name>CColorModule</name>
     <message>
         <source>Color Adjust Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmodul</translation>
     </message>
 </context>
 <context>
@@ -51,7 +59,7 @@
     </message>
     <message>
         <source>Compare Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare Window</translation>
     </message>
     <message>
         <source>tooltip Compare Window Buffer Flip</source>
@@ -74,7 +82,7 @@
     <name>CCropBottomControls</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>tooltip Crop Window Reset</source>
@@ -307,11 +315,11 @@
     </message>
     <message>
         <source>Crop Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschneiden und Ergebnis speichern</translation>
     </message>
     <message>
         <source>Crop Window Exposure Series Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellbilder zuschneiden</translation>
     </message>
     <message>
         <source>%1 x %2  Pixel  (%3 Megapixel)</source>
@@ -484,7 +492,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT Databank Ordner festlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Datenbankordner festlegen</translation>
     </message>
     <message>
         <source>Möchten Sie den LUT Datenbank Ordner neu festlegen?</source>
@@ -576,7 +584,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Window Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihenanalyse</translation>
     </message>
     <message>
         <source>Methode auswählen?</source>
@@ -756,7 +764,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Projekt could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt konnte nicht geladen werden</translation>
     </message>
     <message>
         <source>Belichtungsreihenbild wird dekomprimiert</source>
@@ -879,7 +887,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     <name>CGradientDialog</name>
     <message>
         <source>Selective Painter Gradient Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Verläufe</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -887,7 +895,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Selective Painter Gradient Window Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt das Fenster, ohne einen Verlauf hinzuzufügen.</translation>
     </message>
 </context>
 <context>
@@ -916,7 +924,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     <name>CRawModule</name>
     <message>
         <source>Raw Adjust Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Raw Adjust Window</translation>
     </message>
     <message>
         <source>Einstellungen zurücksetzen</source>
@@ -1206,15 +1214,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>RAWPreset eGRP_COLORBALANCE cross color 1</source>
-        <translation>Cross color 1</translation>
+        <translation>Crossentwicklung 1</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLORBALANCE cross color 2</source>
-        <translation>Cross color 2</translation>
+        <translation>Crossentwicklung 2</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLORBALANCE cross color 3</source>
-        <translation>Cross color 3</translation>
+        <translation>Crossentwicklung 3</translation>
     </message>
     <message>
         <source>RAWPreset eGRP_COLORBALANCE komprimiert</source>
@@ -2904,7 +2912,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Crop Window Scale Parameter Headline</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgaben für die Ausgabegröße</translation>
     </message>
     <message>
         <source>tooltip Crop Window Scale Presets</source>
@@ -2912,7 +2920,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Crop Window Scale User Parameter Headline</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Ausgabegröße</translation>
     </message>
     <message>
         <source>Skalierung:</source>
@@ -3216,7 +3224,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip Selective Painter Window Close</source>
-        <translation>Schließt den Selective Painter und behält die Masken.</translation>
+        <translation>Schließt die lokalen Anpassungen und behält die Masken.</translation>
     </message>
 </context>
 <context>
@@ -3861,6 +3869,26 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
         <source>mask_colorize_%1</source>
         <translation>Einfärbung %1</translation>
     </message>
+    <message>
+        <source>Mask control</source>
+        <translation>Maskensteuerung</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Opakness</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>luminance</source>
+        <translation>Luminanz</translation>
+    </message>
+    <message>
+        <source>Smart Mode</source>
+        <translation>Smart-Modus</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_PaintControls</name>
@@ -3922,7 +3950,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Brush Size</source>
@@ -3938,7 +3966,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Brush Opacity</source>
@@ -3946,7 +3974,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Edgedetect</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanten</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Brush Edgedetect</source>
@@ -3954,7 +3982,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Softness</source>
-        <translation type="unfinished"></translation>
+        <translation>Weichheit</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Brush Softness</source>
@@ -4125,7 +4153,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     <name>CSelectivePainter</name>
     <message>
         <source>Selective Painter Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Anpassungen</translation>
     </message>
 </context>
 <context>
@@ -4164,7 +4192,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Sequence Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildsequenz Player</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Mode PingPong</source>
@@ -4349,6 +4377,10 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
         <source>tooltip Stencil Window Finish</source>
         <translation>Das Fenster schließen und die Korrekturen behalten</translation>
     </message>
+    <message>
+        <source>Stencil Painter</source>
+        <translation>Kratzer- und Sensorfehlerkorrektur</translation>
+    </message>
 </context>
 <context>
     <name>CSuRe_InfoAera</name>
@@ -4365,7 +4397,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     <name>CSuRe_PageControls</name>
     <message>
         <source>Compare Window Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>tooltip Compare Window Discard</source>
@@ -4373,7 +4405,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Compare Window Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>tooltip Compare Window Accept</source>
@@ -4412,39 +4444,39 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Zoom Strength 0</source>
-        <translation type="unfinished"></translation>
+        <translation>2-fach</translation>
     </message>
     <message>
         <source>Zoom Strength 1</source>
-        <translation type="unfinished"></translation>
+        <translation>3-fach</translation>
     </message>
     <message>
         <source>Zoom Strength 2</source>
-        <translation type="unfinished"></translation>
+        <translation>4-fach</translation>
     </message>
     <message>
         <source>Zoom Strength 3</source>
-        <translation type="unfinished"></translation>
+        <translation>5-fach</translation>
     </message>
     <message>
         <source>Zoom Strength 4</source>
-        <translation type="unfinished"></translation>
+        <translation>6-fach</translation>
     </message>
     <message>
         <source>Zoom Strength 5</source>
-        <translation type="unfinished"></translation>
+        <translation>7-fach</translation>
     </message>
     <message>
         <source>Zoom Strength 6</source>
-        <translation type="unfinished"></translation>
+        <translation>8-fach</translation>
     </message>
     <message>
         <source>Zoom Strength 7</source>
-        <translation type="unfinished"></translation>
+        <translation>9-fach</translation>
     </message>
     <message>
         <source>Zoom Strength 8</source>
-        <translation type="unfinished"></translation>
+        <translation>10-fach</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
@@ -4459,7 +4491,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     <name>CTextureSelector</name>
     <message>
         <source>Texture Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Textur wählen</translation>
     </message>
 </context>
 <context>
@@ -4517,7 +4549,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     <name>ColorModule::CColorControls</name>
     <message>
         <source>Add Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene hinzufügen</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Add Layer</source>
@@ -4525,7 +4557,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Save Layer Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenen speichern</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Save Layer Settings</source>
@@ -4533,7 +4565,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Load Layer Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebenen laden</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Load Layer Settings</source>
@@ -4743,7 +4775,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     <name>ColorModule::CDisplayControls</name>
     <message>
         <source>Color Adjust Window Display Controls Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Display Controls</source>
@@ -4766,7 +4798,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     <name>ColorModule::CHistogrammControls</name>
     <message>
         <source>Color Adjust Window Histogramm Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramm</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Histogramm</source>
@@ -4796,7 +4828,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     <name>ColorModule::CRadarControls</name>
     <message>
         <source>Color Adjust Window Radar Control Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigator</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Radar Control</source>
@@ -5017,7 +5049,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Open EXR (*.exr)</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenEXR (*.exr)</translation>
     </message>
     <message>
         <source>TIFF 32-Bit (*.tif32)</source>
@@ -5069,7 +5101,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Checkbox rekursiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch die Bilder aller Unterordner auflisten</translation>
     </message>
     <message>
         <source>Ausgabedaten</source>
@@ -5185,7 +5217,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Batch HDR Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Die HDR-Voreinstellung für jede Belichtungsreihe</translation>
     </message>
     <message>
         <source>360 Grad Panorama mode</source>
@@ -5233,7 +5265,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Batchbutton Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Browser beenden</source>
@@ -5336,7 +5368,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     <name>HDRBenchmarkWindow</name>
     <message>
         <source>Benchmark Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark</translation>
     </message>
     <message>
         <source>tooltip BenchnarkWindow TextSize Combobox</source>
@@ -5360,7 +5392,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Benchmark Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>tooltip BenchnarkWindow verlassen</source>
@@ -5418,7 +5450,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>HDRExposureDockWidget vornel</source>
-        <translation>&lt;b&gt;Belichtungsreihe&lt;/b&gt;&lt;br/&gt;Das Bild der Belichtungsreihe mit seinem Bild und seiner Gewichtungsmap. Schalten Sie es ein oder aus, setzen Sie sein globales Gewicht und seinen Belichtungswert oder übergeben Sie das Bild oder seine Gewichtungsmap an den Selective Painter.</translation>
+        <translation>&lt;b&gt;Belichtungsreihe&lt;/b&gt;&lt;br/&gt;Das Bild der Belichtungsreihe mit seinem Bild und seiner Gewichtungsmap. Schalten Sie es ein oder aus, setzen Sie sein globales Gewicht und seinen Belichtungswert oder übergeben Sie das Bild oder seine Gewichtungsmap an die lokalen Anpassungen.</translation>
     </message>
     <message numerus="yes">
         <source>Belichtungsreihe mit %n Bild(ern)</source>
@@ -5444,11 +5476,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>tooltip HDR Fusion SelectivePainter TransferImage Button</source>
-        <translation>Dieses Bild an den Selective Painter übergeben</translation>
+        <translation>Dieses Bild an die lokalen Anpassungen übergeben</translation>
     </message>
     <message>
         <source>tooltip HDR Fusion SelectivePainter TransferMask Button</source>
-        <translation>Die Gewichtungsmap dieses Bildes als Maske an den Selective Painter übergeben</translation>
+        <translation>Die Gewichtungsmap dieses Bildes als Maske an die lokalen Anpassungen übergeben</translation>
     </message>
     <message>
         <source>Master</source>
@@ -5515,7 +5547,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     <name>HDRGradientWindow</name>
     <message>
         <source>Select a Gradient Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaufsvorgabe wählen</translation>
     </message>
     <message>
         <source>Tooltip GradientButtonPreset auswählen</source>
@@ -5628,7 +5660,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>History Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>History</translation>
     </message>
     <message>
         <source>Tooltip Historyview Suchfilter</source>
@@ -5672,7 +5704,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>History Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>tooltip Historyview verlassen</source>
@@ -6229,7 +6261,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Open EXR (*.exr)</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenEXR (*.exr)</translation>
     </message>
     <message>
         <source>TIFF 32-Bit (*.tif32 *.tif)</source>
@@ -6265,7 +6297,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>My Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Kurve</translation>
     </message>
     <message>
         <source>Kurvendatei speichern</source>
@@ -6321,11 +6353,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>My Texturdatabase</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Texturdatenbank</translation>
     </message>
     <message>
         <source>Texture Database (*.tdb)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturdatenbank (*.tdb)</translation>
     </message>
     <message>
         <source>Texturdatenbank einladen</source>
@@ -6373,7 +6405,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Vornel-Plexari Projektdatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Vornel-Plexari Projektdatei </translation>
     </message>
     <message>
         <source>Automatisch gespeichertes Projekt</source>
@@ -6449,7 +6481,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaumodus! Für die Übergabe neu berechnen?</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen?</source>
@@ -6649,11 +6681,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Stapelverarbeitung Infobox Überschrift</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapelverarbeitung</translation>
     </message>
     <message>
         <source>Stapelverarbeitung Infobox Text bei erstem Aufruf</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stapelverarbeitung wendet die gewählten HDR- und Post-Processing-Einstellungen auf jedes Bild oder jede Belichtungsreihe eines Ordners an und schreibt die Ergebnisse in den Zielordner. Das jetzt geöffnete Projekt wird vorher geschlossen.</translation>
     </message>
     <message>
         <source>Weiter</source>
@@ -6769,7 +6801,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Automatic exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Belichtung</translation>
     </message>
     <message>
         <source>BIASframes auswählen</source>
@@ -7938,7 +7970,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Groupbox Previewgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaugröße</translation>
     </message>
     <message>
         <source>Previewgröße</source>
@@ -8386,15 +8418,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>png compress schnell</source>
-        <translation type="unfinished"></translation>
+        <translation>schnell</translation>
     </message>
     <message>
         <source>png compress normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>png compress maximal</source>
-        <translation type="unfinished"></translation>
+        <translation>maximal</translation>
     </message>
     <message>
         <source>Tooltip Fileformat Png Compression Type</source>
@@ -8494,7 +8526,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
-        <translation>Setzt einen Undo-Punkt, bevor sich der Selective Painter öffnet.</translation>
+        <translation>Setzt einen Undo-Punkt, bevor sich die lokalen Anpassungen öffnen.</translation>
     </message>
     <message>
         <source>Tooltip AutoUndoColorModule CheckBox</source>
@@ -8532,16 +8564,40 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
         <source>Tooltip TimelineReduced CheckBox</source>
         <translation>Zeigt eine verkürzte Timeline für Videos.</translation>
     </message>
+    <message>
+        <source>VirtualDetail auf Standardwerte zurücksetzen</source>
+        <translation>Virtuelles Detail auf Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Beim Speichern PreviewMode Frage stellen</source>
+        <translation>Beim Speichern nach dem Vorschaumodus fragen</translation>
+    </message>
+    <message>
+        <source>Beim Speichern CropWindow anzeigen</source>
+        <translation>Beim Speichern das Zuschneidefenster anzeigen</translation>
+    </message>
+    <message>
+        <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
+        <translation>im Bilddatenbrowser / Stapelverarbeitung „Unterordner einbeziehen“ aktivieren</translation>
+    </message>
+    <message>
+        <source>automatisch die Datenextension hinzufügen</source>
+        <translation>automatisch die Dateiendung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Video Timline reduced</source>
+        <translation>Verkürzte Video-Timeline</translation>
+    </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>
     <message>
         <source>Panorama Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorama Viewer</translation>
     </message>
     <message>
         <source>Panorama Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>tooltip Panoramaview reset</source>
@@ -8557,7 +8613,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Panorama Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>tooltip Panoramaview automatic</source>
@@ -8565,7 +8621,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Panorama Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>tooltip Panoramaview verlassen</source>
@@ -9719,7 +9775,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität</translation>
     </message>
     <message>
         <source>tooltip LUT Intensity Slider</source>
@@ -9727,7 +9783,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>tooltip LUT Brightness Slider</source>
@@ -9735,7 +9791,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>tooltip LUT Contrast Slider</source>
@@ -9743,7 +9799,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung</translation>
     </message>
     <message>
         <source>tooltip LUT Saturation Slider</source>
@@ -9751,7 +9807,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompression</translation>
     </message>
     <message>
         <source>tooltip LUT Compression Slider</source>
@@ -9759,7 +9815,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT Whitepoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißpunkt</translation>
     </message>
     <message>
         <source>tooltip LUT Whitepoint Slider</source>
@@ -9767,7 +9823,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT Blackpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzpunkt</translation>
     </message>
     <message>
         <source>tooltip LUT Blackpoint Slider</source>
@@ -9775,7 +9831,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT balance white</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>tooltip LUT balance white Slider</source>
@@ -9783,7 +9839,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT balance black</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>tooltip LUT balance black Slider</source>
@@ -9791,7 +9847,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT balance red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>tooltip LUT balance red Slider</source>
@@ -9799,7 +9855,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT balance green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>tooltip LUT balance green Slider</source>
@@ -9807,7 +9863,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT balance blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>tooltip LUT balance blue Slider</source>
@@ -9815,7 +9871,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT balance colortemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtemperatur</translation>
     </message>
     <message>
         <source>tooltip LUT balance colortemp Slider</source>
@@ -9823,7 +9879,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT balance hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton</translation>
     </message>
     <message>
         <source>tooltip LUT balance hue Slider</source>
@@ -9831,7 +9887,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT balance Light red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>tooltip LUT balance Light red Slider</source>
@@ -9839,7 +9895,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT balance Light green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>tooltip LUT balance Light green Slider</source>
@@ -9847,7 +9903,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT balance Light blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>tooltip LUT balance Light blue Slider</source>
@@ -9855,7 +9911,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT balance Light colortemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtemperatur</translation>
     </message>
     <message>
         <source>tooltip LUT balance Light colortemp Slider</source>
@@ -9863,7 +9919,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT balance light hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton</translation>
     </message>
     <message>
         <source>tooltip LUT balance light hue Slider</source>
@@ -9871,7 +9927,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT balance Shadow red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>tooltip LUT balance Shadow red Slider</source>
@@ -9879,7 +9935,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT balance Shadow green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>tooltip LUT balance Shadow green Slider</source>
@@ -9887,7 +9943,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT balance Shadow blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>tooltip LUT balance Shadow blue Slider</source>
@@ -9895,7 +9951,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT balance Shadow colortemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtemperatur</translation>
     </message>
     <message>
         <source>tooltip LUT balance Shadow colortemp Slider</source>
@@ -9903,7 +9959,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT balance shadow hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton</translation>
     </message>
     <message>
         <source>tooltip LUT balance shadow hue Slider</source>
@@ -9911,7 +9967,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT colortone red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>tooltip LUT colortone red Slider</source>
@@ -9919,7 +9975,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT colortone red Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot-Sättigung</translation>
     </message>
     <message>
         <source>tooltip LUT colortone red Saturation Slider</source>
@@ -9927,7 +9983,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT colortone red Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot-Helligkeit</translation>
     </message>
     <message>
         <source>tooltip LUT colortone red Brightness Slider</source>
@@ -9935,7 +9991,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT colortone red Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot-Kontrast</translation>
     </message>
     <message>
         <source>tooltip LUT colortone red Contrast Slider</source>
@@ -9943,7 +9999,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT colortone yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>tooltip LUT balance yellow Slider</source>
@@ -9951,7 +10007,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT colortone yellow Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb-Sättigung</translation>
     </message>
     <message>
         <source>tooltip LUT colortone yellow Saturation Slider</source>
@@ -9959,7 +10015,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT colortone yellow Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb-Helligkeit</translation>
     </message>
     <message>
         <source>tooltip LUT colortone yellow Brightness Slider</source>
@@ -9967,7 +10023,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT colortone yellow Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb-Kontrast</translation>
     </message>
     <message>
         <source>tooltip LUT colortone yellow Contrast Slider</source>
@@ -9975,7 +10031,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT colortone green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>tooltip LUT colortone green Slider</source>
@@ -9983,7 +10039,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT colortone green Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün-Sättigung</translation>
     </message>
     <message>
         <source>tooltip LUT colortone green Saturation Slider</source>
@@ -9991,7 +10047,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT colortone green Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün-Helligkeit</translation>
     </message>
     <message>
         <source>tooltip LUT colortone green Brightness Slider</source>
@@ -9999,7 +10055,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT colortone green Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün-Kontrast</translation>
     </message>
     <message>
         <source>tooltip LUT colortone green Contrast Slider</source>
@@ -10007,7 +10063,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT colortone cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>tooltip LUT colortone cyan Slider</source>
@@ -10015,7 +10071,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT colortone cyan Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan-Sättigung</translation>
     </message>
     <message>
         <source>tooltip LUT colortone cyan Saturation Slider</source>
@@ -10023,7 +10079,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT colortone cyan Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan-Helligkeit</translation>
     </message>
     <message>
         <source>tooltip LUT colortone cyan Brightness Slider</source>
@@ -10031,7 +10087,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT colortone cyan Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan-Kontrast</translation>
     </message>
     <message>
         <source>tooltip LUT colortone cyan Contrast Slider</source>
@@ -10039,7 +10095,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT colortone blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>tooltip LUT colortone blue Slider</source>
@@ -10047,7 +10103,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT colortone blue Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau-Sättigung</translation>
     </message>
     <message>
         <source>tooltip LUT colortone blue Saturation Slider</source>
@@ -10055,7 +10111,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT colortone blue Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau-Helligkeit</translation>
     </message>
     <message>
         <source>tooltip LUT colortone blue Brightness Slider</source>
@@ -10063,7 +10119,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT colortone blue Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau-Kontrast</translation>
     </message>
     <message>
         <source>tooltip LUT colortone blue Contrast Slider</source>
@@ -10071,7 +10127,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT colortone purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Purpur</translation>
     </message>
     <message>
         <source>tooltip LUT colortone purple Slider</source>
@@ -10079,7 +10135,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT colortone purple Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Purpur-Sättigung</translation>
     </message>
     <message>
         <source>tooltip LUT colortone purple Saturation Slider</source>
@@ -10087,7 +10143,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT colortone purple Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Purpur-Helligkeit</translation>
     </message>
     <message>
         <source>tooltip LUT colortone purple Brightness Slider</source>
@@ -10095,7 +10151,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT colortone purple Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Purpur-Kontrast</translation>
     </message>
     <message>
         <source>tooltip LUT colortone purple Contrast Slider</source>
@@ -10103,7 +10159,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT protect lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter schützen</translation>
     </message>
     <message>
         <source>tooltip LUT protect lights Slider</source>
@@ -10111,7 +10167,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT protect mintones</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteltöne schützen</translation>
     </message>
     <message>
         <source>tooltip LUT protect midtones Slider</source>
@@ -10119,7 +10175,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT protect shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten schützen</translation>
     </message>
     <message>
         <source>tooltip LUT protect shadows Slider</source>
@@ -10127,7 +10183,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT protect saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung schützen</translation>
     </message>
     <message>
         <source>tooltip LUT protect saturation Slider</source>
@@ -10135,7 +10191,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT protect skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut schützen</translation>
     </message>
     <message>
         <source>tooltip LUT protect skin Slider</source>
@@ -10143,7 +10199,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT protect sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmel schützen</translation>
     </message>
     <message>
         <source>tooltip LUT protect sky Slider</source>
@@ -10151,7 +10207,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT protect organic</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün schützen</translation>
     </message>
     <message>
         <source>tooltip LUT protect sky organic</source>
@@ -10159,7 +10215,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT Title</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Look</translation>
     </message>
     <message>
         <source>tooltip LUT Area</source>
@@ -10171,7 +10227,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT from Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Bild</translation>
     </message>
     <message>
         <source>tooltip LUT from Image</source>
@@ -10239,7 +10295,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Look-Datenbank</translation>
     </message>
     <message>
         <source>tooltip LUT Browser Button</source>
@@ -10251,7 +10307,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT nichts ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts ausgewählt</translation>
     </message>
     <message>
         <source>tooltip LUT AddDatabase Button</source>
@@ -10263,7 +10319,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>tooltip LUT Save Button</source>
@@ -10271,7 +10327,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT Export Hald</source>
-        <translation type="unfinished"></translation>
+        <translation>Hald exportieren</translation>
     </message>
     <message>
         <source>tooltip LUT Save Hald Button</source>
@@ -10279,7 +10335,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT Layermethod</source>
-        <translation type="unfinished"></translation>
+        <translation>Überblendmodus</translation>
     </message>
     <message>
         <source>tooltip LUT Layer Browser Button</source>
@@ -10295,7 +10351,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT parameter Areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Look</translation>
     </message>
     <message>
         <source>tooltip LUT parameter button</source>
@@ -10307,7 +10363,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT balance Areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance</translation>
     </message>
     <message>
         <source>tooltip LUT balance button</source>
@@ -10319,7 +10375,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT colortone Areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtöne</translation>
     </message>
     <message>
         <source>tooltip LUT colortone button</source>
@@ -10327,7 +10383,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT Palette Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung</translation>
     </message>
     <message>
         <source>tooltip LUT Palette Sättigung Button</source>
@@ -10335,7 +10391,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT Palette Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>tooltip LUT Palette Helligkeit Button</source>
@@ -10343,7 +10399,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT Palette Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>tooltip LUT Palette Kontrast Button</source>
@@ -10367,7 +10423,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT protect Areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Schutz</translation>
     </message>
     <message>
         <source>tooltip LUT protect button</source>
@@ -10375,11 +10431,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT Balance Lichter Überschrift</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter</translation>
     </message>
     <message>
         <source>LUT Balance Schatten Überschrift</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten</translation>
     </message>
     <message>
         <source>tooltip LUT SetDatabaseFolder Button</source>
@@ -11003,7 +11059,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Virtual Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuelles Detail</translation>
     </message>
     <message>
         <source>tooltip VirtualDetail Area</source>
@@ -11023,7 +11079,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>VD: Bereiche schützen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereiche schützen</translation>
     </message>
     <message>
         <source>Tooltip VirtualDetailProtect Combobox</source>
@@ -11031,39 +11087,39 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>VD: Farbtone maskieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtöne maskieren</translation>
     </message>
     <message>
         <source>VD Type01 Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Porträt</translation>
     </message>
     <message>
         <source>VD Type02 Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschaft</translation>
     </message>
     <message>
         <source>VD Type03 Technic</source>
-        <translation type="unfinished"></translation>
+        <translation>Technik</translation>
     </message>
     <message>
         <source>VD Type04 Animal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tier</translation>
     </message>
     <message>
         <source>VD Type05 Architecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektur</translation>
     </message>
     <message>
         <source>VD Type06 Flower</source>
-        <translation type="unfinished"></translation>
+        <translation>Blume</translation>
     </message>
     <message>
         <source>VD Type07 Mountain</source>
-        <translation type="unfinished"></translation>
+        <translation>Berge</translation>
     </message>
     <message>
         <source>VD Type08 Dokument</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument</translation>
     </message>
     <message>
         <source>Stärke</source>
@@ -11131,103 +11187,103 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>VD Preset: Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>VD Preset: Landschaft - Gering</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschaft - Gering</translation>
     </message>
     <message>
         <source>VD Preset: Landschaft - Stark</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschaft - Stark</translation>
     </message>
     <message>
         <source>VD Preset: Landschaft - Intensiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschaft - Intensiv</translation>
     </message>
     <message>
         <source>VD Preset: Landschaft - Berge</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschaft - Berge</translation>
     </message>
     <message>
         <source>VD Preset: Landschaft - Blumen</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschaft - Blumen</translation>
     </message>
     <message>
         <source>VD Preset: Landschaft - Tropisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschaft - Tropisch</translation>
     </message>
     <message>
         <source>VD Preset: Architektur - Gering</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektur - Gering</translation>
     </message>
     <message>
         <source>VD Preset: Architektur - Stark</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektur - Stark</translation>
     </message>
     <message>
         <source>VD Preset: Architektur - Intensiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektur - Intensiv</translation>
     </message>
     <message>
         <source>VD Preset: Architektur - vorwiegend Beton</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektur - vorwiegend Beton</translation>
     </message>
     <message>
         <source>VD Preset: Architektur - vorwiegend Holz</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektur - vorwiegend Holz</translation>
     </message>
     <message>
         <source>VD Preset: Portrait - Gering</source>
-        <translation type="unfinished"></translation>
+        <translation>Porträt - Gering</translation>
     </message>
     <message>
         <source>VD Preset: Portrait - Stark</source>
-        <translation type="unfinished"></translation>
+        <translation>Porträt - Stark</translation>
     </message>
     <message>
         <source>VD Preset: Portrait - Intensiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Porträt - Intensiv</translation>
     </message>
     <message>
         <source>VD Preset: Portrait - Haustiere</source>
-        <translation type="unfinished"></translation>
+        <translation>Porträt - Haustiere</translation>
     </message>
     <message>
         <source>VD Preset: Portrait - Wildtiere</source>
-        <translation type="unfinished"></translation>
+        <translation>Porträt - Wildtiere</translation>
     </message>
     <message>
         <source>VD Preset: Technologie - Gering</source>
-        <translation type="unfinished"></translation>
+        <translation>Technologie - Gering</translation>
     </message>
     <message>
         <source>VD Preset: Technologie - Stark</source>
-        <translation type="unfinished"></translation>
+        <translation>Technologie - Stark</translation>
     </message>
     <message>
         <source>VD Preset: Technologie - Intensiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Technologie - Intensiv</translation>
     </message>
     <message>
         <source>VD Preset: Dokumente - Gering</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumente - Gering</translation>
     </message>
     <message>
         <source>VD Preset: Dokumente - Stark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumente - Stark</translation>
     </message>
     <message>
         <source>VD Preset: Dokumente - Intensiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumente - Intensiv</translation>
     </message>
     <message>
         <source>VD Preset: Dokumente - vergilbtes Papier</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumente - vergilbtes Papier</translation>
     </message>
     <message>
         <source>VD Preset: Dokumente - altes Dokument</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumente - altes Dokument</translation>
     </message>
     <message>
         <source>RGB</source>
@@ -11275,7 +11331,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Layer Effekt: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ebeneneffekt: </translation>
     </message>
     <message>
         <source>Optimierungen einschalten?</source>
@@ -11287,7 +11343,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Focus-Peaking Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus Peaking</translation>
     </message>
     <message>
         <source>tooltip Focus-Peaking Area</source>
@@ -11359,15 +11415,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Ambient Light: Inaktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungslicht: inaktiv</translation>
     </message>
     <message>
         <source>Ambient Light: Homogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungslicht: homogen</translation>
     </message>
     <message>
         <source>Ambient Light: Konturiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungslicht: konturiert</translation>
     </message>
     <message>
         <source>Tooltip SelectivePainterAmbientLight Active</source>
@@ -11427,7 +11483,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Ambient Light Aktivierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungslicht einschalten</translation>
     </message>
     <message>
         <source>Die Datei %1 konnte nicht gespeichert werden.</source>
@@ -11435,7 +11491,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>My LUT style</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein LUT-Stil</translation>
     </message>
     <message>
         <source>LUT speichern</source>
@@ -11479,15 +11535,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT from Hald-25</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT aus Hald-25</translation>
     </message>
     <message>
         <source>LUT from Hald-64</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT aus Hald-64</translation>
     </message>
     <message>
         <source>LUT from Hald-256</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT aus Hald-256</translation>
     </message>
     <message>
         <source>LUT neu erstellen</source>
@@ -11499,11 +11555,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT Name create new</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue LUT</translation>
     </message>
     <message>
         <source>Ambient Light Aktivierung Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Umgebungslicht wirkt auf die Masken der lokalen Anpassungen. Noch ist keine Maske eingeschaltet: Das Licht erscheint, sobald Sie eine Maske malen und einschalten.</translation>
     </message>
     <message>
         <source>kein LUT vorhanden</source>
@@ -11515,7 +11571,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Browser</translation>
     </message>
     <message>
         <source>LUT Browser trotz Verlust der aktuellen Einstellungen starten?</source>
@@ -11523,11 +11579,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT Add Database Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Stil hinzufügen</translation>
     </message>
     <message>
         <source>LUT Enter Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Stils:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -11539,15 +11595,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT Preset löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Stil löschen</translation>
     </message>
     <message>
         <source>LUT Wollen Sie die aktuell ausgewählte Voreinstellung löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wollen Sie den ausgewählten LUT-Stil löschen?</translation>
     </message>
     <message>
         <source>LUT Datenbank-Pfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner der LUT-Datenbank wählen</translation>
     </message>
     <message>
         <source>Pfad gesetzt</source>
@@ -11559,27 +11615,27 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>LUT message not loadable text</source>
-        <translation type="unfinished"></translation>
+        <translation>Die LUT-Datei konnte nicht geladen werden.</translation>
     </message>
     <message>
         <source>LUT message lut file loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Datei: %1</translation>
     </message>
     <message>
         <source>LUT message size found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Größe: %1</translation>
     </message>
     <message>
         <source>LUT message allowed from 2 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubte Größen: 2 bis %1</translation>
     </message>
     <message>
         <source>LUT message rows found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Datenzeilen: %1 (eine LUT der Größe N braucht genau N × N × N Zeilen)</translation>
     </message>
     <message>
         <source>LUT not loadable headline</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT nicht ladbar</translation>
     </message>
     <message>
         <source>LUT-Datei einladen</source>
@@ -11807,7 +11863,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Virtual Detail aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuelles Detail aktiv</translation>
     </message>
     <message>
         <source>tooltip InfoArea VirtualDetail Clear Button</source>
@@ -11863,11 +11919,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>My LUT Savename</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein LUT-Stil</translation>
     </message>
     <message>
         <source>LUT from Image Difference Infobox Überschrift</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Stil aus dem Unterschied zwischen Quelle und Ergebnis</translation>
     </message>
     <message>
         <source>LUT from Image Difference Infobox Inhalt</source>
@@ -11879,11 +11935,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Dateiname LUT from Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT aus Bildunterschied</translation>
     </message>
     <message>
         <source>LUT Fotostil erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Stil wird erzeugt</translation>
     </message>
     <message>
         <source>Die Datei ist größer als jede gültige LUT-Datei (höchstens %1 MB).</source>
@@ -12176,7 +12232,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Favouriten</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriten</translation>
     </message>
     <message>
         <source>tooltip Galerie erstellen</source>
@@ -12192,7 +12248,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Preset Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Tooltip Preset Import</source>
@@ -12200,7 +12256,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Preset Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Tooltip Preset Export</source>
@@ -12248,7 +12304,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Preset Import Messagetitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen importieren</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -12324,7 +12380,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>created with</source>
-        <translation type="unfinished"></translation>
+        <translation>erstellt mit</translation>
     </message>
 </context>
 <context>
@@ -12381,7 +12437,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Colorspace Adobe RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe RGB</translation>
     </message>
     <message>
         <source>Colorspace ProPhoto RGB</source>
@@ -12389,55 +12445,55 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Colorspace Apple RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple RGB</translation>
     </message>
     <message>
         <source>Colorspace Best RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Best RGB</translation>
     </message>
     <message>
         <source>Colorspace Wide Gamut RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Wide Gamut RGB</translation>
     </message>
     <message>
         <source>Colorspace Colormatch RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Colormatch RGB</translation>
     </message>
     <message>
         <source>Colorspace NTSC RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC RGB</translation>
     </message>
     <message>
         <source>Colorspace PAL/SECAM RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL/SECAM RGB</translation>
     </message>
     <message>
         <source>Colorspace Beta RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta RGB</translation>
     </message>
     <message>
         <source>Colorspace Bruce RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruce RGB</translation>
     </message>
     <message>
         <source>Colorspace CIE RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>CIE RGB</translation>
     </message>
     <message>
         <source>Colorspace Don RGB 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Don RGB 4</translation>
     </message>
     <message>
         <source>Colorspace ECI RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>ECI RGB</translation>
     </message>
     <message>
         <source>Colorspace Ekta Space PS5</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekta Space PS5</translation>
     </message>
     <message>
         <source>Colorspace SMPTE-C RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>SMPTE-C RGB</translation>
     </message>
     <message>
         <source>Colorspace sRGB-D65</source>
@@ -12445,31 +12501,31 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Colorspace Adobe RGB-D65</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe RGB-D65</translation>
     </message>
     <message>
         <source>Colorspace Apple RGB-D65</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple RGB-D65</translation>
     </message>
     <message>
         <source>Colorspace Bruce RGB-D65</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruce RGB-D65</translation>
     </message>
     <message>
         <source>Colorspace PAL/SECAM RGB-D65</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL/SECAM RGB-D65</translation>
     </message>
     <message>
         <source>Colorspace SMPTE-C RGB-D65</source>
-        <translation type="unfinished"></translation>
+        <translation>SMPTE-C RGB-D65</translation>
     </message>
     <message>
         <source>Colorspace NTSC RGB-C</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC RGB-C</translation>
     </message>
     <message>
         <source>Colorspace CIE RGB-E</source>
-        <translation type="unfinished"></translation>
+        <translation>CIE RGB-E</translation>
     </message>
     <message>
         <source>RAW-Entwicklung vornel</source>
@@ -12485,11 +12541,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>RAW Skalierung Spinbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe des Bildbereichs in Prozent: 100 % behält die Auflösung der Kamera.</translation>
     </message>
     <message>
         <source>RAW Skalierung Methode</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Filter, mit dem das Bild beim Skalieren neu berechnet wird.</translation>
     </message>
     <message>
         <source>Farbraum</source>
@@ -12501,7 +12557,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>RAW Farbraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielfarbraum der RAW-Entwicklung.</translation>
     </message>
     <message>
         <source>RAW-Optionen</source>
@@ -12541,11 +12597,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>RAW Exif Orientation Automatic Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreht geladene Bilder nach ihrer EXIF-Ausrichtung aufrecht.</translation>
     </message>
     <message>
         <source>RAW auf Standardwerte zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen der RAW-Entwicklung auf ihre Standardwerte zurücksetzen</translation>
     </message>
     <message>
         <source>Fenster immer anzeigen</source>
@@ -12557,7 +12613,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>RAW Bestätigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen bestätigen und fortfahren</translation>
     </message>
     <message>
         <source>Tooltip ImageType Landschaft</source>
@@ -12681,7 +12737,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>RAW Optimize Belichtung optimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiert die Belichtung jedes Bildes der Reihe.</translation>
     </message>
     <message>
         <source>dunkle Bereiche farblich optimieren</source>
@@ -12689,7 +12745,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>RAW Optimize Darkgrey</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert die Farben dunkler Bereiche.</translation>
     </message>
     <message>
         <source>Details in Lichtern extrahieren</source>
@@ -12697,7 +12753,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>RAW Optimize Lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Holt Details in hellen Bereichen zurück.</translation>
     </message>
     <message>
         <source>original Sensordaten verwenden (RAW)</source>
@@ -12745,19 +12801,19 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>MTB Size 2</source>
-        <translation type="unfinished"></translation>
+        <translation>MTB-Größe 2</translation>
     </message>
     <message>
         <source>MTB Size 4</source>
-        <translation type="unfinished"></translation>
+        <translation>MTB-Größe 4</translation>
     </message>
     <message>
         <source>MTB Size 6</source>
-        <translation type="unfinished"></translation>
+        <translation>MTB-Größe 6</translation>
     </message>
     <message>
         <source>RAW tooltip Ausrichtung MTBsize</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Schwellwert-Bitmaps für die Ausrichtung.</translation>
     </message>
     <message>
         <source>Interpolation keine</source>
@@ -12789,7 +12845,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolation, die Ausrichtungsartefakte verringert.</translation>
     </message>
     <message>
         <source>automatischer Beschnitt ausgerichteter Bilder</source>
@@ -12797,7 +12853,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>RAW automatischer Beschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneidet die Ränder ab, die die Ausrichtung hinterlässt.</translation>
     </message>
     <message>
         <source>Verschiebung korrigieren</source>
@@ -12805,7 +12861,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>RAW Align Verschiebung</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert eine Verschiebung der Kamera.</translation>
     </message>
     <message>
         <source>Kamerarotation korrigieren</source>
@@ -12813,7 +12869,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>RAW Align Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert eine Drehung der Kamera.</translation>
     </message>
     <message>
         <source>Kamerazoom korrigieren</source>
@@ -12821,7 +12877,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>RAW Align Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert eine Änderung der Brennweite.</translation>
     </message>
     <message>
         <source>Bewegung/ Scherung/ Drehung korrigieren</source>
@@ -12829,7 +12885,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>RAW Align Ghosting/Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert Bewegung, Scherung und Drehung.</translation>
     </message>
     <message>
         <source>Mikrodetails korrigieren</source>
@@ -12837,7 +12893,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>RAW Align Mikrodetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtet feine Details aus.</translation>
     </message>
     <message>
         <source>Genauigkeit</source>
@@ -12869,7 +12925,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>RAW genetischer Algorithmus</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucht die Ausrichtung mit einem genetischen Algorithmus.</translation>
     </message>
     <message>
         <source>Geisterbildkorrektur</source>
@@ -13104,7 +13160,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     <name>HDRRawformatWindow</name>
     <message>
         <source>Rawformat Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützte Kameras</translation>
     </message>
     <message>
         <source>Hersteller:</source>
@@ -13132,11 +13188,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Rawformat Window verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt die Liste der unterstützten Kameras.</translation>
     </message>
     <message>
         <source>Rawformat Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützte RAW-Kameras</translation>
     </message>
     <message>
         <source>Suchfilter</source>
@@ -13167,11 +13223,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Category [SelectivePainter]</source>
-        <translation>Selective Painter</translation>
+        <translation>Lokale Anpassungen</translation>
     </message>
     <message>
         <source>Category [StencilPainter]</source>
-        <translation>Stencil Painter</translation>
+        <translation>Kratzer- und Sensorfehlerkorrektur</translation>
     </message>
     <message>
         <source>Category [GeometryPainter]</source>
@@ -13195,7 +13251,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>[Menu]newprojectact</source>
-        <translation>Neues Projekt</translation>
+        <translation>Startseite</translation>
     </message>
     <message>
         <source>[Menu]openProjectAct</source>
@@ -13211,7 +13267,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>[Menu]loadImageAct</source>
-        <translation>Bild laden</translation>
+        <translation>Bild öffnen</translation>
     </message>
     <message>
         <source>[Menu]loadExposureLatitudeAct</source>
@@ -13231,7 +13287,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>[Menu]sendResultImageToAct</source>
-        <translation>Ergebnisbild senden an</translation>
+        <translation>Ergebnisbild extern öffnen</translation>
     </message>
     <message>
         <source>[Menu]exportExposureSeriesAct</source>
@@ -13243,15 +13299,15 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>[Menu]setUndoAct</source>
-        <translation>Undo-Punkt setzen</translation>
+        <translation>Undopunkt setzen</translation>
     </message>
     <message>
         <source>[Menu]getUndoAct</source>
-        <translation>Zum letzten Undo-Punkt</translation>
+        <translation>Undopunkt holen</translation>
     </message>
     <message>
         <source>[Menu]timelineWindowAct</source>
-        <translation>Timeline-Fenster</translation>
+        <translation>Timeline</translation>
     </message>
     <message>
         <source>[Menu]exitAct</source>
@@ -13259,19 +13315,19 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>[Menu]rawModuleAct</source>
-        <translation>RAW-Modul</translation>
+        <translation>Raw Adjust Window</translation>
     </message>
     <message>
         <source>[Menu]postProcessingAct</source>
-        <translation>Post-Processing</translation>
+        <translation>Tonemapping/Post-Processing</translation>
     </message>
     <message>
         <source>[Menu]rawDevelopmentAct</source>
-        <translation>RAW-Entwicklung</translation>
+        <translation>RAW-Entwicklung vornel</translation>
     </message>
     <message>
         <source>[Menu]restoreDefaultWindowStateAct</source>
-        <translation>Fensteranordnung zurücksetzen</translation>
+        <translation>Fenster zurücksetzen</translation>
     </message>
     <message>
         <source>[Menu]propertiesAct</source>
@@ -13283,23 +13339,23 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>[Menu]homepageAct</source>
-        <translation>Homepage</translation>
+        <translation>Neutral Homepage</translation>
     </message>
     <message>
         <source>[Menu]aboutAct</source>
-        <translation>Über</translation>
+        <translation>Über dieses Programm</translation>
     </message>
     <message>
         <source>[Menu]showExifAct</source>
-        <translation>EXIF-Daten zeigen</translation>
+        <translation>Exif</translation>
     </message>
     <message>
         <source>[Menu]showHistogramMenuAct</source>
-        <translation>Histogramm zeigen</translation>
+        <translation>Histogramm</translation>
     </message>
     <message>
         <source>[Menu]showFullscreenAct</source>
-        <translation>Vollbild</translation>
+        <translation>Interface ein/ausblenden</translation>
     </message>
     <message>
         <source>[Menu]frameColorAct</source>
@@ -13771,7 +13827,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Shortcut Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastaturkürzel</translation>
     </message>
     <message>
         <source>im Browser öffnen</source>
@@ -13787,11 +13843,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Shortcut Window verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt die Übersicht der Tastaturkürzel.</translation>
     </message>
     <message>
         <source>Shortcut Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastaturkürzel</translation>
     </message>
 </context>
 <context>
@@ -13805,11 +13861,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     <name>HDRStatisticWindow</name>
     <message>
         <source>Statistic Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Statistic Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>tooltip StatistikWindow verlassen</source>
@@ -13871,27 +13927,27 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     <name>HDRTMStyleWindow</name>
     <message>
         <source>TMStyle 1 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Natürlich</translation>
     </message>
     <message>
         <source>TMStyle 2 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewogen</translation>
     </message>
     <message>
         <source>TMStyle 3 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Detailreich</translation>
     </message>
     <message>
         <source>TMStyle 4 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dramatisch</translation>
     </message>
     <message>
         <source>TMStyle 5 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Künstlerisch</translation>
     </message>
     <message>
         <source>Select a TMStyle Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Stil wählen</translation>
     </message>
     <message>
         <source>Welchen HDR-Stil bevorzugen Sie?</source>
@@ -14106,11 +14162,11 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Mask Entrauschen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske Entrauschen Luminanz (HD)</translation>
     </message>
     <message>
         <source>Mask Entrauschen Artifacts (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske Entrauschen Artefakte (HD)</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (HD iter)</source>
@@ -14142,7 +14198,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Mask Schärfen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske Schärfen Luminanz (HD)</translation>
     </message>
     <message>
         <source>Schärfen Luminance (UHD)</source>
@@ -19544,6 +19600,10 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
         <source>tooltip MA OrganicGreen Strength</source>
         <translation>Gewicht der Pflanzengrüntöne in der Maske: nach + werden Laub und Wiesen stärker erfasst.</translation>
     </message>
+    <message>
+        <source>hcoh</source>
+        <translation>hoch</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
@@ -20206,6 +20266,10 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
         <source>vignette</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Surreal</source>
+        <translation>Surreal</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -20679,7 +20743,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     <name>SelectivePainterTransfer::CTransfer</name>
     <message>
         <source>Selective Painter Transfer Window</source>
-        <translation>Selective Painter: Übertragen</translation>
+        <translation>Lokale Anpassungen: Übertragen</translation>
     </message>
 </context>
 <context>
@@ -20690,7 +20754,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Selective Painter Transfer Window Close</source>
-        <translation>Schließt das Übertragungsfenster. Eingefügtes bleibt im Selective Painter.</translation>
+        <translation>Schließt das Übertragungsfenster. Eingefügtes bleibt in den lokalen Anpassungen.</translation>
     </message>
 </context>
 <context>
@@ -20732,7 +20796,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message>
         <source>Selective Painter Transfer Window Open Painter</source>
-        <translation>Dieses Fenster schließen und den Selective Painter mit dieser Maske öffnen.</translation>
+        <translation>Dieses Fenster schließen und die lokalen Anpassungen mit dieser Maske öffnen.</translation>
     </message>
 </context>
 <context>
@@ -20813,7 +20877,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     <name>CGePaBottomControls</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Beenden</source>
@@ -20913,6 +20977,113 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     <message>
         <source>tooltip LoadSpline</source>
         <translation>Kurve aus einer Datei laden</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation>Eine Farbe aus dem Bild aufnehmen</translation>
+    </message>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>Überbelichtet</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>Unterbelichtet</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>Komprimieren</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>Dehnen</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>Stark komprimieren</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>Überdehnen</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>Helles Licht</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>Tiefe Schatten</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>Grafik</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>Invertiert</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>Flach</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Mitteltöne</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Extreme</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>Ansteigend</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Abfallend</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Lichter schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Schatten schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Lichter und Schatten schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>Zentriert</translation>
+    </message>
+</context>
+<context>
+    <name>CImageStacker</name>
+    <message>
+        <source>MyImage</source>
+        <translation>MeinBild</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>CColorModule</name>
     <message>
         <source>Color Adjust Window</source>
-        <translation>Color Adjust Window</translation>
+        <translation>Colour Adjust Window</translation>
     </message>
 </context>
 <context>
@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Compare Window</source>
-        <translation>Compare Window</translation>
+        <translation>Compare window</translation>
     </message>
     <message>
         <source>tooltip Compare Window Buffer Flip</source>
@@ -3728,7 +3728,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>Jpeg 16-Bit (*.jp2)</source>
-        <translation>JPEG 16-bit (*.jp2)</translation>
+        <translation>JPEG 2000 16-bit (*.jp2)</translation>
     </message>
     <message>
         <source>Radiance RGBE (*.hdr)</source>
@@ -4774,15 +4774,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
-        <translation>TIF 8-Bit (*.tif)</translation>
+        <translation>TIF 8-bit (*.tif)</translation>
     </message>
     <message>
         <source>Jpeg 8-Bit (*.jpg)</source>
-        <translation>Jpeg 8-Bit (*.jpg)</translation>
+        <translation>JPEG 8-bit (*.jpg)</translation>
     </message>
     <message>
         <source>TIFF 16-Bit (*.tiff)</source>
-        <translation>TIFF 16-Bit (*.tiff)</translation>
+        <translation>TIFF 16-bit (*.tiff)</translation>
     </message>
     <message>
         <source>Radiance RGBE (*.hdr)</source>
@@ -4790,27 +4790,27 @@ Report: %9</translation>
     </message>
     <message>
         <source>Open EXR (*.exr)</source>
-        <translation>Open EXR (*.exr)</translation>
+        <translation>OpenEXR (*.exr)</translation>
     </message>
     <message>
         <source>TIFF 32-Bit (*.tif32 *.tif)</source>
-        <translation>TIFF 32-Bit (*.tif32 *.tif)</translation>
+        <translation>TIFF 32-bit (*.tif32 *.tif)</translation>
     </message>
     <message>
         <source>Portable Floatmap 32-Bit (*.pfm)</source>
-        <translation>Portable Floatmap 32-Bit (*.pfm)</translation>
+        <translation>Portable float map 32-bit (*.pfm)</translation>
     </message>
     <message>
         <source>PNG 16-Bit (*.png)</source>
-        <translation>PNG 16-Bit (*.png)</translation>
+        <translation>PNG 16-bit (*.png)</translation>
     </message>
     <message>
         <source>Jpeg 16-Bit (*.jp2)</source>
-        <translation>Jpeg 16-Bit (*.jp2)</translation>
+        <translation>JPEG 2000 16-bit (*.jp2)</translation>
     </message>
     <message>
         <source>PPM 16-Bit (*.ppm)</source>
-        <translation>PPM 16-Bit (*.ppm)</translation>
+        <translation>PPM 16-bit (*.ppm)</translation>
     </message>
     <message>
         <source>Kuvendatei</source>
@@ -4938,7 +4938,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>Vornel-Plexari Projektdatei</source>
-        <translation>Vornel Plexari project file</translation>
+        <translation>Vornel Qel project file </translation>
     </message>
     <message>
         <source>Automatisch gespeichertes Projekt</source>
@@ -6947,11 +6947,11 @@ Report: %9</translation>
     </message>
     <message>
         <source>VirtualDetail auf Standardwerte zurücksetzen</source>
-        <translation>Reset VirtualDetail to its defaults</translation>
+        <translation>Reset virtual detail to its defaults</translation>
     </message>
     <message>
         <source>tooltip VirtualDetail zurücksetzen</source>
-        <translation>A new project starts with the default VirtualDetail settings.</translation>
+        <translation>A new project starts with the default virtual detail settings.</translation>
     </message>
     <message>
         <source>Sicherheitsabfragen</source>
@@ -7174,7 +7174,7 @@ Report: %9</translation>
     <name>HDRPanoramaView</name>
     <message>
         <source>Panorama Viewer</source>
-        <translation>Panorama Viewer</translation>
+        <translation>Panorama viewer</translation>
     </message>
     <message>
         <source>Panorama Reset</source>
@@ -8608,7 +8608,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>Optimizer: Bereiche schützen</source>
-        <translation>Optimizer: protect areas</translation>
+        <translation>Optimiser: protect areas</translation>
     </message>
     <message>
         <source>Tooltip OptimizeProtect Combobox</source>
@@ -9972,7 +9972,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip SelectivePainter Optimizer an/aus</source>
-        <translation>Apply the local adjustments before the optimizer, film type and grain instead of after them</translation>
+        <translation>Apply the local adjustments before the optimiser, film type and grain instead of after them</translation>
     </message>
     <message>
         <source>Lokale Anpassungen öffnen</source>
@@ -10360,7 +10360,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip Finalisieren Button</source>
-        <translation>Finish mode: shows the finishing areas (film type, optimizer, colour space, virtual detail, grain, local adjustments, LUT, focus peaking).</translation>
+        <translation>Finish mode: shows the finishing areas (film type, optimiser, colour space, virtual detail, grain, local adjustments, LUT, focus peaking).</translation>
     </message>
     <message>
         <source>Experte</source>
@@ -10408,15 +10408,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>tooltip InfoArea Optimizer Button</source>
-        <translation>Back to finish mode, where the optimizer assistant is set.</translation>
+        <translation>Back to finish mode, where the optimiser assistant is set.</translation>
     </message>
     <message>
         <source>Optimierungs-Assistent aktiv</source>
-        <translation>Optimizer assistant active</translation>
+        <translation>Optimiser assistant active</translation>
     </message>
     <message>
         <source>tooltip InfoArea Optimizer Clear Button</source>
-        <translation>Switch the optimizer assistant off.</translation>
+        <translation>Switch the optimiser assistant off.</translation>
     </message>
     <message>
         <source>tooltip InfoArea HSLBlend Button</source>
@@ -11110,7 +11110,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>RAW-Entwicklung vornel</source>
-        <translation>vornel RAW development</translation>
+        <translation>Vornel Qel RAW development</translation>
     </message>
     <message>
         <source>Skalierung</source>
@@ -11869,7 +11869,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>[Menu]newprojectact</source>
-        <translation>New project</translation>
+        <translation>Start page</translation>
     </message>
     <message>
         <source>[Menu]openProjectAct</source>
@@ -11885,7 +11885,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>[Menu]loadImageAct</source>
-        <translation>Load image</translation>
+        <translation>Open image</translation>
     </message>
     <message>
         <source>[Menu]loadExposureLatitudeAct</source>
@@ -11905,7 +11905,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>[Menu]sendResultImageToAct</source>
-        <translation>Send result image to</translation>
+        <translation>Open result image externally</translation>
     </message>
     <message>
         <source>[Menu]exportExposureSeriesAct</source>
@@ -11921,23 +11921,23 @@ Report: %9</translation>
     </message>
     <message>
         <source>[Menu]getUndoAct</source>
-        <translation>Undo to last point</translation>
+        <translation>Go back to undo point</translation>
     </message>
     <message>
         <source>[Menu]timelineWindowAct</source>
-        <translation>Timeline window</translation>
+        <translation>Timeline</translation>
     </message>
     <message>
         <source>[Menu]exitAct</source>
-        <translation>Exit</translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>[Menu]rawModuleAct</source>
-        <translation>RAW module</translation>
+        <translation>RAW adjustments</translation>
     </message>
     <message>
         <source>[Menu]postProcessingAct</source>
-        <translation>Post processing</translation>
+        <translation>Tone mapping/post-processing</translation>
     </message>
     <message>
         <source>[Menu]rawDevelopmentAct</source>
@@ -11945,7 +11945,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>[Menu]restoreDefaultWindowStateAct</source>
-        <translation>Restore default window layout</translation>
+        <translation>Reset windows</translation>
     </message>
     <message>
         <source>[Menu]propertiesAct</source>
@@ -11957,7 +11957,7 @@ Report: %9</translation>
     </message>
     <message>
         <source>[Menu]homepageAct</source>
-        <translation>Homepage</translation>
+        <translation>Home page</translation>
     </message>
     <message>
         <source>[Menu]aboutAct</source>
@@ -11965,15 +11965,15 @@ Report: %9</translation>
     </message>
     <message>
         <source>[Menu]showExifAct</source>
-        <translation>Show EXIF data</translation>
+        <translation>EXIF</translation>
     </message>
     <message>
         <source>[Menu]showHistogramMenuAct</source>
-        <translation>Show histogram</translation>
+        <translation>Histogram</translation>
     </message>
     <message>
         <source>[Menu]showFullscreenAct</source>
-        <translation>Full screen</translation>
+        <translation>Show/hide interface</translation>
     </message>
     <message>
         <source>[Menu]frameColorAct</source>
@@ -19224,7 +19224,7 @@ Report: %9</translation>
     <name>WindowsRegistryHelper</name>
     <message>
         <source>Vornel Plexari Projektdatei</source>
-        <translation>Vornel Plexari project file</translation>
+        <translation>Vornel Qel project file</translation>
     </message>
 </context>
 <context>
@@ -19623,6 +19623,10 @@ Report: %9</translation>
     <message>
         <source>Marks</source>
         <translation>Marks</translation>
+    </message>
+    <message>
+        <source>%1 logische Kerne</source>
+        <translation>%1 logical cores</translation>
     </message>
 </context>
 <context>

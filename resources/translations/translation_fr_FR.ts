@@ -621,19 +621,19 @@ L&apos;égalisation supprime les dégradés de luminosité, pour que les tuiles 
     </message>
     <message>
         <source>Biasframes</source>
-        <translation>Images de bias (offset)</translation>
+        <translation>Offsets</translation>
     </message>
     <message>
         <source>Darkframes</source>
-        <translation>Images de noir (darks)</translation>
+        <translation>Noirs</translation>
     </message>
     <message>
         <source>Flatframes</source>
-        <translation>Images de plat (flats)</translation>
+        <translation>Plats</translation>
     </message>
     <message>
         <source>Lightframes</source>
-        <translation>Images de lumière (lights)</translation>
+        <translation>Brutes</translation>
     </message>
     <message>
         <source>Masterbias</source>
@@ -3728,7 +3728,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>Jpeg 16-Bit (*.jp2)</source>
-        <translation>JPEG 16 bits (*.jp2)</translation>
+        <translation>JPEG 2000 16 bits (*.jp2)</translation>
     </message>
     <message>
         <source>Radiance RGBE (*.hdr)</source>
@@ -4336,11 +4336,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>kleiner</source>
-        <translation>plus petit</translation>
+        <translation>réduire</translation>
     </message>
     <message>
         <source>größer</source>
-        <translation>plus grand</translation>
+        <translation>agrandir</translation>
     </message>
     <message>
         <source>passende Größe</source>
@@ -4798,7 +4798,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>Portable Floatmap 32-Bit (*.pfm)</source>
-        <translation>Portable Floatmap 32 bits (*.pfm)</translation>
+        <translation>Portable float map 32 bits (*.pfm)</translation>
     </message>
     <message>
         <source>PNG 16-Bit (*.png)</source>
@@ -4806,7 +4806,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>Jpeg 16-Bit (*.jp2)</source>
-        <translation>JPEG 16 bits (*.jp2)</translation>
+        <translation>JPEG 2000 16 bits (*.jp2)</translation>
     </message>
     <message>
         <source>PPM 16-Bit (*.ppm)</source>
@@ -4938,7 +4938,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>Vornel-Plexari Projektdatei</source>
-        <translation>Fichier de projet Vornel Plexari</translation>
+        <translation>Fichier de projet Vornel Qel </translation>
     </message>
     <message>
         <source>Automatisch gespeichertes Projekt</source>
@@ -6527,7 +6527,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>Megapixel</source>
-        <translation>mégapixels</translation>
+        <translation>mégapixel(s)</translation>
     </message>
     <message>
         <source>Tooltip HDR Preview Size</source>
@@ -6803,15 +6803,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>Bildbearbeiter CS6</source>
-        <translation>Éditeur d&apos;images CS6</translation>
+        <translation>Éditeur CS6</translation>
     </message>
     <message>
         <source>Bildbearbeiter LR4</source>
-        <translation>Éditeur d&apos;images LR4</translation>
+        <translation>Éditeur LR4</translation>
     </message>
     <message>
         <source>Bildbearbeiter ELE11</source>
-        <translation>Éditeur d&apos;images ELE11</translation>
+        <translation>Éditeur ELE11</translation>
     </message>
     <message>
         <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
@@ -6947,11 +6947,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>VirtualDetail auf Standardwerte zurücksetzen</source>
-        <translation>Rétablir VirtualDetail à ses valeurs par défaut</translation>
+        <translation>Rétablir le détail virtuel à ses valeurs par défaut</translation>
     </message>
     <message>
         <source>tooltip VirtualDetail zurücksetzen</source>
-        <translation>Un nouveau projet commence avec les réglages VirtualDetail par défaut.</translation>
+        <translation>Un nouveau projet commence avec les réglages de détail virtuel par défaut.</translation>
     </message>
     <message>
         <source>Sicherheitsabfragen</source>
@@ -9660,7 +9660,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>intelligenter Farbraum (SCA)</source>
-        <translation>Espace colorimétrique intelligent (SCA)</translation>
+        <translation>Espace couleur intelligent (SCA)</translation>
     </message>
     <message>
         <source>tooltip intelligenter Farbraum (SCA) Groupbox</source>
@@ -10797,7 +10797,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>Farbschema</source>
-        <translation>Palette de couleurs</translation>
+        <translation>Schéma de couleurs</translation>
     </message>
     <message>
         <source>Rahmen</source>
@@ -10829,7 +10829,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>Preset Import</source>
-        <translation>Importation de préréglages</translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Tooltip Preset Import</source>
@@ -10837,7 +10837,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>Preset Export</source>
-        <translation>Exportation de préréglages</translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Tooltip Preset Export</source>
@@ -10857,7 +10857,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>SearchTag leer</source>
-        <translation>Aucun filtre de recherche</translation>
+        <translation>Aucun filtre</translation>
     </message>
     <message>
         <source>Importierte Presets:</source>
@@ -11110,7 +11110,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>RAW-Entwicklung vornel</source>
-        <translation>Développement RAW vornel</translation>
+        <translation>Développement RAW Vornel Qel</translation>
     </message>
     <message>
         <source>Skalierung</source>
@@ -11745,7 +11745,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>im Browser öffnen</source>
-        <translation>Ouvrir dans le navigateur</translation>
+        <translation>Dans le navigateur</translation>
     </message>
     <message>
         <source>Tooltip im Browser öffnen</source>
@@ -11869,7 +11869,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>[Menu]newprojectact</source>
-        <translation>Nouveau projet</translation>
+        <translation>Page d&apos;accueil</translation>
     </message>
     <message>
         <source>[Menu]openProjectAct</source>
@@ -11885,7 +11885,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>[Menu]loadImageAct</source>
-        <translation>Charger une image</translation>
+        <translation>Ouvrir une image</translation>
     </message>
     <message>
         <source>[Menu]loadExposureLatitudeAct</source>
@@ -11905,7 +11905,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>[Menu]sendResultImageToAct</source>
-        <translation>Envoyer l&apos;image résultat à</translation>
+        <translation>Ouvrir l&apos;image résultat dans un programme externe</translation>
     </message>
     <message>
         <source>[Menu]exportExposureSeriesAct</source>
@@ -11921,23 +11921,23 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>[Menu]getUndoAct</source>
-        <translation>Annuler jusqu&apos;au dernier point</translation>
+        <translation>Revenir au point d&apos;annulation</translation>
     </message>
     <message>
         <source>[Menu]timelineWindowAct</source>
-        <translation>Fenêtre de chronologie</translation>
+        <translation>Chronologie</translation>
     </message>
     <message>
         <source>[Menu]exitAct</source>
-        <translation>Sortir</translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>[Menu]rawModuleAct</source>
-        <translation>Module RAW</translation>
+        <translation>Réglages RAW</translation>
     </message>
     <message>
         <source>[Menu]postProcessingAct</source>
-        <translation>Post-traitement</translation>
+        <translation>Mappage des tons/post-traitement</translation>
     </message>
     <message>
         <source>[Menu]rawDevelopmentAct</source>
@@ -11945,7 +11945,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>[Menu]restoreDefaultWindowStateAct</source>
-        <translation>Rétablir la disposition des fenêtres par défaut</translation>
+        <translation>Réinitialiser les fenêtres</translation>
     </message>
     <message>
         <source>[Menu]propertiesAct</source>
@@ -11965,15 +11965,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>[Menu]showExifAct</source>
-        <translation>Afficher les données EXIF</translation>
+        <translation>EXIF</translation>
     </message>
     <message>
         <source>[Menu]showHistogramMenuAct</source>
-        <translation>Afficher l&apos;histogramme</translation>
+        <translation>Histogramme</translation>
     </message>
     <message>
         <source>[Menu]showFullscreenAct</source>
-        <translation>Plein écran</translation>
+        <translation>Afficher/masquer l&apos;interface</translation>
     </message>
     <message>
         <source>[Menu]frameColorAct</source>
@@ -12408,7 +12408,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>im Browser öffnen</source>
-        <translation>Ouvrir dans le navigateur</translation>
+        <translation>Dans le navigateur</translation>
     </message>
     <message>
         <source>Tooltip Rawformat im Browser öffnen</source>
@@ -13187,7 +13187,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>Farbschema</source>
-        <translation>Palette de couleurs</translation>
+        <translation>Schéma de couleurs</translation>
     </message>
     <message>
         <source>Licht/Schatten färben</source>
@@ -13727,7 +13727,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>Stärke</source>
-        <translation>Intensité</translation>
+        <translation>Force</translation>
     </message>
     <message>
         <source>Richtung</source>
@@ -19220,7 +19220,7 @@ Rapport : %9</translation>
     <name>WindowsRegistryHelper</name>
     <message>
         <source>Vornel Plexari Projektdatei</source>
-        <translation>Fichier de projet Vornel Plexari</translation>
+        <translation>Fichier de projet Vornel Qel</translation>
     </message>
 </context>
 <context>
@@ -19488,7 +19488,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>History löschen</source>
-        <translation>Effacer l&apos;historique</translation>
+        <translation>Tout effacer</translation>
     </message>
     <message>
         <source>tooltip History löschen</source>
@@ -19536,7 +19536,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>Megapixel</source>
-        <translation>mégapixels</translation>
+        <translation>mégapixel(s)</translation>
     </message>
     <message>
         <source>Kameradaten</source>
@@ -19619,6 +19619,10 @@ Rapport : %9</translation>
     <message>
         <source>Marks</source>
         <translation>Points</translation>
+    </message>
+    <message>
+        <source>%1 logische Kerne</source>
+        <translation>%1 cœurs logiques</translation>
     </message>
 </context>
 <context>
@@ -19732,7 +19736,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>Edgedetect</source>
-        <translation>Détection des contours</translation>
+        <translation>Contours</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Brush Edgedetect</source>

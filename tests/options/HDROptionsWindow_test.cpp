@@ -107,8 +107,14 @@ TEST_F(OptionsWindowTest, SizesFollowTheScreenClassFrom3840On)
             EXPECT_EQ(w.m_pPathLineEdit[i]->maximumSize(), c.pathEdit);
             EXPECT_EQ(w.m_pPathSelectButton[i]->maximumSize(), QSize(64, c.pathEdit.height()));
         }
+        // The size by screen class, wider only where the text needs it.
         for (QPushButton *button : {w.m_pConfirmButton, w.m_pCancelButton, w.m_pApplyButton})
-            EXPECT_EQ(button->maximumSize(), c.textButton) << button->text().toStdString();
+        {
+            EXPECT_EQ(button->maximumHeight(), c.textButton.height()) << button->text().toStdString();
+            EXPECT_GE(button->maximumWidth(), c.textButton.width()) << button->text().toStdString();
+            EXPECT_GT(button->maximumWidth(), button->fontMetrics().horizontalAdvance(button->text()))
+                << button->text().toStdString();
+        }
         EXPECT_EQ(w.m_pDefaultButton->maximumSize(), QSize(c.defaultButton, c.defaultButton));
         for (const QGroupBox *group : w.findChildren<QGroupBox *>())
             EXPECT_EQ(group->styleSheet(), c.groupSheet) << group->title().toStdString();

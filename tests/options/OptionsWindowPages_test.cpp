@@ -156,7 +156,13 @@ TEST_F(OptionsPagesTest, SizesFollowTheScreenClass)
         }
         for (const GUI::CLineEdit *edit : {w.m_pFilePrefixLineEdit, w.m_pFileSuffixLineEdit})
             EXPECT_EQ(edit->maximumSize(), c.nameEdit);
-        EXPECT_EQ(w.m_pExportFormatComboBox->maximumWidth(), c.formatWidth);
+        // The export formats' box keeps its size class, wider where an entry
+        // needs it to show whole.
+        const GUI::CComboBox *formats = w.m_pExportFormatComboBox;
+        EXPECT_GE(formats->maximumWidth(), c.formatWidth);
+        for (int i = 0; i < formats->count(); ++i)
+            EXPECT_LT(formats->fontMetrics().horizontalAdvance(formats->itemText(i)) + 20, formats->maximumWidth())
+                << formats->itemText(i).toStdString();
         EXPECT_EQ(w.m_pAutoFirstImageComboBox->maximumWidth(), c.firstImageWidth);
         for (const GUI::CComboBox *box : {w.m_pExportFormatComboBox, w.m_pAutoFirstImageComboBox,
                                           w.m_pFFtifCompressionComboBox, w.m_pFFpngCompressionComboBox})

@@ -87,6 +87,10 @@ public:
             return QStringLiteral("PageUp");
         if (QByteArray(source) == "KEY_Up")
             return QStringLiteral("ArrowUp");
+        if (QByteArray(source) == "KEY_Shift")
+            return QStringLiteral("Umschalt");
+        if (QByteArray(source) == "KEY_Alt")
+            return QStringLiteral("Alt");
         return QString();
     }
     bool isEmpty() const override { return false; }
@@ -169,6 +173,18 @@ TEST(ShortcutKeyText, PageUpIsTranslatedWholeNeverAsPgWithTheArrow)
     QCoreApplication::removeTranslator(&translator);
     EXPECT_EQ(pageUp, "PageUp");
     EXPECT_EQ(up, "ArrowUp");
+}
+
+// A translated name is not read again as a key name: the German "Umschalt"
+// keeps its "alt" after the "Alt" key.
+TEST(ShortcutKeyText, ATranslatedNameIsNotTranslatedAgain)
+{
+    (void)testsupport::EnsureGuiApplication();
+    CKeyTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const QString text = ShortcutKeyText(QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_X));
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(text, "Alt Umschalt X");
 }
 
 TEST_F(ShortcutWindow, ThePageListsRecordedSequencesUnderEveryCategory)

@@ -539,8 +539,8 @@ TEST(OperatorDefinitions, PositionsAndColoursSitInTheRowsTheirKernelsRead)
 
 namespace
 {
-// The finished entries of context "PPOperators.xml" in a translation file.
-QHash<QString, QString> translations(const char *file)
+// The finished entries of context `contextName` in a translation file.
+QHash<QString, QString> translations(const char *file, const char *contextName = "PPOperators.xml")
 {
     QFile ts(QStringLiteral(VORNEL_TRANSLATIONS_DIR "/") + QLatin1String(file));
     EXPECT_TRUE(ts.open(QIODevice::ReadOnly)) << file;
@@ -551,7 +551,7 @@ QHash<QString, QString> translations(const char *file)
     for (int i = 0; i < contexts.size(); ++i)
     {
         const QDomElement context = contexts.at(i).toElement();
-        if (context.firstChildElement("name").text() != "PPOperators.xml")
+        if (context.firstChildElement("name").text() != QLatin1String(contextName))
             continue;
         for (QDomElement message = context.firstChildElement("message"); !message.isNull();
              message = message.nextSiblingElement("message"))
@@ -595,5 +595,33 @@ TEST(OperatorDefinitions, OfferedTextsHaveTheirTranslations)
         }
         for (const QString &key : keys)
             EXPECT_TRUE(german.contains(key)) << describe(op) << ": no German for " << key.toStdString();
+    }
+}
+
+// The operator list is searched by name: in every language each offered
+// operator shows a name of its own, or one of two operators cannot be found
+// (two German names once became one French name). A name the file leaves
+// open shows its German source, as the German file lies beneath every
+// language.
+TEST(OperatorDefinitions, OfferedOperatorNamesAreUniqueInEveryLanguage)
+{
+    const QDomDocument document = loadDefinitions();
+    const QDomNodeList operators = document.elementsByTagName("operator");
+    for (const char *file : {"translation_de_DE.ts", "translation_en_GB.ts", "translation_fr_FR.ts"})
+    {
+        const QHash<QString, QString> shown = translations(file);
+        QHash<QString, QString> sourceOfName;
+        for (int i = 0; i < operators.size(); ++i)
+        {
+            const QDomElement op = operators.at(i).toElement();
+            if (!isOffered(op))
+                continue;
+            const QString source = op.attribute("name");
+            const QString name = shown.value(source, source).trimmed().toCaseFolded();
+            EXPECT_FALSE(sourceOfName.contains(name))
+                << file << ": \"" << source.toStdString() << "\" and \"" << sourceOfName.value(name).toStdString()
+                << "\" both show as \"" << name.toStdString() << "\"";
+            sourceOfName.insert(name, source);
+        }
     }
 }

@@ -71,7 +71,7 @@ void LogLine(const QString &text)
         ++t_iLinesLeftOut;
         return;
     }
-    std::cout << text.toLocal8Bit().constData() << std::endl;
+    std::cout << text.toUtf8().constData() << std::endl;
 }
 
 void LogTooManyParameters(const QString &path, const SPPOperator &op)

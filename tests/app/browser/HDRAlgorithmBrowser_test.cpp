@@ -132,7 +132,12 @@ TEST_F(AlgorithmBrowser, SizesTextsAndCursor)
         EXPECT_EQ(browser.viewHeight(), 180);
         EXPECT_EQ(browser.pictureArea()->size(), QSize(360, 180));
         EXPECT_EQ(browser.pictureLabel()->size(), QSize(360, 180));
-        EXPECT_EQ(browser.exitButton()->size(), desktop >= 3840 ? QSize(156, 42) : QSize(106, 34));
+        // The size by screen class, wider only where the text needs it.
+        const QSize exit = desktop >= 3840 ? QSize(156, 42) : QSize(106, 34);
+        EXPECT_EQ(browser.exitButton()->height(), exit.height());
+        EXPECT_GE(browser.exitButton()->width(), exit.width());
+        EXPECT_GT(browser.exitButton()->width(),
+                  browser.exitButton()->fontMetrics().horizontalAdvance(browser.exitButton()->text()));
         EXPECT_EQ(browser.windowTitle(), QStringLiteral("Varianten-Browser"));
         EXPECT_EQ(browser.compressButton()->toolTip(),
                   QStringLiteral("<H4><p>tooltip VariantenBrowser komprimieren</p></H4><p></p>"));

@@ -104,6 +104,9 @@ TEST_F(ProgramStartTest, NormalStartLogsAndAFileArgumentLeavesThePluginFile)
     for (const char *line : {"Programm-ID: VORNEL_PLEXARI_7_3_C935FDA1\n", "Programm-Version: 7.21.3822\n",
                              "Selected Locale: ", "siErrorFlag: ", "Argc: 2 Argv: picture.tif\n", "Starting...\n"})
         EXPECT_TRUE(log.contains(line)) << line << "\n" << log.toStdString();
+    // The log is UTF-8 in every language: a film type's German name keeps
+    // its umlaut.
+    EXPECT_TRUE(log.contains("Kinofilm k\xC3\xBChl, ")) << log.toStdString();
     // Every room is built: nothing the start reaches answers from a stand-in,
     // also not what the docks ask before the window serves as their host.
     EXPECT_FALSE(log.contains("not built")) << log.toStdString();
