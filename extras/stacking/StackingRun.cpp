@@ -348,9 +348,8 @@ QString CStackingRun::Run(const QStringList &frames, int kind, const SRAWLoadSet
 
     // 8. Save loop; a run that added no frame has nothing worth saving.
     // The frames left out are named first, so nobody saves a stack of
-    // fewer frames than chosen unawares.
-    if (state.sum)
-        ReportLeftOutFrames(state.n);
+    // fewer frames than chosen unawares (or wonders why nothing came).
+    ReportLeftOutFrames(state.n);
     QString saved;
     if (averaged && m_iFramesAdded > 0)
         saved = SaveLoop(kind);

@@ -279,6 +279,23 @@ TEST_F(StackingRun, TheCommonSizeIsStackedAndTheFramesLeftOutAreNamedBeforeSavin
     }
 }
 
+TEST_F(StackingRun, ARunWithoutAReadableFrameSaysSoAndOffersNoSave)
+{
+    QStringList frames;
+    for (const char *name : {"e1.png", "e2.png"})
+    {
+        QFile file(m_Frames.path() + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        frames << file.fileName();
+    }
+    m_Dialogs.Then(CScriptedDialogRunner::PressButton("OK"));
+    CTestRun run(m_Records);
+    EXPECT_EQ(run.Run(frames, 1, SRAWLoadSettings()), QString());
+    EXPECT_EQ(run.m_iFramesAdded, 0);
+    ASSERT_EQ(m_Dialogs.m_Runs.size(), 1u) << "the warning, no save dialog";
+    EXPECT_TRUE(m_Dialogs.m_Runs[0].text.startsWith("0 von 2 Bildern wurden gestapelt."));
+}
+
 TEST_F(StackingRun, ASavedTif32IsReportedAsTifAndYesAfterACancelOpensTheDialogAgain)
 {
     const QStringList frames = {WriteFrame("s1.png", 16, 16, 10), WriteFrame("s2.png", 16, 16, 30)};
