@@ -2,6 +2,7 @@
 #include "mainwindow/HDRMainWindow.h"
 
 #include "gui/toolkit/FileHelpers.h"
+#include "gui/toolkit/SettingsFiles.h"
 #include "mainwindow/ToolWindowSeams.h"
 
 #include <QSettings>
@@ -40,7 +41,9 @@ QString PlainOrEmpty(const QString &name) { return IsPlainFileName(name) ? name 
 void HDRMainWindow::ReadAddonInfo(QString path, SAddonInfo &info)
 {
     info = SAddonInfo();
-    const QSettings file(path, QSettings::IniFormat);
+    // Anything but a regular file reads as a description without keys,
+    // which no check accepts.
+    const QSettings file(ReadableSettingsPath(path), QSettings::IniFormat);
     ReadString(file, "name", info.strAddonName);
     ReadFlag(file, "textures_2d", info.bTextures2d);
     ReadFlag(file, "textures_3d", info.bTextures3d);

@@ -8,6 +8,7 @@
 #include "options/OptionsTable.h"
 
 #include "app/options/RuntimeOptions.h"
+#include "engine/runtime/core/MP_Color.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_GuiSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
@@ -18,7 +19,9 @@
 #include "gui/toolkit/MessageBox.h"
 #include "gui/toolkit/Options.h"
 #include "gui/toolkit/ParameterSlider.h"
+#include "gui/toolkit/SettingsFiles.h"
 #include "gui/toolkit/SpinBoxes.h"
+#include "platform/RegularFile.h"
 #include "platform/SettingsFolder.h"
 
 #include <QCheckBox>
@@ -180,6 +183,16 @@ constexpr int kNormalSampleRate = 1;
 QVariant FloatText(float value) { return QString::number(double(value), 'g', 7); }
 
 QString OptionsFilePath() { return platform::SettingsFilePath(QStringLiteral("options.ini")); }
+
+// A number a control takes from the file: a value that is no finite number
+// (a damaged or hand-edited file) reads as the key's default, never as the
+// control's end of range, which a NaN would become.
+QVariant FiniteOrDefault(const QString &key, const QVariant &value)
+{
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return ok && std::isfinite(number) ? value : OptionsDefault(key);
+}
 } // namespace
 
 
@@ -290,7 +303,7 @@ double HDROptionsWindow::checkedSampleRate() const
 
 void HDROptionsWindow::readOptions()
 {
-    const QSettings settings(OptionsFilePath(), QSettings::IniFormat);
+    const QSettings settings(ReadableSettingsPath(OptionsFilePath()), QSettings::IniFormat);
     const bool hasPreset = settings.contains(QStringLiteral("luminance/preset"));
     m_iSelectedExternalEditor = 0;
     for (const SKeyRow &row : kRows)
@@ -299,7 +312,9 @@ void HDROptionsWindow::readOptions()
         const bool present = settings.contains(key);
         if (!present && row.read == ERead::Guarded)
             continue;
-        const QVariant value = present ? settings.value(key) : row.missing;
+        QVariant value = present ? settings.value(key) : row.missing;
+        if (present && (row.kind == EKind::Number || row.kind == EKind::Slider || row.kind == EKind::Weight))
+            value = FiniteOrDefault(key, value);
         switch (row.kind)
         {
         case EKind::EditorName:
@@ -347,7 +362,23 @@ void HDROptionsWindow::readOptions()
         MP_UI_SetUndoSave(m_pUndoSaveCheckBox->isChecked() ? 1 : 0);
     MP_UI_SetLuminancePerPixel(m_pLuminanceAutoPerPixelCheckBox->isChecked() ? 0x2221 : 0);
     if (hasPreset)
+    {
+        // Weights that do not add up to anything (texts, zeros) would reach
+        // the engine as 0, 0, 0: the default preset's weights stand instead.
+        const float sum = m_pLuminanceRSlider->relativeValue() + m_pLuminanceGSlider->relativeValue() +
+                          m_pLuminanceBSlider->relativeValue();
+        if (!(sum > 0.0f))
+        {
+            const int preset = OptionsDefault(QStringLiteral("luminance/preset")).toInt();
+            float weights[3] = {};
+            MP_GetLuminancePreset(m_pLuminancePresetsComboBox->itemData(preset).toInt(), &weights[0], &weights[1],
+                                  &weights[2]);
+            m_pLuminanceRSlider->setRelativeValue(weights[0]);
+            m_pLuminanceGSlider->setRelativeValue(weights[1]);
+            m_pLuminanceBSlider->setRelativeValue(weights[2]);
+        }
         luminanceUpdated();
+    }
     m_strMakerSite = settings.value(kMakerSiteKey).toString();
     anythingChanged();
     refreshTable();
@@ -484,7 +515,10 @@ bool HDROptionsWindow::writeOptionsFile()
     // replaces it, so a failed write keeps the previous options.ini.
     const QString path = OptionsFilePath();
     bool written = false;
-    if (!path.isEmpty())
+    // Something in the file's place that is no regular file (a FIFO would
+    // block the save) is not written through.
+    const bool replaceable = !QFileInfo::exists(path) || platform::IsRegularFile(path);
+    if (!path.isEmpty() && replaceable)
     {
         QSettings settings(path, QSettings::IniFormat);
         settings.clear();

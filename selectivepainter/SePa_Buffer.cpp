@@ -104,15 +104,16 @@ bool CSePa_Buffer<TBuffer, TParam>::RotateRightTo(CSePa_Buffer &target)
     return true;
 }
 
+// Invert's body apart from its constraint: clang does not match a
+// constrained member defined outside its class with its declaration.
 template <class TBuffer, class TParam>
-void CSePa_Buffer<TBuffer, TParam>::Invert()
-    requires(kChannels == 1)
+void CSePa_Buffer<TBuffer, TParam>::InvertSamples()
 {
     m_pParam->bOccupied = true;
     if (!HoldsSamples())
         return;
     const QSize size = this->GetSize();
-    SePa_MT_InvertPlane(this->GetData(), int64_t(size.width()) * size.height());
+    SePa_MT_InvertPlane(this->GetData(), int64_t(size.width()) * size.height() * kChannels);
 }
 
 template class CSePa_Buffer<Helper::CMono16Buffer, SSePa_MaskBufferParam>;

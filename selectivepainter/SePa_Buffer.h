@@ -58,7 +58,10 @@ public:
     // Masks only: marks the mask occupied and replaces every sample v by
     // 65535 - v.
     void Invert()
-        requires(kChannels == 1);
+        requires(kChannels == 1)
+    {
+        InvertSamples();
+    }
 
     // Drawn as a tinted overlay, the overlay's opacity follows each sample;
     // false draws the mask as an opaque grey picture.
@@ -69,6 +72,7 @@ private:
     // The source's and the target's samples when the source holds samples
     // and the target holds them at `targetSize`; else false.
     bool Prepare(const QSize &targetSize, CSePa_Buffer &target, const uint16_t *&source, uint16_t *&to);
+    void InvertSamples();
 };
 
 using TSePa_MaskBuffer = CSePa_Buffer<Helper::CMono16Buffer, SSePa_MaskBufferParam>;

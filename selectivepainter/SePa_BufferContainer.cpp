@@ -2,6 +2,7 @@
 
 #include "gui/toolkit/HelperExceptions.h"
 #include "gui/toolkit/TextHelpers.h"
+#include "selectivepainter/SePa_Exceptions.h"
 #include "selectivepainter/SePa_BufferTransforms.h"
 
 #include <limits>
@@ -274,10 +275,39 @@ bool CSePa_BufferContainer<T_BUFFER>::SavePendingFiles()
 }
 
 template <class T_BUFFER>
+void CSePa_BufferContainer<T_BUFFER>::tCheckPendingFiles() const
+{
+    // A buffer cleared on first use takes no memory until its samples are
+    // touched: everything here happens before, so sizes from a damaged or
+    // crafted project cost neither memory nor time.
+    quint64 total = 0;
+    for (const auto &[name, buffer] : m_vecPendingFiles)
+        total += quint64(buffer->GetSize().width()) * quint64(buffer->GetSize().height()) * T_BUFFER::kBytesPerPixel;
+    if (total > SePa_MemoryBound()) {
+        SePa_LogLine(QStringLiteral("CSePa_BufferContainer< T_BUFFER >::tCheckPendingFiles() -> %1 to load exceed "
+                                    "the memory -> Refusing the load.")
+                         .arg(FormatMemorySize(total)));
+        throw Helper::CExceptionIOFailure();
+    }
+    for (const auto &[name, buffer] : m_vecPendingFiles) {
+        const QSize size = buffer->GetSize();
+        if (!DataFilesHold(name, int64_t(size.width()) * size.height() * T_BUFFER::kBytesPerPixel)) {
+            SePa_LogLine(QStringLiteral("CSePa_BufferContainer< T_BUFFER >::tCheckPendingFiles() -> %1 does not hold "
+                                        "%2/%3 -> Refusing the load.")
+                             .arg(name)
+                             .arg(size.width())
+                             .arg(size.height()));
+            throw Helper::CExceptionIOFailure();
+        }
+    }
+}
+
+template <class T_BUFFER>
 bool CSePa_BufferContainer<T_BUFFER>::LoadPendingFiles()
 {
     if (m_vecPendingFiles.isEmpty())
         return false;
+    tCheckPendingFiles();
     tPrepareBatch();
     m_Batch.Load();
     return true;

@@ -98,9 +98,13 @@ protected:
     void ClearPendingFiles();
     void AddPendingFile(const QString &fileName, T_BUFFER *buffer);
     // False without a batch call when no pair was added. Throws
-    // Helper::CExceptionIOFailure when a file cannot be written or read whole.
+    // Helper::CExceptionIOFailure when a file cannot be written or read whole;
+    // a load also, before any buffer's samples are touched, when a buffer's
+    // data files do not hold exactly its bytes or all of them together
+    // exceed SePa_MemoryBound().
     bool SavePendingFiles();
     bool LoadPendingFiles();
+    void tCheckPendingFiles() const;
     // Fills the batch from the pending pairs (zero-filling a buffer whose
     // clear on first use is still due); throws Helper::CExceptionIOFailure
     // when there is none.

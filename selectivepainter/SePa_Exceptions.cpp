@@ -1,6 +1,10 @@
 #include "selectivepainter/SePa_Exceptions.h"
 
+#include "platform/Platform.h"
+
+#include <atomic>
 #include <cstdint>
+#include <limits>
 
 const char *CSePa_ExceptionMasksNotAvailable::what() const noexcept { return "Masks are not available"; }
 
@@ -14,3 +18,20 @@ bool SePa_IsSaneSize(const QSize &size)
         return false;
     return uint64_t(3) * uint64_t(size.width()) * uint64_t(size.height()) < kMaxValues;
 }
+
+namespace
+{
+std::atomic<quint64> g_iMemoryBound{0};
+} // namespace
+
+quint64 SePa_MemoryBound()
+{
+    if (const quint64 bound = g_iMemoryBound.load())
+        return bound;
+    platform::MemoryStatus status;
+    if (!platform::QueryMemoryStatus(status) || status.totalPhysical == 0)
+        return std::numeric_limits<quint64>::max();
+    return status.totalPhysical;
+}
+
+void SePa_SetMemoryBound(quint64 bytes) { g_iMemoryBound = bytes; }

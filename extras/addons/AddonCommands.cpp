@@ -8,13 +8,18 @@
 #include "gui/toolkit/FileHelpers.h"
 #include "gui/toolkit/MessageBox.h"
 #include "gui/toolkit/Options.h"
+#include "gui/toolkit/SettingsFiles.h"
 #include "mainwindow/HDRMainWindow.h"
+#include "platform/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
+
+#include <algorithm>
 
 using namespace AddonStore::Files;
 
@@ -66,14 +71,49 @@ void ShowNothingToRemove(QWidget *parent)
             QCoreApplication::translate("HDRMainWindow", "Es konnten keine importierten Addons gefunden werden."));
 }
 
+// A name from the package holds no control character: a line break or an
+// escape in a file name would reach the store's index, the log and the
+// information window as it stands.
+bool HasControlCharacter(const QString &name)
+{
+    return std::any_of(name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+bool IsPlainName(const QString &name) { return IsPlainFileName(name) && !HasControlCharacter(name); }
+
 // Folder keys become part of a path below the package folder: empty (the
 // package folder itself) or one plain name.
-bool IsPlainOrEmpty(const QString &name) { return name.isEmpty() || IsPlainFileName(name); }
+bool IsPlainOrEmpty(const QString &name) { return name.isEmpty() || IsPlainName(name); }
 
 bool NamesArePlain(const SAddonInfo &info)
 {
-    return IsPlainFileName(info.strPPXml) && IsPlainOrEmpty(info.strXmlFolder) &&
-           IsPlainOrEmpty(info.strSettingsFolder) && IsPlainOrEmpty(info.strTexturesFolder);
+    return IsPlainName(info.strPPXml) && IsPlainOrEmpty(info.strXmlFolder) && IsPlainOrEmpty(info.strSettingsFolder) &&
+           IsPlainOrEmpty(info.strTexturesFolder) && !HasControlCharacter(info.strAddonName);
+}
+
+// Copies the regular file `source` to `destination`. Of the package's files
+// only the description the user chose may be a link: the files beside it are
+// the package's own, not pointers to others (a private file, a device). The check is made on the opened file, so a FIFO put in
+// place of it cannot block the import.
+bool CopyPackageFile(const QString &source, const QString &destination, bool linkAllowed)
+{
+    QFile from;
+    if ((!linkAllowed && QFileInfo(source).isSymLink()) || !platform::OpenRegularFile(from, source))
+        return false;
+    QSaveFile to(destination);
+    if (!to.open(QIODevice::WriteOnly))
+        return false;
+    constexpr qint64 kBlock = qint64(1) << 20;
+    while (!from.atEnd())
+    {
+        const QByteArray bytes = from.read(kBlock);
+        if (bytes.isEmpty() || to.write(bytes) != bytes.size())
+        {
+            to.cancelWriting();
+            return false;
+        }
+    }
+    return to.commit();
 }
 
 bool Listed(const SAddonInfo &entry) { return entry.bAddonActive || entry.eState != eADDON_OK; }
@@ -100,7 +140,7 @@ struct SInstallation
     QStringList destinations;
     QStringList failed;
 
-    void Copy(const QString &source, const QString &destination)
+    void Copy(const QString &source, const QString &destination, bool linkAllowed = false)
     {
         destinations << destination;
         const QFileInfo from(source);
@@ -110,7 +150,7 @@ struct SInstallation
         if (from.exists() && to.exists() && from.canonicalFilePath() == to.canonicalFilePath())
             return;
         QFile::remove(destination);
-        if (!QFile::copy(source, destination))
+        if (!CopyPackageFile(source, destination, linkAllowed))
             failed << destination;
     }
 
@@ -119,7 +159,13 @@ struct SInstallation
         const QStringList names = ListFiles(sourceFolder, filter);
         QDir().mkdir(destinationFolder);
         for (const QString &name : names)
-            Copy(sourceFolder + QLatin1Char('/') + name, destinationFolder + name);
+        {
+            // A name with a control character is not taken into the store.
+            if (HasControlCharacter(name))
+                failed << sourceFolder + QLatin1Char('/') + name;
+            else
+                Copy(sourceFolder + QLatin1Char('/') + name, destinationFolder + name);
+        }
     }
 };
 
@@ -208,12 +254,19 @@ void ImportPackage(const SAddonCommandState &state, const QString &package, bool
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     const QString packageFolder = path.left(slash + 1);
     const QString name = path.mid(slash + 1);
+    if (HasControlCharacter(name))
+    {
+        ShowBox(parent, QMessageBox::Warning, WarningTitle(),
+                QCoreApplication::translate("HDRMainWindow", "Dieses Addon ist nicht kompatibel zu") +
+                    QLatin1Char(' ') + ProductName());
+        return;
+    }
     const QString store = state.settingsFolder + QStringLiteral("Addons/");
     QDir().mkdir(store);
     QDir().mkdir(store + QStringLiteral("xml/"));
 
     SInstallation installation;
-    installation.Copy(path, store + name);
+    installation.Copy(path, store + name, true);
     installation.Copy(SourceFolder(packageFolder, info.strXmlFolder) + QLatin1Char('/') + info.strPPXml,
                       store + QStringLiteral("xml/") + info.strPPXml);
     const int definitionsEnd = installation.destinations.size();
@@ -273,8 +326,8 @@ void RemovePackage(const SAddonCommandState &state)
     const QString indexPath = store + IndexFileName(name);
     int amount = 0;
     {
-        const QSettings index(indexPath, QSettings::IniFormat);
-        if (QFileInfo(indexPath).isFile() && index.contains(QStringLiteral("Amount")))
+        const QSettings index(ReadableSettingsPath(indexPath), QSettings::IniFormat);
+        if (index.contains(QStringLiteral("Amount")))
             amount = index.value(QStringLiteral("Amount")).toInt();
         if (amount < 1)
         {

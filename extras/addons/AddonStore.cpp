@@ -1,5 +1,6 @@
 #include "extras/addons/AddonStore.h"
 
+#include "gui/toolkit/SettingsFiles.h"
 #include "mainwindow/HDRMainWindow.h"
 
 #include <QDir>
@@ -74,7 +75,8 @@ int32_t MeasuredSize(const QString &path)
 // active until a size-checked file has another size than at its import.
 void CheckInstalledFiles(const QString &indexPath, SAddonInfo &entry)
 {
-    const QSettings index(indexPath, QSettings::IniFormat);
+    // An index that is no regular file counts as missing.
+    const QSettings index(ReadableSettingsPath(indexPath), QSettings::IniFormat);
     if (!index.contains(QStringLiteral("Amount")))
         return;
     const int amount = index.value(QStringLiteral("Amount")).toInt();
@@ -139,7 +141,7 @@ void RemoveUnusedAddonFiles(const QString &settingsFolder)
     // 4. A listed texture "x.dat" keeps its "x.jpg" and "x.tif" too.
     for (const QString &indexName : indexes)
     {
-        const QSettings index(store + indexName, QSettings::IniFormat);
+        const QSettings index(ReadableSettingsPath(store + indexName), QSettings::IniFormat);
         if (!index.contains(QStringLiteral("Amount")))
             continue;
         const int amount = index.value(QStringLiteral("Amount")).toInt();

@@ -21,7 +21,13 @@ QString Formatted(const char *format, double value) { return QString::asprintf(f
 
 float SharpnessStats::RelativeSharpness(const SFrameSharpness &frame)
 {
-    return frame.measured ? frame.sharpness / (frame.brightness + 0.00001f) : 0.0f;
+    if (!frame.measured)
+        return 0.0f;
+    // One value that is no finite number would make the largest value, and
+    // with it every frame's share and every limit, NaN: such a frame counts
+    // as not measured.
+    const float relative = frame.sharpness / (frame.brightness + 0.00001f);
+    return std::isfinite(relative) ? relative : 0.0f;
 }
 
 float SharpnessQuantile(const std::vector<float> &v, float start, float share, int *steps)

@@ -44,6 +44,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QSize>
 
 #include <algorithm>
 #include <cmath>
@@ -223,6 +224,10 @@ struct CStackingRun::SRunState
     std::vector<SStackBatchSlot> batch;
     std::unique_ptr<CAlignmentThreadPool> alignPool;
     int batchStart = 0;
+    // Each frame's size as its file's header gives it (empty: unreadable),
+    // and the size most of them share: the frames the run stacks.
+    std::vector<QSize> headerSizes;
+    QSize commonSize;
     std::array<double, eStackTimingRows> timing{};
     QString progressTitle;
 };
@@ -313,7 +318,8 @@ QString CStackingRun::Run(const QStringList &frames, int kind, const SRAWLoadSet
     }
     m_iThreads = state.T;
 
-    // 3.-5. The batches.
+    // 3.-5. The batches, of the frames of the size most of them share.
+    SurveyFrameSizes(state);
     RunBatches(state);
     state.scratch.reset();
     state.referenceBitmap.reset();
@@ -346,6 +352,9 @@ QString CStackingRun::Run(const QStringList &frames, int kind, const SRAWLoadSet
     std::fflush(stdout);
 
     // 8. Save loop; a run that added no frame has nothing worth saving.
+    // The frames left out are named first, so nobody saves a stack of
+    // fewer frames than chosen unawares (or wonders why nothing came).
+    ReportLeftOutFrames(state.n);
     QString saved;
     if (averaged && m_iFramesAdded > 0)
         saved = SaveLoop(kind);
@@ -360,6 +369,59 @@ QString CStackingRun::Run(const QStringList &frames, int kind, const SRAWLoadSet
     if (saved.endsWith(QLatin1String(".tif32"), Qt::CaseInsensitive))
         saved.chop(2);
     return saved;
+}
+
+void CStackingRun::SurveyFrameSizes(SRunState &state)
+{
+    // Only the headers: FreeImage reads no pixels for them.
+    state.headerSizes.assign(size_t(state.n), QSize());
+    std::vector<std::pair<QSize, int>> votes; // in the order the sizes first appear
+    for (int i = 0; i < state.n; ++i)
+    {
+        const QString &path = state.frames[i];
+        FREE_IMAGE_FORMAT format = FiGetFileTypeU(path, 0);
+        if (format == FIF_UNKNOWN)
+            format = FiGetFIFFromFilenameU(path);
+        // A format that cannot load its header alone would load it whole:
+        // its frames do not vote.
+        if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format) || !FreeImage_FIFSupportsNoPixels(format))
+            continue;
+        FIBITMAP *header = FiLoadU(format, path, FIF_LOAD_NOPIXELS);
+        if (!header)
+            continue;
+        const QSize size(int(FreeImage_GetWidth(header)), int(FreeImage_GetHeight(header)));
+        FreeImage_Unload(header);
+        if (size.isEmpty())
+            continue;
+        state.headerSizes[size_t(i)] = size;
+        const auto vote = std::find_if(votes.begin(), votes.end(), [&](const auto &v) { return v.first == size; });
+        if (vote == votes.end())
+            votes.emplace_back(size, 1);
+        else
+            ++vote->second;
+    }
+    // The most frames; between equal counts the size that came first.
+    const auto common = std::max_element(votes.begin(), votes.end(),
+                                         [](const auto &a, const auto &b) { return a.second < b.second; });
+    state.commonSize = common == votes.end() ? QSize() : common->first;
+}
+
+void CStackingRun::LeaveOut(const QString &path, const QString &why)
+{
+    m_slLeftOut << QFileInfo(path).fileName() + QStringLiteral(": ") + why;
+    std::printf("Left out: %s\n", qPrintable(m_slLeftOut.last()));
+}
+
+void CStackingRun::ReportLeftOutFrames(int frames)
+{
+    std::fflush(stdout);
+    if (m_slLeftOut.isEmpty())
+        return;
+    HDRMessageBox box(m_pMainWindow, QMessageBox::Warning, TrStack("Nicht alle Bilder gestapelt"),
+                      TrStack("%1 von %2 Bildern wurden gestapelt. Nicht verwendet:").arg(m_iFramesAdded).arg(frames) +
+                          QStringLiteral("\n\n") + m_slLeftOut.join(QLatin1Char('\n')),
+                      QString(), TrStack("OK"));
+    RunDialog(box);
 }
 
 void CStackingRun::RunBatches(SRunState &state)
@@ -413,7 +475,10 @@ void CStackingRun::RunBatches(SRunState &state)
             {
                 SStackBatchSlot &slot = state.batch[size_t(j - i)];
                 if (!slot.bitmap)
+                {
+                    LeaveOut(state.frames[j], TrStack("kann nicht gelesen werden"));
                     continue;
+                }
                 RunFramePipeline(state, j);
                 start = MP_TimerTicks();
                 FreeImage_Unload(slot.bitmap);
@@ -464,8 +529,12 @@ void CStackingRun::RunFramePipeline(SRunState &state, int index)
     slot.bitmap = ApplyExifOrientation(slot.bitmap, state.settings);
     state.timing[eStackTimeExif] += MP_TimerElapsedMs(start);
     const int width = int(FreeImage_GetWidth(slot.bitmap)), height = int(FreeImage_GetHeight(slot.bitmap));
-    // 2. The first frame that loads sets the size.
-    if (m_iWidth == 0 && m_iHeight == 0 && width > 0 && height > 0)
+    // 2. The first frame of the common size that loads sets the size in
+    // memory (turned upright, a RAW developed, it may differ from the
+    // header's).
+    const QSize header = state.headerSizes[size_t(index)];
+    const bool common = header.isEmpty() || !state.commonSize.isValid() || header == state.commonSize;
+    if (m_iWidth == 0 && m_iHeight == 0 && width > 0 && height > 0 && common)
     {
         start = MP_TimerTicks();
         m_iWidth = width;
@@ -479,15 +548,29 @@ void CStackingRun::RunFramePipeline(SRunState &state, int index)
             ProgressMessageText(kStackRunStep, TrStack("Nicht genug Speicher für das Stacking-Ergebnisbild"), 2);
         state.timing[eStackTimeMemory] += MP_TimerElapsedMs(start);
     }
-    // 3. Frames of another size are left out without a word.
-    if (!state.sum || width != m_iWidth || height != m_iHeight)
+    // 3. Frames of another size are left out, each named with its size.
+    // Without the sum the run has failed as a whole and said so.
+    const bool sized = width == m_iWidth && height == m_iHeight;
+    if (common && sized && !state.sum)
         return;
+    if (!common || !sized)
+    {
+        const QSize other = common ? QSize(width, height) : header;
+        const QSize stacked = common ? QSize(m_iWidth, m_iHeight) : state.commonSize;
+        LeaveOut(path, TrStack("%1 × %2 Pixel statt %3 × %4")
+                           .arg(other.width())
+                           .arg(other.height())
+                           .arg(stacked.width())
+                           .arg(stacked.height()));
+        return;
+    }
     start = MP_TimerTicks();
     slot.buffer = TryAllocateStack<uint16_t>(size_t(width) * height * 3);
     state.timing[eStackTimeMemory] += MP_TimerElapsedMs(start);
     if (!slot.buffer)
     {
         ProgressMessageText(kStackRunStep, TrStack("Nicht genug Speicher für die Bildverrechnung"), 2);
+        LeaveOut(path, TrStack("Nicht genug Speicher für die Bildverrechnung"));
         return;
     }
     std::printf("---------------------------- convert to buffer \r\n");
@@ -495,6 +578,7 @@ void CStackingRun::RunFramePipeline(SRunState &state, int index)
     if (!ConvertToRGB48(slot.bitmap, slot.buffer.get(), true))
     {
         slot.buffer.reset();
+        LeaveOut(path, TrStack("kann nicht gelesen werden"));
         return;
     }
     state.timing[eStackTimeConvert] += MP_TimerElapsedMs(start);

@@ -68,6 +68,8 @@ public:
     int m_iThreads = 0;
     int m_iAlignTasks = 0;
     QString m_strFirstFrame;
+    // Each frame the run left out, as "<file>: <why>", in frame order.
+    QStringList m_slLeftOut;
     // The averaged result (kept after the run only when `m_bKeepResult`).
     bool m_bKeepResult = false;
     std::unique_ptr<uint16_t[]> m_pResult16;
@@ -81,6 +83,9 @@ protected:
 
 private:
     struct SRunState;
+    void SurveyFrameSizes(SRunState &state);
+    void LeaveOut(const QString &path, const QString &why);
+    void ReportLeftOutFrames(int frames);
     void RunBatches(SRunState &state);
     void RunFramePipeline(SRunState &state, int index);
     // The first frame's brightness for the first frame; for a later one the

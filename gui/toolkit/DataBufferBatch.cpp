@@ -3,6 +3,11 @@
 #include "gui/toolkit/HelperExceptions.h"
 #include "gui/toolkit/MainWindowServices.h"
 
+#include "engine/runtime/core/MP_GuiSettings.h"
+#include "platform/RegularFile.h"
+
+#include <QFile>
+
 namespace
 {
 // The entry count when the five arrays describe the same entries, else 0.
@@ -38,4 +43,30 @@ void SDataBufferBatch::Transfer(TransferFunction transfer) const
                                                         m_Widths.constData(), m_Heights.constData(),
                                                         m_BytesPerPixel.constData()) != 0)
         throw Helper::CExceptionIOFailure();
+}
+
+bool DataFilesHold(const QString &path, int64_t bytes)
+{
+    if (bytes <= 0 || path.isEmpty())
+        return false;
+    const bool compressed = MP_UI_GetCompressData() != 0;
+    int64_t held = 0;
+    // Every chunk gives at least one byte, so the walk ends.
+    for (int i = 0; held < bytes; ++i) {
+        QFile chunk;
+        if (!platform::OpenRegularFile(chunk, i == 0 ? path : path + QString::number(i)))
+            return false;
+        int64_t size = chunk.size();
+        if (compressed) {
+            // qCompress's form: the big-endian length of the data first.
+            uchar head[4] = {};
+            if (size < 5 || chunk.read(reinterpret_cast<char *>(head), 4) != 4)
+                return false;
+            size = (int64_t(head[0]) << 24) | (int64_t(head[1]) << 16) | (int64_t(head[2]) << 8) | head[3];
+        }
+        if (size <= 0)
+            return false;
+        held += size;
+    }
+    return held == bytes;
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVarLengthArray>
 
+#include <cstdint>
+
 class MainWindowServices;
 
 struct SDataBufferBatch
@@ -32,3 +34,11 @@ private:
                                                          const int *, const int *);
     void Transfer(TransferFunction transfer) const;
 };
+
+// Whether the data files of `path` hold exactly `bytes` bytes, as the block
+// reader takes them: its chunk files (the path itself, then the path with 1,
+// 2 ... appended, while they are regular files) with their sizes, or with
+// the compress-data setting on, the lengths their chunks announce. Reads at
+// most four bytes of a chunk and allocates nothing, so a loader can check a
+// size read from a project before a buffer of that size is touched.
+bool DataFilesHold(const QString &path, int64_t bytes);

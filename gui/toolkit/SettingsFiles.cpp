@@ -1,5 +1,8 @@
 #include "gui/toolkit/SettingsFiles.h"
 
+#include "platform/RegularFile.h"
+#include "platform/SaveStaging.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,12 +14,14 @@
 namespace
 {
 // Fills the open temporary with the old file's bytes, when there is one.
+// Something there that is no regular file (a FIFO would block the save, a
+// device would never end) is not replaced either.
 bool CopyOldFile(const QString &path, QFile &copy)
 {
-    QFile old(path);
-    if (!old.exists())
+    QFile old;
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
         return true;
-    if (!old.open(QIODevice::ReadOnly))
+    if (!platform::OpenRegularFile(old, path))
         return false;
     const QByteArray bytes = old.readAll();
     return copy.write(bytes) == bytes.size() && copy.flush();
@@ -26,9 +31,11 @@ bool CopyOldFile(const QString &path, QFile &copy)
 bool WriteSettingsFile(const QString &path, const std::function<void(QSettings &)> &write)
 {
     const QFileInfo target(path);
+    // Copies a killed save left behind go first; nobody else removes them.
+    platform::RemoveStaleSavingCopies(target.absoluteFilePath());
     // The copy lives in the target's folder, so the final move is a rename
     // within one file system and replaces the file in one step.
-    QTemporaryFile copy(target.absoluteDir().filePath(target.fileName() + QStringLiteral(".XXXXXX")));
+    QTemporaryFile copy(platform::SavingTemplate(target.absoluteFilePath()));
     if (!copy.open() || !CopyOldFile(path, copy))
         return false;
     // The temporary is private to its owner; the file it becomes keeps the
@@ -55,3 +62,5 @@ bool WriteSettingsFile(const QString &path, const std::function<void(QSettings &
     copy.setAutoRemove(false);
     return true;
 }
+
+QString ReadableSettingsPath(const QString &path) { return platform::IsRegularFile(path) ? path : QString(); }

@@ -14,3 +14,9 @@ class QSettings;
 // it over `path`. False, with `path` untouched, when the copy could not be
 // made, written or moved (a read-only folder, a full disc).
 bool WriteSettingsFile(const QString &path, const std::function<void(QSettings &)> &write);
+
+// The name to give QSettings for reading `path`: the path itself when it is
+// a regular file (or a link to one), else an empty name, which reads as a
+// file without keys. QSettings would wait forever for a FIFO's writer and
+// read a device without end.
+QString ReadableSettingsPath(const QString &path);

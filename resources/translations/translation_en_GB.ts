@@ -19663,6 +19663,26 @@ Report: %9</translation>
         <source>Nein</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Nicht alle Bilder gestapelt</source>
+        <translation>Not all images stacked</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Bildern wurden gestapelt. Nicht verwendet:</source>
+        <translation>%1 of %2 images were stacked. Not used:</translation>
+    </message>
+    <message>
+        <source>kann nicht gelesen werden</source>
+        <translation>cannot be read</translation>
+    </message>
+    <message>
+        <source>%1 × %2 Pixel statt %3 × %4</source>
+        <translation>%1 × %2 pixels instead of %3 × %4</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_PaintControls</name>

@@ -19659,6 +19659,26 @@ Rapport : %9</translation>
         <source>Nein</source>
         <translation>Non</translation>
     </message>
+    <message>
+        <source>Nicht alle Bilder gestapelt</source>
+        <translation>Toutes les images n&apos;ont pas été empilées</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Bildern wurden gestapelt. Nicht verwendet:</source>
+        <translation>%1 images sur %2 ont été empilées. Non utilisées :</translation>
+    </message>
+    <message>
+        <source>kann nicht gelesen werden</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>%1 × %2 Pixel statt %3 × %4</source>
+        <translation>%1 × %2 pixels au lieu de %3 × %4</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_PaintControls</name>

@@ -4,8 +4,14 @@
 #include "engine/pipeline/KernelSettings.h"
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
 #include "engine/runtime/core/MP_GuiSettings.h"
+#include "extras/history/HistoryStore.h"
+#include "gui/toolkit/MainWindowServices.h"
+#include "gui/toolkit/Options.h"
+#include "mainwindow/AddonInfo.h"
+#include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/ProjectFiles.h"
 #include "mainwindow/StartMessage.h"
+#include "model/DataBufferFiles.h"
 #include "model/ExposureDataFiles.h"
 #include "model/RawModuleContent.h"
 #include "model/RawModuleData.h"
@@ -17,6 +23,12 @@
 #include "postprocessing/dock/HaldImage.h"
 #include "postprocessing/dock/OperatorXmlReader.h"
 #include "raw/RawModuleProfile.h"
+#include "selectivepainter/SePa_Exceptions.h"
+#include "selectivepainter/SePa_ImageContainer.h"
+#include "selectivepainter/SePa_MaskContainer.h"
+#include "tools/picker/HDRPositionPicker.h"
+#include "tools/stencil/StencilFiles.h"
+#include "tools/stencil/StencilList.h"
 #include "tests/fuzz/RecordFuzz.h"
 
 #include <FreeImage.h>
@@ -32,6 +44,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -260,11 +273,137 @@ std::string Timeline(const uint8_t *data, size_t size)
     return {};
 }
 
+std::string HistoryIndex(const uint8_t *data, size_t size)
+{
+    const QString folder = HDRMainWindow::HistoryFolder();
+    QDir().mkpath(folder);
+    QFile file(folder + QStringLiteral("index.ini"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        std::abort();
+    file.write(reinterpret_cast<const char *>(data), qint64(size));
+    file.close();
+    (void)HDRMainWindow::ReadHistoryIndex();
+    return {};
+}
+
+std::string HistoryEntry(const uint8_t *data, size_t size)
+{
+    const QString path = WriteFile(QStringLiteral("hist_000000001.ini"), data, size);
+    (void)HistoryStore::ReadHistoryEntryDateTime(path);
+    (void)HistoryStore::ReadHistoryEntryDayNumber(path);
+    (void)HistoryStore::ReadHistoryEntryCameraData(path);
+    (void)HistoryStore::ReadHistoryEntryProjectPath(path);
+    (void)HistoryStore::ThumbnailSize(HistoryStore::ReadHistoryEntryWidth(path),
+                                      HistoryStore::ReadHistoryEntryHeight(path));
+    // A damaged count reaches no further than the file has keys, and a key
+    // "ImagePath_nnnnn=" takes 16 bytes.
+    const QStringList paths = HistoryStore::ReadHistoryEntryImagePaths(path);
+    if (size_t(paths.size()) > size / 16 + 1)
+        return std::to_string(paths.size()) + " image paths from " + std::to_string(size) + " bytes";
+    return {};
+}
+
+std::string OptionsIni(const uint8_t *data, size_t size)
+{
+    const QString path = WriteFile(QStringLiteral("options.ini"), data, size);
+    const COptionsFileStore store(path);
+    const QSettings file(path, QSettings::IniFormat);
+    for (const char *key : {"gamma/value", "luminance/preset", "luminance/r", "paths/results", "web/makersite"}) {
+        const QString name = QString::fromLatin1(key);
+        const QVariant expected = file.contains(name) ? file.value(name) : OptionsDefault(name);
+        if (store.Value(name) != expected)
+            return std::string("the store's ") + key + " is neither the file's nor the default";
+    }
+    return {};
+}
+
+std::string CurveFile(const uint8_t *data, size_t size)
+{
+    const SCurveFilePoints read = ReadCurveFile(WriteFile(QStringLiteral("curve.ini"), data, size));
+    for (int k = 0; k < 6; ++k)
+        if (read.present[k] && !(std::isfinite(read.points[k].x) && std::isfinite(read.points[k].y)))
+            return "curve point " + std::to_string(k + 1) + " is no finite number";
+    return {};
+}
+
+std::string StencilFile(const uint8_t *data, size_t size)
+{
+    CPlainStencilListHost host;
+    CStencilList list(host);
+    const bool read = ReadStencilFile(list, WriteFile(QStringLiteral("fuzz.sec"), data, size));
+    if (list.UsedStencilCount() > CStencilList::eMAX_STENCILS)
+        return std::to_string(list.UsedStencilCount()) + " used stencils";
+    if (!read && list.UsedStencilCount() != 0)
+        return "a refused file changed the list";
+    return {};
+}
+
+std::string PainterProject(const uint8_t *data, size_t size)
+{
+    // A painter folder with two small data files beside the ini, so that a
+    // file naming them at 8 x 8 loads; whatever else the ini says must be
+    // refused before a buffer's samples are touched.
+    static const bool prepared = [] {
+        SetDataBufferTransfers(&MT_SaveDataBuffer, &MT_LoadDataBuffer);
+        const QString folder = Scratch().filePath(QStringLiteral("painter"));
+        QDir().mkpath(folder);
+        // One mask sample and three image samples of 16 bits per pixel.
+        const std::pair<const char *, int> files[] = {{"painter/TextureMask09.dat", 8 * 8 * 2},
+                                                      {"painter/CompositeImage00.dat", 8 * 8 * 6}};
+        for (const auto &[name, bytes] : files) {
+            QFile file(Scratch().filePath(QLatin1String(name)));
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                std::abort();
+            file.write(QByteArray(bytes, '\x11'));
+        }
+        return true;
+    }();
+    (void)prepared;
+    const QString folder = Scratch().filePath(QStringLiteral("painter"));
+    const QString iniPath = WriteFile(QStringLiteral("painter/SelectivePainter.ini"), data, size);
+    const QSettings ini(iniPath, QSettings::IniFormat);
+    // Sizes the containers accept make buffers that are cleared on first
+    // use; beyond 4096 x 4096 their mere reservation would pass the fuzzer's
+    // own allocation limit, which says nothing about the reader.
+    const QSize masks = ini.value(QStringLiteral("MaskResolution")).toSize();
+    if (qint64(masks.width()) * masks.height() > 4096 * 4096)
+        return {};
+    SePa_SetMemoryBound(quint64(64) << 20);
+    const int compress = MP_UI_GetCompressData();
+    MP_UI_SetCompressData(0);
+    std::string finding;
+    try {
+        QSettings settings(iniPath, QSettings::IniFormat);
+        CSePa_MaskContainer maskContainer(nullptr, nullptr);
+        maskContainer.tLoad(settings, folder, settings.value(QStringLiteral("VersionMajor"), 2).toInt());
+        CSePa_ImageContainer images(nullptr);
+        images.tLoad(settings, folder, 2, maskContainer.GetSize());
+        if (maskContainer.IsCreated() && !SePa_IsSaneSize(maskContainer.GetSize()))
+            finding = "masks created at an insane size";
+    } catch (const std::exception &) {
+        // A refused project is a result, not a finding.
+    }
+    MP_UI_SetCompressData(compress);
+    SePa_SetMemoryBound(0);
+    return finding;
+}
+
+std::string AddonPackage(const uint8_t *data, size_t size)
+{
+    SAddonInfo info;
+    HDRMainWindow::ReadAddonInfo(WriteFile(QStringLiteral("fuzz.praddon"), data, size), info);
+    (void)IsAddonAccepted(info);
+    return {};
+}
+
 const SReader kReaders[] = {
     {"cube", CubeLut},          {"hald", HaldImage},         {"preset", Preset},
     {"project", ProjectFile},   {"datachunk", DataChunk},    {"handover", HandOver},
     {"pluginini", PluginIni},   {"operatorxml", OperatorXml}, {"kernelini", KernelIni},
     {"colourlayer", ColourLayer}, {"rawprofile", RawProfile},  {"timeline", Timeline},
+    {"historyindex", HistoryIndex}, {"historyentry", HistoryEntry}, {"options", OptionsIni},
+    {"curve", CurveFile}, {"stencil", StencilFile}, {"painterproject", PainterProject},
+    {"addonpackage", AddonPackage},
 };
 
 } // namespace

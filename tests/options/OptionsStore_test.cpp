@@ -11,6 +11,7 @@
 #include "gui/toolkit/ParameterSlider.h"
 #include "options/HDROptionsWindow.h"
 #include "platform/SettingsFolder.h"
+#include "tests/support/FifoRelease.h"
 #include "tests/support/GuiApplication.h"
 #include "tests/support/ScreenWidth.h"
 #include "tests/support/ScriptedDialogRunner.h"
@@ -24,8 +25,11 @@
 #include <QSettings>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
+
+#include <sys/stat.h>
 
 namespace OptionsStore_test
 {
@@ -195,6 +199,84 @@ TEST_F(OptionsStoreTest, LuminanceWeightsAreReadOnlyBesideTheirPresetAndStoredNo
         EXPECT_NEAR(Stored(keys[i]).toDouble(), 1.0 / 3.0, 0.01) << keys[i];
         EXPECT_NEAR(sliders[i]->relativeValue(), 1.0 / 3.0, 0.01) << keys[i];
     }
+}
+
+// Values that are no finite number read as the key's default instead of
+// the control's end of range; weights that add up to nothing as the default
+// preset's, so the engine never gets 0, 0, 0.
+TEST_F(OptionsStoreTest, DamagedNumbersReadAsTheirDefaults)
+{
+    const struct
+    {
+        const char *why;
+        QList<QPair<QString, QVariant>> stored;
+    } cases[] = {
+        {"NaN gamma", {{"gamma/value", "nan"}}},
+        {"infinite gamma", {{"gamma/value", "inf"}}},
+        {"gamma as text", {{"gamma/value", "abc"}}},
+        {"weights as text",
+         {{"luminance/auto", false}, {"luminance/preset", 0}, {"luminance/r", "x"}, {"luminance/g", "y"},
+          {"luminance/b", "z"}}},
+        {"zero weights",
+         {{"luminance/auto", false}, {"luminance/preset", 0}, {"luminance/r", 0}, {"luminance/g", 0},
+          {"luminance/b", 0}}},
+        {"NaN weights",
+         {{"luminance/auto", false}, {"luminance/preset", 0}, {"luminance/r", "nan"}, {"luminance/g", "nan"},
+          {"luminance/b", "nan"}}},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        QFile::remove(OptionsFile());
+        Store(c.stored);
+        HDROptionsWindow &w = Start();
+        EXPECT_DOUBLE_EQ(w.m_pGammaSpinBox->value(), 2.2);
+        EXPECT_NEAR(MP_UI_GetGamma(), 2.2f, 1e-6);
+        float engine[3] = {};
+        MP_UI_GetLuminanceWeights(&engine[0], &engine[1], &engine[2]);
+        EXPECT_NEAR(engine[0] + engine[1] + engine[2], 1.0f, 1e-5);
+        for (float weight : engine)
+            EXPECT_GT(weight, 0.0f);
+    }
+}
+
+// An options.ini that is no regular file: the start reads it as missing at
+// once, the apply reports that it cannot write and leaves it in place.
+TEST_F(OptionsStoreTest, AnOptionsFileThatIsNoRegularFileNeitherBlocksNorIsReplaced)
+{
+    const QString fifo = OptionsFile() + QStringLiteral(".fifo");
+    const struct
+    {
+        const char *why;
+        std::function<bool()> make;
+    } cases[] = {
+        {"FIFO", [] { return ::mkfifo(QFile::encodeName(OptionsFile()).constData(), 0600) == 0; }},
+        {"link to a FIFO",
+         [&] { return ::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0 && QFile::link(fifo, OptionsFile()); }},
+        {"link to /dev/zero", [] { return QFile::link(QStringLiteral("/dev/zero"), OptionsFile()); }},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        m_pWindow.reset();
+        QFile::remove(OptionsFile());
+        QFile::remove(fifo);
+        ASSERT_TRUE(c.make());
+        testsupport::CScriptedDialogRunner runner;
+        for (int i = 0; i < 3; ++i)
+            runner.Then(testsupport::CScriptedDialogRunner::PressButton(QStringLiteral("OK")));
+        testsupport::CFifoRelease release(
+            {QFile::encodeName(OptionsFile()).toStdString(), QFile::encodeName(fifo).toStdString()});
+        const COptionsFileStore file(OptionsFile());
+        EXPECT_DOUBLE_EQ(file.Double(QStringLiteral("gamma/value")), 2.2);
+        HDROptionsWindow &w = Start();
+        EXPECT_DOUBLE_EQ(w.m_pGammaSpinBox->value(), 2.2);
+        EXPECT_FALSE(w.applyClicked());
+        EXPECT_FALSE(release.Fired()) << "blocked on options.ini";
+        EXPECT_FALSE(QFileInfo(OptionsFile()).isFile());
+    }
+    m_pWindow.reset();
+    QFile::remove(fifo);
 }
 
 TEST_F(OptionsStoreTest, TheEngineReceivesTheAppliedValues)

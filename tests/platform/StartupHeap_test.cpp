@@ -32,11 +32,21 @@ TEST(StartupHeapWarmer, SetsHeapAsideAndMapsIt)
 {
     // Small free pieces lower down, as any running program has: a small
     // block taken to cap the stretch would come from one of them.
-    std::vector<void *> small;
+    // The odd ones stay taken through the test and are freed on every way
+    // out of it, a skip or a failed assertion included.
+    struct SSmallBlocks
+    {
+        std::vector<void *> blocks;
+        ~SSmallBlocks()
+        {
+            for (std::size_t i = 1; i < blocks.size(); i += 2)
+                std::free(blocks[i]);
+        }
+    } small;
     for (int i = 0; i < 2000; ++i)
-        small.push_back(std::malloc(24 + (i % 7) * 16));
-    for (std::size_t i = 0; i < small.size(); i += 2)
-        std::free(small[i]);
+        small.blocks.push_back(std::malloc(24 + (i % 7) * 16));
+    for (std::size_t i = 0; i < small.blocks.size(); i += 2)
+        std::free(small.blocks[i]);
 
     platform::CStartupHeapWarmer warmer(std::size_t(48) << 20);
     if (!warmer.begin())
@@ -67,8 +77,6 @@ TEST(StartupHeapWarmer, SetsHeapAsideAndMapsIt)
     EXPECT_TRUE(inStretch(block));
     block[0] = 1;
     std::free(block);
-    for (std::size_t i = 1; i < small.size(); i += 2)
-        std::free(small[i]);
 }
 
 TEST(StartupHeapWarmer, TooLittleToSetAsideDoesNothing)

@@ -114,7 +114,8 @@ TEST_F(SePaBufferFilesTest, MissingFileFailsTheLoad)
     masks.Create({8, 4}, 1);
     masks.Buffer(0).m_pParam->bOccupied = true;
     EXPECT_THROW(masks.Load(m_Folder.path()), Helper::CExceptionIOFailure);
-    EXPECT_EQ(g_iLoadCalls, 1);
+    // Refused before the batch: the file workers are not even asked.
+    EXPECT_EQ(g_iLoadCalls, 0);
 }
 
 TEST_F(SePaBufferFilesTest, NothingOccupiedMakesNoBatchCall)

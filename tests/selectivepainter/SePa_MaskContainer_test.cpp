@@ -7,10 +7,12 @@
 #include "selectivepainter/SePa_ImageContainer.h"
 #include "selectivepainter/SePa_MaskContainer.h"
 
+#include "engine/runtime/core/MP_GuiSettings.h"
 #include "gui/toolkit/HelperExceptions.h"
 #include "gui/toolkit/MainWindowServices.h"
 #include "model/DataBufferFiles.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FifoRelease.h"
 
 #include <QFile>
 #include <QSettings>
@@ -20,7 +22,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace SePa_MaskContainer_test
 {
@@ -225,6 +230,92 @@ TEST_F(SePaMaskContainerTest, ProjectFilesRoundTripAndRefuseOversizedMasks)
     EXPECT_TRUE(SePa_IsSaneSize({26754, 26754}));
     EXPECT_TRUE(SePa_IsSaneSize({65535, 1}));
     EXPECT_FALSE(SePa_IsSaneSize({65536, 1}));
+}
+
+// A project whose ini promises what its data files do not hold: a huge
+// resolution over small files, a short file, a FIFO, a link to a device, or
+// more than the memory bound. Each load is refused before a mask's samples
+// are touched, so it costs neither memory nor time and never blocks.
+TEST_F(SePaMaskContainerTest, DataFilesThatDoNotHoldTheMasksAreRefusedBeforeTouchingThem)
+{
+    // Raw data files: their sizes are what the check compares.
+    struct SRawFiles
+    {
+        int was = MP_UI_GetCompressData();
+        SRawFiles() { MP_UI_SetCompressData(0); }
+        ~SRawFiles() { MP_UI_SetCompressData(was); }
+    } raw;
+    const D first(2, 209), second(2, 208);
+    m_Masks.tCreateMasks({12, 10});
+    for (const D &id : {first, second}) {
+        Fill(m_Masks.GetMaskBuffer(id), 77);
+        m_Masks.GetMaskParam(id).bOccupied = true;
+    }
+    {
+        QSettings settings(m_Folder.filePath("p.ini"), QSettings::IniFormat);
+        m_Masks.tSave(settings, m_Folder.path());
+    }
+    const QString data = m_Folder.filePath("TextureMask09.dat");
+    QFile file(data);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray good = file.readAll();
+    file.close();
+    const auto put = [&](const QByteArray &bytes) {
+        QFile::remove(data);
+        QFile out(data);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    };
+    struct Case
+    {
+        const char *why;
+        std::function<void(QSettings &)> make;
+    };
+    const Case cases[] = {
+        // Two masks of 24 MB each that the files do not hold.
+        {"4000 x 3000 over the small files", [](QSettings &s) { s.setValue("MaskResolution", QSize(4000, 3000)); }},
+        {"a file one byte short", [&](QSettings &) { put(good.left(good.size() - 1)); }},
+        {"a file one byte long", [&](QSettings &) { put(good + "x"); }},
+        {"a FIFO",
+         [&](QSettings &) {
+             QFile::remove(data);
+             EXPECT_EQ(::mkfifo(QFile::encodeName(data).constData(), 0600), 0);
+         }},
+        {"a link to /dev/zero",
+         [&](QSettings &) {
+             QFile::remove(data);
+             EXPECT_TRUE(QFile::link(QStringLiteral("/dev/zero"), data));
+         }},
+        {"more than the memory bound",
+         [&](QSettings &) {
+             put(good);
+             SePa_SetMemoryBound(12 * 10 * 2);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.why);
+        QFile::remove(m_Folder.filePath("case.ini"));
+        ASSERT_TRUE(QFile::copy(m_Folder.filePath("p.ini"), m_Folder.filePath("case.ini")));
+        QSettings settings(m_Folder.filePath("case.ini"), QSettings::IniFormat);
+        c.make(settings);
+        CSePaFakeWindow window;
+        CSePa_MaskContainer &loaded = window.m_Masks;
+        testsupport::CFifoRelease release({QFile::encodeName(data).toStdString()});
+        testing::internal::CaptureStdout();
+        EXPECT_THROW(loaded.tLoad(settings, m_Folder.path(), 2), Helper::CExceptionIOFailure);
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(release.Fired()) << "blocked on a data file";
+        EXPECT_NE(log.find("Refusing the load"), std::string::npos);
+        EXPECT_EQ(log.find("HandleClearPolicy() -> Not cleard yet"), std::string::npos) << "a mask was touched";
+        SePa_SetMemoryBound(0);
+        put(good);
+    }
+    // The same files as saved load again.
+    CSePaFakeWindow window;
+    QSettings settings(m_Folder.filePath("p.ini"), QSettings::IniFormat);
+    window.m_Masks.tLoad(settings, m_Folder.path(), 2);
+    EXPECT_EQ(First(&window.m_Masks.GetMaskBuffer(first)), 77);
+    EXPECT_EQ(First(&window.m_Masks.GetMaskBuffer(second)), 77);
 }
 
 TEST_F(SePaMaskContainerTest, VersionOneFileReadsTheMaskKeysFromTheTypeGroups)

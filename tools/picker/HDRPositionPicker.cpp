@@ -410,9 +410,10 @@ bool HDRPositionPicker::WriteSplineFile(const QString &path) const
     });
 }
 
-void HDRPositionPicker::ReadSplineFile(const QString &path)
+SCurveFilePoints ReadCurveFile(const QString &path)
 {
-    const QSettings settings(path, QSettings::IniFormat);
+    SCurveFilePoints read;
+    const QSettings settings(ReadableSettingsPath(path), QSettings::IniFormat);
     for (int k = 1; k <= kCurvePoints; ++k)
     {
         const QString xKey = CurveKey('x', k);
@@ -421,11 +422,18 @@ void HDRPositionPicker::ReadSplineFile(const QString &path)
             continue;
         // A value that is no finite number (a damaged or crafted file)
         // would poison the curve and every kernel reading it.
-        float x = 0.0f;
-        float y = 0.0f;
-        if (FiniteFloat(settings.value(xKey), x) && FiniteFloat(settings.value(yKey), y))
-            SetPoint(x, y, static_cast<unsigned>(k - 1));
+        SPickerPoint &point = read.points[k - 1];
+        read.present[k - 1] = FiniteFloat(settings.value(xKey), point.x) && FiniteFloat(settings.value(yKey), point.y);
     }
+    return read;
+}
+
+void HDRPositionPicker::ReadSplineFile(const QString &path)
+{
+    const SCurveFilePoints read = ReadCurveFile(path);
+    for (int k = 0; k < kCurvePoints; ++k)
+        if (read.present[k])
+            SetPoint(read.points[k].x, read.points[k].y, static_cast<unsigned>(k));
     ShowCustomPreset();
 }
 

@@ -58,6 +58,16 @@ const SPickerPoint *CurvePreset(int category, int row);
 void MirrorCurveHorizontal(SPickerPoint *points);
 void MirrorCurveVertical(SPickerPoint *points);
 
+// What a curve file ("x1".."x6", "y1".."y6") sets: point k - 1 when both of
+// its keys are present and finite numbers. A path that is no regular file
+// (a FIFO would block the GUI thread) sets none.
+struct SCurveFilePoints
+{
+    SPickerPoint points[6];
+    bool present[6] = {};
+};
+SCurveFilePoints ReadCurveFile(const QString &path);
+
 // The picture of a picker. The mouse reaches the picker through it: every
 // event is reported at its place as fractions 0..1 of the label's width and
 // height, after the label's own handling.

@@ -4,6 +4,7 @@
 
 #include "extras/addons/AddonStore.h"
 
+#include "tests/support/FifoRelease.h"
 #include "tests/support/GuiApplication.h"
 #include "tests/support/OptionValues.h"
 #include "tests/support/ScreenWidth.h"
@@ -17,8 +18,11 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace AddonCommands_test
 {
@@ -308,4 +312,133 @@ TEST(AddonInfoHtml, ListsStatesAndTheRunsChangesEscaped)
     EXPECT_EQ(html, expected);
 }
 } // namespace
+} // namespace AddonCommands_test
+
+namespace AddonCommands_test
+{
+// Hostile packages: each is refused or reported as not fully imported, at
+// once, and brings nothing it names through a link, a FIFO, a device or a
+// name with a control character into the store.
+TEST_F(AddonCommandsTest, HostilePackagesAreRefusedWithoutBlocking)
+{
+    const QString notCompatible = QStringLiteral("Dieses Addon ist nicht kompatibel zu ");
+    const QString incomplete = QStringLiteral("Das Addon konnte nicht vollständig importiert werden:");
+    const QByteArray good = kGood + "ppxml=p.xml\nsettings=set\ntextures=none\n";
+    QTemporaryDir outside;
+    WriteFile(outside.filePath("secret.txt"), "private");
+    const auto fifo = [](const QString &path) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << path.toStdString();
+    };
+    const auto link = [](const QString &target, const QString &path) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        EXPECT_TRUE(QFile::link(target, path)) << path.toStdString();
+    };
+    struct Case
+    {
+        const char *why;
+        // Makes the package in the source folder; its path.
+        std::function<QString()> make;
+        QString textStart;
+        QString missing; // in the store afterwards
+        bool imported = false;
+    };
+    const Case cases[] = {
+        {"description is a FIFO",
+         [&] {
+             fifo(Source() + "Pack.praddon");
+             return Source() + "Pack.praddon";
+         },
+         notCompatible, "Pack.praddon"},
+        {"description links to /dev/zero",
+         [&] {
+             link("/dev/zero", Source() + "Pack.praddon");
+             return Source() + "Pack.praddon";
+         },
+         notCompatible, "Pack.praddon"},
+        {"definition file is a FIFO",
+         [&] {
+             fifo(Source() + "p.xml");
+             return WritePackage(good);
+         },
+         incomplete, "xml/p.xml"},
+        {"definition file links to /dev/zero",
+         [&] {
+             link("/dev/zero", Source() + "p.xml");
+             return WritePackage(good);
+         },
+         incomplete, "xml/p.xml"},
+        {"definition file links to a private file",
+         [&] {
+             link(outside.filePath("secret.txt"), Source() + "p.xml");
+             return WritePackage(good);
+         },
+         incomplete, "xml/p.xml"},
+        {"settings file links to a private file",
+         [&] {
+             WriteFile(Source() + "p.xml", "<xml/>");
+             link(outside.filePath("secret.txt"), Source() + "set/a.ini");
+             return WritePackage(good);
+         },
+         incomplete, "settings/a.ini"},
+        {"settings file is a FIFO",
+         [&] {
+             WriteFile(Source() + "p.xml", "<xml/>");
+             fifo(Source() + "set/a.ini");
+             return WritePackage(good);
+         },
+         // Not even listed: the folder's files are its regular files.
+         QStringLiteral("Das Addon wurde erfolgtreich importiert."), "settings/a.ini", true},
+        {"settings file name holds a line break",
+         [&] {
+             WriteFile(Source() + "p.xml", "<xml/>");
+             WriteFile(Source() + "set/a\nb.ini", "a");
+             return WritePackage(good);
+         },
+         incomplete, "settings/a\nb.ini"},
+        {"definition name holds a control character",
+         [&] {
+             WriteFile(Source() + "p\x1b.xml", "<xml/>");
+             return WritePackage(kGood + "ppxml=p\x1b.xml\n");
+         },
+         notCompatible, "Pack.praddon"},
+        {"add-on name holds a line break",
+         [&] {
+             WriteFile(Source() + "p.xml", "<xml/>");
+             return WritePackage("name=\"Pa\\nck\"\nfamily=1\n" + kHash + "ppxml=p.xml\n");
+         },
+         notCompatible, "Pack.praddon"},
+        {"package file name holds a tab",
+         [&] {
+             WriteFile(Source() + "p.xml", "<xml/>");
+             WriteFile(Source() + "Pa\tck.praddon", "[Addon]\n" + kGood + "ppxml=p.xml\n");
+             return Source() + "Pa\tck.praddon";
+         },
+         notCompatible, "Pa\tck.praddon"},
+    };
+    for (const Case &c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        QDir(Source()).removeRecursively();
+        QDir().mkpath(Source());
+        QDir(Store()).removeRecursively();
+        m_Imported.clear();
+        const QString package = c.make();
+        std::vector<std::string> fifos;
+        for (const QString &name : {QStringLiteral("Pack.praddon"), QStringLiteral("p.xml"), QStringLiteral("set/a.ini")})
+            fifos.push_back(QFile::encodeName(Source() + name).toStdString());
+        CScriptedDialogRunner runner;
+        runner.Then(CScriptedDialogRunner::PressButton("Ok"));
+        {
+            testsupport::CFifoRelease release(fifos);
+            AddonStore::ImportPackage(m_State, package, false);
+            EXPECT_FALSE(release.Fired()) << "the import blocked";
+        }
+        ASSERT_EQ(runner.m_Runs.size(), 1);
+        EXPECT_TRUE(runner.m_Runs[0].text.startsWith(c.textStart)) << runner.m_Runs[0].text.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(Store() + c.missing));
+        EXPECT_FALSE(QFileInfo(Store() + c.missing).isSymLink());
+        EXPECT_EQ(m_Imported.isEmpty(), !c.imported);
+    }
+}
 } // namespace AddonCommands_test

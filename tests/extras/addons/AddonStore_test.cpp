@@ -7,6 +7,7 @@
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/ToolWindowSeams.h"
 
+#include "tests/support/FifoRelease.h"
 #include "tests/support/GuiApplication.h"
 #include "tests/support/OptionValues.h"
 #include "tests/support/ScreenWidth.h"
@@ -20,6 +21,8 @@
 
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace AddonStore_test
 {
@@ -173,6 +176,35 @@ TEST_F(AddonStoreTest, VersionAndIndexDecideAcceptance)
     EXPECT_NE(log.find(line), std::string::npos);
     EXPECT_EQ(log.find(line), log.rfind(line));
     EXPECT_FALSE(m_Table[10].bAddonActive);
+}
+
+// An index that is no regular file (a FIFO would block the start, a
+// device would be read without end) counts as missing, at once, in the
+// loading and in the clean-up.
+TEST_F(AddonStoreTest, IndexesThatAreNoRegularFileCountAsMissing)
+{
+    const struct
+    {
+        const char *why;
+        bool fifo; // else a link to /dev/zero
+    } cases[] = {{"FIFO index", true}, {"index linked to /dev/zero", false}};
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        QDir(Store()).removeRecursively();
+        WritePackage("a", "name=A\nfamily=1\n");
+        const QString index = Store() + "a.ini";
+        if (c.fifo)
+            ASSERT_EQ(::mkfifo(QFile::encodeName(index).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QFile::link("/dev/zero", index));
+        testsupport::CFifoRelease release({QFile::encodeName(index).toStdString()});
+        Load();
+        CleanUp();
+        EXPECT_FALSE(release.Fired()) << "blocked on the index";
+        EXPECT_FALSE(m_Table[0].bAddonActive);
+        EXPECT_EQ(m_Table[0].strAddonName, "A");
+    }
 }
 
 TEST_F(AddonStoreTest, SizeChecksFollowTheIndex)

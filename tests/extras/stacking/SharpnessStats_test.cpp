@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cmath>
+#include <limits>
+
 namespace SharpnessStats_test
 {
 namespace
@@ -61,6 +64,33 @@ TEST(SharpnessStats, BrightnessScalesTheSharpnessAndAnUnmeasuredFrameCountsAsZer
     EXPECT_FLOAT_EQ(stats.v[2], 0.0f);
     EXPECT_LT(stats.v[2], stats.Limit(eLIMIT_90));
     EXPECT_LT(stats.v[2], stats.Limit(7)); // the mean
+}
+
+TEST(SharpnessStats, AFrameWithoutAFiniteValueCountsAsUnmeasuredAndLeavesTheLimitsFinite)
+{
+    // A damaged measurement: one NaN or infinite value must not make the
+    // largest value, and with it every share and limit, NaN.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct
+    {
+        SFrameSharpness odd;
+        const char *why;
+    } cases[] = {
+        {Measured(nan, 0.5f), "NaN sharpness"},
+        {Measured(inf, 0.5f), "infinite sharpness"},
+        {Measured(1.0f, nan), "NaN brightness"},
+        {Measured(1.0f, -0.00001f), "brightness that makes the divisor 0"},
+    };
+    for (const auto &c : cases)
+    {
+        const SharpnessStats stats = SharpnessStats::Compute({Measured(2.0f, 0.5f), c.odd, Measured(1.0f, 0.5f)});
+        EXPECT_FLOAT_EQ(stats.v[0], 1.0f) << c.why;
+        EXPECT_FLOAT_EQ(stats.v[1], 0.0f) << c.why;
+        EXPECT_FLOAT_EQ(stats.v[2], 0.5f) << c.why;
+        for (float limit : {stats.mean, stats.sigmaLimit, stats.limit90, stats.limit50, stats.limit10})
+            EXPECT_TRUE(std::isfinite(limit)) << c.why;
+    }
 }
 
 TEST(SharpnessStats, QuantileSearchStopsAfterTheStepThatCameClose)

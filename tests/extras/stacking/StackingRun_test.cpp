@@ -224,14 +224,81 @@ TEST_F(StackingRun, AFrameOfAnotherSizeIsLeftOutAndTheAverageIsOverTheRest)
     const QStringList frames = {WriteFrame("a1.png", 16, 16, 1), WriteFrame("a2.png", 16, 16, 2),
                                 WriteFrame("a3.png", 20, 16, 200), WriteFrame("a4.png", 16, 16, 4)};
     CTestRun run(m_Records);
-    m_Dialogs.Then(CScriptedDialogRunner::ChooseFile(QString())).Then(CScriptedDialogRunner::Close());
+    m_Dialogs.Then(CScriptedDialogRunner::PressButton("OK"))
+        .Then(CScriptedDialogRunner::ChooseFile(QString()))
+        .Then(CScriptedDialogRunner::Close());
     run.Run(frames, 1, SRAWLoadSettings());
     EXPECT_EQ(run.m_iFramesAdded, 3);
+    EXPECT_EQ(run.m_slLeftOut, QStringList{"a3.png: 20 × 16 Pixel statt 16 × 16"});
     EXPECT_TRUE(m_Records.aligned.empty()) << "bias frames are not aligned";
     ASSERT_TRUE(run.m_pResult16);
     // 8-bit levels 1, 2 and 4 become 256, 512 and 1024: the mean 597 truncated.
     EXPECT_EQ(run.m_pResult16[0], (256 + 512 + 1024) / 3);
     EXPECT_FLOAT_EQ(run.m_pResult32[0], float(256 + 512 + 1024) / 65535.0f / 3.0f);
+}
+
+// The size most frames share is stacked, whichever frame comes first; each
+// frame left out is named with its reason before the save dialog opens.
+TEST_F(StackingRun, TheCommonSizeIsStackedAndTheFramesLeftOutAreNamedBeforeSaving)
+{
+    const QString empty = m_Frames.path() + "/b0.png";
+    {
+        QFile file(empty);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const struct
+    {
+        const char *why;
+        QStringList frames;
+        QStringList leftOut;
+    } cases[] = {
+        {"a tiny first frame and an empty file",
+         {WriteFrame("b1.png", 1, 1, 250), empty, WriteFrame("b2.png", 16, 16, 1), WriteFrame("b3.png", 16, 16, 2),
+          WriteFrame("b4.png", 16, 16, 4)},
+         {"b1.png: 1 × 1 Pixel statt 16 × 16", "b0.png: kann nicht gelesen werden"}},
+        {"the odd ones first",
+         {WriteFrame("c1.png", 20, 10, 250), WriteFrame("c2.png", 20, 10, 250), WriteFrame("c3.png", 16, 16, 1),
+          WriteFrame("c4.png", 16, 16, 2), WriteFrame("c5.png", 16, 16, 4)},
+         {"c1.png: 20 × 10 Pixel statt 16 × 16", "c2.png: 20 × 10 Pixel statt 16 × 16"}},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        CScriptedDialogRunner dialogs;
+        dialogs.Then(CScriptedDialogRunner::PressButton("OK"))
+            .Then(CScriptedDialogRunner::ChooseFile(QString()))
+            .Then(CScriptedDialogRunner::Close());
+        CTestRun run(m_Records);
+        run.Run(c.frames, 1, SRAWLoadSettings());
+        EXPECT_EQ(run.m_iFramesAdded, 3);
+        EXPECT_EQ(run.m_iWidth, 16);
+        EXPECT_EQ(run.m_iHeight, 16);
+        ASSERT_TRUE(run.m_pResult16);
+        EXPECT_EQ(run.m_pResult16[0], (256 + 512 + 1024) / 3);
+        EXPECT_EQ(run.m_slLeftOut, c.leftOut);
+        ASSERT_EQ(dialogs.m_Runs.size(), 3u);
+        EXPECT_EQ(dialogs.m_Runs[0].title, "Nicht alle Bilder gestapelt");
+        EXPECT_TRUE(dialogs.m_Runs[0].text.startsWith("3 von 5 Bildern wurden gestapelt.")) << dialogs.m_Runs[0].text.toStdString();
+        for (const QString &line : c.leftOut)
+            EXPECT_TRUE(dialogs.m_Runs[0].text.contains(line)) << line.toStdString();
+    }
+}
+
+TEST_F(StackingRun, ARunWithoutAReadableFrameSaysSoAndOffersNoSave)
+{
+    QStringList frames;
+    for (const char *name : {"e1.png", "e2.png"})
+    {
+        QFile file(m_Frames.path() + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        frames << file.fileName();
+    }
+    m_Dialogs.Then(CScriptedDialogRunner::PressButton("OK"));
+    CTestRun run(m_Records);
+    EXPECT_EQ(run.Run(frames, 1, SRAWLoadSettings()), QString());
+    EXPECT_EQ(run.m_iFramesAdded, 0);
+    ASSERT_EQ(m_Dialogs.m_Runs.size(), 1u) << "the warning, no save dialog";
+    EXPECT_TRUE(m_Dialogs.m_Runs[0].text.startsWith("0 von 2 Bildern wurden gestapelt."));
 }
 
 TEST_F(StackingRun, ASavedTif32IsReportedAsTifAndYesAfterACancelOpensTheDialogAgain)

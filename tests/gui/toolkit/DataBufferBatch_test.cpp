@@ -4,9 +4,18 @@
 #include "gui/toolkit/HelperExceptions.h"
 #include "tests/support/FakeMainWindowServices.h"
 
+#include "engine/runtime/core/MP_GuiSettings.h"
+#include "tests/support/FifoRelease.h"
+
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace DataBufferBatch_test
 {
@@ -76,6 +85,69 @@ TEST(DataBufferBatch, FailsWhileTheMainWindowIsNotBuilt)
     ::testing::internal::CaptureStdout();
     EXPECT_THROW(batch.Save(), Helper::CExceptionIOFailure);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "MainWindowServices::MT_SaveDataBuffer(): not built\r\n");
+}
+
+// What the data files of a path hold, as a loader asks before it touches a
+// buffer of the size a project names: the chunks' sizes (raw) or the lengths
+// they announce (compressed), only from regular files, never blocking.
+TEST(DataFilesHold, CountsTheChunksTheBlockReaderTakes)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("Mask00.dat");
+    const auto put = [](const QString &name, const QByteArray &bytes) {
+        QFile file(name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    const auto clear = [&] {
+        for (const QString &name : {path, path + "1", path + "2"})
+            QFile::remove(name);
+    };
+    const QByteArray announces100("\0\0\0\x64zlib", 8);
+    const struct
+    {
+        const char *why;
+        int compressed;
+        std::function<void()> make;
+        int64_t bytes;
+        bool holds;
+    } cases[] = {
+        {"one raw chunk", 0, [&] { put(path, QByteArray(100, 'a')); }, 100, true},
+        {"one byte short", 0, [&] { put(path, QByteArray(99, 'a')); }, 100, false},
+        {"one byte long", 0, [&] { put(path, QByteArray(101, 'a')); }, 100, false},
+        {"two raw chunks", 0, [&] {
+             put(path, QByteArray(60, 'a'));
+             put(path + "1", QByteArray(40, 'a'));
+         }, 100, true},
+        {"the second chunk missing", 0, [&] { put(path, QByteArray(60, 'a')); }, 100, false},
+        {"an empty chunk", 0, [&] { put(path, QByteArray()); }, 100, false},
+        {"no file", 0, [] {}, 100, false},
+        {"a compressed chunk's length", 1, [&] { put(path, announces100); }, 100, true},
+        {"a compressed chunk announcing more", 1, [&] { put(path, announces100); }, 99, false},
+        {"a compressed chunk too short for its head", 1, [&] { put(path, QByteArray("\0\0\0", 3)); }, 100, false},
+        {"a FIFO", 0, [&] { ::mkfifo(QFile::encodeName(path).constData(), 0600); }, 100, false},
+        {"a link to /dev/zero", 0, [&] { QFile::link(QStringLiteral("/dev/zero"), path); }, 100, false},
+        {"a FIFO as second chunk", 0,
+         [&] {
+             put(path, QByteArray(60, 'a'));
+             ::mkfifo(QFile::encodeName(path + "1").constData(), 0600);
+         }, 100,
+         false},
+    };
+    const int compress = MP_UI_GetCompressData();
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        clear();
+        c.make();
+        MP_UI_SetCompressData(c.compressed);
+        testsupport::CFifoRelease release(
+            {QFile::encodeName(path).toStdString(), QFile::encodeName(path + "1").toStdString()});
+        EXPECT_EQ(DataFilesHold(path, c.bytes), c.holds);
+        EXPECT_FALSE(release.Fired()) << "blocked";
+    }
+    MP_UI_SetCompressData(compress);
+    clear();
 }
 
 } // namespace DataBufferBatch_test

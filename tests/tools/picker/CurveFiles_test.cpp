@@ -3,6 +3,7 @@
 // keeps the points ascending and comes back to the curve.
 #include "tools/picker/HDRPositionPicker.h"
 
+#include "tests/support/FifoRelease.h"
 #include "tests/support/GuiApplication.h"
 
 #include <QDir>
@@ -14,6 +15,8 @@
 
 #include <cmath>
 #include <cstring>
+
+#include <sys/stat.h>
 
 namespace CurveFiles_test
 {
@@ -112,6 +115,31 @@ TEST_F(CurveFiles, OnlyCompleteFiniteKeyPairsChangeTheirPoint)
     curve.ReadSplineFile(Path("missing.ini"));
     EXPECT_EQ(std::memcmp(curve.points(), kStart, sizeof(kStart)), 0);
     EXPECT_FALSE(QFile::exists(Path("missing.ini"))) << "reading makes no file";
+}
+
+// Curve files that are no regular file: read at once as files without
+// points, written not at all, and the GUI thread never waits on them.
+TEST_F(CurveFiles, PathsThatAreNoRegularFileNeitherBlockNorChangeTheCurve)
+{
+    const QString fifo = Path("pipe.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(fifo, Path("linked-pipe.ini")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), Path("zero.ini")));
+    ASSERT_TRUE(QDir(m_Folder.path()).mkdir(QStringLiteral("folder.ini")));
+    for (const char *name : {"pipe.ini", "linked-pipe.ini", "zero.ini", "folder.ini"})
+    {
+        SCOPED_TRACE(name);
+        HDRPositionPicker curve(ePickerSpline, QString(), nullptr, 0);
+        SetCurve(curve, kStart);
+        testsupport::CFifoRelease release({QFile::encodeName(fifo).toStdString()});
+        curve.ReadSplineFile(Path(name));
+        ::testing::internal::CaptureStdout();
+        EXPECT_FALSE(curve.WriteSplineFile(Path(name)));
+        ::testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(release.Fired()) << "blocked";
+        EXPECT_EQ(std::memcmp(curve.points(), kStart, sizeof(kStart)), 0);
+    }
+    EXPECT_TRUE(QFileInfo(Path("zero.ini")).isSymLink());
 }
 
 TEST_F(CurveFiles, AFailedWriteIsReportedAndKeepsTheOldFile)
