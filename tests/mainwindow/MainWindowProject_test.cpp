@@ -543,6 +543,8 @@ TEST_F(MainWindowProject, HostileDataFoldersNeitherBlockNorCarryFilesAlong)
         const QString data = ProjectDataFolder(Path(name.constData()));
         c.make(data);
         const qsizetype boxes = runner.m_Runs.size();
+        const CExposureSeries *before = Window().m_pExposureSeries;
+        const QString pathBefore = Window().m_strProjectPath;
         Window().openProject(Path(name.constData()));
         // Whatever was opened or refused, a save to the same name writes a
         // data folder of its own and carries nothing of the private one.
@@ -558,8 +560,9 @@ TEST_F(MainWindowProject, HostileDataFoldersNeitherBlockNorCarryFilesAlong)
         {
             ASSERT_EQ(runner.m_Runs.size(), boxes + 1);
             EXPECT_EQ(runner.m_Runs.back().text, QString::fromUtf8(c.refusal));
-            EXPECT_EQ(Window().m_pExposureSeries, nullptr);
-            EXPECT_TRUE(Window().m_strProjectPath.isEmpty());
+            // The open work stays as it was.
+            EXPECT_EQ(Window().m_pExposureSeries, before);
+            EXPECT_EQ(Window().m_strProjectPath, pathBefore);
             EXPECT_TRUE(QFileInfo(data).isSymLink()) << "a refused project is not touched";
             saveCarriesNothingAlong();
             continue;
