@@ -151,6 +151,27 @@ constexpr Member kMTB2 = {2, false, 3, {17, 50, 95}, 2, 1};
 constexpr Member kMTB4 = {4, true, 3, {17, 50, 83}, 0, 1};
 constexpr Member kMTB6 = {6, true, 5, {17, 33, 50, 66, 83}, 0, 2};
 
+// The bin of each of the member's quantile percentages in `histogram`,
+// which the scan turns into running sums as it goes: the next percentage
+// resumes where the previous one stopped.
+void quantileBins(const Member &member, int32_t *histogram, int64_t counted, int *bins)
+{
+    int scan = 0;
+    for (int k = 0; k < member.quantileCount; ++k) {
+        const int64_t threshold = (int64_t)((double)counted * member.percents[k] / 100.0);
+        int bin = MP_MTB_INDEX_COUNT - 1;
+        while (scan < MP_MTB_INDEX_COUNT - 1) {
+            if (histogram[scan] > threshold) {
+                bin = scan;
+                break;
+            }
+            histogram[scan + 1] += histogram[scan];
+            ++scan;
+        }
+        bins[k] = bin;
+    }
+}
+
 void buildMTB(const Member &member, int group, const uint16_t *image, uint8_t *mtb, int width, int height,
               float *low, float *mid, float *high)
 {
@@ -168,23 +189,9 @@ void buildMTB(const Member &member, int group, const uint16_t *image, uint8_t *m
     MP_MTBLuminanceWeights(&wr, &wg, &wb);
     const int64_t counted = fillHistogram(histogram, image, width, height, member.sampleGrid, wr, wg, wb);
 
-    // 4. Quantile bins. Each scan turns the counters into running sums as it
-    // goes and the next percentage resumes where the previous one stopped.
+    // 4. Quantile bins.
     int quantileBin[5];
-    int scan = 0;
-    for (int k = 0; k < member.quantileCount; ++k) {
-        const int64_t threshold = (int64_t)((double)counted * member.percents[k] / 100.0);
-        int bin = MP_MTB_INDEX_COUNT - 1;
-        while (scan < MP_MTB_INDEX_COUNT - 1) {
-            if (histogram[scan] > threshold) {
-                bin = scan;
-                break;
-            }
-            histogram[scan + 1] += histogram[scan];
-            ++scan;
-        }
-        quantileBin[k] = bin;
-    }
+    quantileBins(member, histogram, counted, quantileBin);
 
     // 5. Fractions and boundaries. The round trip through the fraction puts
     // about one boundary in sixteen at q - 1; the table uses that boundary.
@@ -324,21 +331,11 @@ void MP_CreateMTBMatched(int group, const uint16_t *image, const uint16_t *maste
     {
         int32_t sums[MP_MTB_INDEX_COUNT];
         std::memcpy(sums, counts, sizeof sums);
+        int bins[5];
+        quantileBins(member, sums, counted, bins);
         float fraction[5];
-        int scan = 0;
-        for (int k = 0; k < member.quantileCount; ++k) {
-            const int64_t threshold = (int64_t)((double)counted * member.percents[k] / 100.0);
-            int bin = MP_MTB_INDEX_COUNT - 1;
-            while (scan < MP_MTB_INDEX_COUNT - 1) {
-                if (sums[scan] > threshold) {
-                    bin = scan;
-                    break;
-                }
-                sums[scan + 1] += sums[scan];
-                ++scan;
-            }
-            fraction[k] = (float)bin * kBinToFraction;
-        }
+        for (int k = 0; k < member.quantileCount; ++k)
+            fraction[k] = (float)bins[k] * kBinToFraction;
         if (low)
             *low = fraction[0];
         if (mid)
