@@ -259,16 +259,24 @@ function(vornel_test_precompiled_headers)
 endfunction()
 
 # The thread checker's options of the programs that run Qt's GUI, added to
-# those test.sh sets: tests/CMakeLists.txt says why.
-set(VORNEL_TSAN_GUI_OPTIONS "ignore_noninstrumented_modules=1 suppressions=${PROJECT_SOURCE_DIR}/scripts/tsan.supp")
+# those test.sh sets: the suppressions of scripts/tsan.supp. A program in
+# VORNEL_TSAN_QT_HANDOVER_PROGRAMS (and a generator of the build) also
+# leaves out what a module the checker does not see does itself:
+# tests/CMakeLists.txt says which and why.
+set(VORNEL_TSAN_GUI_OPTIONS "suppressions=${PROJECT_SOURCE_DIR}/scripts/tsan.supp")
+set(VORNEL_TSAN_QT_HANDOVER_OPTIONS "ignore_noninstrumented_modules=1 ${VORNEL_TSAN_GUI_OPTIONS}")
 
-# The thread checker's options a test adds to those test.sh sets
+# The thread checker's options a run of `program` adds to those test.sh sets
 # (VORNEL_TSAN_TEST_OPTIONS of the folder that adds it: see tests/).
-function(vornel_add_tsan_test_options test)
-  if(VORNEL_TSAN_TEST_OPTIONS)
-    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT_MODIFICATION
-      "TSAN_OPTIONS=string_append: ${VORNEL_TSAN_TEST_OPTIONS}")
+function(vornel_add_tsan_test_options test program)
+  if(NOT VORNEL_TSAN_TEST_OPTIONS)
+    return()
   endif()
+  set(_options "${VORNEL_TSAN_TEST_OPTIONS}")
+  if(program IN_LIST VORNEL_TSAN_QT_HANDOVER_PROGRAMS)
+    set(_options "${VORNEL_TSAN_QT_HANDOVER_OPTIONS}")
+  endif()
+  set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT_MODIFICATION "TSAN_OPTIONS=string_append: ${_options}")
 endfunction()
 
 # Registers a test program with ctest: one run of the whole program (or one
@@ -310,7 +318,7 @@ function(vornel_add_test_runs name)
     if(ARG_COST)
       set_tests_properties(${_test} PROPERTIES COST ${ARG_COST})
     endif()
-    vornel_add_tsan_test_options(${_test})
+    vornel_add_tsan_test_options(${_test} ${name})
   endwhile()
 endfunction()
 
@@ -334,10 +342,11 @@ function(vornel_generated_files name)
     set(ARG_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
   # Under the thread checker a generator, which may run the whole program's
-  # code, runs with the options of the GUI test programs.
+  # code (the main window, its loaders and progress threads), runs with the
+  # options of the GUI test programs that meet Qt's own hand-overs.
   set(_env "")
   if(VORNEL_TSAN)
-    set(_env ${CMAKE_COMMAND} -E env "TSAN_OPTIONS=die_after_fork=0 ${VORNEL_TSAN_GUI_OPTIONS}")
+    set(_env ${CMAKE_COMMAND} -E env "TSAN_OPTIONS=die_after_fork=0 ${VORNEL_TSAN_QT_HANDOVER_OPTIONS}")
   endif()
   add_custom_command(OUTPUT ${ARG_MANIFEST} ${ARG_OUTPUTS}
     COMMAND ${_env} $<TARGET_FILE:${ARG_GENERATOR}> ${ARG_ARGS}

@@ -18,8 +18,10 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$VORNEL_ROOT/scripts/lsan.supp
 # threads exist; the child starts no thread of its own before the exec.
 # No module is left out here: ignore_noninstrumented_modules counts ours as
 # unseen too and hides every copy and free our code makes. The engine's
-# programs and the fuzz replays run so; the programs that run Qt's GUI add
-# their own options (tests/CMakeLists.txt says which and why).
+# programs, the fuzz replays and the GUI programs whose threads Qt hands
+# nothing over to run so; the other GUI programs add that option, and every
+# GUI program reads the suppressions (tests/CMakeLists.txt says which and
+# why).
 export TSAN_OPTIONS="${TSAN_OPTIONS:-allocator_may_return_null=1 die_after_fork=0}"
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 # PoCL caches compiled programs; tests run with a temporary HOME, so point
