@@ -193,6 +193,9 @@ public:
     virtual QSize DisplayAreaSize() { return QSize(0, 0); }
     // The caption drawn while a radius slider paints.
     virtual void SetSliderCaption(const QString & /*caption*/) {}
+    // The "left value right" text drawn over the picture while a
+    // post-processing slider's real-time preview runs.
+    virtual void SetSliderInfoText(const QString & /*text*/) {}
     // Zoom and scroll positions kept around a temporary picture.
     virtual void StoreViewState() {}
     virtual void RestoreViewState() {}

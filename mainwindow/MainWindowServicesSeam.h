@@ -116,9 +116,16 @@ public:
     // The HDR operator dock's de-ghosting controls.
     void CalcDeGhosting(bool force) override { m_Window.CalcDeGhosting(force); }
     void ClearWeightMaps(bool force) override { m_Window.ClearWeightMaps(force); }
+    void ForceOperatorUpdate() override { m_Window.ForceOperatorUpdate(); }
+    // "Abbrechen" of a plug-in hand-over: the program ends, which is the
+    // host's answer.
+    void exit() override { m_Window.exit(); }
+    // Every merge changes the project as an edit does.
+    void SeriesResultChanged() override { m_Window.MarkProjectModified(); }
     // The image view, once it is built; before that the stand-in's answers.
     QSize imageViewSize() override { return View().DisplayAreaSize(); }
     void SetSliderCaption(const QString &caption) override { View().SetSliderCaption(caption); }
+    void SetSliderInfoText(const QString &text) override { View().SetSliderInfoText(text); }
     bool hasImageView() override { return HasView(); }
     void StoreViewState() override
     {

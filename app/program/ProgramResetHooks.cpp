@@ -6,6 +6,7 @@
 #include "docks/exposure/HDRExposureDockWidget.h"
 #include "docks/hdroperator/HDROperatorDockWidget.h"
 #include "docks/imageview/HDRImagePreview.h"
+#include "docks/infodocks/HDRExifDockwidget.h"
 #include "docks/viewers/PanoramaView.h"
 #include "docks/viewers/SequencePlayer.h"
 #include "gui/toolkit/ParameterSlider.h"
@@ -78,6 +79,12 @@ void ResetViewTools(QWidget *object)
         view->ResetTools();
 }
 
+void ResetExifSections(QWidget *object)
+{
+    if (auto *dock = As<HDRExifDockwidget>(object))
+        dock->ResetSections();
+}
+
 void ResetPanoramaView(QWidget *object)
 {
     if (auto *view = As<HDRPanoramaView>(object))
@@ -112,6 +119,7 @@ void RegisterProgramResetHooks()
     hooks.resetOperatorDepthMap = &ResetOperatorDepthMap;
     hooks.resetExposurePreset = &ResetExposurePreset;
     hooks.resetViewTools = &ResetViewTools;
+    hooks.resetExifSections = &ResetExifSections;
     hooks.resetPanoramaView = &ResetPanoramaView;
     hooks.resetCompareDock = &ResetCompareDock;
     hooks.resetSequencePlayer = &ResetSequencePlayer;
