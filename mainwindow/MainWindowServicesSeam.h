@@ -1,6 +1,6 @@
 // The services the main window installs (MainWindowServices.h), for its
-// own files only: what it answers to every window and to the docks; the
-// services whose owners are not built keep the stand-in's answers.
+// own files only: what it answers to every window and to the docks. Every
+// service is forwarded to its owner (a source check in the tests holds this).
 #pragma once
 
 #include "app/browser/HDRAlgorithmBrowser.h"

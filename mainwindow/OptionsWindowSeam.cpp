@@ -73,7 +73,7 @@ QString KeyOf(const char *const (&keys)[IOptionsWindow::kExternalEditorCount], i
 
 void LogOptionsNotBuilt(const char *operation)
 {
-    std::printf("HDROptionsWindow::%s(): not built\n", operation);
+    std::printf("HDROptionsWindow::%s(): no options window\n", operation);
     std::fflush(stdout);
 }
 

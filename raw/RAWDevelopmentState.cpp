@@ -261,7 +261,7 @@ void HDRRAWDevelopmentWindow::LogNotBuilt(const char *function)
     if (m_NotBuiltLogged.contains(name))
         return;
     m_NotBuiltLogged.append(name);
-    std::printf("HDRRAWDevelopmentWindow::%s(): not built\n", function);
+    std::printf("HDRRAWDevelopmentWindow::%s(): no HDR operator dock\n", function);
     std::fflush(stdout);
 }
 

@@ -16,8 +16,8 @@
 
 namespace
 {
-// The main window hands over what it made; a placeholder made in place of a
-// class (a room left out of a test build) is passed over.
+// The main window hands over what it made; an object of another class (a
+// placeholder a test program made) is passed over.
 template <typename T> T *As(QWidget *object) { return dynamic_cast<T *>(object); }
 
 void ResetPostProcessingAreas(QWidget *object, bool grain, bool virtualDetail)

@@ -479,13 +479,13 @@ public:
 
 // A geometry parameter's edit button reaches the window the program made
 // under "geometry_painter_window", which also serves its shortcut group;
-// without one the stand-in says it is not built.
+// without one the stand-in's answer holds: nothing opens, and it says so.
 TEST_F(MainWindowSharedServices, TheGeometryPainterRunsThroughItsToolWindowHook)
 {
     CUnusedPicker picker;
     ::testing::internal::CaptureStdout();
     EXPECT_FALSE(IDockHost::Get().ShowGeometryPainter(picker, QStringLiteral("Kontrast")));
-    EXPECT_NE(::testing::internal::GetCapturedStdout().find("ShowGeometryPainter(): not built"), std::string::npos);
+    EXPECT_NE(::testing::internal::GetCapturedStdout().find("ShowGeometryPainter(): no main window"), std::string::npos);
     EXPECT_EQ(m_pWindow->m_apShortcutClients[HDRMainWindow::eGeometryPainterShortcuts], nullptr);
 
     const std::vector<SMainWindowDialog> saved = RegisteredMainWindowDialogs();

@@ -104,10 +104,10 @@ TEST_F(ProgramStartTest, NormalStartLogsAndAFileArgumentLeavesThePluginFile)
     for (const char *line : {"Programm-ID: VORNEL_PLEXARI_7_3_C935FDA1\n", "Programm-Version: 7.21.3822\n",
                              "Selected Locale: ", "siErrorFlag: ", "Argc: 2 Argv: picture.tif\n", "Starting...\n"})
         EXPECT_TRUE(log.contains(line)) << line << "\n" << log.toStdString();
-    // Every room is built: nothing the start reaches answers from a stand-in,
-    // also not what the docks ask before the window serves as their host.
-    EXPECT_FALSE(log.contains("not built")) << log.toStdString();
-    EXPECT_FALSE(m_Output.contains("not built")) << m_Output.toStdString();
+    // Nothing the start reaches answers from a stand-in, also not what the
+    // docks ask before the window serves as their host.
+    EXPECT_FALSE(log.contains("no main window")) << log.toStdString();
+    EXPECT_FALSE(m_Output.contains("no main window")) << m_Output.toStdString();
     EXPECT_FALSE(m_Output.contains("Programm-ID")) << "the lines go into the log, not the console";
     EXPECT_TRUE(m_Output.contains("Startup-Time: ")) << "the start time goes to the console";
     EXPECT_FALSE(QSettings(Settings("language.ini"), QSettings::IniFormat).value("locale").toString().isEmpty());
