@@ -734,7 +734,7 @@ public:
 
     // --- Docks, tool bars and the image view (window layout) ----------------
     // Made by the window's construction from the registered makers; without
-    // one (a test program) a placeholder under the dock's object name and
+    // one (a test program) an empty dock under the dock's object name and
     // title.
     QDockWidget *m_pExposureSeriesDock = nullptr;
     QDockWidget *m_pHDROperatorDock = nullptr;

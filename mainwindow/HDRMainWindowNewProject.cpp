@@ -81,7 +81,7 @@ void RejectVisible(const HDRMainWindow &window, const char *objectName)
 }
 
 // A tool window closed on the program's behalf, so that its opener can tell
-// this from the user's cancel; a placeholder window is simply rejected.
+// this from the user's cancel; another dialog is simply rejected.
 void CloseControlled(const HDRMainWindow &window, const char *objectName)
 {
     QWidget *widget = Child(window, objectName);

@@ -74,7 +74,7 @@ void HDRMainWindow::rawformat()
 {
     RunSlotGuarded([this] {
         auto *window = findChild<QDialog *>(QStringLiteral("Rawformat window"), Qt::FindDirectChildrenOnly);
-        RunViewer(dynamic_cast<CPlaceholderWindow *>(window) ? nullptr : window);
+        RunViewer(window);
     });
 }
 
@@ -82,7 +82,7 @@ void HDRMainWindow::shortcut()
 {
     RunSlotGuarded([this] {
         auto *window = findChild<QDialog *>(QStringLiteral("shortcut_window"), Qt::FindDirectChildrenOnly);
-        RunViewer(dynamic_cast<CPlaceholderWindow *>(window) ? nullptr : window);
+        RunViewer(window);
     });
 }
 

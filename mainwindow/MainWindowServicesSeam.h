@@ -151,7 +151,7 @@ public:
         return m_Window.m_pPresetsDockWidget && m_Window.m_pPresetsDockWidget->isVisible();
     }
     // The presets dock's previews and the settings its tiles share with the
-    // post-processing dock; a placeholder dock has neither.
+    // post-processing dock; an empty dock (a test program's) has neither.
     void WaitForPresetPreviews() override
     {
         if (ISeriesEditHooks *dock = ISeriesEditHooks::Of(m_Window.m_pPresetsDockWidget))
@@ -266,7 +266,7 @@ public:
     {
         QWidget *window =
             m_Window.findChild<QWidget *>(QStringLiteral("geometry_painter_window"), Qt::FindDirectChildrenOnly);
-        if (!window || dynamic_cast<CPlaceholderWindow *>(window))
+        if (!window)
             return CStandInDockHost::ShowGeometryPainter(picker, title);
         return IToolWindowHooks::Of(window).ShowGeometryPainter(picker, title);
     }
@@ -388,7 +388,7 @@ public:
     }
     // The stencil painter runs through its hook; its stencils are the ones
     // projects store and the pipeline applies. Without a painter (a
-    // placeholder, or none made) the stand-in's slots serve.
+    // test program made none) the stand-in's slots serve.
     bool ShowStencilPainter(uint16_t *rgb16, int width, int height) override
     {
         QWidget *window = Child("stencil_painter_window");

@@ -71,7 +71,7 @@ QString KeyOf(const char *const (&keys)[IOptionsWindow::kExternalEditorCount], i
     return QString::fromLatin1(keys[slot]);
 }
 
-void LogOptionsNotBuilt(const char *operation)
+void LogNoOptionsWindow(const char *operation)
 {
     std::printf("HDROptionsWindow::%s(): no options window\n", operation);
     std::fflush(stdout);
@@ -89,7 +89,7 @@ public:
     {
         ClearApplied();
         if (!RunScripted())
-            LogOptionsNotBuilt("exec");
+            LogNoOptionsWindow("exec");
     }
 
 protected:
@@ -251,7 +251,7 @@ bool COptionsWindowFields::applyClicked()
 
 void COptionsWindowFields::setCalculationDefaults(bool, bool, bool, bool, bool)
 {
-    LogOptionsNotBuilt("setCalculationDefaults");
+    LogNoOptionsWindow("setCalculationDefaults");
 }
 
 bool COptionsWindowFields::RunScripted()

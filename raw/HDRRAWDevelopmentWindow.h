@@ -225,7 +225,7 @@ private:
     void SyncOperatorDock();
     // Logs "<function>(): no HDR operator dock" once per window when the
     // operator dock's copy has no registered owner (programs without it).
-    void LogNotBuilt(const char *function);
+    void LogNoOperatorDock(const char *function);
 
     std::array<GUI::CPushButton *, 9> imageTypeButtons() const;
     std::array<QPushButton *, 3> denoiseQualityButtons() const;
@@ -241,7 +241,7 @@ private:
     QString m_strStoredInfoText;
     bool m_bInfoTextStored = false;
     // The functions that already logged their missing owner.
-    QStringList m_NotBuiltLogged;
+    QStringList m_MissingOwnerLogged;
     // The groups' states as SaveGroupStates found them.
     std::array<bool, 6> m_abSavedGroupStates = {};
 };

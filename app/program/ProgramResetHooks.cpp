@@ -17,7 +17,7 @@
 namespace
 {
 // The main window hands over what it made; an object of another class (a
-// placeholder a test program made) is passed over.
+// empty dock a test program made) is passed over.
 template <typename T> T *As(QWidget *object) { return dynamic_cast<T *>(object); }
 
 void ResetPostProcessingAreas(QWidget *object, bool grain, bool virtualDetail)
