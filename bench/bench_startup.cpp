@@ -1,5 +1,5 @@
 // The program's start-up, from starting its process to its event loop with
-// the placeholder main window: beside OpenCLCheck (the check runs against the
+// the main window shown: beside OpenCLCheck (the check runs against the
 // installed OpenCL run time, PoCL on the build machines) and alone in a
 // folder without it (processor mode at once), against a bare application
 // object started the same way. Each start gets a fresh home folder of its

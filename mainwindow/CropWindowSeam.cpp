@@ -14,7 +14,7 @@ void SetCropWindowShow(CropWindowShow show) { g_cropWindowShow = std::move(show)
 
 bool CropWindowAvailable(QWidget *cropWindow)
 {
-    return g_cropWindowShow || (cropWindow && !dynamic_cast<CPlaceholderWindow *>(cropWindow));
+    return g_cropWindowShow || cropWindow != nullptr;
 }
 
 SCropWindowResult ShowCropWindow(QWidget *cropWindow, int mode)

@@ -1,7 +1,7 @@
 // The main window. Its constructor runs the construction steps in their
-// fixed order; steps whose owners are not built yet are named no-ops, and
-// slots whose owners are not built log one "not built" line, so the actions,
-// menus and the window's services already stand in their final places.
+// fixed order; the docks and tool windows of the rooms above come from the
+// makers the program registers, and a slot whose window a test program left
+// unregistered does nothing.
 // It answers MainWindowServices for the toolkit and the shell while it
 // exists.
 #pragma once
@@ -762,8 +762,9 @@ public:
     QString m_strImportApplication;
 
     // --- Docks, tool bars and the image view (window layout) ----------------
-    // Made by the window's construction; a dock whose room is not built yet
-    // is a placeholder under the dock's object name and title.
+    // Made by the window's construction from the registered makers; without
+    // one (a test program) an empty dock under the dock's object name and
+    // title.
     QDockWidget *m_pExposureSeriesDock = nullptr;
     QDockWidget *m_pHDROperatorDock = nullptr;
     QDockWidget *m_pPresetsDockWidget = nullptr;
@@ -896,7 +897,7 @@ public:
     // served: the geometry painter, the stencil painter, the history viewer,
     // the RAW adjust window, the selective painter, the colour adjustment
     // window, the HDR algorithm browser, the crop window and the
-    // super-resolution compare window. Null while a window is not built;
+    // super-resolution compare window. Null while a window is not made;
     // the overview is served after all of them.
     enum EShortcutClient
     {
@@ -1156,8 +1157,8 @@ private:
     void RemoveUnusedAddonFiles();
     // The main window's part of the add-on commands (HDRMainWindowAddons.cpp).
     struct SAddonCommandState AddonCommandState();
-    // Construction steps whose owners are not built yet: each is a named
-    // no-op in its place of the constructor's order.
+    // Construction steps with nothing to do in this program: each keeps its
+    // place in the constructor's order.
     void ReadOpenCLVersion();
     void CreateCursors();
     // The five stored style values into the style members.
@@ -1232,9 +1233,9 @@ private:
     // `message` becomes the project's path on "Ja".
     bool AskForRecoveryProject(QString &message);
     void RemoveRecoveryProject(bool loaded);
-    // Sets the batch window's modes and runs it; logs `slot` "not built"
-    // without a batch window.
-    void RunBatchWindow(const char *slot, bool browser, bool hdr32);
+    // Sets the batch window's modes and runs it; nothing without a batch
+    // window.
+    void RunBatchWindow(bool browser, bool hdr32);
     // The batch slots' common run (HDRMainWindowToolWindows.cpp), and the
     // information box of the first normal batch run of a program run.
     void RunBatchProcessing(bool hdr32);

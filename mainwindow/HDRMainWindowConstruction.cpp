@@ -89,13 +89,6 @@ const SMainWindowDialog *RegisteredDialog(const char *key)
 
 template <typename T> T *As(QWidget *object) { return static_cast<T *>(object); }
 
-// The dialog a slot runs; null for a placeholder, so that the slot says
-// "not built" instead of showing an empty window.
-QDialog *Built(QWidget *object)
-{
-    return dynamic_cast<CPlaceholderWindow *>(object) ? nullptr : qobject_cast<QDialog *>(object);
-}
-
 void ConnectVisibility(HDRMainWindow &window, QWidget *dock)
 {
     QObject::connect(dock, SIGNAL(visibilityChanged(bool)), &window, SLOT(dockVisibilityChanged(bool)));
@@ -161,11 +154,11 @@ std::span<const SMainWindowObject> HDRMainWindow::MainWindowObjects()
              ILayoutDock::Of(o).SetSizeConstraints(false);
          }, false, true},
         {K::eWindow, "HDRRAWDevelopmentWindow", nullptr, nullptr, " ms - createRAWDevelopmentWindow", "rawDevelopment", nullptr,
-         [](HDRMainWindow &w, QWidget *o) { w.m_pRAWDevelopmentWindow = Built(o); }, false, false},
+         [](HDRMainWindow &w, QWidget *o) { w.m_pRAWDevelopmentWindow = qobject_cast<QDialog *>(o); }, false, false},
         {K::eWindow, "HDRAboutWindow", nullptr, "about_window", " ms - createAboutWindow", nullptr,
          [](HDRMainWindow &w) -> QWidget * { return new HDRAboutWindow(&w); }, nullptr, false, false},
         // The shortcut loader serves the overview last, once every window has
-        // recorded its shortcuts; a placeholder is no client and stays unserved.
+        // recorded its shortcuts; without the window nothing is served.
         {K::eWindow, "HDRShortcutWindow", nullptr, "shortcut_window", " ms - createShortcutWindow", nullptr, nullptr,
          [](HDRMainWindow &w, QWidget *o) { w.m_pShortcutOverview = dynamic_cast<IShortcutClient *>(o); }, false, false},
         {K::eWindow, "HDRRawformatWindow", nullptr, "Rawformat window", " ms - createRawformatWindow", nullptr, nullptr, nullptr, false, false},
@@ -176,12 +169,11 @@ std::span<const SMainWindowObject> HDRMainWindow::MainWindowObjects()
         {K::eWindow, "HDRStyleSelectWindow", nullptr, "styleseelect_window", " ms - createStyleSelectWindow", nullptr,
          [](HDRMainWindow &w) -> QWidget * { return new HDRStyleSelectWindow(&w); }, nullptr, false, false},
         {K::eWindow, "HDRPanoramaView", nullptr, "panorama_window", " ms - createPanoramaWindow", "panoramaView", nullptr,
-         [](HDRMainWindow &w, QWidget *o) { w.m_pPanoramaView = Built(o); }, false, false},
+         [](HDRMainWindow &w, QWidget *o) { w.m_pPanoramaView = qobject_cast<QDialog *>(o); }, false, false},
         // Opened by the historyShow slot; it serves its own shortcut group.
         {K::eWindow, "HDRHistoryView", nullptr, "history_window", " ms - createHistoryWindow", "historyShow", nullptr,
          [](HDRMainWindow &w, QWidget *o) {
-             if (Built(o))
-                 w.m_apShortcutClients[eHistoryViewerShortcuts] = dynamic_cast<IShortcutClient *>(o);
+             w.m_apShortcutClients[eHistoryViewerShortcuts] = dynamic_cast<IShortcutClient *>(o);
          }, false, false},
         {K::eWindow, "HDRAlgorithmBrowser", nullptr, "HDRalgorithmbrowser", " ms - createAlgorithmBrowserWindow", nullptr,
          [](HDRMainWindow &w) -> QWidget * { return new HDRAlgorithmBrowser(&w); },
@@ -190,18 +182,16 @@ std::span<const SMainWindowObject> HDRMainWindow::MainWindowObjects()
         // it serves its own shortcut group.
         {K::eWindow, "CGeometryPainter", nullptr, "geometry_painter_window", " ms - createGeometyPainterWindow", nullptr, nullptr,
          [](HDRMainWindow &w, QWidget *o) {
-             if (Built(o))
-                 w.m_apShortcutClients[eGeometryPainterShortcuts] = dynamic_cast<IShortcutClient *>(o);
+             w.m_apShortcutClients[eGeometryPainterShortcuts] = dynamic_cast<IShortcutClient *>(o);
          }, false, false},
         // Opened by the post-processing dock through the services; made by the
         // program, it serves its own shortcut group.
         {K::eWindow, "CStencilPainter", nullptr, "stencil_painter_window", " ms - createStencilPainterWindow", nullptr, nullptr,
          [](HDRMainWindow &w, QWidget *o) {
-             if (Built(o))
-                 w.m_apShortcutClients[eStencilPainterShortcuts] = dynamic_cast<IShortcutClient *>(o);
+             w.m_apShortcutClients[eStencilPainterShortcuts] = dynamic_cast<IShortcutClient *>(o);
          }, false, false},
         {K::eWindow, "CSequencePlayer", nullptr, "sequence_player_window", " ms - createSequencePlayerWindow", "sequencePlayer", nullptr,
-         [](HDRMainWindow &w, QWidget *o) { w.m_pSequencePlayer = Built(o); }, false, false},
+         [](HDRMainWindow &w, QWidget *o) { w.m_pSequencePlayer = qobject_cast<QDialog *>(o); }, false, false},
         {K::eDock, "CCompareDockWidget", "", "compare_window", " ms - createCompareDock", nullptr, nullptr,
          [](HDRMainWindow &w, QWidget *o) {
              w.m_pCompareDock = As<QDockWidget>(o);
@@ -215,28 +205,24 @@ std::span<const SMainWindowObject> HDRMainWindow::MainWindowObjects()
         // Opened by the rawModule slot; it serves its own shortcut group.
         {K::eWindow, "CRawModule", nullptr, "raw_adjust_window", " ms - createRAWModule", "rawModule", nullptr,
          [](HDRMainWindow &w, QWidget *o) {
-             if (Built(o))
-                 w.m_apShortcutClients[eRawModuleShortcuts] = dynamic_cast<IShortcutClient *>(o);
+             w.m_apShortcutClients[eRawModuleShortcuts] = dynamic_cast<IShortcutClient *>(o);
          }, false, false},
         // Opened by the post-processing dock; it serves its own shortcut group.
         {K::eWindow, "CSelectivePainter", nullptr, kSelectivePainterObjectName, " ms - createSelectivePainter", nullptr, nullptr,
          [](HDRMainWindow &w, QWidget *o) {
-             if (Built(o))
-                 w.m_apShortcutClients[eSelectivePainterShortcuts] = dynamic_cast<IShortcutClient *>(o);
+             w.m_apShortcutClients[eSelectivePainterShortcuts] = dynamic_cast<IShortcutClient *>(o);
          }, false, false},
         // Opened by the post-processing dock's colour-module button; it serves its
         // own shortcut group.
         {K::eWindow, "CColorModule", nullptr, kColorModuleObjectName, " ms - createColorModule", "colorModule", nullptr,
          [](HDRMainWindow &w, QWidget *o) {
-             if (Built(o))
-                 w.m_apShortcutClients[eColorModuleShortcuts] = dynamic_cast<IShortcutClient *>(o);
+             w.m_apShortcutClients[eColorModuleShortcuts] = dynamic_cast<IShortcutClient *>(o);
          }, false, false},
         // Opened by the post-processing dock's compare button; it serves its own
         // shortcut group.
         {K::eWindow, "CSRCompareWindow", nullptr, "super_resolution_compare_window", nullptr, nullptr, nullptr,
          [](HDRMainWindow &w, QWidget *o) {
-             if (Built(o))
-                 w.m_apShortcutClients[eSRCompareWindowShortcuts] = dynamic_cast<IShortcutClient *>(o);
+             w.m_apShortcutClients[eSRCompareWindowShortcuts] = dynamic_cast<IShortcutClient *>(o);
          }, false, false},
         {K::eWindow, "CTextureSelector", nullptr, "texture_selector_window", " ms - createTextureSelector", nullptr, nullptr, nullptr, false, false},
         {K::eWindow, "HDRStatisticWindow", nullptr, "statistic_window", " ms - createStatisticWindow", nullptr,
@@ -246,14 +232,13 @@ std::span<const SMainWindowObject> HDRMainWindow::MainWindowObjects()
         // Serves its own shortcut group; made by the program.
         {K::eWindow, "CCropWindow", nullptr, "crop_window", " ms - createCropWindow", nullptr, nullptr,
          [](HDRMainWindow &w, QWidget *o) {
-             if (Built(o))
-                 w.m_apShortcutClients[eCropWindowShortcuts] = dynamic_cast<IShortcutClient *>(o);
+             w.m_apShortcutClients[eCropWindowShortcuts] = dynamic_cast<IShortcutClient *>(o);
          }, false, false},
         // Given the operator and presets docks, which exist by now.
         {K::eWindow, "HDRBatchWindow", nullptr, "batch_window", " ms - createBatchWindow", "batchProcessing", nullptr,
-         [](HDRMainWindow &w, QWidget *o) { w.m_pBatchWindow = Built(o); }, false, false},
+         [](HDRMainWindow &w, QWidget *o) { w.m_pBatchWindow = qobject_cast<QDialog *>(o); }, false, false},
         {K::eWindow, "HDRPresetCombineWindow", nullptr, "preset_combine_window", " ms - createPresetCombineWindow", "presetCombineClicked", nullptr,
-         [](HDRMainWindow &w, QWidget *o) { w.m_pPresetCombineWindow = Built(o); }, false, false},
+         [](HDRMainWindow &w, QWidget *o) { w.m_pPresetCombineWindow = qobject_cast<QDialog *>(o); }, false, false},
         // The central view; it and the image tool bar start hidden.
         {K::eView, "HDRImagePreview", nullptr, nullptr, " ms - createImagePreview", nullptr, nullptr,
          [](HDRMainWindow &w, QWidget *o) {
@@ -288,7 +273,7 @@ void HDRMainWindow::CreateMainWindowObjects()
             }
             else
             {
-                auto *dock = new CPlaceholderDock(title, objectName, row.closable, this);
+                auto *dock = new CEmptyDock(title, objectName, row.closable, this);
                 if (!row.title)
                     dock->setTitleBarWidget(new QWidget(dock));
                 if (row.wide)
@@ -313,9 +298,9 @@ void HDRMainWindow::CreateMainWindowObjects()
             }
             else if (row.create)
                 object = row.create(*this);
-            else
-                object = new CPlaceholderWindow(row.className, title, objectName, this);
-            if (row.objectName)
+            // Without a maker (a test program) there is no window: its slot
+            // and hooks find none and do nothing.
+            if (object && row.objectName)
                 object->setObjectName(objectName);
             break;
         case EMainWindowObject::eView:

@@ -85,12 +85,8 @@ void HDRMainWindow::benchmark()
     std::cout << "IsPostProcessingModeActive(): " << (postProcessing ? 1 : 0) << std::endl;
     RunSlotGuarded([this] {
         auto *window = findChild<QDialog *>(QStringLiteral("benchmark_window"), Qt::FindDirectChildrenOnly);
-        if (!window || dynamic_cast<CPlaceholderWindow *>(window))
-        {
-            std::printf("HDRMainWindow::benchmark(): not built\n");
-            std::fflush(stdout);
+        if (!window)
             return;
-        }
         // The presets dock's previews would share the engine with the
         // measured frames: they wait until the window has closed.
         const CPresetTilePause tiles(postProcessingAct, m_pPresetsDockWidget);

@@ -48,8 +48,6 @@ QString OpenDialogFolder(const QString &optionFolder)
 IRAWDevelopmentWindow *RAWWindow(QDialog *dialog) { return dynamic_cast<IRAWDevelopmentWindow *>(dialog); }
 } // namespace
 
-// --- Placeholders of the parts not built yet --------------------------------------
-
 // --- The series -------------------------------------------------------------
 
 void HDRMainWindow::DeleteExposureSeries()
@@ -241,7 +239,7 @@ void HDRMainWindow::exposureSeriesBrowse()
     // 3., 4.
     if (m_pBatchWindow)
         CountUsage("m_iImageBrowserOpened", 1);
-    RunBatchWindow("exposureSeriesBrowse", true, false);
+    RunBatchWindow(true, false);
     if (!m_pBatchWindow)
         return;
     // 5.

@@ -50,12 +50,6 @@ void PrintLine(const char *line)
     std::fflush(stdout);
 }
 
-void LogNotBuilt(const char *function)
-{
-    std::printf("HDRMainWindow::%s(): not built\n", function);
-    std::fflush(stdout);
-}
-
 // How a step leaves the reset: on to the next step, finished (nothing to
 // reset), or stopped by the user's cancel.
 enum class EResetFlow
@@ -87,7 +81,7 @@ void RejectVisible(const HDRMainWindow &window, const char *objectName)
 }
 
 // A tool window closed on the program's behalf, so that its opener can tell
-// this from the user's cancel; windows not built yet are simply rejected.
+// this from the user's cancel; another dialog is simply rejected.
 void CloseControlled(const HDRMainWindow &window, const char *objectName)
 {
     QWidget *widget = Child(window, objectName);
@@ -281,13 +275,10 @@ bool HDRMainWindow::resetProject()
              w.DeleteExposureSeries();
              return EResetFlow::eGoOn;
          }},
-        // 12. Found by name: the series editing slots are built on their own.
+        // 12.
         {" %11.4f ms - editExposureLatitude() \r\n",
          [](HDRMainWindow &w) {
-             if (w.metaObject()->indexOfSlot("editExposureLatitude()") >= 0)
-                 QMetaObject::invokeMethod(&w, "editExposureLatitude", Qt::DirectConnection);
-             else
-                 LogNotBuilt("editExposureLatitude");
+             w.editExposureLatitude();
              return EResetFlow::eGoOn;
          }},
         // 13.

@@ -177,10 +177,8 @@ void HDRMainWindow::RefreshAfterPostProcessing()
     RefreshCompareDock();
     if (m_pPostProcessingDockWidget)
         ILayoutDock::Of(m_pPostProcessingDockWidget).setZoomPosition(-1.0f, -1.0f);
-    // A placeholder stands for a geometry painter that does not exist yet.
     QWidget *painter = findChild<QWidget *>(QStringLiteral("geometry_painter_window"));
-    if (painter && !dynamic_cast<CPlaceholderWindow *>(painter))
-        IToolWindowHooks::Of(painter).UpdateIfVisible();
+    IToolWindowHooks::Of(painter).UpdateIfVisible();
 }
 
 std::vector<int> HDRMainWindow::CurrentProgressCodes()

@@ -46,6 +46,6 @@ void HDRMainWindow::rawModule()
             return;
         }
     }
-    std::printf("HDRMainWindow::rawModule(): not built\n");
-    std::fflush(stdout);
+    // Without the RAW development registered (a test program) nothing
+    // opens.
 }

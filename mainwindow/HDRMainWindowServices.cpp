@@ -133,7 +133,7 @@ int HDRMainWindow::GetProgressDelay() const
 
 void HDRMainWindow::FitPreviewOnce()
 {
-    // The placeholder of an image view not built yet cannot fit anything.
+    // Without an image view (a test program) there is nothing to fit.
     if (MP_UI_GetBatchMode() || !m_bFitPending || !dynamic_cast<ILayoutImageView *>(m_pImagePreview))
         return;
     ILayoutImageView::Of(m_pImagePreview).FitToScreenAndCheck();

@@ -92,8 +92,8 @@ void HDRMainWindow::LoadShortcuts()
         this->*row.member = shortcut;
         QObject *target = row.target == ETarget::eImageView ? static_cast<QObject *>(m_pImagePreview)
                                                               : static_cast<QObject *>(m_pPostProcessingDockWidget);
-        // A target not built yet (no image view, a dock without the slot so
-        // far): the shortcut exists and does nothing.
+        // A target a test program left out (no image view, a dock without
+        // the slot): the shortcut exists and does nothing.
         const int slot = target ? target->metaObject()->indexOfSlot(row.slot) : -1;
         if (shortcut && slot >= 0)
             connect(shortcut, QMetaMethod::fromSignal(&QShortcut::activated), target, target->metaObject()->method(slot));

@@ -188,7 +188,7 @@ void HDRMainWindow::RunBatchProcessing(bool hdr32)
         // 6., 7.
         if (m_pBatchWindow)
             CountUsage("m_iBatchProcessingOpened", 1);
-        RunBatchWindow(hdr32 ? "batchProcessingHDR32" : "batchProcessing", false, hdr32);
+        RunBatchWindow(false, hdr32);
         if (!m_pBatchWindow)
             return;
         // The batch window puts its leave off while its run develops a photo
@@ -216,8 +216,7 @@ QString HDRMainWindow::StackImages()
 {
     if (const ImageStacker &stacker = RegisteredImageStacker())
         return stacker(this);
-    std::printf("HDRMainWindow::StackImages(): not built\n");
-    std::fflush(stdout);
+    // Without a registered stacker (a test program) nothing is stacked.
     return QString();
 }
 

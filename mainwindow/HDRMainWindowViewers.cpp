@@ -21,14 +21,12 @@
 
 namespace
 {
-void RunViewer(QDialog *dialog, const char *slot)
+// A program that registered no such window (a test of the main window)
+// opens nothing.
+void RunViewer(QDialog *dialog)
 {
     if (!dialog)
-    {
-        std::printf("HDRMainWindow::%s(): not built\n", slot);
-        std::fflush(stdout);
         return;
-    }
     if (auto *toolDialog = qobject_cast<GUI::CDialog *>(dialog))
         toolDialog->Show();
     else
@@ -42,7 +40,7 @@ void HDRMainWindow::sequencePlayer()
         CountUsage("m_iSequencePlayerOpened", 1);
     RunSlotGuarded([this] {
         const CPresetTilePause tiles(postProcessingAct, m_pPresetsDockWidget, m_pSequencePlayer != nullptr);
-        RunViewer(m_pSequencePlayer, "sequencePlayer");
+        RunViewer(m_pSequencePlayer);
     });
 }
 
@@ -52,21 +50,21 @@ void HDRMainWindow::panoramaView()
         CountUsage("m_iPanoramaViewerOpened", 1);
     RunSlotGuarded([this] {
         const CPresetTilePause tiles(postProcessingAct, m_pPresetsDockWidget, m_pPanoramaView != nullptr);
-        RunViewer(m_pPanoramaView, "panoramaView");
+        RunViewer(m_pPanoramaView);
     });
 }
 
-void HDRMainWindow::RunBatchWindow(const char *slot, bool browser, bool hdr32)
+void HDRMainWindow::RunBatchWindow(bool browser, bool hdr32)
 {
     if (m_pBatchWindow && m_pfnSetBatchModes)
         m_pfnSetBatchModes(m_pBatchWindow, browser, hdr32);
-    RunViewer(m_pBatchWindow, slot);
+    RunViewer(m_pBatchWindow);
 }
 
 void HDRMainWindow::rawDevelopmentActionClicked()
 {
     QDialog *dialog = m_pRAWDevelopmentWindow;
-    RunViewer(dialog, "rawDevelopmentActionClicked");
+    RunViewer(dialog);
     const auto *window = dynamic_cast<const IRAWDevelopmentWindow *>(dialog);
     if (window && MP_UI_GetDebugLevel() != 0)
         std::cout << "rawDevelopment: " << window->isConfirmed() << std::endl;
@@ -76,7 +74,7 @@ void HDRMainWindow::rawformat()
 {
     RunSlotGuarded([this] {
         auto *window = findChild<QDialog *>(QStringLiteral("Rawformat window"), Qt::FindDirectChildrenOnly);
-        RunViewer(dynamic_cast<CPlaceholderWindow *>(window) ? nullptr : window, "rawformat");
+        RunViewer(window);
     });
 }
 
@@ -84,7 +82,7 @@ void HDRMainWindow::shortcut()
 {
     RunSlotGuarded([this] {
         auto *window = findChild<QDialog *>(QStringLiteral("shortcut_window"), Qt::FindDirectChildrenOnly);
-        RunViewer(dynamic_cast<CPlaceholderWindow *>(window) ? nullptr : window, "shortcut");
+        RunViewer(window);
     });
 }
 
@@ -95,8 +93,8 @@ void HDRMainWindow::presetCombineClicked()
 {
     RunSlotGuarded([this] {
         if (!m_pPresetCombineWindow)
-            return RunViewer(nullptr, "presetCombineClicked");
+            return;
         const PostProcessingDepthGuard depth;
-        RunViewer(m_pPresetCombineWindow, "presetCombineClicked");
+        RunViewer(m_pPresetCombineWindow);
     });
 }

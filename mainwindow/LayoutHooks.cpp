@@ -2,9 +2,6 @@
 
 #include <QCloseEvent>
 
-#include <algorithm>
-#include <cstdio>
-
 namespace
 {
 class CNoLayoutDock : public ILayoutDock
@@ -59,41 +56,20 @@ ILayoutImageView &ILayoutImageView::Of(QWidget *view)
     return hooks ? *hooks : none;
 }
 
-CPlaceholderDock::CPlaceholderDock(const QString &title, const QString &objectName, bool closable, QWidget *parent)
+CEmptyDock::CEmptyDock(const QString &title, const QString &objectName, bool closable, QWidget *parent)
     : HDRDockWidget(title, parent)
 {
     setObjectName(objectName);
     // The information docks sit at the bottom and the start panel at the
-    // top; a placeholder goes wherever its dock will.
+    // top; the empty dock goes wherever its row's dock would.
     setAllowedAreas(Qt::AllDockWidgetAreas);
     if (closable)
         setFeatures(features() | QDockWidget::DockWidgetClosable);
 }
 
-void CPlaceholderDock::infoText(QString & /*text*/) {}
+void CEmptyDock::infoText(QString & /*text*/) {}
 
-void CPlaceholderDock::setPluginMode(const QString &application, const QString &pluginType)
-{
-    m_strPluginApplication = application;
-    m_strPluginType = pluginType;
-    ++m_iPluginModeCalls;
-}
-
-void CPlaceholderDock::AddEntry(const uint16_t *thumbnail, int index, const QString &note, bool last)
-{
-    STimelineEntry entry{index, note, last, {0, 0, 0}};
-    if (thumbnail)
-        std::copy(thumbnail, thumbnail + 3, entry.firstPixel);
-    m_TimelineEntries.append(entry);
-}
-
-void CPlaceholderDock::OnRadarLock()
-{
-    std::printf("%s::OnRadarLock(): not built\n", qPrintable(objectName()));
-    std::fflush(stdout);
-}
-
-void CPlaceholderDock::closeEvent(QCloseEvent *event)
+void CEmptyDock::closeEvent(QCloseEvent *event)
 {
     HDRDockWidget::closeEvent(event);
     emit closeClicked();
@@ -107,37 +83,4 @@ IToolWindowHooks &IToolWindowHooks::Of(QWidget *window)
     static IToolWindowHooks none;
     auto *hooks = dynamic_cast<IToolWindowHooks *>(window);
     return hooks ? *hooks : none;
-}
-
-CPlaceholderWindow::CPlaceholderWindow(const char *className, const QString &title, const QString &objectName,
-                                       QWidget *parent)
-    : QDialog(parent), m_pClassName(className)
-{
-    setObjectName(objectName);
-    setWindowTitle(title);
-}
-
-void CPlaceholderWindow::LogNotBuilt(const char *method) const
-{
-    std::printf("%s::%s(): not built\n", m_pClassName, method);
-    std::fflush(stdout);
-}
-
-void CPlaceholderWindow::Clear() { LogNotBuilt("Clear"); }
-void CPlaceholderWindow::ResetSettings() { LogNotBuilt("ResetSettings"); }
-void CPlaceholderWindow::ResetStencils() { LogNotBuilt("ResetStencils"); }
-void CPlaceholderWindow::UpdateIfVisible() { LogNotBuilt("UpdateIfVisible"); }
-void CPlaceholderWindow::Reset(bool /*data*/, bool /*creation*/) { LogNotBuilt("Reset"); }
-void CPlaceholderWindow::CloseWindows() { LogNotBuilt("CloseWindows"); }
-void CPlaceholderWindow::exitClicked() { LogNotBuilt("exitClicked"); }
-bool CPlaceholderWindow::ShowStencilPainter(uint16_t *, int, int)
-{
-    LogNotBuilt("Show");
-    return false;
-}
-
-void CPlaceholderWindow::showEvent(QShowEvent *event)
-{
-    LogNotBuilt("Show");
-    QDialog::showEvent(event);
 }

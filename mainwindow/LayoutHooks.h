@@ -2,8 +2,9 @@
 // arranges. They live in rooms above the main window, which never includes
 // their headers: each implements the part of ILayoutDock that concerns it
 // (the defaults do nothing) and the image view implements ILayoutImageView;
-// the main window finds both with a cast. A dock whose room is not built yet
-// is a CPlaceholderDock, made under the dock's object name and title.
+// the main window finds both with a cast. A dock a test program left
+// unregistered is a CEmptyDock under the dock's object name and title, and
+// answers with the defaults.
 #pragma once
 
 #include "gui/toolkit/DockWidget.h"
@@ -12,8 +13,6 @@
 #include <QPixmap>
 #include <QSize>
 #include <QVector>
-
-#include <cstdint>
 
 #include <cstdint>
 
@@ -197,6 +196,9 @@ public:
     virtual QSize DisplayAreaSize() { return QSize(0, 0); }
     // The caption drawn while a radius slider paints.
     virtual void SetSliderCaption(const QString & /*caption*/) {}
+    // The "left value right" text drawn over the picture while a
+    // post-processing slider's real-time preview runs.
+    virtual void SetSliderInfoText(const QString & /*text*/) {}
     // Zoom and scroll positions kept around a temporary picture.
     virtual void StoreViewState() {}
     virtual void RestoreViewState() {}
@@ -255,52 +257,23 @@ public:
     static IHDROperatorSource *Of(QWidget *dock);
 };
 
-// The stand-in of a dock not built yet: the dock's title, object name and
-// signals, placeable in every dock area. Its close button emits both close
-// signals the docks use; the slot of the view shortcut logs "not built".
-class CPlaceholderDock : public HDRDockWidget, public ILayoutDock, public IHandOverDock
+// The dock the main window makes for a dock row that has no registered
+// maker (a test program leaves rooms out): the dock's title, object name and
+// close signals, placeable in every dock area, with no contents and no
+// layout hooks.
+class CEmptyDock : public HDRDockWidget
 {
     Q_OBJECT
 
 public:
     // `closable`: the dock has a close button (the optional docks).
-    CPlaceholderDock(const QString &title, const QString &objectName, bool closable, QWidget *parent);
+    CEmptyDock(const QString &title, const QString &objectName, bool closable, QWidget *parent);
 
     void infoText(QString &text) override;
-    // Keeps the page; the information docks show it once they are built.
-    void SetInfoText(const QString &html) override { m_strInfoText = html; }
-    void SetFillMode(bool fill) override { m_bFillMode = fill; }
-    QString m_strInfoText;
-    bool m_bFillMode = false;
-
-    // Records the last hand-over, which the dock will show once it is built.
-    void setPluginMode(const QString &application, const QString &pluginType) override;
-    QString m_strPluginApplication;
-    QString m_strPluginType;
-    int m_iPluginModeCalls = 0;
-
-    // As the timeline dock: keeps the entries it is given (their index, note
-    // and newest mark, and the thumbnail's first pixel), so the dock shows
-    // with entries once it is built.
-    struct STimelineEntry
-    {
-        int index;
-        QString note;
-        bool last;
-        uint16_t firstPixel[3];
-    };
-    QVector<STimelineEntry> m_TimelineEntries;
-    void Clear() override { m_TimelineEntries.clear(); }
-    void AddEntry(const uint16_t *thumbnail, int index, const QString &note, bool last) override;
-    int EntryCount() override { return int(m_TimelineEntries.size()); }
 
 signals:
     void closeClicked();
     void SigClosed();
-
-public slots:
-    // The magnifier lock of the post-processing dock.
-    void OnRadarLock();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -338,33 +311,4 @@ public:
     virtual bool ShowStencilPainter(uint16_t * /*rgb16*/, int /*width*/, int /*height*/) { return false; }
 
     static IToolWindowHooks &Of(QWidget *window);
-};
-
-// The stand-in of a tool window not built yet: its object name and title;
-// showing it, and each hook, logs "<class>::<method>(): not built".
-class CPlaceholderWindow : public QDialog, public IToolWindowHooks
-{
-    Q_OBJECT
-
-public:
-    CPlaceholderWindow(const char *className, const QString &title, const QString &objectName, QWidget *parent);
-
-    void Clear() override;
-    void ResetSettings() override;
-    void ResetStencils() override;
-    void UpdateIfVisible() override;
-    void Reset(bool data, bool creation) override;
-    void CloseWindows() override;
-    void exitClicked() override;
-    bool ShowStencilPainter(uint16_t *rgb16, int width, int height) override;
-
-    // The class the window stands for.
-    const char *className() const { return m_pClassName; }
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
-    void LogNotBuilt(const char *method) const;
-    const char *m_pClassName;
 };

@@ -71,8 +71,6 @@ bool ShowColorModuleDialog(QWidget *mainWindow)
         if (dialog && entry.show && std::strcmp(entry.slot, "colorModule") == 0)
             return entry.show(dialog);
     }
-    std::printf("HDRMainWindow::colorModule(): not built\n");
-    std::fflush(stdout);
     return false;
 }
 
@@ -139,7 +137,5 @@ int ChooseWithMainWindowDialog(QWidget *mainWindow, const char *slot)
         if (dialog && entry.choose && std::strcmp(entry.slot, slot) == 0)
             return entry.choose(dialog);
     }
-    std::printf("HDRMainWindow::%s(): not built\n", slot);
-    std::fflush(stdout);
     return -1;
 }

@@ -38,7 +38,7 @@ void ClearMainWindowDocks();
 // The viewer dialogs of rooms above the main window, made once when the
 // window is built and run modally by its slots of the same name
 // ("sequencePlayer", "panoramaView", "rawDevelopment"). A slot without a
-// registered dialog logs "not built". The batch window registers under "batchProcessing" and
+// registered dialog does nothing. The batch window registers under "batchProcessing" and
 // serves its three slots (batchProcessing, batchProcessingHDR32,
 // exposureSeriesBrowse), which set its modes before each run. The colour
 // adjustment window registers under "colorModule"; the main window keeps it
@@ -93,13 +93,13 @@ MainWindowImageViewMaker RegisteredMainWindowImageView();
 inline constexpr const char *kColorModuleObjectName = "color_adjust_window";
 
 // Runs the dialog the main window made for "colorModule" with the
-// registered show function; false (and "not built") without one.
+// registered show function; false without one.
 bool ShowColorModuleDialog(QWidget *mainWindow);
 
 inline constexpr const char *kSelectivePainterObjectName = "selective_painter_window";
 
 // The selective painter the main window made, through its registered hooks:
-// false (and "not built") / null when there is none, so the callers fall
+// false / null when there is none, so the callers fall
 // back to their stand-ins.
 bool ShowSelectivePainterDialog(QWidget *mainWindow, int families, SSePa_TypeId type);
 const SSePa_CalcParams *SelectivePainterDialogParams(QWidget *mainWindow);
@@ -109,5 +109,5 @@ bool ShowSelectivePainterTransferDialog(QWidget *mainWindow, int kind, uint16_t 
                                         int families, bool openPainter, SSePa_TypeId &result);
 
 // Runs the chooser the main window made for `slot` (its object name) with
-// the registered choose function; -1 (and "not built") without one.
+// the registered choose function; -1 without one.
 int ChooseWithMainWindowDialog(QWidget *mainWindow, const char *slot);

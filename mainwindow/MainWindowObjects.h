@@ -1,8 +1,10 @@
 // The docks and tool windows the main window makes while it builds itself,
 // as one table walked in order by one loop. A row names what it makes; the
-// program replaces a row's placeholder by registering a maker for the row
+// program registers a maker for each row that has none of its own
 // (MainWindowDocks.h), so the order, titles, object names and wiring stay
-// in this one place while the classes arrive one by one.
+// in this one place. A test program may leave rows unregistered: a dock row
+// is then an empty dock under its object name and title, so the layout and
+// the saved window state keep its place, and a window row makes no window.
 #pragma once
 
 class HDRMainWindow;
@@ -10,15 +12,15 @@ class QWidget;
 
 enum class EMainWindowObject
 {
-    eDock,   // a dock; a registered dock of the same object name replaces it
-    eWindow, // a tool window; a registered dialog of `registeredAs` replaces it
+    eDock,   // a dock, made by the registered dock of the same object name
+    eWindow, // a tool window, made by the registered dialog of `registeredAs`
     eView    // the central image view
 };
 
 struct SMainWindowObject
 {
     EMainWindowObject kind;
-    // The class the row stands for; placeholders log it in "not built".
+    // The class the row makes (for the reader; the maker decides).
     const char *className;
     // Translated in the context "HDRMainWindow"; null: no title.
     const char *title;
@@ -30,7 +32,7 @@ struct SMainWindowObject
     // name.
     const char *registeredAs;
     // Makes the object with the main window as parent when nothing is
-    // registered for the row; null: a placeholder.
+    // registered for the row; null: no window.
     QWidget *(*create)(HDRMainWindow &window);
     // Connects the made object and records it in the window; null: nothing.
     void (*wire)(HDRMainWindow &window, QWidget *object);

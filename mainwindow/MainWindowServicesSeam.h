@@ -1,6 +1,6 @@
 // The services the main window installs (MainWindowServices.h), for its
-// own files only: what it answers to every window and to the docks; the
-// services whose owners are not built keep the stand-in's answers.
+// own files only: what it answers to every window and to the docks. Every
+// service is forwarded to its owner (a source check in the tests holds this).
 #pragma once
 
 #include "app/browser/HDRAlgorithmBrowser.h"
@@ -116,9 +116,16 @@ public:
     // The HDR operator dock's de-ghosting controls.
     void CalcDeGhosting(bool force) override { m_Window.CalcDeGhosting(force); }
     void ClearWeightMaps(bool force) override { m_Window.ClearWeightMaps(force); }
+    void ForceOperatorUpdate() override { m_Window.ForceOperatorUpdate(); }
+    // "Abbrechen" of a plug-in hand-over: the program ends, which is the
+    // host's answer.
+    void exit() override { m_Window.exit(); }
+    // Every merge changes the project as an edit does.
+    void SeriesResultChanged() override { m_Window.MarkProjectModified(); }
     // The image view, once it is built; before that the stand-in's answers.
     QSize imageViewSize() override { return View().DisplayAreaSize(); }
     void SetSliderCaption(const QString &caption) override { View().SetSliderCaption(caption); }
+    void SetSliderInfoText(const QString &text) override { View().SetSliderInfoText(text); }
     bool hasImageView() override { return HasView(); }
     void StoreViewState() override
     {
@@ -144,7 +151,7 @@ public:
         return m_Window.m_pPresetsDockWidget && m_Window.m_pPresetsDockWidget->isVisible();
     }
     // The presets dock's previews and the settings its tiles share with the
-    // post-processing dock; a placeholder dock has neither.
+    // post-processing dock; an empty dock (a test program's) has neither.
     void WaitForPresetPreviews() override
     {
         if (ISeriesEditHooks *dock = ISeriesEditHooks::Of(m_Window.m_pPresetsDockWidget))
@@ -259,7 +266,7 @@ public:
     {
         QWidget *window =
             m_Window.findChild<QWidget *>(QStringLiteral("geometry_painter_window"), Qt::FindDirectChildrenOnly);
-        if (!window || dynamic_cast<CPlaceholderWindow *>(window))
+        if (!window)
             return CStandInDockHost::ShowGeometryPainter(picker, title);
         return IToolWindowHooks::Of(window).ShowGeometryPainter(picker, title);
     }
@@ -381,7 +388,7 @@ public:
     }
     // The stencil painter runs through its hook; its stencils are the ones
     // projects store and the pipeline applies. Without a painter (a
-    // placeholder, or none made) the stand-in's slots serve.
+    // test program made none) the stand-in's slots serve.
     bool ShowStencilPainter(uint16_t *rgb16, int width, int height) override
     {
         QWidget *window = Child("stencil_painter_window");

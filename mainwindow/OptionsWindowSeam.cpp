@@ -85,9 +85,9 @@ QWidget *VisibleDialogParent(QWidget *parent)
     return active ? active : parent;
 }
 
-void LogOptionsNotBuilt(const char *operation)
+void LogNoOptionsWindow(const char *operation)
 {
-    std::printf("HDROptionsWindow::%s(): not built\n", operation);
+    std::printf("HDROptionsWindow::%s(): no options window\n", operation);
     std::fflush(stdout);
 }
 
@@ -103,7 +103,7 @@ public:
     {
         ClearApplied();
         if (!RunScripted())
-            LogOptionsNotBuilt("exec");
+            LogNoOptionsWindow("exec");
     }
 
 protected:
@@ -266,7 +266,7 @@ bool COptionsWindowFields::applyClicked()
 
 void COptionsWindowFields::setCalculationDefaults(bool, bool, bool, bool, bool)
 {
-    LogOptionsNotBuilt("setCalculationDefaults");
+    LogNoOptionsWindow("setCalculationDefaults");
 }
 
 bool COptionsWindowFields::RunScripted()

@@ -3,7 +3,7 @@
 // The program's start registers a maker for the real window; without one
 // (tests of the main window, programs without the options room) the
 // construction makes a stand-in that answers from the options store and
-// logs "not built" when it is asked to show itself.
+// logs "no options window" when it is asked to show itself.
 //
 // The stand-in answers the calls below from the options interface
 // (gui/toolkit/Options.h), with the fields that selecting an editor or
@@ -141,7 +141,7 @@ public:
     bool selectExternalClicked() override;
     bool applyClicked() override;
     bool isApplied() const override { return m_bSettingsApplied; }
-    // The store of the page defaults does not exist yet: logs "not built".
+    // The stand-in holds no page defaults: logs "no options window".
     void setCalculationDefaults(bool program, bool exportPage, bool calculation, bool fileFormats,
                                 bool automatics) override;
     QString path(int index) const override;

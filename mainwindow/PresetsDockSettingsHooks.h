@@ -2,7 +2,7 @@
 // filter, film type, structure detection) ask of the presets dock: handed to
 // every tile's preset, so the tiles' pictures show them too. The dock lives
 // above the main window, which finds these hooks with a cast like
-// ILayoutDock; a placeholder dock has none.
+// ILayoutDock; an empty dock (a test program's) has none.
 #pragma once
 
 class QWidget;

@@ -1,7 +1,7 @@
 // What the project reset asks of the docks, the image view and the tool
 // windows whose rooms lie above the main window's. The program's start sets
-// the hooks of what is built; a null hook belongs to a room not built yet
-// and its part of the reset is skipped. Each hook gets the object the main
+// every hook; a null hook (a test program without that room) skips its part
+// of the reset. Each hook gets the object the main
 // window made for it (never null when called).
 #pragma once
 

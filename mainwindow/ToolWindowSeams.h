@@ -3,9 +3,8 @@
 // with a cast, as the layout hooks are; the history store and the image
 // stacking are functions the program's start registers. Until they are
 // registered (a main window made outside the program's start) the browser is
-// a placeholder window that chooses nothing, the history records nothing and
-// the stacking logs "not built" and stacks
-// nothing.
+// a placeholder window that chooses nothing, the history records nothing and the
+// stacking stacks nothing.
 #pragma once
 
 #include "mainwindow/AddonInfo.h"

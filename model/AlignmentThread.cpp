@@ -31,9 +31,9 @@ CAlignmentThread::CAlignmentThread()
 
 CAlignmentThread::~CAlignmentThread() = default;
 
-void CAlignmentThread::NotBuilt(const char *what)
+void CAlignmentThread::UnknownTask()
 {
-    std::printf("CAlignmentThread::run(): task %d (%s) not built\r\n", m_iTask, what);
+    std::printf("CAlignmentThread::run(): unknown task %d\r\n", m_iTask);
     m_iResult = -1;
 }
 
@@ -174,9 +174,6 @@ void CAlignmentThread::RunTask()
         m_iResult = MP_MatchExposureGamma(m_iWidth, m_iHeight, m_iWidth2, m_iHeight2, m_fMatch1, m_fMatch2, m_pTarget,
                                           m_pSource2, m_pTarget2);
         break;
-    case kTaskFalseColorRows:
-        NotBuilt("false-colour rows");
-        break;
     case kTaskWriteExposureFiles:
         if (m_pExposure)
             m_iResult |= WriteExposureDataFiles(*m_pExposure, m_strPath, m_strPath2);
@@ -204,7 +201,7 @@ void CAlignmentThread::RunTask()
             m_iResult = -1;
         break;
     default:
-        NotBuilt("unknown kind");
+        UnknownTask();
         break;
     }
 }

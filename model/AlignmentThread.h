@@ -39,7 +39,6 @@ enum EAlignmentTask : int
     kTaskRotateRight = 21,
     kTaskMirror = 22,
     kTaskFlip = 23,
-    kTaskFalseColorRows = 24,
     kTaskAlignRotate = 25,
     kTaskAlignZoom = 26,
     kTaskCropWithPreviews = 28,
@@ -134,8 +133,8 @@ private:
     void SetWholeRegion();
     void RebuildPreviews();
     void BlurWeightMap();
-    // Kinds whose operation is not reachable from the model yet.
-    void NotBuilt(const char *what);
+    // A kind no operation has: logged, the result -1.
+    void UnknownTask();
 };
 
 // The step that the alignment kinds 1, 2, 3, 25 and 26 run: it returns the

@@ -1,5 +1,5 @@
 // A QThread whose end a thread checker can see. QThread::wait joins inside
-// Qt, which is not built for the checker, so the thread's writes would look
+// Qt, which is not compiled for the checker, so the thread's writes would look
 // unordered with everything its owner does after the wait (reading the
 // results, deleting the thread). Here the thread's last act is a release
 // store of an end flag, and Join reads it with acquire after the wait.

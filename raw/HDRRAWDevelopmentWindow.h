@@ -223,9 +223,9 @@ private:
     void PublishLoadSettings();
     // Asks the HDR operator dock to copy this window's de-ghosting controls.
     void SyncOperatorDock();
-    // Logs "<function>(): not built" once per window for a step whose owner
-    // is still missing (the operator dock's copy).
-    void LogNotBuilt(const char *function);
+    // Logs "<function>(): no HDR operator dock" once per window when the
+    // operator dock's copy has no registered owner (programs without it).
+    void LogNoOperatorDock(const char *function);
 
     std::array<GUI::CPushButton *, 9> imageTypeButtons() const;
     std::array<QPushButton *, 3> denoiseQualityButtons() const;
@@ -240,8 +240,8 @@ private:
     // back when it closes.
     QString m_strStoredInfoText;
     bool m_bInfoTextStored = false;
-    // The functions that already logged "not built".
-    QStringList m_NotBuiltLogged;
+    // The functions that already logged their missing owner.
+    QStringList m_MissingOwnerLogged;
     // The groups' states as SaveGroupStates found them.
     std::array<bool, 6> m_abSavedGroupStates = {};
 };

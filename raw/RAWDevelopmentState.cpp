@@ -252,16 +252,16 @@ void HDRRAWDevelopmentWindow::SyncOperatorDock()
     if (OperatorDockDeGhostSync sync = OperatorDockDeGhostSyncFunction())
         sync();
     else
-        LogNotBuilt("SetDeGhostValuesFromRAWDevelopment");
+        LogNoOperatorDock("SetDeGhostValuesFromRAWDevelopment");
 }
 
-void HDRRAWDevelopmentWindow::LogNotBuilt(const char *function)
+void HDRRAWDevelopmentWindow::LogNoOperatorDock(const char *function)
 {
     const QString name = QString::fromLatin1(function);
-    if (m_NotBuiltLogged.contains(name))
+    if (m_MissingOwnerLogged.contains(name))
         return;
-    m_NotBuiltLogged.append(name);
-    std::printf("HDRRAWDevelopmentWindow::%s(): not built\n", function);
+    m_MissingOwnerLogged.append(name);
+    std::printf("HDRRAWDevelopmentWindow::%s(): no HDR operator dock\n", function);
     std::fflush(stdout);
 }
 

@@ -17,7 +17,7 @@ void SetRawDevelopmentRunner(RawDevelopmentRunner runner) { Runner() = std::move
 void RunRawDevelopment(const SRawModuleData &values)
 {
     if (!Runner()) {
-        std::printf("CRawModule::Show() -> RAW development not built\n");
+        std::printf("CRawModule::Show() -> no RAW development window\n");
         std::fflush(stdout);
         return;
     }

@@ -11,5 +11,5 @@ using RawDevelopmentRunner = std::function<void(const SRawModuleData &values)>;
 
 // Null (an empty function) forgets it.
 void SetRawDevelopmentRunner(RawDevelopmentRunner runner);
-// Runs the development with `values`; without one set, logs "not built".
+// Runs the development with `values`; without one set, logs "no RAW development window".
 void RunRawDevelopment(const SRawModuleData &values);

@@ -28,7 +28,7 @@ void SePa_SetMaskFileServices(SePa_GradientMaskMaker gradient, SePa_MaskImageLoa
 void SePa_CreateGradientMask(int gradient, uint16_t *mask, int width, int height, int combine)
 {
     if (!SePaMaskFiles_Gradient()) {
-        SePa_LogLine(QStringLiteral("IDockHost::CreateGradientMask(): not built"));
+        SePa_LogLine(QStringLiteral("IDockHost::CreateGradientMask(): no main window"));
         return;
     }
     SePaMaskFiles_Gradient()(gradient, mask, width, height, combine);
@@ -37,7 +37,7 @@ void SePa_CreateGradientMask(int gradient, uint16_t *mask, int width, int height
 int SePa_LoadImageToMask(const QString &path, int width, int height, uint16_t *mask)
 {
     if (!SePaMaskFiles_Loader()) {
-        SePa_LogLine(QStringLiteral("IDockHost::LoadImageToMask(): not built"));
+        SePa_LogLine(QStringLiteral("IDockHost::LoadImageToMask(): no main window"));
         return -1;
     }
     return SePaMaskFiles_Loader()(path, width, height, mask);

@@ -20,6 +20,6 @@ using SePa_MaskImageLoader = std::function<int(const QString &path, int width, i
 // Empty functions forget them (tests).
 void SePa_SetMaskFileServices(SePa_GradientMaskMaker gradient, SePa_MaskImageLoader loader);
 // Without an installed maker nothing is drawn; without a loader the answer
-// is -1. Both log "not built" then.
+// is -1. Both log "no main window" then.
 void SePa_CreateGradientMask(int gradient, uint16_t *mask, int width, int height, int combine);
 int SePa_LoadImageToMask(const QString &path, int width, int height, uint16_t *mask);

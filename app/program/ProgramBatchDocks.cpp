@@ -9,7 +9,7 @@
 namespace
 {
 // Each call finds the docks afresh: they are made with the main window,
-// after the registration, and the stand-in's answers hold until then.
+// after the registration; before that there is nothing to save or switch.
 class CProgramBatchDocks : public IBatchDocks
 {
 public:
@@ -17,29 +17,21 @@ public:
     {
         if (g_pPostProcessingDock)
             g_pPostProcessingDock->saveOptimizerState();
-        else
-            m_StandIn.saveOptimizerState();
     }
     void restoreOptimizerState() override
     {
         if (g_pPostProcessingDock)
             g_pPostProcessingDock->restoreOptimizerState();
-        else
-            m_StandIn.restoreOptimizerState();
     }
     void activateAllOptimizers() override
     {
         if (g_pPostProcessingDock)
             g_pPostProcessingDock->activateAllOptimizers();
-        else
-            m_StandIn.activateAllOptimizers();
     }
     void deactivateAllOptimizers() override
     {
         if (g_pPostProcessingDock)
             g_pPostProcessingDock->deactivateAllOptimizers();
-        else
-            m_StandIn.deactivateAllOptimizers();
     }
     int structureDetectionType() override
     {
@@ -68,9 +60,6 @@ public:
         tile.stack = box->m_pPostProcessing;
         return tile;
     }
-
-private:
-    CStandInBatchDocks m_StandIn;
 };
 } // namespace
 

@@ -134,6 +134,12 @@ int ChooseGradient(QDialog *dialog) { return static_cast<HDRGradientWindow *>(di
 QDialog *CreateGrainDefaultWindow(QWidget *mainWindow) { return new HDRGrainDefaultWindow(mainWindow); }
 QDialog *CreateSequencePlayer(QWidget *mainWindow) { return new CSequencePlayer(mainWindow); }
 QDialog *CreatePanoramaView(QWidget *mainWindow) { return new HDRPanoramaView(mainWindow); }
+// The panorama shows the developed result, as the image view does; while
+// the exposure dock is open that is the merged series.
+const uint16_t *DevelopedResult(int &width, int &height)
+{
+    return IDockHost::Get().GetCurrentResultImage(width, height);
+}
 
 // Made after the docks, so the operator dock's presets are there to copy.
 QDialog *CreateBatchWindow(QWidget *mainWindow)
@@ -304,6 +310,7 @@ void RegisterProgramDocks()
     RegisterMainWindowDialog({"graindefault_window", &CreateGrainDefaultWindow});
     RegisterMainWindowDialog({"sequencePlayer", &CreateSequencePlayer});
     RegisterMainWindowDialog({"panoramaView", &CreatePanoramaView});
+    SetPanoramaImageSource(&DevelopedResult);
     RegisterMainWindowDialog(
         {"batchProcessing", &CreateBatchWindow, &SetBatchModes, nullptr, &SetBatchSourceFolder, &TakeBrowserChoice});
     RegisterMainWindowDialog({"rawDevelopment", &CreateRAWDevelopmentWindow});

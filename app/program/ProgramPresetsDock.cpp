@@ -36,9 +36,9 @@ QDialog *CreatePresetCombineWindow(QWidget *mainWindow)
     return new HDRPresetCombineWindow(mainWindow, g_pPresetsDock);
 }
 
-// A reset hook calling `step` on the dock the main window hands over; a
-// placeholder in the dock's place (a test build without the dock) is passed
-// over.
+// A reset hook calling `step` on the dock the main window hands over; an
+// empty dock in its place (a test program without the presets dock) is
+// passed over.
 template <void (HDRPresetsDockWidget::*step)()> void OnPresetsDock(QWidget *object)
 {
     if (auto *dock = dynamic_cast<HDRPresetsDockWidget *>(object))

@@ -6,6 +6,7 @@
 #include "docks/exposure/HDRExposureDockWidget.h"
 #include "docks/hdroperator/HDROperatorDockWidget.h"
 #include "docks/imageview/HDRImagePreview.h"
+#include "docks/infodocks/HDRExifDockwidget.h"
 #include "docks/viewers/PanoramaView.h"
 #include "docks/viewers/SequencePlayer.h"
 #include "gui/toolkit/ParameterSlider.h"
@@ -15,8 +16,8 @@
 
 namespace
 {
-// The main window hands over what it made; a placeholder made in place of a
-// class (a room left out of a test build) is passed over.
+// The main window hands over what it made; an object of another class (a
+// empty dock a test program made) is passed over.
 template <typename T> T *As(QWidget *object) { return dynamic_cast<T *>(object); }
 
 void ResetPostProcessingAreas(QWidget *object, bool grain, bool virtualDetail)
@@ -78,6 +79,12 @@ void ResetViewTools(QWidget *object)
         view->ResetTools();
 }
 
+void ResetExifSections(QWidget *object)
+{
+    if (auto *dock = As<HDRExifDockwidget>(object))
+        dock->ResetSections();
+}
+
 void ResetPanoramaView(QWidget *object)
 {
     if (auto *view = As<HDRPanoramaView>(object))
@@ -112,6 +119,7 @@ void RegisterProgramResetHooks()
     hooks.resetOperatorDepthMap = &ResetOperatorDepthMap;
     hooks.resetExposurePreset = &ResetExposurePreset;
     hooks.resetViewTools = &ResetViewTools;
+    hooks.resetExifSections = &ResetExifSections;
     hooks.resetPanoramaView = &ResetPanoramaView;
     hooks.resetCompareDock = &ResetCompareDock;
     hooks.resetSequencePlayer = &ResetSequencePlayer;

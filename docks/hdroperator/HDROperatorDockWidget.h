@@ -41,7 +41,11 @@ class CComboBox;
 class CPushButton;
 } // namespace GUI
 
-class HDROperatorDockWidget : public HDRDockWidget, public IProject, public IHandOverDock, public IHDROperatorSource
+class HDROperatorDockWidget : public HDRDockWidget,
+                              public IProject,
+                              public ILayoutDock,
+                              public IHandOverDock,
+                              public IHDROperatorSource
 {
     Q_OBJECT
 
@@ -73,7 +77,7 @@ public:
     void resetOperatorParameters(int row);
     // Every operator row back to its defaults and the starting row selected.
     // Emits nothing itself; its callers block the dock's signals around it.
-    void resetParameters();
+    void resetParameters() override;
 
     // --- Presets, smoothing and fusion (HDROperatorDockPresets.cpp) --------
     // True unless the shown preset belongs to the current row and each of
@@ -110,7 +114,7 @@ public:
     // operatorUpdatedForced(). Returns the passes run (2..10).
     int optimizeDynamic(float power);
     // Rewrites the dynamic-range read-out from the series' range.
-    void setDynamicRange();
+    void setDynamicRange() override;
     // Shows the export button of `source` (the host application's name)
     // and, for the plug-in type "FILTER", the cancel button.
     void setPluginMode(const QString &source, const QString &type) override;

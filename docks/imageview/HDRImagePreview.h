@@ -73,7 +73,7 @@ public:
     // --- The other operations ----------------------------------------------
     void ResetTools();
     void HideLimitsButton() override;
-    void SetSliderInfoText(const QString &text) { m_strSliderInfoText = text; }
+    void SetSliderInfoText(const QString &text) override { m_strSliderInfoText = text; }
     QString SliderInfoText() const { return m_strSliderInfoText; }
     QString SliderCaption() const { return m_strSliderCaption; }
     // The view's part of the label's overlay snapshot.

@@ -9,16 +9,16 @@ namespace
 {
 std::atomic<IBatchDocks *> g_pBuiltBatchDocks{nullptr};
 
-void LogNotBuilt(const char *service) { std::printf("IBatchDocks::%s(): not built\r\n", service); }
+void LogNoDocks(const char *service) { std::printf("IBatchDocks::%s(): no main window\r\n", service); }
 } // namespace
 
 IBatchDocks::~IBatchDocks() = default;
 
-void CStandInBatchDocks::saveOptimizerState() { LogNotBuilt("saveOptimizerState"); }
-void CStandInBatchDocks::restoreOptimizerState() { LogNotBuilt("restoreOptimizerState"); }
-void CStandInBatchDocks::activateAllOptimizers() { LogNotBuilt("activateAllOptimizers"); }
-void CStandInBatchDocks::deactivateAllOptimizers() { LogNotBuilt("deactivateAllOptimizers"); }
-void CStandInBatchDocks::setStructureDetectionType(int) { LogNotBuilt("setStructureDetectionType"); }
+void CStandInBatchDocks::saveOptimizerState() { LogNoDocks("saveOptimizerState"); }
+void CStandInBatchDocks::restoreOptimizerState() { LogNoDocks("restoreOptimizerState"); }
+void CStandInBatchDocks::activateAllOptimizers() { LogNoDocks("activateAllOptimizers"); }
+void CStandInBatchDocks::deactivateAllOptimizers() { LogNoDocks("deactivateAllOptimizers"); }
+void CStandInBatchDocks::setStructureDetectionType(int) { LogNoDocks("setStructureDetectionType"); }
 // The snapshot keeps its defaults: optimizers off, nothing of the dock.
 void CStandInBatchDocks::FillPostProcessingSettings(SPostProcessingSettings &) {}
 SPresetTile CStandInBatchDocks::presetTileAt(int) { return SPresetTile(); }
@@ -36,5 +36,5 @@ IBatchDocks &MainWindowServices::batchDocks()
 
 void MainWindowServices::EnsureSystemTexturesLoaded()
 {
-    std::printf("MainWindowServices::EnsureSystemTexturesLoaded(): not built\r\n");
+    std::printf("MainWindowServices::EnsureSystemTexturesLoaded(): no main window\r\n");
 }

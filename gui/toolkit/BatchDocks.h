@@ -44,8 +44,8 @@ public:
     virtual SPresetTile presetTileAt(int index) = 0;
 };
 
-// Without the docks: no tiles, structure detection off, the optimizer calls
-// logged as not built.
+// Without a main window and its docks: no tiles, structure detection off,
+// the optimizer calls logged ("no main window").
 class CStandInBatchDocks : public IBatchDocks
 {
 public:

@@ -7,9 +7,9 @@
 
 namespace
 {
-void LogDockHostNotBuilt(const char *service)
+void LogNoMainWindow(const char *service)
 {
-    std::printf("IDockHost::%s(): not built\r\n", service);
+    std::printf("IDockHost::%s(): no main window\r\n", service);
 }
 } // namespace
 
@@ -35,9 +35,9 @@ void IDockHost::UpdateUndoMenu(int) {}
 
 void IDockHost::SyncTimelineAction() {}
 
-void IDockHost::SaveUndoPoint() { LogDockHostNotBuilt("SaveUndoPoint"); }
+void IDockHost::SaveUndoPoint() { LogNoMainWindow("SaveUndoPoint"); }
 
-void IDockHost::loadUndoLevel(int) { LogDockHostNotBuilt("loadUndoLevel"); }
+void IDockHost::loadUndoLevel(int) { LogNoMainWindow("loadUndoLevel"); }
 
 const uint16_t *IDockHost::GetSeriesImage(int &width, int &height)
 {
@@ -64,7 +64,7 @@ void IDockHost::MasterCameraInfo(QString &model, int &iso)
 
 void IDockHost::ShowCompareWindow(const QString &, const uint16_t *, int, int, const uint16_t *, int, int)
 {
-    LogDockHostNotBuilt("ShowCompareWindow");
+    LogNoMainWindow("ShowCompareWindow");
 }
 
 bool IDockHost::CalcSeriesHDR(bool) { return false; }
@@ -75,11 +75,11 @@ bool IDockHost::HasCollapsibleState(const QString &) { return false; }
 
 bool IDockHost::LoadCollapsibleState(const QString &) { return true; }
 
-void IDockHost::rawModule() { LogDockHostNotBuilt("rawModule"); }
+void IDockHost::rawModule() { LogNoMainWindow("rawModule"); }
 
-void IDockHost::SaveWebAnimation(int, const QString &, const QString &) { LogDockHostNotBuilt("SaveWebAnimation"); }
+void IDockHost::SaveWebAnimation(int, const QString &, const QString &) { LogNoMainWindow("SaveWebAnimation"); }
 
-void IDockHost::ExportVideo(int, const QString &, const QString &) { LogDockHostNotBuilt("ExportVideo"); }
+void IDockHost::ExportVideo(int, const QString &, const QString &) { LogNoMainWindow("ExportVideo"); }
 
 bool IDockHost::ClearSelectivePainter() { return false; }
 
@@ -91,18 +91,18 @@ bool IDockHost::isRealtimeModeButtonChecked() { return false; }
 
 void IDockHost::toggleRealtimeModeButton() {}
 
-void IDockHost::CalcHDRWithProgress() { LogDockHostNotBuilt("CalcHDRWithProgress"); }
+void IDockHost::CalcHDRWithProgress() { LogNoMainWindow("CalcHDRWithProgress"); }
 int IDockHost::LoadImageWithProgress(const QString &, int, int, uint16_t *, int &, int &)
 {
-    LogDockHostNotBuilt("LoadImageWithProgress");
+    LogNoMainWindow("LoadImageWithProgress");
     return -1;
 }
 
-void CStandInDockHost::updateCurrentPostProcessing() { LogDockHostNotBuilt("updateCurrentPostProcessing"); }
+void CStandInDockHost::updateCurrentPostProcessing() { LogNoMainWindow("updateCurrentPostProcessing"); }
 
-void CStandInDockHost::WaitForPresetPreviews() { LogDockHostNotBuilt("WaitForPresetPreviews"); }
+void CStandInDockHost::WaitForPresetPreviews() { LogNoMainWindow("WaitForPresetPreviews"); }
 
-void CStandInDockHost::ResetPresetPreviewStates(bool) { LogDockHostNotBuilt("ResetPresetPreviewStates"); }
+void CStandInDockHost::ResetPresetPreviewStates(bool) { LogNoMainWindow("ResetPresetPreviewStates"); }
 
 const MP_StencilList *CStandInDockHost::GetStencilParamArrays()
 {
@@ -112,7 +112,7 @@ const MP_StencilList *CStandInDockHost::GetStencilParamArrays()
 
 const uint16_t *CStandInDockHost::GetCurrentResultImage(int &width, int &height)
 {
-    LogDockHostNotBuilt("GetCurrentResultImage");
+    LogNoMainWindow("GetCurrentResultImage");
     width = 0;
     height = 0;
     return nullptr;
@@ -120,97 +120,97 @@ const uint16_t *CStandInDockHost::GetCurrentResultImage(int &width, int &height)
 
 HDRAlgorithmBrowser *CStandInDockHost::variantBrowser()
 {
-    LogDockHostNotBuilt("variantBrowser");
+    LogNoMainWindow("variantBrowser");
     return nullptr;
 }
 
 QString CStandInDockHost::OpenImageFileDialog()
 {
-    LogDockHostNotBuilt("OpenImageFileDialog");
+    LogNoMainWindow("OpenImageFileDialog");
     return QString();
 }
 
 bool CStandInDockHost::WriteResultImage(const QString &, const uint16_t *, int, int, int)
 {
-    LogDockHostNotBuilt("WriteResultImage");
+    LogNoMainWindow("WriteResultImage");
     return false;
 }
 
 bool CStandInDockHost::isPresetsDockVisible() { return false; }
 
-void CStandInDockHost::setFilmTypeOnAllPresets(int) { LogDockHostNotBuilt("setFilmTypeOnAllPresets"); }
+void CStandInDockHost::setFilmTypeOnAllPresets(int) { LogNoMainWindow("setFilmTypeOnAllPresets"); }
 
-void CStandInDockHost::setGreyScaleOnAllPresets(float, float) { LogDockHostNotBuilt("setGreyScaleOnAllPresets"); }
+void CStandInDockHost::setGreyScaleOnAllPresets(float, float) { LogNoMainWindow("setGreyScaleOnAllPresets"); }
 
-void CStandInDockHost::setCalculationFlags(bool, bool) { LogDockHostNotBuilt("setCalculationFlags"); }
+void CStandInDockHost::setCalculationFlags(bool, bool) { LogNoMainWindow("setCalculationFlags"); }
 
-void CStandInDockHost::highlightPostProcessingDockWidget() { LogDockHostNotBuilt("highlightPostProcessingDockWidget"); }
+void CStandInDockHost::highlightPostProcessingDockWidget() { LogNoMainWindow("highlightPostProcessingDockWidget"); }
 
 void CStandInDockHost::setStructureDetectionOnAllPresets(int, float, float, float, float, float, bool, int, int, int,
                                                          int)
 {
-    LogDockHostNotBuilt("setStructureDetectionOnAllPresets");
+    LogNoMainWindow("setStructureDetectionOnAllPresets");
 }
 
 bool CStandInDockHost::isPostProcessingMode() { return false; }
 
 uint16_t *CStandInDockHost::GetPostProcessingResult(int &width, int &height)
 {
-    LogDockHostNotBuilt("GetPostProcessingResult");
+    LogNoMainWindow("GetPostProcessingResult");
     width = 0;
     height = 0;
     return nullptr;
 }
 
-void CStandInDockHost::setUndo() { LogDockHostNotBuilt("setUndo"); }
+void CStandInDockHost::setUndo() { LogNoMainWindow("setUndo"); }
 
-void CStandInDockHost::SaveFocusPeakingMask(int, int, const uint16_t *) { LogDockHostNotBuilt("SaveFocusPeakingMask"); }
+void CStandInDockHost::SaveFocusPeakingMask(int, int, const uint16_t *) { LogNoMainWindow("SaveFocusPeakingMask"); }
 
 bool CStandInDockHost::ShowStencilPainter(uint16_t *, int, int) { return false; }
 
 bool CStandInDockHost::ShowGeometryPainter(IPositionPicker &, const QString &)
 {
-    LogDockHostNotBuilt("ShowGeometryPainter");
+    LogNoMainWindow("ShowGeometryPainter");
     return false;
 }
 
 int CStandInDockHost::ChooseGradientPreset()
 {
-    LogDockHostNotBuilt("ChooseGradientPreset");
+    LogNoMainWindow("ChooseGradientPreset");
     return -1;
 }
 
 bool CStandInDockHost::ShowColorModule()
 {
-    LogDockHostNotBuilt("ShowColorModule");
+    LogNoMainWindow("ShowColorModule");
     return false;
 }
 
 bool CStandInDockHost::ShowSelectivePainter(int)
 {
-    LogDockHostNotBuilt("ShowSelectivePainter");
+    LogNoMainWindow("ShowSelectivePainter");
     return false;
 }
 
 bool CStandInDockHost::ShowSelectivePainterForType(int, SSePa_TypeId)
 {
-    LogDockHostNotBuilt("ShowSelectivePainterForType");
+    LogNoMainWindow("ShowSelectivePainterForType");
     return false;
 }
 
 SSePa_TypeId CStandInDockHost::ShowSelectivePainterTransfer(int, uint16_t *, int, int, int, bool)
 {
-    LogDockHostNotBuilt("ShowSelectivePainterTransfer");
+    LogNoMainWindow("ShowSelectivePainterTransfer");
     return SSePa_TypeId();
 }
 
 int CStandInDockHost::ChooseTexture(const HDRSlider &slider)
 {
-    LogDockHostNotBuilt("ChooseTexture");
+    LogNoMainWindow("ChooseTexture");
     return slider.value();
 }
 
-void CStandInDockHost::MarkProjectModified() { LogDockHostNotBuilt("MarkProjectModified"); }
+void CStandInDockHost::MarkProjectModified() { LogNoMainWindow("MarkProjectModified"); }
 
 void CStandInDockHost::SetSliderInfoText(const QString &) {}
 

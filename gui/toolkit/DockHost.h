@@ -31,7 +31,8 @@ public:
     ~IDockHost() override;
 
     // The installed services when they serve docks too (the main window, a
-    // test's host), else a stand-in whose dock services log "not built".
+    // test's host), else a stand-in whose dock services log "no main
+    // window".
     static IDockHost &Get();
 
     // --- The post-processing result ----------------------------------------
@@ -165,8 +166,8 @@ public:
     // The timeline action checked exactly when the timeline has entries.
     virtual void SyncTimelineAction();
     // A new undo point of the current state (the timeline gets its entry),
-    // and the project replaced by undo point `index`. Logged "not built"
-    // until the main window's undo points exist.
+    // and the project replaced by undo point `index`. Logged "no main
+    // window" without a main window.
     virtual void SaveUndoPoint();
     virtual void loadUndoLevel(int index);
 
@@ -180,7 +181,7 @@ public:
     // view).
     virtual bool isImageViewMouseInside();
     // The comparison window, modal, on the two images as they are (null and
-    // 0 x 0 included). Logged "not built" until that window exists.
+    // 0 x 0 included). Logged "no main window" without a main window.
     virtual void ShowCompareWindow(const QString &title, const uint16_t *original, int originalWidth,
                                    int originalHeight, const uint16_t *processed, int processedWidth,
                                    int processedHeight);
@@ -196,7 +197,7 @@ public:
     virtual bool LoadCollapsibleState(const QString &key);
     // The RAW development of the current image; the web-animation and the
     // before-and-after video exports with JPEG `quality` 1..100 and the
-    // page's author and title. Logged "not built" without a main window.
+    // page's author and title. Logged "no main window" without one.
     virtual void rawModule();
     virtual void SaveWebAnimation(int quality, const QString &author, const QString &title);
     virtual void ExportVideo(int quality, const QString &author, const QString &title);
@@ -224,7 +225,7 @@ public:
     virtual void toggleRealtimeModeButton();
     // Merges the current series again under the progress window, refreshing
     // neither the exposure display nor the docks; nothing without a series.
-    // Logged "not built" without a main window.
+    // Logged "no main window" without one.
     virtual void CalcHDRWithProgress();
 
     // --- Looks made from images ---------------------------------------------
@@ -232,7 +233,7 @@ public:
     // Loads the image file scaled to exactly width x height into `rgb16`
     // (RGB16, rows packed) under a progress window, reporting the file's own
     // size; 0, or the loader's failure code (-1 the file did not load). -1
-    // without a main window, logged "not built".
+    // without a main window, logged "no main window".
     virtual int LoadImageWithProgress(const QString &path, int width, int height, uint16_t *rgb16, int &fileWidth,
                                       int &fileHeight);
 
@@ -254,7 +255,7 @@ std::unique_ptr<uint8_t[]> CopyCurrentResultPicture(IDockHost &host, int &width,
 
 // Before a host is installed, and behind a host that serves no docks: the
 // services of CStandInMainWindowServices, and dock services that log
-// "IDockHost::<service>(): not built".
+// "IDockHost::<service>(): no main window".
 class CStandInDockHost : public IDockHost, public CStandInMainWindowServices
 {
 public:
@@ -277,9 +278,9 @@ public:
     void highlightPostProcessingDockWidget() override;
     // False: without a main window there is no post-processing mode.
     bool isPostProcessingMode() override;
-    // Until the main window's documents and the module windows are built:
-    // no result, no undo point, no file, and every window answers "not
-    // opened" (false, or no transferred mask), each logged.
+    // Without a main window: no result, no undo point, no file, and every
+    // window answers "not opened" (false, or no transferred mask), each
+    // logged.
     uint16_t *GetPostProcessingResult(int &width, int &height) override;
     void setUndo() override;
     void SaveFocusPeakingMask(int width, int height, const uint16_t *mask) override;
@@ -299,15 +300,15 @@ public:
     bool ShowSelectivePainterForType(int mode, SSePa_TypeId type) override;
     SSePa_TypeId ShowSelectivePainterTransfer(int kind, uint16_t *buffer, int width, int height, int mode,
                                               bool fromPostProcessing) override;
-    // Until the texture selector is built: the slider's value (logged), so
-    // the parameter keeps its texture. The project-modified step is logged;
+    // Without a main window: the slider's value (logged), so the parameter
+    // keeps its texture. The project-modified step is logged;
     // the slider text is dropped silently (the preview sets it at every
     // rendered step).
     int ChooseTexture(const HDRSlider &slider) override;
     void MarkProjectModified() override;
     void SetSliderInfoText(const QString &text) override;
-    // Until the painter is built: not opened (false), logged. The chooser
-    // without a main window: no choice (-1), logged.
+    // Without a main window the painter does not open (false) and the
+    // chooser gives no choice (-1), both logged.
     bool ShowGeometryPainter(IPositionPicker &picker, const QString &title) override;
     int ChooseGradientPreset() override;
 

@@ -26,9 +26,9 @@ MainWindowServices &StandIn()
     return standIn;
 }
 
-void LogServiceNotBuilt(const char *service)
+void LogNoMainWindow(const char *service)
 {
-    std::printf("MainWindowServices::%s(): not built\r\n", service);
+    std::printf("MainWindowServices::%s(): no main window\r\n", service);
 }
 
 std::atomic<DataBufferTransfer> g_saveDataBuffer{nullptr};
@@ -97,13 +97,13 @@ QString CStandInMainWindowServices::settingsFolder()
 
 QString MainWindowServices::LoadCurveFile()
 {
-    LogServiceNotBuilt("LoadCurveFile");
+    LogNoMainWindow("LoadCurveFile");
     return QString();
 }
 
 QString MainWindowServices::SaveCurveFile()
 {
-    LogServiceNotBuilt("SaveCurveFile");
+    LogNoMainWindow("SaveCurveFile");
     return QString();
 }
 
@@ -111,15 +111,15 @@ QRect CStandInMainWindowServices::mainWindowGeometry() { return QRect(); }
 
 bool CStandInMainWindowServices::isInfoActionChecked() { return false; }
 
-void CStandInMainWindowServices::ShowInfoDock(bool) { LogServiceNotBuilt("ShowInfoDock"); }
+void CStandInMainWindowServices::ShowInfoDock(bool) { LogNoMainWindow("ShowInfoDock"); }
 
-void CStandInMainWindowServices::showInfoClickedExternal(bool) { LogServiceNotBuilt("showInfoClickedExternal"); }
+void CStandInMainWindowServices::showInfoClickedExternal(bool) { LogNoMainWindow("showInfoClickedExternal"); }
 
-void CStandInMainWindowServices::hideInfoDock() { LogServiceNotBuilt("hideInfoDock"); }
+void CStandInMainWindowServices::hideInfoDock() { LogNoMainWindow("hideInfoDock"); }
 
 QString CStandInMainWindowServices::infoText() { return QString(); }
 
-void CStandInMainWindowServices::setInfoText(const QString &) { LogServiceNotBuilt("setInfoText"); }
+void CStandInMainWindowServices::setInfoText(const QString &) { LogNoMainWindow("setInfoText"); }
 
 void CStandInMainWindowServices::SetSliderCaption(const QString &) {}
 
@@ -148,7 +148,7 @@ int CStandInMainWindowServices::MT_SaveDataBuffer(int count, const QString *path
 {
     if (const DataBufferTransfer save = g_saveDataBuffer.load())
         return save(count, paths, buffers, widths, heights, bytesPerPixel);
-    LogServiceNotBuilt("MT_SaveDataBuffer");
+    LogNoMainWindow("MT_SaveDataBuffer");
     return MP_ZEROPOINTER;
 }
 
@@ -157,7 +157,7 @@ int CStandInMainWindowServices::MT_LoadDataBuffer(int count, const QString *path
 {
     if (const DataBufferTransfer load = g_loadDataBuffer.load())
         return load(count, paths, buffers, widths, heights, bytesPerPixel);
-    LogServiceNotBuilt("MT_LoadDataBuffer");
+    LogNoMainWindow("MT_LoadDataBuffer");
     return MP_ZEROPOINTER;
 }
 
@@ -167,7 +167,7 @@ int CStandInMainWindowServices::saveMode() { return kInitialSaveMode; }
 
 bool CStandInMainWindowServices::saveProjectToPath(const QString &)
 {
-    LogServiceNotBuilt("saveProjectToPath");
+    LogNoMainWindow("saveProjectToPath");
     return false;
 }
 
@@ -175,7 +175,7 @@ HDRStatistic *CStandInMainWindowServices::statistic() { return nullptr; }
 
 const SSePa_CalcParams *CStandInMainWindowServices::selectivePainterParams()
 {
-    LogServiceNotBuilt("selectivePainterParams");
+    LogNoMainWindow("selectivePainterParams");
     return nullptr;
 }
 
@@ -203,30 +203,30 @@ IRAWDevelopmentWindow &MainWindowServices::rawDevelopmentWindow()
     return built ? *built : RAWDevelopmentWindowStandIn();
 }
 
-void MainWindowServices::CalcDeGhosting(bool) { LogServiceNotBuilt("CalcDeGhosting"); }
+void MainWindowServices::CalcDeGhosting(bool) { LogNoMainWindow("CalcDeGhosting"); }
 
-void MainWindowServices::ClearWeightMaps(bool) { LogServiceNotBuilt("ClearWeightMaps"); }
+void MainWindowServices::ClearWeightMaps(bool) { LogNoMainWindow("ClearWeightMaps"); }
 
-void MainWindowServices::ForceOperatorUpdate() { LogServiceNotBuilt("ForceOperatorUpdate"); }
+void MainWindowServices::ForceOperatorUpdate() { LogNoMainWindow("ForceOperatorUpdate"); }
 
 bool MainWindowServices::hasImageView() { return false; }
 
-void MainWindowServices::StoreViewState() { LogServiceNotBuilt("StoreViewState"); }
+void MainWindowServices::StoreViewState() { LogNoMainWindow("StoreViewState"); }
 
-void MainWindowServices::RestoreViewState() { LogServiceNotBuilt("RestoreViewState"); }
+void MainWindowServices::RestoreViewState() { LogNoMainWindow("RestoreViewState"); }
 
 bool MainWindowServices::isPreviewModeButtonVisible() { return false; }
 
-void MainWindowServices::togglePreviewModeButton() { LogServiceNotBuilt("togglePreviewModeButton"); }
+void MainWindowServices::togglePreviewModeButton() { LogNoMainWindow("togglePreviewModeButton"); }
 
-void MainWindowServices::SaveDepthMapDialog() { LogServiceNotBuilt("SaveDepthMapDialog"); }
+void MainWindowServices::SaveDepthMapDialog() { LogNoMainWindow("SaveDepthMapDialog"); }
 
-void MainWindowServices::SaveMaskDialog(int, int, const uint16_t *) { LogServiceNotBuilt("SaveMaskDialog"); }
+void MainWindowServices::SaveMaskDialog(int, int, const uint16_t *) { LogNoMainWindow("SaveMaskDialog"); }
 
-void MainWindowServices::exportToSourceApplication() { LogServiceNotBuilt("exportToSourceApplication"); }
+void MainWindowServices::exportToSourceApplication() { LogNoMainWindow("exportToSourceApplication"); }
 
-void MainWindowServices::exit() { LogServiceNotBuilt("exit"); }
+void MainWindowServices::exit() { LogNoMainWindow("exit"); }
 
-void MainWindowServices::UpdateSendToActionTexts() { LogServiceNotBuilt("UpdateSendToActionTexts"); }
+void MainWindowServices::UpdateSendToActionTexts() { LogNoMainWindow("UpdateSendToActionTexts"); }
 
 QString MainWindowServices::GetHostApplication() { return QString(); }

@@ -3,8 +3,8 @@
 // here when it is built; until then (and in programs without one) a stand-in
 // answers: the style of a first start resolved through the main window's own
 // style tables, the button sheets, the settings folder, pixmaps made on the
-// GUI thread. Services whose owner is not built give their
-// documented failure and log "not built".
+// GUI thread. Without a main window the services that need it give their
+// documented failure and log "no main window".
 #pragma once
 
 #include "gui/style/StyleResolver.h"
@@ -144,11 +144,11 @@ public:
     // Not pure: each answers as described until the main window overrides
     // it, so services installed by tests need not know them.
     // The RAW development window; the registered stand-in
-    // (RAWDevelopmentWindow.h) while that window is not built.
+    // (RAWDevelopmentWindow.h) while that window has not been made.
     virtual IRAWDevelopmentWindow &rawDevelopmentWindow();
     // With `force`: clears the series' weight maps, de-ghosts the series
     // with the RAW window's controls and re-merges; without a series
-    // nothing. Not built: logged, nothing done.
+    // nothing. Without a main window: logged, nothing done.
     virtual void CalcDeGhosting(bool force);
     // Clears the series' weight maps and (with `force`) re-merges.
     virtual void ClearWeightMaps(bool force);
@@ -173,7 +173,7 @@ public:
     virtual void exit();
     // Renews the texts of the main window's send-to actions from the options
     // window's editor names (after a rename or a cancelled options window).
-    // Not built: logged, nothing done.
+    // Without a main window: logged, nothing done.
     virtual void UpdateSendToActionTexts();
     // The application that handed the current image over ("none" after a
     // new project); empty while nothing was handed over.
@@ -202,8 +202,8 @@ public:
     // The post-processing and presets docks as the batch window uses them
     // (BatchDocks.h): the registered docks, else a stand-in without tiles.
     virtual IBatchDocks &batchDocks();
-    // Loads the system textures once per run if that was not done yet. Not
-    // built: logged, nothing done.
+    // Loads the system textures once per run if that was not done yet.
+    // Without a main window: logged, nothing done.
     virtual void EnsureSystemTexturesLoaded();
 
     // --- The user's texture sets (slots 800..863) and texture databases ---
@@ -243,7 +243,7 @@ public:
 // The data-buffer transfers live in the exposure model, above this room: the
 // program's start (and tests) hand them in here, so a data-buffer batch
 // works before the main window exists and the window's services forward to
-// the same functions. Without them the services answer -2 ("not built").
+// the same functions. Without them the services answer -2 ("no main window").
 using DataBufferTransfer = int (*)(int count, const QString *paths, void *const *buffers, const int *widths,
                                    const int *heights, const int *bytesPerPixel);
 void SetDataBufferTransfers(DataBufferTransfer save, DataBufferTransfer load);

@@ -18,7 +18,7 @@ bool MainWindowServices::fillSharpenProtectComboBox(QComboBox *combo)
     if (!combo)
         return false;
     if (!s_pProtectMaskListFiller) {
-        std::printf("MainWindowServices::fillSharpenProtectComboBox() -> not built\n");
+        std::printf("MainWindowServices::fillSharpenProtectComboBox() -> no main window\n");
         return false;
     }
     s_pProtectMaskListFiller(combo);

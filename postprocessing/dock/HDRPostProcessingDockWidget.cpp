@@ -262,7 +262,7 @@ void HDRPostProcessingDockWidget::RunEdit(const std::function<void()> &change)
 
 void HDRPostProcessingDockWidget::fillPostProcessingSettings(SPostProcessingSettings &settings) const
 {
-    // Every area of the dock writes its own part; an area that is not built
+    // Every area of the dock writes its own part; an area without controls
     // leaves its part at the neutral values, never at a previous run's.
     settings.dock = SDockSettings();
     if (m_pPPIntensitySlider)

@@ -2,17 +2,21 @@
 // its signal reaches; the frame and histogram actions; the family combo box
 // and its remembered choice; the editor menu; sizes by desktop width.
 #include "mainwindow/HDRMainWindow.h"
+#include "mainwindow/MainWindowDocks.h"
 #include "gui/toolkit/ComboBox.h"
+#include "gui/toolkit/DialogRunner.h"
 #include "gui/toolkit/MainWindowServices.h"
 #include "gui/toolkit/Options.h"
 #include "gui/toolkit/PushButtons.h"
 
 #include "tests/support/GuiApplication.h"
+#include "tests/support/ScriptedDialogRunner.h"
 #include "tests/support/ScreenWidth.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -41,6 +45,42 @@ template <typename Trigger> std::string CaptureOutput(Trigger trigger)
     trigger();
     return ::testing::internal::GetCapturedStdout();
 }
+
+// The windows the remaining slots open, registered as plain dialogs titled
+// with their registration key, so a run names the window that was opened.
+const char *const kWindowKeys[][2] = {
+    {"sequencePlayer", "sequencePlayer"},     {"panoramaView", "panoramaView"},
+    {"exposureSeriesBrowse", "batchProcessing"}, {"rawDevelopmentActionClicked", "rawDevelopment"},
+    {"rawModule", "rawModule"},               {"rawformat", "Rawformat window"},
+    {"shortcut", "shortcut_window"}};
+
+template <size_t N> QDialog *MakeTitledDialog(QWidget *mainWindow)
+{
+    auto *dialog = new QDialog(mainWindow);
+    dialog->setWindowTitle(QString::fromLatin1(kWindowKeys[N][1]));
+    return dialog;
+}
+
+// Registers a titled fake for every window slot; the RAW module's opener
+// runs its dialog as the real one does.
+class CFakeWindowsScope
+{
+public:
+    CFakeWindowsScope()
+    {
+        QDialog *(*const makers[])(QWidget *) = {&MakeTitledDialog<0>, &MakeTitledDialog<1>, &MakeTitledDialog<2>,
+                                                 &MakeTitledDialog<3>, &MakeTitledDialog<4>, &MakeTitledDialog<5>,
+                                                 &MakeTitledDialog<6>};
+        for (size_t i = 0; i < std::size(kWindowKeys); ++i)
+        {
+            SMainWindowDialog dialog{kWindowKeys[i][1], makers[i]};
+            if (std::string(kWindowKeys[i][1]) == "rawModule")
+                dialog.show = [](QDialog *window) { return RunDialog(*window) == QDialog::Accepted; };
+            RegisterMainWindowDialog(dialog);
+        }
+    }
+    ~CFakeWindowsScope() { ClearMainWindowDialogs(); }
+};
 
 struct SExpectedAction
 {
@@ -156,6 +196,8 @@ const std::string kLayoutSlots[] = {"OnTimelineWindowAct",  "OnCompareWindowAct"
 
 TEST_F(MainWindowActions, EveryActionHasItsIconTextStateAndSlot)
 {
+    const CFakeWindowsScope fakes;
+    testsupport::CScriptedDialogRunner dialogs;
     HDRMainWindow window(0, QString(), QString());
     for (const SExpectedAction &expected : kExpected)
     {
@@ -187,10 +229,16 @@ TEST_F(MainWindowActions, EveryActionHasItsIconTextStateAndSlot)
             EXPECT_TRUE(QObject::disconnect(action, SIGNAL(triggered()), &window, ("1" + slot + "()").c_str()));
             continue;
         }
-        // Signals of disabled actions are blocked by trigger(): reach the
-        // connection through the signal itself.
-        const std::string output = CaptureOutput([action] { emit action->triggered(false); });
-        EXPECT_EQ(output, "HDRMainWindow::" + std::string(expected.slot) + "(): not built\n");
+        // The others open their window. Signals of disabled actions are
+        // blocked by trigger(): reach the connection through the signal
+        // itself.
+        const auto key = std::find_if(std::begin(kWindowKeys), std::end(kWindowKeys),
+                                      [&slot](const char *const(&row)[2]) { return slot == row[0]; });
+        ASSERT_NE(key, std::end(kWindowKeys)) << "a slot without its window here";
+        dialogs.m_Runs.clear();
+        emit action->triggered(false);
+        ASSERT_EQ(dialogs.m_Runs.size(), 1);
+        EXPECT_EQ(dialogs.m_Runs[0].title, QString::fromLatin1((*key)[1]));
     }
 }
 

@@ -95,25 +95,26 @@ TEST_F(MainWindowConstruction, MakesEveryObjectInOrderWithItsTimingLine)
     EXPECT_EQ(TimingLabels(log), expected);
     EXPECT_NE(log.find(std::string(61, '_')), std::string::npos);
 
-    // Each named object of the table, and the options window and tool bars,
-    // is a child of the window under its name; exactly one of each.
+    // Each dock of the table, each window the table makes itself, and the
+    // options window and tool bars, is a child of the window under its name;
+    // exactly one of each. A window row without a registered maker (none in
+    // this program) makes nothing.
     QStringList names = {"options_window", "toolBar", "toolBarImage"};
+    QStringList absent;
     for (const SMainWindowObject &row : HDRMainWindow::MainWindowObjects())
     {
-        if (row.objectName)
-            names << QString::fromLatin1(row.objectName);
+        if (!row.objectName)
+            continue;
+        const bool made = row.kind == EMainWindowObject::eDock || row.create;
+        (made ? names : absent) << QString::fromLatin1(row.objectName);
     }
-    EXPECT_EQ(names.size(), 37);
+    EXPECT_EQ(names.size() + absent.size(), 37);
     for (const QString &name : names)
         EXPECT_EQ(window->findChildren<QObject *>(name).size(), 1) << name.toStdString();
-
-    // A tool window not built yet stands in under its name and says so.
-    auto *history = window->findChild<CPlaceholderWindow *>(QStringLiteral("history_window"));
-    ASSERT_NE(history, nullptr);
-    EXPECT_STREQ(history->className(), "HDRHistoryView");
-    ::testing::internal::CaptureStdout();
-    IToolWindowHooks::Of(window->findChild<QWidget *>(QStringLiteral("raw_adjust_window"))).Clear();
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "CRawModule::Clear(): not built\n");
+    for (const QString &name : absent)
+        EXPECT_EQ(window->findChild<QObject *>(name), nullptr) << name.toStdString();
+    EXPECT_EQ(window->m_pRAWDevelopmentWindow, nullptr);
+    EXPECT_EQ(window->m_pBatchWindow, nullptr);
 
     // Every dock starts hidden but the start panel; no dock options.
     window->show();

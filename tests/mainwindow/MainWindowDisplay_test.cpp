@@ -10,6 +10,7 @@
 #include "model/Exposure.h"
 #include "model/ExposureSeries.h"
 
+#include "tests/mainwindow/RecordingDock.h"
 #include "tests/mainwindow/RecordingImageView.h"
 #include "tests/support/GuiApplication.h"
 #include "tests/support/ScriptedDialogRunner.h"
@@ -37,11 +38,11 @@ using testsupport::CScriptedDialogRunner;
 
 // A timeline that asks for `m_iToRemove` undo points to go and records the
 // removals.
-class CUndoTimeline : public CPlaceholderDock
+class CUndoTimeline : public CRecordingDock
 {
 public:
     explicit CUndoTimeline(QWidget *parent)
-        : CPlaceholderDock(QStringLiteral("Timeline Window"), QStringLiteral("timeline_window"), true, parent)
+        : CRecordingDock(QStringLiteral("Timeline Window"), QStringLiteral("timeline_window"), true, parent)
     {
     }
     int CountUndoPointsToRemove(int, double) override { return m_iToRemove; }

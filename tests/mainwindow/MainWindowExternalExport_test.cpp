@@ -7,6 +7,7 @@
 #include "engine/pipeline/postprocessing/PostProcessingImage.h"
 #include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/DialogFolders.h"
+#include "gui/toolkit/MainWindowServices.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "gui/toolkit/ProgressService.h"
 #include "mainwindow/ExternalExport.h"
@@ -244,6 +245,25 @@ TEST_F(MainWindowExternalExport, FilterModeWritesTheHandOversFileAndClosesInstea
         EXPECT_EQ(run.text, HDRMainWindow::tr("Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das "
                                               "Filter-Plugin versandt werden."));
     EXPECT_EQ(m_Writes.size(), 1u);
+}
+
+// "Abbrechen" of a filter hand-over (in the HDR operator and expert docks)
+// leaves through the services: the program ends without a question and
+// without a file, and the host, waiting for the process, has its answer.
+TEST_F(MainWindowExternalExport, CancelInFilterModeClosesWithoutAskingOrWriting)
+{
+    EnterFilterMode(m_Out.path(), QStringLiteral("Bild_Processed.tif"));
+    m_pWindow->saveProjectAct->setEnabled(true);
+    m_pWindow->show();
+    testsupport::CEventCounter closes(m_pWindow.get(), QEvent::Close);
+
+    MainWindowServices::Get().exit();
+
+    EXPECT_EQ(closes.Count(), 1);
+    EXPECT_FALSE(m_pWindow->isVisible());
+    EXPECT_TRUE(m_Dialogs.m_Runs.isEmpty()) << "unsaved work is not asked about";
+    EXPECT_TRUE(m_Writes.empty());
+    EXPECT_FALSE(QFileInfo::exists(QDir(m_Out.path()).filePath("Bild_Processed.tif")));
 }
 
 TEST_F(MainWindowExternalExport, FilterModeKeepsTheWindowOpenWhenTheWriteFails)

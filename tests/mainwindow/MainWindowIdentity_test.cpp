@@ -3,6 +3,7 @@
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/HandOverButtons.h"
 #include "mainwindow/LayoutHooks.h"
+#include "mainwindow/MainWindowDocks.h"
 #include "mainwindow/TitleComposer.h"
 #include "app/options/RuntimeOptions.h"
 #include "engine/runtime/core/MP_GuiSettings.h"
@@ -12,6 +13,7 @@
 #include "model/Exposure.h"
 #include "model/ExposureSeries.h"
 
+#include "tests/mainwindow/RecordingDock.h"
 #include "tests/support/GuiApplication.h"
 #include "tests/support/ScreenWidth.h"
 
@@ -170,16 +172,21 @@ TEST_F(MainWindowIdentity, StartPageUsesTheStyleBackground)
 
 TEST_F(MainWindowIdentity, ImportApplicationReachesEveryDockThatExistsAndTheModel)
 {
+    for (const char *name : {"m_pHDROperatorDock", "m_pPostProcessingDockWidget"})
+        RegisterMainWindowDock({name, Qt::LeftDockWidgetArea, [](QWidget *parent) -> QDockWidget * {
+                                    return new CRecordingDock(QString(), QString(), false, parent);
+                                }});
     HDRMainWindow window(0, QString(), QString());
-    auto *operators = dynamic_cast<CPlaceholderDock *>(window.m_pHDROperatorDock);
-    auto *postProcessing = dynamic_cast<CPlaceholderDock *>(window.m_pPostProcessingDockWidget);
+    ClearMainWindowDocks();
+    auto *operators = dynamic_cast<CRecordingDock *>(window.m_pHDROperatorDock);
+    auto *postProcessing = dynamic_cast<CRecordingDock *>(window.m_pPostProcessingDockWidget);
     ASSERT_TRUE(operators && postProcessing);
     EXPECT_EQ(window.GetHostApplication(), QString()) << "empty until a hand-over";
 
     ::testing::internal::CaptureStdout();
     window.SetImportApplication("Lightroom", "FILTER");
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Set ImportApplication: Lightroom\n");
-    for (CPlaceholderDock *dock : {operators, postProcessing})
+    for (CRecordingDock *dock : {operators, postProcessing})
     {
         EXPECT_EQ(dock->m_strPluginApplication, QStringLiteral("Lightroom"));
         EXPECT_EQ(dock->m_strPluginType, QStringLiteral("FILTER"));

@@ -13,6 +13,7 @@
 #include "mainwindow/MainWindowDocks.h"
 #include "platform/SettingsFolder.h"
 
+#include "tests/mainwindow/RecordingDock.h"
 #include "tests/support/FakeMainWindowServices.h"
 #include "tests/support/GuiApplication.h"
 #include "tests/support/ScreenWidth.h"
@@ -103,11 +104,11 @@ const QStringList kStartModeBar = {"logo", "|", "Bilddaten-Browser...", "|", "Hi
                                    "Stapelverarbeitung..."};
 
 // A timeline holding a given number of undo entries.
-class CTimelineWithEntries : public CPlaceholderDock
+class CTimelineWithEntries : public CRecordingDock
 {
 public:
     CTimelineWithEntries(int entries, QWidget *parent)
-        : CPlaceholderDock(QStringLiteral("Timeline Window"), QStringLiteral("timeline_window"), true, parent),
+        : CRecordingDock(QStringLiteral("Timeline Window"), QStringLiteral("timeline_window"), true, parent),
           m_iEntries(entries)
     {
     }
@@ -515,7 +516,7 @@ TEST_F(MainWindowLayout, OnlyTheUsersResetIsCountedAndResetsTheWelcomeWindow)
     window.m_pWelcomeWindow = nullptr;
 }
 
-TEST_F(MainWindowLayout, ARegisteredDockTakesThePlaceholdersPlace)
+TEST_F(MainWindowLayout, ARegisteredDockTakesTheEmptyDocksPlace)
 {
     RegisterMainWindowDock({"m_pPresetsDockWidget", Qt::RightDockWidgetArea, [](QWidget *parent) {
                                 return new QDockWidget(QStringLiteral("registered"), parent);
@@ -524,7 +525,7 @@ TEST_F(MainWindowLayout, ARegisteredDockTakesThePlaceholdersPlace)
     ClearMainWindowDocks();
 
     EXPECT_EQ(window.m_pPresetsDockWidget->windowTitle(), QStringLiteral("registered"));
-    EXPECT_EQ(dynamic_cast<CPlaceholderDock *>(window.m_pPresetsDockWidget), nullptr);
+    EXPECT_EQ(dynamic_cast<CEmptyDock *>(window.m_pPresetsDockWidget), nullptr);
     EXPECT_EQ(window.findChildren<QDockWidget *>(QStringLiteral("m_pPresetsDockWidget")).size(), 1);
     // Placed by the layout, hidden until a mode shows it, and wired.
     EXPECT_EQ(window.dockWidgetArea(window.m_pPresetsDockWidget), Qt::LeftDockWidgetArea);

@@ -2,6 +2,7 @@
 // its answers, the reset's steps and the state they leave, the timing lines,
 // the example projects and the refusals of filter plug-in mode.
 #include "mainwindow/HDRMainWindow.h"
+#include "mainwindow/MainWindowDocks.h"
 #include "engine/runtime/core/MP_GuiSettings.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "gui/toolkit/ProgressService.h"
@@ -93,9 +94,9 @@ TEST_F(MainWindowNewProject, WithoutASeriesOnlyTheVisibleToolWindowsClose)
     CScriptedDialogRunner runner;
     HDRMainWindow window(0, QString(), QString());
     auto *about = window.findChild<QDialog *>("about_window");
-    auto *history = window.findChild<QDialog *>("history_window");
+    auto *history = new QDialog(&window);
+    history->setObjectName(QStringLiteral("history_window"));
     ASSERT_NE(about, nullptr);
-    ASSERT_NE(history, nullptr);
     about->show();
     history->show();
     window.saveProjectAct->setEnabled(true);
@@ -179,6 +180,8 @@ TEST_F(MainWindowNewProject, AResetLeavesTheNoProjectStateAndWalksTheDocksInOrde
         action->setEnabled(true);
     window.showInfoAct->setEnabled(true);
     window.m_pInfoDockWidgetStart->hide();
+    // The colour module's reset hook is handed the window of that name.
+    (new QDialog(&window))->setObjectName(QString::fromLatin1(kColorModuleObjectName));
 
     ASSERT_TRUE(window.resetProject());
     for (QAction *action : {window.saveProjectAct, window.saveProjectAsAct, window.setUndoAct, window.getUndoAct,

@@ -17,6 +17,7 @@
 #include "model/Exposure.h"
 #include "model/ExposureSeries.h"
 
+#include "tests/mainwindow/RecordingDock.h"
 #include "tests/support/GuiApplication.h"
 #include "tests/support/OptionValues.h"
 
@@ -71,11 +72,11 @@ public:
 };
 
 // The presets dock with one selected tile, and the post-processing dock.
-class CFakePresetsDock : public CPlaceholderDock
+class CFakePresetsDock : public CRecordingDock
 {
 public:
     CFakePresetsDock(Log &log, QWidget *parent)
-        : CPlaceholderDock(QStringLiteral("Presets"), QStringLiteral("m_pPresetsDockWidget"), false, parent), m_Log(log)
+        : CRecordingDock(QStringLiteral("Presets"), QStringLiteral("m_pPresetsDockWidget"), false, parent), m_Log(log)
     {
     }
     HDRPresetGroupBox *selectedPresetGroupBox() override { return m_pTile; }
@@ -90,11 +91,11 @@ public:
     HDRPresetGroupBox *m_pTile = reinterpret_cast<HDRPresetGroupBox *>(&m_Log);
 };
 
-class CFakePostProcessingDock : public CPlaceholderDock
+class CFakePostProcessingDock : public CRecordingDock
 {
 public:
     CFakePostProcessingDock(Log &log, QWidget *parent)
-        : CPlaceholderDock(QStringLiteral("PP"), QStringLiteral("m_pPostProcessingDockWidget"), false, parent),
+        : CRecordingDock(QStringLiteral("PP"), QStringLiteral("m_pPostProcessingDockWidget"), false, parent),
           m_Log(log)
     {
     }

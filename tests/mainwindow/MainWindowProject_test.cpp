@@ -2,6 +2,7 @@
 // round trip through the participants, the undo copies both ways, the
 // refusals and a save that fails after the writable test.
 #include "mainwindow/HDRMainWindow.h"
+#include "mainwindow/MainWindowDocks.h"
 
 #include "app/options/RuntimeOptions.h"
 #include "app/project/IProject.h"
@@ -18,6 +19,7 @@
 #include "model/ExposureSeries.h"
 #include "platform/SettingsFolder.h"
 
+#include "tests/mainwindow/RecordingDock.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GuiApplication.h"
 #include "tests/support/OptionValues.h"
@@ -117,7 +119,7 @@ TEST(ProjectFiles, TheVersionTestRefusesLaterFormatsAndPrograms)
 // What the participants were asked, in order: "save A", "load B", ...
 QStringList g_Calls;
 
-// A participant not built yet: records its calls with the data folder and
+// A participant of the project: records its calls with the data folder and
 // the save mode the window answered, writes one key and one file.
 class CRecordingPart : public IProject
 {
@@ -196,7 +198,12 @@ protected:
         m_Options.m_Values[kProgressBarOptionKey] = 0;
         m_Options.m_Values["automatics/m_pAutoSafeBoxCheckBox"] = false;
         ASSERT_TRUE(m_Temp.isValid());
+        // The timeline keeps the entries a load gives it.
+        RegisterMainWindowDock({"timeline_window", Qt::BottomDockWidgetArea, [](QWidget *parent) -> QDockWidget * {
+                                    return new CRecordingDock(QString(), QString(), true, parent);
+                                }});
         m_pWindow = std::make_unique<HDRMainWindow>(0, QString(), QString());
+        ClearMainWindowDocks();
         m_pWindow->SetPostProcessingRunFunction(
             [](CPostProcessing &, const SPostProcessingSettings &, int, int, bool, SPostProcessingResult &) {});
         g_Calls.clear();
@@ -262,7 +269,7 @@ protected:
         QDir().mkpath(ProjectDataFolder(Path(name)));
     }
     HDRMainWindow &Window() { return *m_pWindow; }
-    CPlaceholderDock *Timeline() { return dynamic_cast<CPlaceholderDock *>(Window().m_pTimelineDock); }
+    CRecordingDock *Timeline() { return dynamic_cast<CRecordingDock *>(Window().m_pTimelineDock); }
 
     testsupport::CScreenWidthScope m_ScreenWidth{1920};
     testsupport::COptionValues m_Options;

@@ -64,11 +64,8 @@ TEST_F(MainWindowRawModule, TheSlotOpensTheRegisteredDialog)
     EXPECT_EQ(dialog->objectName(), QStringLiteral("raw_adjust_window"));
     EXPECT_EQ(window.m_apShortcutClients[HDRMainWindow::eRawModuleShortcuts], dialog);
 
-    ::testing::internal::CaptureStdout();
     window.rawModule();
-    const std::string log = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(dialog->m_iShown, 1);
-    EXPECT_EQ(log.find("not built"), std::string::npos);
 }
 
 } // namespace MainWindowRawModule_test

@@ -18,6 +18,7 @@
 #include "model/Exposure.h"
 #include "model/ExposureSeries.h"
 
+#include "tests/mainwindow/RecordingDock.h"
 #include "tests/mainwindow/RecordingImageView.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GuiApplication.h"
@@ -47,11 +48,11 @@ using Log = std::vector<std::string>;
 using CFakeView = CLoggingImageView;
 
 // The presets and exposure docks with the hooks the slots use.
-class CFakeDock : public CPlaceholderDock, public ISeriesEditHooks
+class CFakeDock : public CRecordingDock, public ISeriesEditHooks
 {
 public:
     CFakeDock(Log &log, const char *name, QWidget *parent)
-        : CPlaceholderDock(QString::fromLatin1(name), QString::fromLatin1(name), false, parent), m_Log(log),
+        : CRecordingDock(QString::fromLatin1(name), QString::fromLatin1(name), false, parent), m_Log(log),
           m_Name(name)
     {
     }

@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <QCursor>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QSignalSpy>
@@ -105,6 +106,23 @@ public:
     uint16_t *m_pShown = nullptr;
     int m_iShownWidth = 0;
     int m_iShownHeight = 0;
+};
+
+// A module window that records the hooks that reached it ("<name>.Clear").
+class CRecordingToolWindow : public QDialog, public IToolWindowHooks
+{
+public:
+    CRecordingToolWindow(const char *name, std::vector<std::string> &calls, QWidget *parent)
+        : QDialog(parent), m_Calls(calls)
+    {
+        setObjectName(QString::fromLatin1(name));
+    }
+    void Clear() override { Record("Clear"); }
+    void ResetStencils() override { Record("ResetStencils"); }
+
+private:
+    void Record(const char *hook) { m_Calls.push_back(objectName().toStdString() + "." + hook); }
+    std::vector<std::string> &m_Calls;
 };
 
 QImage Filled(int width, QRgb colour)
@@ -324,6 +342,8 @@ TEST_F(MainWindowSharedServices, CompareWindowAndTextureSelectorRunThroughTheIns
                      QStringLiteral("-"), false, 1);
     slider.setValueSynced(7);
     ASSERT_EQ(slider.value(), 7);
+    for (const char *name : {"super_resolution_compare_window", "texture_selector_window"})
+        (new QDialog(m_pWindow.get()))->setObjectName(QString::fromLatin1(name));
     QString compareWindow, selectorWindow;
     std::wstring title;
     int processedWidth = 0;
@@ -357,27 +377,28 @@ TEST_F(MainWindowSharedServices, DockClearsTheModuleWindowsTheWindowHas)
     SetProjectResetHooks(hooks);
     g_pClearedColorModule = nullptr;
 
-    // The construction's stand-ins for the painters say what reached them.
-    ::testing::internal::CaptureStdout();
+    // The painters hear what reached them; the colour module goes to its
+    // reset hook.
+    std::vector<std::string> calls;
+    auto *selective = new CRecordingToolWindow("selective_painter_window", calls, m_pWindow.get());
+    auto *colour = new CRecordingToolWindow(kColorModuleObjectName, calls, m_pWindow.get());
+    auto *stencil = new CRecordingToolWindow("stencil_painter_window", calls, m_pWindow.get());
     EXPECT_TRUE(host.ClearSelectivePainter());
     EXPECT_TRUE(host.ClearColorModule());
     EXPECT_TRUE(host.ClearStencilPainter());
-    std::string log = ::testing::internal::GetCapturedStdout();
-    EXPECT_NE(log.find("CSelectivePainter::Clear(): not built"), std::string::npos) << log;
-    EXPECT_NE(log.find("CStencilPainter::ResetStencils(): not built"), std::string::npos) << log;
-    ASSERT_NE(g_pClearedColorModule, nullptr);
-    EXPECT_EQ(g_pClearedColorModule->objectName(), QString::fromLatin1(kColorModuleObjectName));
+    EXPECT_EQ(calls, (std::vector<std::string>{"selective_painter_window.Clear",
+                                               "stencil_painter_window.ResetStencils"}));
+    EXPECT_EQ(g_pClearedColorModule, colour);
 
     // A window the main window does not have is skipped.
-    for (const char *name : {"selective_painter_window", kColorModuleObjectName, "stencil_painter_window"})
-        delete m_pWindow->findChild<QWidget *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    for (QWidget *window : std::initializer_list<QWidget *>{selective, colour, stencil})
+        delete window;
     g_pClearedColorModule = nullptr;
-    ::testing::internal::CaptureStdout();
+    calls.clear();
     EXPECT_FALSE(host.ClearSelectivePainter());
     EXPECT_FALSE(host.ClearColorModule());
     EXPECT_FALSE(host.ClearStencilPainter());
-    log = ::testing::internal::GetCapturedStdout();
-    EXPECT_EQ(log.find("not built"), std::string::npos) << log;
+    EXPECT_TRUE(calls.empty());
     EXPECT_EQ(g_pClearedColorModule, nullptr);
     SetProjectResetHooks(saved);
 }
@@ -389,11 +410,9 @@ TEST_F(MainWindowSharedServices, TheStencilPainterRunsThroughItsHookAndHoldsTheS
     SStencilSettings moved;
     moved.fPntDstPosRel = QPointF(0.25, 0.75);
 
-    // The construction's stand-in does not open; the services keep the
-    // stencils meanwhile.
-    ::testing::internal::CaptureStdout();
+    // Without a painter nothing opens; the services keep the stencils
+    // meanwhile.
     EXPECT_FALSE(host.ShowStencilPainter(pixels, 3, 2));
-    EXPECT_NE(::testing::internal::GetCapturedStdout().find("CStencilPainter::Show(): not built"), std::string::npos);
     host.SetStencilSettings(0, moved);
     EXPECT_EQ(host.UsedStencilCount(), 1u);
     host.ResetStencils();
@@ -432,7 +451,8 @@ TEST_F(MainWindowSharedServices, TheDockSetsTheOptionsWindowsLuminanceBoxes)
     EXPECT_FALSE(options->luminancePerPixel());
     host.UpdateSendToActionTexts();
     const std::string log = ::testing::internal::GetCapturedStdout();
-    EXPECT_EQ(log.find("not built"), std::string::npos) << log;
+    EXPECT_EQ(log.find("no main window"), std::string::npos) << log;
+    EXPECT_EQ(log.find("no options window"), std::string::npos) << log;
 }
 
 namespace
@@ -479,13 +499,13 @@ public:
 
 // A geometry parameter's edit button reaches the window the program made
 // under "geometry_painter_window", which also serves its shortcut group;
-// without one the stand-in says it is not built.
+// without one the stand-in's answer holds: nothing opens, and it says so.
 TEST_F(MainWindowSharedServices, TheGeometryPainterRunsThroughItsToolWindowHook)
 {
     CUnusedPicker picker;
     ::testing::internal::CaptureStdout();
     EXPECT_FALSE(IDockHost::Get().ShowGeometryPainter(picker, QStringLiteral("Kontrast")));
-    EXPECT_NE(::testing::internal::GetCapturedStdout().find("ShowGeometryPainter(): not built"), std::string::npos);
+    EXPECT_NE(::testing::internal::GetCapturedStdout().find("ShowGeometryPainter(): no main window"), std::string::npos);
     EXPECT_EQ(m_pWindow->m_apShortcutClients[HDRMainWindow::eGeometryPainterShortcuts], nullptr);
 
     const std::vector<SMainWindowDialog> saved = RegisteredMainWindowDialogs();
@@ -504,7 +524,7 @@ TEST_F(MainWindowSharedServices, TheGeometryPainterRunsThroughItsToolWindowHook)
               static_cast<IShortcutClient *>(painter));
     ::testing::internal::CaptureStdout();
     EXPECT_TRUE(IDockHost::Get().ShowGeometryPainter(picker, QStringLiteral("Kontrast")));
-    EXPECT_EQ(::testing::internal::GetCapturedStdout().find("not built"), std::string::npos);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout().find("no main window"), std::string::npos);
     EXPECT_EQ(painter->m_pPicker, &picker);
     EXPECT_EQ(painter->m_strTitle, QStringLiteral("Kontrast"));
 }

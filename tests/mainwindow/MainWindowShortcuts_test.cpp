@@ -3,6 +3,8 @@
 // their order and the overview after all of them.
 #include "mainwindow/HDRMainWindow.h"
 #include "app/shortcuts/ShortcutMap.h"
+#include "mainwindow/MainWindowDocks.h"
+#include "tests/mainwindow/RecordingDock.h"
 
 #include "tests/support/GuiApplication.h"
 #include "tests/support/ScreenWidth.h"
@@ -115,7 +117,13 @@ protected:
 TEST_F(MainWindowShortcuts, MenuAndViewShortcutsExistOnlyWhereTheFileGivesThem)
 {
     CProgramFolder folder(kFile);
+    // The post-processing dock takes the magnifier lock.
+    RegisterMainWindowDock(
+        {"m_pPostProcessingDockWidget", Qt::LeftDockWidgetArea, [](QWidget *parent) -> QDockWidget * {
+             return new CRecordingDock(QString(), QString(), false, parent);
+         }});
     HDRMainWindow window(0, QString(), QString());
+    ClearMainWindowDocks();
 
     EXPECT_EQ(window.newProjectAct->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
     EXPECT_EQ(window.showFullscreenAct->shortcut(), QKeySequence(Qt::Key_F11));
@@ -141,9 +149,10 @@ TEST_F(MainWindowShortcuts, MenuAndViewShortcutsExistOnlyWhereTheFileGivesThem)
     }
 
     // The magnifier lock reaches the post-processing dock.
-    ::testing::internal::CaptureStdout();
+    auto *dock = dynamic_cast<CRecordingDock *>(window.m_pPostProcessingDockWidget);
+    ASSERT_NE(dock, nullptr);
     emit window.m_pMagnifierLockShortcut->activated();
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "m_pPostProcessingDockWidget::OnRadarLock(): not built\n");
+    EXPECT_EQ(dock->m_iRadarLocks, 1);
 }
 
 TEST_F(MainWindowShortcuts, ToolWindowsAreServedInOrderAndTheOverviewListsThemAll)

@@ -28,6 +28,7 @@
 #include "model/ExposureSeries.h"
 #include "platform/SettingsFolder.h"
 
+#include "tests/mainwindow/RecordingDock.h"
 #include "tests/mainwindow/RecordingImageView.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GuiApplication.h"
@@ -69,11 +70,11 @@ using testsupport::CScriptedDialogRunner;
 using CFakeView = CLoggingImageView;
 
 // The presets, exposure and timeline docks with the hooks the slots use.
-class CFakeDock : public CPlaceholderDock, public ISeriesEditHooks
+class CFakeDock : public CRecordingDock, public ISeriesEditHooks
 {
 public:
     CFakeDock(Log &log, const char *name, QWidget *parent)
-        : CPlaceholderDock(QString::fromLatin1(name), QString::fromLatin1(name), false, parent), m_Log(log),
+        : CRecordingDock(QString::fromLatin1(name), QString::fromLatin1(name), false, parent), m_Log(log),
           m_Name(name)
     {
     }

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -196,6 +197,8 @@ TEST_F(MainWindowVideoExport, NothingHappensWhenCancelledOrWithoutASeries)
     m_Dialogs.Then(CScriptedDialogRunner::Escape());
     m_pWindow->SaveWebAnimation(80, QString(), QString());
     // The folder chosen, the crop window cancelled.
+    auto *crop = new QDialog(m_pWindow.get());
+    crop->setObjectName(QStringLiteral("crop_window"));
     m_Dialogs.Then(Type(m_Files.path())).Then(CScriptedDialogRunner::Escape());
     m_pWindow->SaveWebAnimation(80, QString(), QString());
     ASSERT_EQ(m_Dialogs.m_Runs.size(), 4);

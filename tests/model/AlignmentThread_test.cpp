@@ -178,13 +178,13 @@ TEST_F(AlignmentPoolTest, GeometryTasksReportARefusal)
     crop->m_pExposure = &exposure;
     crop->m_iRight = 5; // wider than the image
     crop->m_iBottom = 2;
-    CAlignmentThread *unknown = pool.AddThread(kTaskFalseColorRows);
+    CAlignmentThread *unknown = pool.AddThread(999);
     pool.RunAll();
     EXPECT_EQ(mirror->m_iResult, 0);
     EXPECT_EQ(exposure.m_pImage[9], 9) << "the first pixel went to the last column";
     EXPECT_EQ(crop->m_iResult, 1);
     EXPECT_EQ(exposure.m_iWidth, 4u);
-    EXPECT_EQ(unknown->m_iResult, -1) << "an operation that is not reachable yet reports failure";
+    EXPECT_EQ(unknown->m_iResult, -1) << "a task kind that does not exist reports failure";
 
     pool.Init(4);
     mirror = pool.AddThread(kTaskMirror);

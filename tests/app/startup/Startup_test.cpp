@@ -107,10 +107,10 @@ TEST_F(ProgramStartTest, NormalStartLogsAndAFileArgumentLeavesThePluginFile)
     // The log is UTF-8 in every language: a film type's German name keeps
     // its umlaut.
     EXPECT_TRUE(log.contains("Kinofilm k\xC3\xBChl, ")) << log.toStdString();
-    // Every room is built: nothing the start reaches answers from a stand-in,
-    // also not what the docks ask before the window serves as their host.
-    EXPECT_FALSE(log.contains("not built")) << log.toStdString();
-    EXPECT_FALSE(m_Output.contains("not built")) << m_Output.toStdString();
+    // Nothing the start reaches answers from a stand-in, also not what the
+    // docks ask before the window serves as their host.
+    EXPECT_FALSE(log.contains("no main window")) << log.toStdString();
+    EXPECT_FALSE(m_Output.contains("no main window")) << m_Output.toStdString();
     EXPECT_FALSE(m_Output.contains("Programm-ID")) << "the lines go into the log, not the console";
     EXPECT_TRUE(m_Output.contains("Startup-Time: ")) << "the start time goes to the console";
     EXPECT_FALSE(QSettings(Settings("language.ini"), QSettings::IniFormat).value("locale").toString().isEmpty());

@@ -84,7 +84,7 @@ TEST(DataBufferBatch, FailsWhileTheMainWindowIsNotBuilt)
     AddEntry(batch, "a.dat", a, 1, 1, 2);
     ::testing::internal::CaptureStdout();
     EXPECT_THROW(batch.Save(), Helper::CExceptionIOFailure);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "MainWindowServices::MT_SaveDataBuffer(): not built\r\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "MainWindowServices::MT_SaveDataBuffer(): no main window\r\n");
 }
 
 // What the data files of a path hold, as a loader asks before it touches a

@@ -93,11 +93,11 @@ TEST_F(StandInServices, AnswersWhatItOwnsAndFailsTheRest)
     services.SetGreenColoredButtonStyle(nullptr);
     services.SetGreenGradientButtonStyle(nullptr);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(),
-              "MainWindowServices::MT_SaveDataBuffer(): not built\r\n"
-              "MainWindowServices::MT_LoadDataBuffer(): not built\r\n"
-              "MainWindowServices::saveProjectToPath(): not built\r\n"
-              "MainWindowServices::ShowInfoDock(): not built\r\n"
-              "MainWindowServices::hideInfoDock(): not built\r\n");
+              "MainWindowServices::MT_SaveDataBuffer(): no main window\r\n"
+              "MainWindowServices::MT_LoadDataBuffer(): no main window\r\n"
+              "MainWindowServices::saveProjectToPath(): no main window\r\n"
+              "MainWindowServices::ShowInfoDock(): no main window\r\n"
+              "MainWindowServices::hideInfoDock(): no main window\r\n");
 }
 
 TEST_F(StandInServices, StylesButtonsLikeTheMainWindow)
