@@ -2,9 +2,10 @@
 // program's kernel runner, against a plain copy of the same buffer: with an
 // empty stack (what the fixed stages cost when none of them is switched on),
 // and with the intensity slider away from its middle plus one operator that
-// reads the unprocessed image. That operator's driver is not built yet, so
-// the second figure is the pipeline's own work around it: the copy of the
-// unprocessed image, the copy before the operators and the intensity blend.
+// reads the unprocessed image (the original blend at half strength): the
+// second figure adds the pipeline's work around an operator, the copy of the
+// unprocessed image, the copy before the operators and the intensity blend,
+// to the blend itself.
 #include "bench/BenchSupport.h"
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
 #include "engine/pipeline/IKernelRunner.h"

@@ -145,7 +145,7 @@ struct MP_StencilList
     float radius[MP_MAX_STENCILS] = {};
 };
 
-// The four entries; a null entry is one that is not built yet.
+// The four entries; a null entry is one no room has registered.
 using MP_CalcSPEffectsEntry = int (*)(SSePa_CalcParams *params, int effects);
 using MP_CalcCMEffectsEntry = int (*)(SColorModuleCalcParams *params);
 using MP_StencilCopyListEntry = int (*)(int count, const float *x1, const float *y1, const float *radius,

@@ -49,11 +49,11 @@ void reportMissing(ESPHook hook)
     const int i = static_cast<int>(hook);
     if (!g_reportedMissing[i] && debugOn()) {
         g_reportedMissing[i] = true;
-        std::printf("%s: not built\r\n", kHookNames[i]);
+        std::printf("%s: no hook registered\r\n", kHookNames[i]);
     }
 }
 
-// Runs a hook; one that is not built yet is skipped and named once.
+// Runs a hook; one nobody registered is skipped and named once.
 void runHook(ESPHook hook, const SSPEffectCall &call)
 {
     if (MP_SPEffectHook function = g_hooks[static_cast<int>(hook)])
@@ -62,7 +62,7 @@ void runHook(ESPHook hook, const SSPEffectCall &call)
         reportMissing(hook);
 }
 
-// The slot's UV map, or null (also while the step is not built).
+// The slot's UV map, or null (also while no step is registered).
 const uint8_t *runUVMapHook(const SSPEffectCall &call)
 {
     if (g_uvMapHook)

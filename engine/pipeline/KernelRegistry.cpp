@@ -1,5 +1,5 @@
 // The kernel list: one row per kernel name in the dispatcher's table order.
-// Columns: name, driver (nullptr while not built), owning kernel family,
+// Columns: name, driver (nullptr: none registered), owning kernel family,
 // where it may run, force-CPU flag, radius rule, spline slot, geometry slot,
 // filter class, loop-step factor, neutral parameter test, step kinds.
 //

@@ -20,7 +20,7 @@
 using MP_KernelDriver = int (*)(int width, int height, uint16_t *source, uint16_t *destination,
                                 int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
 
-// A listed kernel whose driver is not built yet answers MP_NODRIVER
+// A listed kernel without a driver answers MP_NODRIVER
 // (MP_ReturnCodes.h).
 
 // How a kernel's neighbourhood radius follows from its record. P0 is the first
@@ -94,7 +94,7 @@ constexpr float MP_NO_LOOPSTEP_ENTRY = 0.0f;
 struct SKernelRecord
 {
     const char *m_pszName;        // complete kernel name, "MP_calcPixel..."
-    MP_KernelDriver m_pfnDriver;  // null: not built yet
+    MP_KernelDriver m_pfnDriver;  // null: no driver
     uint8_t m_iSubsystem;         // kernel family that owns the driver (3, 4, 15..21)
     MP_DeviceUse m_eDevice;
     int8_t m_iForceFlag;          // index into MP_KernelForceCPU, -1 for none

@@ -13,7 +13,7 @@ struct MP_Params;
 // - width or height 0 or less: MP_EMPTYSIZE, nothing runs, for every name;
 // - a name that is not exactly a listed kernel name (the empty name and
 //   partial names included): 0, nothing runs, the destination stays untouched;
-// - a listed kernel whose driver is not built yet: MP_NODRIVER, the destination
+// - a listed kernel without a driver: MP_NODRIVER, the destination
 //   stays untouched, one diagnostic line while the debug level is not 0.
 // Before the driver runs, the record's luminance weights are limited: non-finite
 // ones become 0, and weights whose magnitudes sum to more than 1 are scaled

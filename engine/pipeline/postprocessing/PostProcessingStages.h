@@ -36,7 +36,7 @@ void MP_ShowSCA(uint16_t *buffer, int width, int height);
 // Protection of one stage: Begin builds the mask of `kind` in the optimizer
 // buffers from the record's exposure series (nothing without a series or for
 // a kind below 1); Finish restores the protected pixels from the snapshot and
-// releases the optimizer buffers. A mask that was not built this time is never
+// releases the optimizer buffers. A mask that was not made this time is never
 // used: buffers left by someone else may hold another picture or size.
 class CStageProtection
 {

@@ -20,7 +20,7 @@ constexpr int MP_WRONGFORMAT = -9;
 // A sum passed the range of its type; the sums stop at the largest value.
 constexpr int MP_SUMOVERFLOW = -10;
 constexpr int MP_EMPTYSIZE = -99; // box blurs and the kernel dispatcher: width or height <= 0
-// The dispatcher's answer for a listed kernel whose driver is not built yet;
+// The dispatcher's answer for a listed kernel without a driver;
 // chosen far from the codes the drivers themselves return.
 constexpr int MP_NODRIVER = -100;
 

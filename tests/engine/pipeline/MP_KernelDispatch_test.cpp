@@ -1,5 +1,5 @@
 // The processor-side dispatcher: progress mapping, refused calls, names that
-// select nothing, drivers that are not built yet and the mask-removal driver.
+// select nothing, kernels without a driver and the mask-removal driver.
 #include "engine/pipeline/KernelRegistry.h"
 #include "engine/pipeline/MP_KernelDispatch.h"
 #include "engine/runtime/core/MP_Progress.h"

@@ -4,7 +4,7 @@
 // operator's default settings and full opacity, it succeeds and gives a
 // picture that is neither black nor the source. The table is the operator
 // definitions' texture sliders plus the operators that read fixed slots;
-// kernels whose driver is not built yet are listed below, and the list only
+// kernels without a driver are listed below, and the list only
 // shrinks: a kernel that gains its driver must leave it.
 #include "engine/pipeline/KernelRegistry.h"
 #include "engine/pipeline/MP_KernelDispatch.h"
