@@ -209,10 +209,15 @@ void HDRAlgorithmBrowser::calcView()
 {
     RunGuarded("HDRAlgorithmBrowser::calcView", [this] {
         m_Model.Animate();
-        const size_t bytes = size_t(m_iViewWidth) * size_t(m_iViewHeight) * 4;
-        // Without the work buffer a frame only animates.
-        if (auto *pixels = static_cast<uchar *>(MP_GetScratchBuffer(bytes)))
-            DrawFrame(pixels);
+        // The frame is drawn into a picture of its own: this slot runs from a
+        // timer, also while an engine run waits in the event loop for its
+        // progress, and the engine's scratch buffer then holds that run's
+        // result. Without a picture a frame only animates.
+        const QSize size(m_iViewWidth, m_iViewHeight);
+        if (!size.isEmpty() && m_ViewPicture.size() != size)
+            m_ViewPicture = QImage(size, QImage::Format_RGB32);
+        if (!m_ViewPicture.isNull())
+            DrawFrame(m_ViewPicture.bits());
         m_pCompressButton->setEnabled(m_Model.CanCompress());
     });
 }

@@ -10,6 +10,7 @@
 #include "app/shortcuts/ShortcutMap.h"
 #include "gui/toolkit/InfoDialog.h"
 
+#include <QImage>
 #include <QStringList>
 
 class QLabel;
@@ -92,6 +93,8 @@ private:
     QStringList m_Captions;
     int m_iViewWidth = 0;
     int m_iViewHeight = 0;
+    // The drawn frame, kept between ticks at the view's size.
+    QImage m_ViewPicture;
     algorithmviewQScrollArea *m_pArea = nullptr;
     algorithmviewQLabel *m_pLabel = nullptr;
     QLabel *m_pHintLabel = nullptr;

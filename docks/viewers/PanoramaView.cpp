@@ -4,7 +4,6 @@
 #include "app/options/RuntimeOptions.h"
 #include "gui/toolkit/TickSource.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/view/MP_PanoramaView.h"
 #include "gui/toolkit/MainWindowServices.h"
 #include "gui/toolkit/PushButtons.h"
@@ -182,8 +181,12 @@ void HDRPanoramaView::calcView()
 {
     ITickSource &clock = ITickSource::Get();
     const double start = clock.Ticks();
-    auto *buffer = static_cast<uint32_t *>(
-        MP_GetScratchBuffer(static_cast<size_t>(m_iViewWidth) * static_cast<size_t>(m_iViewHeight) * 4));
+    // The view renders into a picture of its own: this slot runs from a
+    // timer, also while an engine run waits in the event loop for its
+    // progress, and the engine's scratch buffer then holds that run's result.
+    if (m_iViewWidth > 0 && m_iViewHeight > 0 && m_ViewPicture.size() != QSize(m_iViewWidth, m_iViewHeight))
+        m_ViewPicture = QImage(m_iViewWidth, m_iViewHeight, QImage::Format_RGB32);
+    auto *buffer = m_ViewPicture.isNull() ? nullptr : reinterpret_cast<uint32_t *>(m_ViewPicture.bits());
     if (!m_State.Tick(m_fInterval))
         return;
     int width = 0;
@@ -193,9 +196,7 @@ void HDRPanoramaView::calcView()
     {
         MP_MT_CalcPanoramaView(m_State.m_fYaw, m_State.m_fPitch, m_State.m_fZoom, m_iViewWidth, m_iViewHeight,
                                m_iViewWidth, width, height, pixels, buffer);
-        const QImage image(reinterpret_cast<const uchar *>(buffer), m_iViewWidth, m_iViewHeight, m_iViewWidth * 4,
-                           QImage::Format_RGB32);
-        m_pLabel->setPixmap(SThreadSafePixmap(&image).Pixmap());
+        m_pLabel->setPixmap(SThreadSafePixmap(&m_ViewPicture).Pixmap());
     }
     m_pLabel->m_fCalcMs = static_cast<float>(clock.ElapsedMs(start));
     m_State.m_bRedraw = false;

@@ -6,6 +6,7 @@
 #include "docks/viewers/PanoramaState.h"
 #include "gui/toolkit/InfoDialog.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QScrollArea>
 
@@ -82,6 +83,8 @@ public:
     int m_iViewHeight = 0;
     SPanoramaViewState m_State;
     float m_fInterval = 1.0f;
+    // The rendered view, kept between ticks at the view's size.
+    QImage m_ViewPicture;
 
 public slots:
     void calcView();

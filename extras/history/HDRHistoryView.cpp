@@ -3,7 +3,6 @@
 #include "app/desktop/DesktopFunctions.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_RunState.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "extras/history/HistoryStore.h"
 #include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/DialogRunner.h"
@@ -562,7 +561,11 @@ void HDRHistoryView::calcView()
     const int W = m_iViewWidth, H = m_iViewHeight;
     // 1.
     const double start = clock.Ticks();
-    auto *memory = static_cast<uchar *>(MP_GetScratchBuffer(size_t(W) * size_t(H) * 4));
+    // The view draws into a picture of its own: this slot runs from a timer,
+    // also while an engine run waits in the event loop for its progress, and
+    // the engine's scratch buffer then holds that run's result.
+    if (W > 0 && H > 0 && m_ViewPicture.size() != QSize(W, H))
+        m_ViewPicture = QImage(W, H, QImage::Format_RGB32);
     SyncActiveList();
     const float period = m_fFramePeriod;
     // 2.
@@ -575,9 +578,9 @@ void HDRHistoryView::calcView()
     const int n = int(list.size());
     QString hovered;
     // 5.
-    if (memory && W > 0 && H > 0)
+    if (!m_ViewPicture.isNull() && W > 0 && H > 0)
     {
-        QImage canvas(memory, W, H, W * 4, QImage::Format_RGB32);
+        QImage &canvas = m_ViewPicture;
         // 6.
         FillBackground(canvas, StyleColour("STYLE_BACKGROUND"), StyleColour("STYLE_BACKGROUND+6"));
         QPainter painter(&canvas);
@@ -649,7 +652,7 @@ void HDRHistoryView::calcView()
             painter.drawEllipse(QRect(int(float(W - 11) * g / float(n - 1)) + 1, yb - 3, 6, 6));
         m_Navigator.m_Band = {0, int(0.96f * float(H)) - 10, W, H + 10};
         painter.end();
-        // 11. The pixmap is a copy: the canvas memory is the engine's.
+        // 11. The pixmap is a copy; the canvas is drawn anew on the next tick.
         const SThreadSafePixmap pixmap(&canvas);
         m_pViewLabel->setPixmap(pixmap.Pixmap());
     }

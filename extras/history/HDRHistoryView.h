@@ -122,6 +122,8 @@ public:
     QTimer *m_pTimer = nullptr;
     int m_iViewWidth = 0;
     int m_iViewHeight = 0;
+    // The view's canvas, kept between ticks at the view's size.
+    QImage m_ViewPicture;
     // Positions, targets, last indices, the band and the sweep's phase.
     CHistoryNavigator m_Navigator;
     float m_fFramePeriod = 1.0f;

@@ -5,6 +5,7 @@
 
 #include "app/desktop/DesktopFunctions.h"
 #include "app/shortcuts/ShortcutMap.h"
+#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "gui/toolkit/PushButtons.h"
 #include "tests/support/FakeMainWindowServices.h"
 #include "tests/support/GuiApplication.h"
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <cstring>
 #include <vector>
 
 namespace HDRAlgorithmBrowser_test
@@ -243,6 +245,30 @@ TEST_F(AlgorithmBrowser, RightButtonComparesWithTheSelectedVariant)
     EXPECT_EQ(qRed(frame.pixel(right)), 255) << "the selected variant shows in the hovered tile";
     EXPECT_EQ(qBlue(frame.pixel(right)), 0);
     browser.close();
+}
+
+// A frame is drawn from the browser's timer, also while an engine run waits
+// in the event loop for its progress with its result in the engine's scratch
+// buffer: drawing there turned that result into the browser's pixels.
+TEST_F(AlgorithmBrowser, ADrawnFrameLeavesTheEngineScratchBufferAsItWas)
+{
+    std::vector<uchar> red = Solid(40, 20, 255, 0, 0);
+    HDRAlgorithmBrowser browser;
+    browser.setVariant(red.data(), 0, 40, 20);
+    browser.show();
+    const size_t bytes = size_t(browser.viewWidth()) * size_t(browser.viewHeight()) * 4;
+    ASSERT_GT(bytes, 0u);
+    auto *scratch = static_cast<uint8_t *>(MP_GetScratchBuffer(bytes));
+    ASSERT_NE(scratch, nullptr);
+    std::vector<uint8_t> pattern(bytes);
+    for (size_t i = 0; i < bytes; ++i)
+        pattern[i] = uint8_t(i * 7 % 251);
+    std::memcpy(scratch, pattern.data(), bytes);
+    browser.calcView();
+    EXPECT_FALSE(browser.pictureLabel()->pixmap().isNull()) << "the frame is drawn all the same";
+    EXPECT_EQ(std::memcmp(scratch, pattern.data(), bytes), 0);
+    browser.close();
+    MP_UI_FreeScratchBuffer();
 }
 
 TEST_F(AlgorithmBrowser, CompressButtonFollowsTheMarks)

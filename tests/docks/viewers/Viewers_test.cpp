@@ -5,6 +5,7 @@
 #include "docks/viewers/PanoramaView.h"
 #include "docks/viewers/SequencePlayer.h"
 #include "docks/viewers/SequenceSettings.h"
+#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "gui/toolkit/TickSource.h"
 #include "gui/toolkit/PushButtons.h"
 #include "platform/SettingsFolder.h"
@@ -17,6 +18,9 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QWheelEvent>
+
+#include <cstring>
+#include <vector>
 
 namespace
 {
@@ -213,6 +217,45 @@ public:
     double Ticks() override { return 0.0; }
     double ElapsedMs(double) override { return 2.0; }
 };
+
+// A 64 x 32 colour ramp as the panorama.
+const uint16_t *RampPanorama(int &width, int &height)
+{
+    static std::vector<uint16_t> pixels;
+    width = 64;
+    height = 32;
+    if (pixels.empty())
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                pixels.insert(pixels.end(), {uint16_t(x * 1000), uint16_t(20000), uint16_t(y * 2000)});
+    return pixels.data();
+}
+
+// The view renders from its timer, also while an engine run waits in the
+// event loop for its progress with its result in the engine's scratch
+// buffer: rendering there turned that result into the view's pixels.
+TEST_F(SequencePlayer, PanoramaViewerFrameLeavesTheEngineScratchBufferAsItWas)
+{
+    CFixedTicks clock;
+    SetPanoramaImageSource(&RampPanorama);
+    HDRPanoramaView view;
+    view.show();
+    const size_t bytes = size_t(view.m_iViewWidth) * size_t(view.m_iViewHeight) * 4;
+    ASSERT_GT(bytes, 0u);
+    auto *scratch = static_cast<uint8_t *>(MP_GetScratchBuffer(bytes));
+    ASSERT_NE(scratch, nullptr);
+    std::vector<uint8_t> pattern(bytes);
+    for (size_t i = 0; i < bytes; ++i)
+        pattern[i] = uint8_t(i * 7 % 251);
+    std::memcpy(scratch, pattern.data(), bytes);
+    view.m_State.m_bRedraw = true;
+    view.calcView();
+    EXPECT_FALSE(view.m_pLabel->pixmap().isNull()) << "the frame is rendered all the same";
+    EXPECT_EQ(std::memcmp(scratch, pattern.data(), bytes), 0);
+    view.done(0);
+    SetPanoramaImageSource(nullptr);
+    MP_UI_FreeScratchBuffer();
+}
 
 TEST_F(SequencePlayer, PanoramaViewerWheelAndRememberedDirections)
 {

@@ -5,6 +5,7 @@
 
 #include "app/desktop/DesktopFunctions.h"
 #include "engine/runtime/core/MP_RunState.h"
+#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "extras/history/HistoryStore.h"
 #include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/LineEdit.h"
@@ -27,7 +28,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
 #include <functional>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -153,6 +156,26 @@ TEST_F(HistoryViewTest, WithoutEntriesTheCountsAreZeroAndTheTextSaysSo)
     QTest::mouseClick(v.m_pProjectButton, Qt::LeftButton);
     EXPECT_TRUE(v.m_pProjectButton->isChecked());
     EXPECT_FALSE(v.m_pImageButton->isChecked());
+}
+
+// A frame is drawn from the view's timer, also while an engine run waits in
+// the event loop for its progress with its result in the engine's scratch
+// buffer: drawing there turned that result into the view's pixels.
+TEST_F(HistoryViewTest, ADrawnFrameLeavesTheEngineScratchBufferAsItWas)
+{
+    HDRHistoryView &v = *m_pView;
+    const size_t bytes = size_t(v.m_iViewWidth) * size_t(v.m_iViewHeight) * 4;
+    auto *scratch = static_cast<uint8_t *>(MP_GetScratchBuffer(bytes));
+    ASSERT_NE(scratch, nullptr);
+    std::vector<uint8_t> pattern(bytes);
+    for (size_t i = 0; i < bytes; ++i)
+        pattern[i] = uint8_t(i * 7 % 251);
+    std::memcpy(scratch, pattern.data(), bytes);
+    v.calcView();
+    EXPECT_FALSE(v.m_pViewLabel->pixmap().isNull()) << "the frame is drawn all the same";
+    EXPECT_EQ(MP_GetScratchBuffer(bytes), scratch);
+    EXPECT_EQ(std::memcmp(scratch, pattern.data(), bytes), 0);
+    MP_UI_FreeScratchBuffer();
 }
 
 TEST_F(HistoryViewTest, AHoveredThumbnailIsChosenByADoubleClick)
