@@ -156,7 +156,9 @@ SHandOver ParseHandOver(const QString &xml)
             if (number < 0 || number >= handOver.imageCount)
                 continue;
             const QString file = text();
-            if (IsPlainFileName(file))
+            // A name before any import folder has no folder to lie in: with
+            // an empty one it would name a file at the root.
+            if (IsPlainFileName(file) && !handOver.importPath.isEmpty())
                 handOver.images << handOver.importPath + QLatin1Char('/') + file;
             else
                 handOver.skippedImages << file;
