@@ -49,6 +49,13 @@ void MP_AlignSmoothMap(int group, int width, int height, uint8_t *map, uint8_t *
         MP_SmoothMTB(group, 2, width, height, map, scratch);
 }
 
+int MP_AlignAgreementStep(int width, int height)
+{
+    const int shorter = width < height ? width : height;
+    const int step = shorter / 400;
+    return step < 1 ? 1 : (step > 4 ? 4 : step);
+}
+
 namespace
 {
 // `matchTo`: the image whose level borders the map follows (null: the
@@ -68,12 +75,27 @@ float MP_AlignMapAgreement(int group, const uint16_t *image, const uint16_t *mas
                            int width, int height, MP_AlignWork &work, float *low, float *mid, float *high)
 {
     buildPassMap(group, image, master, master != nullptr, width, height, work, low, mid, high);
-    return MP_CountMTBAgreementExposed(referenceMap, work.map, image, width, height);
+    return MP_CountMTBAgreementExposed(referenceMap, work.map, image, width, height, nullptr,
+                                       MP_AlignAgreementStep(width, height));
 }
 
 bool MP_AlignAccepts(float before, float after)
 {
     return after > before + MP_align_minimum_improvement && after >= MP_def_pic_min_equality;
+}
+
+bool MP_AlignHalvesMisses(double missesWithout, double missesWith)
+{
+    return missesWith <= 0.5 * missesWithout && missesWithout - missesWith >= MP_ALIGN_LEAST_SAMPLES_SET_RIGHT;
+}
+
+bool MP_AlignAcceptsMove(float before, float after, int64_t votingBefore)
+{
+    if (MP_AlignAccepts(before, after))
+        return true;
+    const double voting = (double)votingBefore;
+    return after >= MP_def_pic_min_equality &&
+           MP_AlignHalvesMisses((1.0 - (double)before) * voting, (1.0 - (double)after) * voting);
 }
 
 int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *image, const uint16_t *master,
@@ -107,7 +129,9 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
         // its top level, and a warp that trades those levels against the
         // master's could otherwise pass for a gain and move a frame that
         // needed no move.
-        before = MP_CountMTBAgreementExposed(referenceMap, work.map, image, width, height);
+        const int sampleStep = MP_AlignAgreementStep(width, height);
+        int64_t voting = 0;
+        before = MP_CountMTBAgreementExposed(referenceMap, work.map, image, width, height, &voting, sampleStep);
         // On a picture with few edges a move of a few pixels changes less
         // than a hundredth of the samples: the translation still searches
         // (its dense check around no move tells a real move from none) and
@@ -123,8 +147,8 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
         if (code != MP_SUCCESS)
             break;
         buildPassMap(group, work.image, matchTo, mark, width, height, work, nullptr, nullptr, nullptr);
-        after = MP_CountMTBAgreementExposed(referenceMap, work.map, work.image, width, height);
-        if (MP_AlignAccepts(before, after))
+        after = MP_CountMTBAgreementExposed(referenceMap, work.map, work.image, width, height, nullptr, sampleStep);
+        if (MP_AlignAcceptsMove(before, after, voting))
             MP_MT_CopyRGB16InGroup(threads, group, width, height, work.image, image);
         else
             code = MP_NOIMPROVEMENT;

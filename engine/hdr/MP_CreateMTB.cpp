@@ -236,19 +236,10 @@ void boundaryShares(const Member &member, const int32_t *counts, int64_t counted
 {
     int32_t sums[MP_MTB_INDEX_COUNT];
     std::memcpy(sums, counts, sizeof sums);
-    int scan = 0;
+    int bins[5];
+    quantileBins(member, sums, counted, bins);
     for (int k = 0; k < member.quantileCount; ++k) {
-        const int64_t threshold = (int64_t)((double)counted * member.percents[k] / 100.0);
-        int bin = MP_MTB_INDEX_COUNT - 1;
-        while (scan < MP_MTB_INDEX_COUNT - 1) {
-            if (sums[scan] > threshold) {
-                bin = scan;
-                break;
-            }
-            sums[scan + 1] += sums[scan];
-            ++scan;
-        }
-        const int boundary = (int)((float)bin * kBinToFraction * 16383.0f);
+        const int boundary = (int)((float)bins[k] * kBinToFraction * 16383.0f);
         int64_t under = 0;
         for (int i = 0; i < boundary; ++i)
             under += counts[i];

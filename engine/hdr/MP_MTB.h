@@ -90,8 +90,10 @@ float MP_CountMTBAgreement(const uint8_t *mapA, const uint8_t *mapB, int width, 
 // MP_MTB_CLIPPED_FROM) or almost black (every channel at or below
 // MP_MTB_BLACK_UP_TO), or whose byte in B is MP_MTB_UNEXPOSED, does not vote: its level says nothing about where the
 // picture's edges lie. With no voting sample it is MP_CountMTBAgreement.
+// `voting` (may be null) gets the number of samples the share was taken over.
+// `step` (at least 1) spaces the sampled rows and columns.
 float MP_CountMTBAgreementExposed(const uint8_t *mapA, const uint8_t *mapB, const uint16_t *imageB, int width,
-                                  int height);
+                                  int height, int64_t *voting = nullptr, int step = 4);
 // Share of equal bytes over all pixels; 0 for a missing or empty map.
 float MP_CountMTBAgreementFull(const uint8_t *mapA, const uint8_t *mapB, int width, int height);
 // Share of equal bytes of A and B (`same`) and of A and B turned by 180 degrees
