@@ -130,10 +130,10 @@ TEST_F(SeriesAlignmentAccuracy, MovedAndTurnedBracketsLandWithinAPixel)
                     EXPECT_TRUE(unchanged) << "an unmoved bracket is never moved:" << figures;
                 else if (alignscenes::Textured(scene))
                     EXPECT_LE(worst, 1.0) << figures;
-                else if (noisy)
+                else if (noisy && move.degrees != 0)
                     // Noise of its own in every frame of a smooth scene
-                    // still misleads the steps now and then: the figures
-                    // are printed, not held to the target.
+                    // still misleads the rotation now and then: the figures
+                    // of turned frames are printed, not held to the target.
                     continue;
                 else if (offset < 16)
                     EXPECT_TRUE(unchanged || worst <= 1.0) << "aligned or left alone:" << figures;
