@@ -115,7 +115,8 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
     do {
         float low = 0.0f, mid = 0.0f, high = 0.0f;
         uint8_t unsure[MP_MTB_INDEX_COUNT];
-        MP_CreateMTBMatched(group, image, matchTo, work.map, width, height, &low, &mid, &high, unsure);
+        uint8_t levels[MP_MTB_INDEX_COUNT];
+        MP_CreateMTBMatched(group, image, matchTo, work.map, width, height, &low, &mid, &high, unsure, levels);
         const bool flat = std::fabs(low - mid) < 0.0001f && std::fabs(high - mid) < 0.0001f;
         if (MP_AlignLacksInformation(low, mid, high) || (flatTest && flat)) {
             code = MP_NOINFORMATION;
@@ -146,7 +147,21 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
             code = MP_NOALIGNMENTNEEDED;
         if (code != MP_SUCCESS)
             break;
-        buildPassMap(group, work.image, matchTo, mark, width, height, work, nullptr, nullptr, nullptr);
+        // A turn, a scale or a local warp blends neighbouring pixels into
+        // values between the 8-bit steps: by its own histogram the moved
+        // image's map would shift its borders and leave the blended pixels
+        // next to them unmarked, so a frame brought into place would read as
+        // worse. Its map takes the borders and the unsure indexes of the
+        // image's own. The translation copies whole pixels: its moved image
+        // gets a map of its own, as it always has.
+        if (flatTest) {
+            buildPassMap(group, work.image, matchTo, mark, width, height, work, nullptr, nullptr, nullptr);
+        } else {
+            MP_ApplyMTBLevels(group, work.image, work.map, width, height, levels);
+            MP_AlignSmoothMap(group, width, height, work.map, work.scratch);
+            if (mark)
+                MP_MarkUnexposedMTB(group, work.image, work.map, width, height, unsure);
+        }
         after = MP_CountMTBAgreementExposed(referenceMap, work.map, work.image, width, height, nullptr, sampleStep);
         if (MP_AlignAcceptsMove(before, after, voting))
             MP_MT_CopyRGB16InGroup(threads, group, width, height, work.image, image);

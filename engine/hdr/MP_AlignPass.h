@@ -75,6 +75,8 @@ using MP_AlignWarpStep = int (*)(void *context, MP_AlignWork &work);
 // before (−4; with `flatTest`, the translation's, −4 only once `step` found
 // no move either), then `step`, after and acceptance (MP_AlignAcceptsMove),
 // where the moved image is copied back into `image` and MP_SUCCESS returned.
+// Without `flatTest` the moved image's map takes the level table and the
+// unsure indexes of the image's own map (MP_ApplyMTBLevels).
 // `master` as for MP_AlignMapAgreement (null: the image's own quantiles).
 int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *image, const uint16_t *master,
                         int width, int height, const uint8_t *referenceMap, bool flatTest, float &before,
