@@ -49,6 +49,13 @@ void MP_AlignSmoothMap(int group, int width, int height, uint8_t *map, uint8_t *
         MP_SmoothMTB(group, 2, width, height, map, scratch);
 }
 
+int MP_AlignAgreementStep(int width, int height)
+{
+    const int shorter = width < height ? width : height;
+    const int step = shorter / 400;
+    return step < 1 ? 1 : (step > 4 ? 4 : step);
+}
+
 namespace
 {
 // `matchTo`: the image whose level borders the map follows (null: the
@@ -68,12 +75,27 @@ float MP_AlignMapAgreement(int group, const uint16_t *image, const uint16_t *mas
                            int width, int height, MP_AlignWork &work, float *low, float *mid, float *high)
 {
     buildPassMap(group, image, master, master != nullptr, width, height, work, low, mid, high);
-    return MP_CountMTBAgreementExposed(referenceMap, work.map, image, width, height);
+    return MP_CountMTBAgreementExposed(referenceMap, work.map, image, width, height, nullptr,
+                                       MP_AlignAgreementStep(width, height));
 }
 
 bool MP_AlignAccepts(float before, float after)
 {
     return after > before + MP_align_minimum_improvement && after >= MP_def_pic_min_equality;
+}
+
+bool MP_AlignHalvesMisses(double missesWithout, double missesWith)
+{
+    return missesWith <= 0.5 * missesWithout && missesWithout - missesWith >= MP_ALIGN_LEAST_SAMPLES_SET_RIGHT;
+}
+
+bool MP_AlignAcceptsMove(float before, float after, int64_t votingBefore)
+{
+    if (MP_AlignAccepts(before, after))
+        return true;
+    const double voting = (double)votingBefore;
+    return after >= MP_def_pic_min_equality &&
+           MP_AlignHalvesMisses((1.0 - (double)before) * voting, (1.0 - (double)after) * voting);
 }
 
 int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *image, const uint16_t *master,
@@ -93,7 +115,8 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
     do {
         float low = 0.0f, mid = 0.0f, high = 0.0f;
         uint8_t unsure[MP_MTB_INDEX_COUNT];
-        MP_CreateMTBMatched(group, image, matchTo, work.map, width, height, &low, &mid, &high, unsure);
+        uint8_t levels[MP_MTB_INDEX_COUNT];
+        MP_CreateMTBMatched(group, image, matchTo, work.map, width, height, &low, &mid, &high, unsure, levels);
         const bool flat = std::fabs(low - mid) < 0.0001f && std::fabs(high - mid) < 0.0001f;
         if (MP_AlignLacksInformation(low, mid, high) || (flatTest && flat)) {
             code = MP_NOINFORMATION;
@@ -107,7 +130,9 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
         // its top level, and a warp that trades those levels against the
         // master's could otherwise pass for a gain and move a frame that
         // needed no move.
-        before = MP_CountMTBAgreementExposed(referenceMap, work.map, image, width, height);
+        const int sampleStep = MP_AlignAgreementStep(width, height);
+        int64_t voting = 0;
+        before = MP_CountMTBAgreementExposed(referenceMap, work.map, image, width, height, &voting, sampleStep);
         // On a picture with few edges a move of a few pixels changes less
         // than a hundredth of the samples: the translation still searches
         // (its dense check around no move tells a real move from none) and
@@ -122,9 +147,23 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
             code = MP_NOALIGNMENTNEEDED;
         if (code != MP_SUCCESS)
             break;
-        buildPassMap(group, work.image, matchTo, mark, width, height, work, nullptr, nullptr, nullptr);
-        after = MP_CountMTBAgreementExposed(referenceMap, work.map, work.image, width, height);
-        if (MP_AlignAccepts(before, after))
+        // A turn, a scale or a local warp blends neighbouring pixels into
+        // values between the 8-bit steps: by its own histogram the moved
+        // image's map would shift its borders and leave the blended pixels
+        // next to them unmarked, so a frame brought into place would read as
+        // worse. Its map takes the borders and the unsure indexes of the
+        // image's own. The translation copies whole pixels: its moved image
+        // gets a map of its own, as it always has.
+        if (flatTest) {
+            buildPassMap(group, work.image, matchTo, mark, width, height, work, nullptr, nullptr, nullptr);
+        } else {
+            MP_ApplyMTBLevels(group, work.image, work.map, width, height, levels);
+            MP_AlignSmoothMap(group, width, height, work.map, work.scratch);
+            if (mark)
+                MP_MarkUnexposedMTB(group, work.image, work.map, width, height, unsure);
+        }
+        after = MP_CountMTBAgreementExposed(referenceMap, work.map, work.image, width, height, nullptr, sampleStep);
+        if (MP_AlignAcceptsMove(before, after, voting))
             MP_MT_CopyRGB16InGroup(threads, group, width, height, work.image, image);
         else
             code = MP_NOIMPROVEMENT;

@@ -31,6 +31,11 @@ bool MP_AlignLacksInformation(float low, float mid, float high);
 // exceed 4, else the single-threaded one.
 void MP_AlignSmoothMap(int group, int width, int height, uint8_t *map, uint8_t *scratch);
 
+// The spacing of the samples before and after are counted on: every fourth
+// row and column, but at least about 400 along the shorter side, so that a
+// small picture's few edges are not left to a few dozen samples.
+int MP_AlignAgreementStep(int width, int height);
+
 // Builds the map of `image` into work.map in the group, smooths it and returns
 // its sampled agreement with the reference map over the image's pixels that
 // are neither clipped nor black (MP_CountMTBAgreementExposed). Fractions go to the pointers
@@ -45,6 +50,20 @@ float MP_AlignMapAgreement(int group, const uint16_t *image, const uint16_t *mas
 // MP_def_pic_min_equality.
 bool MP_AlignAccepts(float before, float after);
 
+// A move clearly told from none by the samples that disagree: it leaves at
+// most half of those no move leaves, and at least
+// MP_ALIGN_LEAST_SAMPLES_SET_RIGHT fewer. On a picture with few edges a move
+// of a few pixels changes a few hundredths of a percent of the samples, far
+// below any fixed share of them, yet the move sets most of those right; the
+// least count keeps a handful of samples from moving a frame by chance.
+// Both counts are of the same samples (scale a share by one voting count).
+constexpr double MP_ALIGN_LEAST_SAMPLES_SET_RIGHT = 16.0;
+bool MP_AlignHalvesMisses(double missesWithout, double missesWith);
+// MP_AlignAccepts, or after >= MP_def_pic_min_equality and the move halves
+// the misses (MP_AlignHalvesMisses) of the `votingBefore` samples that voted
+// before it.
+bool MP_AlignAcceptsMove(float before, float after, int64_t votingBefore);
+
 // The search and warp of a pass: reads the image's smoothed map (work.map),
 // writes the moved image into work.image and returns MP_SUCCESS, or returns
 // the pass's code (MP_NOIMPROVEMENT, MP_OUTOFMEMORY) without a moved image.
@@ -54,8 +73,10 @@ using MP_AlignWarpStep = int (*)(void *context, MP_AlignWork &work);
 // the image's map (before and after as MP_AlignMapAgreement counts them) (−3
 // for almost black or almost white, and with `flatTest` also for a flat map),
 // before (−4; with `flatTest`, the translation's, −4 only once `step` found
-// no move either), then `step`, after and acceptance, where the moved image
-// is copied back into `image` and MP_SUCCESS returned.
+// no move either), then `step`, after and acceptance (MP_AlignAcceptsMove),
+// where the moved image is copied back into `image` and MP_SUCCESS returned.
+// Without `flatTest` the moved image's map takes the level table and the
+// unsure indexes of the image's own map (MP_ApplyMTBLevels).
 // `master` as for MP_AlignMapAgreement (null: the image's own quantiles).
 int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *image, const uint16_t *master,
                         int width, int height, const uint8_t *referenceMap, bool flatTest, float &before,

@@ -71,6 +71,51 @@ bool evaluateOffset(ScrollSearch &s, int dx, int dy)
     return true;
 }
 
+// The samples of reference[y][x] against map[y + dy][x + dx] on the
+// sampled overlap whose map byte is a level (not MP_MTB_UNEXPOSED), and how
+// many of them disagree.
+struct Votes
+{
+    int64_t voting = 0;
+    int64_t misses = 0;
+    // Disagreeing votes per vote; 1 without any vote.
+    double missShare() const { return voting > 0 ? (double)misses / (double)voting : 1.0; }
+};
+
+Votes countVotes(const ScrollSearch &s, int dx, int dy)
+{
+    Votes v;
+    const int y0 = dy < 0 ? -dy : 0;
+    const int y1 = s.height - (dy > 0 ? dy : 0);
+    const int x0 = dx < 0 ? -dx : 0;
+    const int x1 = s.width - (dx > 0 ? dx : 0);
+    for (int y = y0; y < y1; y += s.stepY) {
+        const uint8_t *reference = s.reference + (size_t)y * s.width;
+        const uint8_t *moved = s.map + (size_t)(y + dy) * s.width;
+        int voting = 0, misses = 0;
+        for (int x = x0; x < x1; x += s.stepX) {
+            const uint8_t m = moved[x + dx];
+            const int votes = m != MP_MTB_UNEXPOSED;
+            voting += votes;
+            misses += votes & (m != reference[x]);
+        }
+        v.voting += voting;
+        v.misses += misses;
+    }
+    return v;
+}
+
+// The share of equal samples of offset (dx, dy) on the search's grid,
+// whatever the best so far; -1 when the overlap is empty.
+float shareAt(ScrollSearch grid, int dx, int dy)
+{
+    grid.best = 0.0f;
+    grid.dx = grid.dy = 0;
+    if (!evaluateOffset(grid, dx, dy))
+        return -1.0f;
+    return grid.dx == dx && grid.dy == dy ? grid.best : 0.0f;
+}
+
 // Phase 0 is the offset 0, phase 1 the negative offsets -1..-R, phase 2 the
 // positive ones +1..+R.
 inline int phaseLength(int phase, int radius)
@@ -133,8 +178,16 @@ void searchOffset(ScrollSearch &s, int radius)
 // them, and chance can pick a wrong offset where the agreement is flat. So
 // the offsets within kRefineReach of the grid's best and of 0 are compared
 // again on a grid of about 400 samples along the shorter side; 0 is tried
-// first and kept unless another offset agrees better by more than the least
-// improvement a pass accepts, so a search that cannot tell moves nothing.
+// first and kept unless another offset is told from it by the samples that
+// vote (whose map byte is a level, not MP_MTB_UNEXPOSED): it lowers their
+// share that disagrees by more than the least improvement a pass accepts,
+// or it halves the number that disagree (MP_AlignHalvesMisses), so a search
+// that cannot tell moves nothing. The search ranks by the share of all
+// samples, in which a clipped bracket's unexposed pixels count as misses:
+// an offset that only pushes some of them out of the overlap ranks higher
+// there but sets no voting sample right. The second rule sees a move of a
+// few pixels on a picture with few edges, which changes a few hundredths of
+// a percent of the samples, all of which it sets right.
 constexpr int kRefineReach = 4;
 constexpr int kRefineSamples = 400;
 constexpr int kRefineFollow = 8;
@@ -147,7 +200,6 @@ void refineOffset(ScrollSearch &s)
     dense.best = 0.0f;
     dense.dx = dense.dy = 0;
     evaluateOffset(dense, 0, 0);
-    const float still = dense.best;
     auto around = [&dense](int cx, int cy) {
         for (int k = 0; k <= 2 * kRefineReach; ++k)
             for (int j = 0; j <= 2 * kRefineReach; ++j) {
@@ -168,19 +220,31 @@ void refineOffset(ScrollSearch &s)
             break;
     }
     s.dx = s.dy = 0;
-    if (!(dense.best > still + MP_align_minimum_improvement))
+    if (dense.dx == 0 && dense.dy == 0)
+        return;
+    const Votes without = countVotes(dense, 0, 0);
+    const Votes with = countVotes(dense, dense.dx, dense.dy);
+    const double voting = (double)without.voting;
+    if (!(without.missShare() - with.missShare() > MP_align_minimum_improvement) &&
+        !MP_AlignHalvesMisses(without.missShare() * voting, with.missShare() * voting))
         return;
     // An offset whose neighbour agrees as well is not pinned along that
     // axis: a bracket whose only edges across it are burnt out shows where
     // it lies in one direction but not in the other, and half a move is
     // no better than none. A picture with only a few edges across an axis
-    // still pins it, by a small margin.
+    // still pins it, by a small margin. Along the axis the neighbours
+    // differ in, every row (column) is sampled: on a grid of every second
+    // row both neighbours read the map's rows of the other parity, and an
+    // edge whose smoothed steps all fall between those rows hides a move of
+    // one row either way.
     const int neighbours[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-    for (const auto &n : neighbours) {
-        ScrollSearch probe = dense;
-        probe.best = 0.0f;
-        if (evaluateOffset(probe, dense.dx + n[0], dense.dy + n[1]) && probe.best >= dense.best)
-            return;
+    for (int axis = 0; axis < 2; ++axis) {
+        ScrollSearch fine = dense;
+        (axis == 0 ? fine.stepX : fine.stepY) = 1;
+        const float at = shareAt(fine, dense.dx, dense.dy);
+        for (const auto &n : neighbours)
+            if (n[axis] != 0 && shareAt(fine, dense.dx + n[0], dense.dy + n[1]) >= at)
+                return;
     }
     s.dx = dense.dx;
     s.dy = dense.dy;

@@ -75,17 +75,25 @@ float MP_CountMTBAgreement(const uint8_t *mapA, const uint8_t *mapB, int width, 
 }
 
 float MP_CountMTBAgreementExposed(const uint8_t *mapA, const uint8_t *mapB, const uint16_t *imageB, int width,
-                                  int height)
+                                  int height, int64_t *voting, int step)
 {
-    if (!mapA || !mapB || !imageB || width <= 0 || height <= 0)
+    if (step < 1)
+        step = 1;
+    // Without a voting sample every sample of the grid counts.
+    const auto everySample = [&]() {
+        if (voting)
+            *voting = width > 0 && height > 0 ? (int64_t)((width + 3) / 4) * ((height + 3) / 4) : 0;
         return MP_CountMTBAgreement(mapA, mapB, width, height);
+    };
+    if (!mapA || !mapB || !imageB || width <= 0 || height <= 0)
+        return everySample();
     int64_t equal = 0;
     int64_t samples = 0;
-    for (int y = 0; y < height; y += 4) {
+    for (int y = 0; y < height; y += step) {
         const uint8_t *a = mapA + (size_t)y * width;
         const uint8_t *b = mapB + (size_t)y * width;
         const uint16_t *p = imageB + (size_t)y * width * 3;
-        for (int x = 0; x < width; x += 4) {
+        for (int x = 0; x < width; x += step) {
             const uint16_t *q = p + (size_t)x * 3;
             const bool clipped = q[0] >= MP_MTB_CLIPPED_FROM || q[1] >= MP_MTB_CLIPPED_FROM ||
                                  q[2] >= MP_MTB_CLIPPED_FROM;
@@ -97,7 +105,9 @@ float MP_CountMTBAgreementExposed(const uint8_t *mapA, const uint8_t *mapB, cons
         }
     }
     if (samples == 0)
-        return MP_CountMTBAgreement(mapA, mapB, width, height);
+        return everySample();
+    if (voting)
+        *voting = samples;
     return share(equal, samples);
 }
 

@@ -173,7 +173,7 @@ void quantileBins(const Member &member, int32_t *histogram, int64_t counted, int
 }
 
 void buildMTB(const Member &member, int group, const uint16_t *image, uint8_t *mtb, int width, int height,
-              float *low, float *mid, float *high)
+              float *low, float *mid, float *high, uint8_t *levelTable = nullptr)
 {
     if (!image || !mtb)
         return;
@@ -227,6 +227,14 @@ void buildMTB(const Member &member, int group, const uint16_t *image, uint8_t *m
 
     // 8. Map the image.
     applyTable<mapIndex>(group, image, mtb, width, height, 0, height, wr, wg, wb, table);
+    if (levelTable)
+        std::memcpy(levelTable, table, sizeof table);
+}
+
+const Member &memberOfSetting()
+{
+    const int levels = MP_UI_GetAlignMTBSize();
+    return levels == 2 ? kMTB2 : (levels == 6 ? kMTB6 : kMTB4);
 }
 
 // The share of a histogram's N counted pixels below each of the member's
@@ -236,19 +244,10 @@ void boundaryShares(const Member &member, const int32_t *counts, int64_t counted
 {
     int32_t sums[MP_MTB_INDEX_COUNT];
     std::memcpy(sums, counts, sizeof sums);
-    int scan = 0;
+    int bins[5];
+    quantileBins(member, sums, counted, bins);
     for (int k = 0; k < member.quantileCount; ++k) {
-        const int64_t threshold = (int64_t)((double)counted * member.percents[k] / 100.0);
-        int bin = MP_MTB_INDEX_COUNT - 1;
-        while (scan < MP_MTB_INDEX_COUNT - 1) {
-            if (sums[scan] > threshold) {
-                bin = scan;
-                break;
-            }
-            sums[scan + 1] += sums[scan];
-            ++scan;
-        }
-        const int boundary = (int)((float)bin * kBinToFraction * 16383.0f);
+        const int boundary = (int)((float)bins[k] * kBinToFraction * 16383.0f);
         int64_t under = 0;
         for (int i = 0; i < boundary; ++i)
             under += counts[i];
@@ -305,18 +304,19 @@ void MP_MarkUnexposedMTB(int group, const uint16_t *image, uint8_t *mtb, int wid
 }
 
 void MP_CreateMTBMatched(int group, const uint16_t *image, const uint16_t *master, uint8_t *mtb, int width,
-                         int height, float *low, float *mid, float *high, uint8_t *unsure)
+                         int height, float *low, float *mid, float *high, uint8_t *unsure, uint8_t *levelTable)
 {
     if (unsure)
         std::memset(unsure, 0, MP_MTB_INDEX_COUNT);
+    if (levelTable)
+        std::memset(levelTable, 0, MP_MTB_INDEX_COUNT);
     if (!master || master == image) {
-        MP_CreateMTB(group, image, mtb, width, height, low, mid, high);
+        buildMTB(memberOfSetting(), group, image, mtb, width, height, low, mid, high, levelTable);
         return;
     }
     if (!image || !mtb || width <= 0 || height <= 0)
         return;
-    const int levels = MP_UI_GetAlignMTBSize();
-    const Member &member = levels == 2 ? kMTB2 : (levels == 6 ? kMTB6 : kMTB4);
+    const Member &member = memberOfSetting();
     int wr, wg, wb;
     MP_MTBLuminanceWeights(&wr, &wg, &wb);
     // The share of the master's pixels below each of its boundaries.
@@ -381,6 +381,11 @@ void MP_CreateMTBMatched(int group, const uint16_t *image, const uint16_t *maste
             const int64_t flat = counted / 10;
             unsure[before] = counts[before] < flat;
             unsure[after] = counts[after] < flat;
+            // The empty indexes between them hold no pixel of this image,
+            // but a warp of it blends neighbours into them: those blends lie
+            // between the two steps as well.
+            for (int k = before + 1; k < after; ++k)
+                unsure[k] = 1;
         }
         const int end = i;
         if (end > start) {
@@ -390,6 +395,18 @@ void MP_CreateMTBMatched(int group, const uint16_t *image, const uint16_t *maste
     }
     std::memset(table + start, level, (size_t)(MP_MTB_INDEX_COUNT - start));
     applyTable<mapIndex>(group, image, mtb, width, height, 0, height, wr, wg, wb, table);
+    if (levelTable)
+        std::memcpy(levelTable, table, sizeof table);
+}
+
+void MP_ApplyMTBLevels(int group, const uint16_t *image, uint8_t *mtb, int width, int height,
+                       const uint8_t *levelTable)
+{
+    if (height <= 0)
+        return;
+    int wr, wg, wb;
+    MP_MTBLuminanceWeights(&wr, &wg, &wb);
+    applyTable<mapIndex>(group, image, mtb, width, height, 0, height, wr, wg, wb, levelTable);
 }
 
 void MP_MTBLuminanceWeights(int *wr, int *wg, int *wb)

@@ -42,10 +42,19 @@ void MP_CreateMTB(int group, const uint16_t *image, uint8_t *mtb, int width, int
 // MP_CreateMTB gives them. Without a master (or with the image itself) it is
 // MP_CreateMTB. `unsure` (MP_MTB_INDEX_COUNT entries, or null) gets 1 for the
 // luminance indexes next to a border, whose pixels cannot tell on which side
-// of the master's border they lie (the populated bins either side of it),
-// and 0 elsewhere.
+// of the master's border they lie (the populated bins either side of it and
+// the empty indexes between them), and 0 elsewhere.
+// `levelTable` (MP_MTB_INDEX_COUNT entries, or null) gets the level of every
+// luminance index the map was built with.
 void MP_CreateMTBMatched(int group, const uint16_t *image, const uint16_t *master, uint8_t *mtb, int width,
-                         int height, float *low, float *mid, float *high, uint8_t *unsure = nullptr);
+                         int height, float *low, float *mid, float *high, uint8_t *unsure = nullptr,
+                         uint8_t *levelTable = nullptr);
+// Maps an image through a level table of MP_CreateMTBMatched: the same
+// borders for a moved copy of the image it was built for, whose blended
+// pixels would otherwise shift its quantiles. Burnt-out pixels take the top
+// index, as in the builders.
+void MP_ApplyMTBLevels(int group, const uint16_t *image, uint8_t *mtb, int width, int height,
+                       const uint8_t *levelTable);
 // Gives every pixel of the map whose pixel in `image` is clipped or black (as
 // MP_CountMTBAgreementExposed tells them), or whose luminance index is marked
 // in `unsure` (may be null), the value MP_MTB_UNEXPOSED, which no level
@@ -90,8 +99,10 @@ float MP_CountMTBAgreement(const uint8_t *mapA, const uint8_t *mapB, int width, 
 // MP_MTB_CLIPPED_FROM) or almost black (every channel at or below
 // MP_MTB_BLACK_UP_TO), or whose byte in B is MP_MTB_UNEXPOSED, does not vote: its level says nothing about where the
 // picture's edges lie. With no voting sample it is MP_CountMTBAgreement.
+// `voting` (may be null) gets the number of samples the share was taken over.
+// `step` (at least 1) spaces the sampled rows and columns.
 float MP_CountMTBAgreementExposed(const uint8_t *mapA, const uint8_t *mapB, const uint16_t *imageB, int width,
-                                  int height);
+                                  int height, int64_t *voting = nullptr, int step = 4);
 // Share of equal bytes over all pixels; 0 for a missing or empty map.
 float MP_CountMTBAgreementFull(const uint8_t *mapA, const uint8_t *mapB, int width, int height);
 // Share of equal bytes of A and B (`same`) and of A and B turned by 180 degrees

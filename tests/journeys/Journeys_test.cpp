@@ -503,15 +503,14 @@ int EdgeSpread(const SPicture &picture, const QPoint &from, const QPoint &step)
 } // namespace
 
 // Three brackets of the landscape at -2, 0 and +2 EV, the middle one moved
-// down by 3 pixels, stacked through Extras > "Bilder stapeln...": one file,
-// the brackets aligned, so the red object's edges are as sharp as in each
-// bracket. The middle bracket is the one moved, and down: the brightest has
-// its sky and the red object burnt out and little left to align by, and a
-// move of 3 columns shows only on the red object's two short vertical edges
-// (the foreground's checkers share one level of the maps), which change one
-// sample in two thousand: below the share at which a frame counts as needing
-// no alignment and below the least improvement a pass accepts. The sky's
-// brightness bands show a move of rows.
+// sideways by 3 pixels, stacked through Extras > "Bilder stapeln...": one
+// file, the brackets aligned, so the red object's edges are as sharp as in
+// each bracket. The middle bracket is the one moved: the brightest has its
+// sky and the red object burnt out and little left to align by. A move of 3
+// columns shows only on the red object's two short vertical edges (the
+// foreground's checkers share one level of the maps): it changes about one
+// sample in two thousand, less than the least improvement a pass accepts,
+// and is seen because it sets right nearly every sample that disagreed.
 TEST_F(Journey, StackingThreeBracketsGivesOneAlignedFile)
 {
     const QDir folder(m_Folder.path());
@@ -520,7 +519,7 @@ TEST_F(Journey, StackingThreeBracketsGivesOneAlignedFile)
     for (int i = 0; i < 3; ++i)
     {
         frames << folder.filePath(QStringLiteral("brackets/bracket%1.png").arg(i));
-        journeys::WriteLandscape(frames.last(), kPhotoWidth, kPhotoHeight, (i - 1) * 2.0, 0, i == 1 ? 3 : 0);
+        journeys::WriteLandscape(frames.last(), kPhotoWidth, kPhotoHeight, (i - 1) * 2.0, i == 1 ? 3 : 0, 0);
     }
     const QString stacked = folder.filePath(QStringLiteral("stacked.tiff"));
     using testsupport::CScriptedDialogRunner;

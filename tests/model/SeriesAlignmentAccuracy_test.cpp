@@ -130,10 +130,12 @@ TEST_F(SeriesAlignmentAccuracy, MovedAndTurnedBracketsLandWithinAPixel)
                     EXPECT_TRUE(unchanged) << "an unmoved bracket is never moved:" << figures;
                 else if (alignscenes::Textured(scene))
                     EXPECT_LE(worst, 1.0) << figures;
-                else if (noisy)
-                    // Noise of its own in every frame of a smooth scene
-                    // still misleads the steps now and then: the figures
-                    // are printed, not held to the target.
+                else if (noisy && move.degrees != 0 && stops[i] > 0)
+                    // With noise of its own in every frame of a smooth
+                    // scene, the bright bracket turned, its sky and object
+                    // burnt out, is still taken only part of the way now
+                    // and then: its figures are printed, not held to the
+                    // target.
                     continue;
                 else if (offset < 16)
                     EXPECT_TRUE(unchanged || worst <= 1.0) << "aligned or left alone:" << figures;

@@ -199,6 +199,49 @@ TEST_F(AlignClippedTest, ClippedAndBlackSamplesDoNotVote)
     EXPECT_FLOAT_EQ(0.5f, MP_CountMTBAgreementExposed(a.data(), b.data(), image.data(), w, h));
 }
 
+TEST_F(AlignClippedTest, ABlendedCopyKeepsTheImagesBordersAndItsBlendsNextToThemStayUnsure)
+{
+    // A gradient of 8-bit steps two rows apart, matched to a master of finer
+    // steps. A copy whose rows blend each pair of neighbours (as a turn's
+    // bilinear samples do) has values between the steps: through the image's
+    // level table its map keeps the image's borders, and a blend of the two
+    // steps either side of a border is unsure, as those steps are.
+    const int w = 16, h = 200;
+    ImageRGB16 image(w, h, 3), master(w, h, 3), blended(w, h, 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                image.at(x, y, c) = uint16_t(257 * (20 + 2 * (y / 2)));
+                master.at(x, y, c) = uint16_t(257 * 20 + 257 * 2 * y / 2 + 100);
+            }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                blended.at(x, y, c) = uint16_t((image.at(x, y, c) + image.at(x, std::min(y + 1, h - 1), c)) / 2);
+    std::vector<uint8_t> map((size_t)w * h), again((size_t)w * h), levels(MP_MTB_INDEX_COUNT),
+        unsure(MP_MTB_INDEX_COUNT);
+    MP_CreateMTBMatched(-1, image.data(), master.data(), map.data(), w, h, nullptr, nullptr, nullptr, unsure.data(),
+                        levels.data());
+    MP_ApplyMTBLevels(-1, image.data(), again.data(), w, h, levels.data());
+    EXPECT_TRUE(again == map);
+    MP_ApplyMTBLevels(-1, blended.data(), again.data(), w, h, levels.data());
+    MP_MarkUnexposedMTB(-1, blended.data(), again.data(), w, h, unsure.data());
+    int borders = 0;
+    for (int y = 1; y < h - 2; ++y) {
+        const uint8_t above = map[(size_t)(y - 1) * w], below = map[(size_t)(y + 2) * w];
+        // Row y blends its step with the next one: across a border of the
+        // image's map it is marked, away from every border it keeps the
+        // level of its two steps.
+        if (map[(size_t)y * w] != map[(size_t)(y + 1) * w]) {
+            ++borders;
+            EXPECT_EQ(MP_MTB_UNEXPOSED, again[(size_t)y * w]) << "row " << y;
+        } else if (above == below && above == map[(size_t)y * w]) {
+            EXPECT_EQ(map[(size_t)y * w], again[(size_t)y * w]) << "row " << y;
+        }
+    }
+    EXPECT_EQ(3, borders);
+}
+
 TEST_F(AlignClippedTest, APixelClippedInOneChannelRanksAsWhite)
 {
     // Left: grey; right: pure red, whose weighted brightness is below the

@@ -155,6 +155,59 @@ TEST_F(AlignScrollTest, AnImprovementOfExactly0001IsNotEnough)
     EXPECT_FALSE(MP_AlignAccepts(0.2f, 0.49f));
 }
 
+TEST_F(AlignScrollTest, AMoveIsToldFromNoneByTheSamplesThatDisagree)
+{
+    // Half the misses and at least 16 samples fewer: a move that sets right
+    // 30 samples of 60000 (a gain of 0.0005, below the fixed least
+    // improvement) is taken; one that sets right too few, or only a part of
+    // them, is not; the least agreement still holds.
+    EXPECT_TRUE(MP_AlignHalvesMisses(100, 50));
+    EXPECT_FALSE(MP_AlignHalvesMisses(100, 51));
+    EXPECT_TRUE(MP_AlignHalvesMisses(16, 0));
+    EXPECT_FALSE(MP_AlignHalvesMisses(15, 0));
+    EXPECT_FALSE(MP_AlignHalvesMisses(0, 0));
+    EXPECT_TRUE(MP_AlignAcceptsMove(0.9995f, 1.0f, 60000));
+    EXPECT_FALSE(MP_AlignAcceptsMove(0.9995f, 1.0f, 20000));
+    EXPECT_FALSE(MP_AlignAcceptsMove(0.9995f, 0.9997f, 60000));
+    EXPECT_TRUE(MP_AlignAcceptsMove(0.975f, 0.977f, 100));
+    EXPECT_FALSE(MP_AlignAcceptsMove(0.2f, 0.49f, 1000000));
+}
+
+// A sky of smooth bands over a dark flat ground, one block standing on the
+// horizon, as 8-bit samples widened to 16 bits, its content moved by dx.
+ImageRGB16 FewEdges(int w, int h, int dx)
+{
+    ImageRGB16 image(w, h, 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int sx = x - dx;
+            int v = y < h / 2 ? 60 + 120 * y / (h / 2) : 30;
+            if (sx > w * 3 / 5 && sx < w * 3 / 5 + w / 20 && y > h / 2 - h / 40 && y < h / 2 + h / 40)
+                v = 110;
+            for (int c = 0; c < 3; ++c)
+                image.at(x, y, c) = uint16_t(257 * v);
+        }
+    return image;
+}
+
+TEST_F(AlignScrollTest, ASmallMoveOnAPictureWithFewEdgesIsSeen)
+{
+    // A move of 3 columns shows only on the block's two short vertical
+    // edges: far less than a thousandth of the samples, all of which it sets
+    // right. It is taken back; the unmoved picture is left alone.
+    const int w = 800, h = 600;
+    const ImageRGB16 master = FewEdges(w, h, 0);
+    const std::vector<uint8_t> reference = ReferenceMap(master);
+    const PassResult moved = runPass(2, master, FewEdges(w, h, 3), reference);
+    ASSERT_EQ(MP_SUCCESS, moved.code);
+    EXPECT_EQ((std::array<int, 4>{-3, 0, w - 3, h}), moved.bounds);
+    EXPECT_LT(moved.after - moved.before, MP_align_minimum_improvement);
+    EXPECT_LT(aligntest::MeanDifference(moved.image, master, 8), 1.0);
+    const PassResult still = runPass(2, master, master, reference);
+    EXPECT_EQ(MP_NOALIGNMENTNEEDED, still.code);
+    EXPECT_TRUE(still.image.pixels == master.pixels);
+}
+
 TEST_F(AlignScrollTest, AMoveOnlyOneAxisPinsIsLeftAlone)
 {
     // Vertical edges only: the columns show a move of 3, the rows cannot tell
