@@ -554,11 +554,17 @@ TEST_F(StackingRun, MovedAndTurnedBracketsAreAlignedWithinAPixel)
                 }
                 std::printf("stacked %-40s %s%s\n", what, figures.c_str(), unchanged ? " (left alone)" : "");
                 if (still)
+                {
                     EXPECT_TRUE(unchanged) << "an unmoved frame is never moved:" << figures;
+                }
                 else if (alignscenes::Textured(scene))
+                {
                     EXPECT_LE(worst, 1.0) << figures;
+                }
                 else if (std::hypot(move.dx, move.dy) < 16)
+                {
                     EXPECT_TRUE(unchanged || worst <= 1.0) << "aligned or left alone:" << figures;
+                }
             }
         }
 }
