@@ -259,21 +259,41 @@ function(vornel_test_precompiled_headers)
 endfunction()
 
 # The thread checker's options of the programs that run Qt's GUI, added to
-# those test.sh sets: the suppressions of scripts/tsan.supp. A program in
-# VORNEL_TSAN_QT_HANDOVER_PROGRAMS (and a generator of the build) also
-# leaves out what a module the checker does not see does itself:
-# tests/CMakeLists.txt says which and why.
+# those test.sh sets: the suppressions of scripts/tsan.supp.
 set(VORNEL_TSAN_GUI_OPTIONS "suppressions=${PROJECT_SOURCE_DIR}/scripts/tsan.supp")
 set(VORNEL_TSAN_QT_HANDOVER_OPTIONS "ignore_noninstrumented_modules=1 ${VORNEL_TSAN_GUI_OPTIONS}")
+# Qt's libraries built with the checker (scripts/build-qt-tsan.sh prints the
+# folder; test.sh --tsan passes it). Given, every program that runs Qt's GUI
+# (and every generator the build runs) loads them in place of the system's
+# and leaves nothing out: the checker sees Qt's own locks and atomics, so a
+# hand-over through Qt is ordered as it is. Qt then runs its own event
+# dispatcher instead of glib's main loop, whose per-thread sources glib
+# allocates and frees unseen. Not given, the programs that meet Qt's
+# hand-overs (VORNEL_TSAN_QT_HANDOVER_PROGRAMS, tests/CMakeLists.txt) leave
+# out what a module the checker does not see does itself.
+set(VORNEL_TSAN_QT_LIBS "" CACHE PATH "Folder of Qt's libraries built with the thread checker")
+set(VORNEL_TSAN_QT_ENVIRONMENT "")
+if(VORNEL_TSAN AND VORNEL_TSAN_QT_LIBS)
+  if(NOT EXISTS "${VORNEL_TSAN_QT_LIBS}/libQt6Core.so.6")
+    message(FATAL_ERROR "VORNEL_TSAN_QT_LIBS holds no libQt6Core.so.6: ${VORNEL_TSAN_QT_LIBS}")
+  endif()
+  set(VORNEL_TSAN_QT_ENVIRONMENT "LD_LIBRARY_PATH=${VORNEL_TSAN_QT_LIBS}"
+    "QT_PLUGIN_PATH=${VORNEL_TSAN_QT_LIBS}/qt6/plugins" "QT_NO_GLIB=1")
+endif()
 
-# The thread checker's options a run of `program` adds to those test.sh sets
-# (VORNEL_TSAN_TEST_OPTIONS of the folder that adds it: see tests/).
+# The thread checker's options (and, with a checked Qt, its libraries) that a
+# run of `program` adds to those test.sh sets (VORNEL_TSAN_TEST_OPTIONS of the
+# folder that adds it: see tests/).
 function(vornel_add_tsan_test_options test program)
   if(NOT VORNEL_TSAN_TEST_OPTIONS)
     return()
   endif()
   set(_options "${VORNEL_TSAN_TEST_OPTIONS}")
-  if(program IN_LIST VORNEL_TSAN_QT_HANDOVER_PROGRAMS)
+  if(VORNEL_TSAN_QT_ENVIRONMENT)
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+      "LD_LIBRARY_PATH=path_list_prepend:${VORNEL_TSAN_QT_LIBS}"
+      "QT_PLUGIN_PATH=set:${VORNEL_TSAN_QT_LIBS}/qt6/plugins" "QT_NO_GLIB=set:1")
+  elseif(program IN_LIST VORNEL_TSAN_QT_HANDOVER_PROGRAMS)
     set(_options "${VORNEL_TSAN_QT_HANDOVER_OPTIONS}")
   endif()
   set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT_MODIFICATION "TSAN_OPTIONS=string_append: ${_options}")
@@ -342,10 +362,14 @@ function(vornel_generated_files name)
     set(ARG_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
   # Under the thread checker a generator, which may run the whole program's
-  # code (the main window, its loaders and progress threads), runs with the
-  # options of the GUI test programs that meet Qt's own hand-overs.
+  # code (the main window, its loaders and progress threads), runs as the GUI
+  # test programs do: with the checked Qt where there is one, otherwise with
+  # the options of those that meet Qt's own hand-overs.
   set(_env "")
-  if(VORNEL_TSAN)
+  if(VORNEL_TSAN AND VORNEL_TSAN_QT_ENVIRONMENT)
+    set(_env ${CMAKE_COMMAND} -E env ${VORNEL_TSAN_QT_ENVIRONMENT}
+      "TSAN_OPTIONS=die_after_fork=0 ${VORNEL_TSAN_GUI_OPTIONS}")
+  elseif(VORNEL_TSAN)
     set(_env ${CMAKE_COMMAND} -E env "TSAN_OPTIONS=die_after_fork=0 ${VORNEL_TSAN_QT_HANDOVER_OPTIONS}")
   endif()
   add_custom_command(OUTPUT ${ARG_MANIFEST} ${ARG_OUTPUTS}

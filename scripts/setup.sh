@@ -51,6 +51,18 @@ export VORNEL_BUILD_DIR
 
 install_missing_packages
 
+# The thread checker's build runs the GUI programs with Qt's libraries built
+# with the checker (scripts/build-qt-tsan.sh: once per machine and Qt
+# version, kept in the user's cache folder). VORNEL_TSAN_QT=system runs them
+# with the system's Qt instead (see tests/CMakeLists.txt for what that leaves
+# out).
+if [ "$VORNEL_BUILD_KIND" = tsan ] && [ "${VORNEL_TSAN_QT:-}" != system ]; then
+  qt_tsan_libs="$("$VORNEL_ROOT/scripts/build-qt-tsan.sh")"
+  CMAKE_FLAGS+=("-DVORNEL_TSAN_QT_LIBS=$qt_tsan_libs")
+elif [ "$VORNEL_BUILD_KIND" = tsan ]; then
+  CMAKE_FLAGS+=(-DVORNEL_TSAN_QT_LIBS=)
+fi
+
 # ccache keeps its cache in the user's cache folder, so a fresh clone on the
 # same machine (as CI uses) compiles little.
 export CCACHE_BASEDIR="$VORNEL_ROOT"

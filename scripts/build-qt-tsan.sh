@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Builds the Qt libraries the program links (and the platform and image
+# plug-ins its tests load) with the thread checker, from the source of the
+# very Qt version installed, and prints the folder that holds them.
+#
+# Qt hands data between threads through its own futex-based mutex and
+# atomics; compiled without the checker, none of that is seen, and every
+# hand-over through Qt (a posted event, a queued call's arguments, Qt's
+# thread pool) looks like a race. With these libraries loaded in place of the
+# system's, the checker sees Qt's synchronisation, so the GUI test programs
+# run with nothing left out. The libraries are binary compatible with the
+# installed ones (same source, same patches); the tests are compiled against
+# the system's headers and only load these at run time (test.sh --tsan).
+# Prints the folder of the libraries; their plug-ins are in its qt6/plugins.
+#
+# The source comes through apt, which checks it against the archive's
+# signed indexes; the folder is kept, so a machine pays for it once.
+#   VORNEL_QT_TSAN_DIR  where to build (default: the user's cache folder)
+#   VORNEL_JOBS         parallel jobs (default: all cores)
+set -euo pipefail
+
+package=libqt6core6
+version="$(dpkg-query -W -f='${source:Version}' "$package")"
+source_package="$(dpkg-query -W -f='${source:Package}' "$package")"
+dir="${VORNEL_QT_TSAN_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/vornel/qt-tsan-$version}"
+multiarch="$(gcc -print-multiarch)"
+libs="$dir/build/lib/$multiarch"
+if [ -f "$dir/built" ]; then
+  echo "$libs"
+  exit 0
+fi
+started=$SECONDS
+
+jobs="${VORNEL_JOBS:-$(nproc)}"
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+# What Qt's configuration finds of the system, as the installed build has it.
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq dpkg-dev libb2-dev libdouble-conversion-dev \
+  libfontconfig-dev libfreetype-dev libgl-dev libegl-dev libglib2.0-dev libharfbuzz-dev libicu-dev libjpeg-dev \
+  libpcre2-dev libpng-dev libxkbcommon-dev libzstd-dev zlib1g-dev libmd4c-dev libmd4c-html0-dev libcups2-dev \
+  libssl-dev >&2
+
+rm -rf "$dir"
+mkdir -p "$dir/apt/lists/partial" "$dir/source"
+# A private source list, so the machine's own apt configuration is left as
+# it is: the suites the system installs from, as source.
+. /etc/os-release
+{
+  echo "deb-src http://deb.debian.org/debian $VERSION_CODENAME main"
+  echo "deb-src http://deb.debian.org/debian $VERSION_CODENAME-updates main"
+  echo "deb-src http://deb.debian.org/debian-security $VERSION_CODENAME-security main"
+} >"$dir/apt/sources.list"
+apt_options=(-o "Dir::Etc::SourceList=$dir/apt/sources.list" -o Dir::Etc::SourceParts=/dev/null
+  -o "Dir::State::Lists=$dir/apt/lists" -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=)
+# apt's download user cannot write into a folder of root's own.
+[ "$(id -u)" -eq 0 ] && apt_options+=(-o APT::Sandbox::User=root)
+apt-get "${apt_options[@]}" -qq update >&2
+(cd "$dir/source" && apt-get "${apt_options[@]}" -qq source "$source_package=$version" >&2)
+src="$(find "$dir/source" -mindepth 1 -maxdepth 1 -type d | head -n 1)"
+
+# Debian's install layout, so that the libraries look for their plug-ins and
+# data where the installed ones do; the modules the program does not use and
+# the X11 platform (the tests run offscreen) are left out.
+cmake -S "$src" -B "$dir/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFEATURE_sanitize_thread=ON \
+  -DCMAKE_INSTALL_PREFIX=/usr -DINSTALL_LIBDIR="lib/$multiarch" \
+  -DINSTALL_PLUGINDIR="lib/$multiarch/qt6/plugins" -DINSTALL_ARCHDATADIR="lib/$multiarch/qt6" \
+  -DINSTALL_DATADIR=share/qt6 -DINSTALL_TRANSLATIONDIR=share/qt6/translations -DINSTALL_SYSCONFDIR=/etc/xdg \
+  -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_xcb=OFF -DFEATURE_glib=ON -DFEATURE_icu=ON \
+  -DFEATURE_system_pcre2=ON -DFEATURE_doubleconversion=ON -DFEATURE_mimetype_database=OFF \
+  -DFEATURE_accessibility=ON -DFEATURE_system_libb2=ON -DFEATURE_rpath=OFF -DQT_BUILD_EXAMPLES=OFF \
+  -DQT_BUILD_TESTS=OFF >&2
+cmake --build "$dir/build" -j "$jobs" --target Core Gui Widgets Xml Concurrent Network PrintSupport Test \
+  QOffscreenIntegrationPlugin QMinimalIntegrationPlugin QGifPlugin QICOPlugin QJpegPlugin QTlsBackendOpenSSLPlugin \
+  QTlsBackendCertOnlyPlugin >&2
+touch "$dir/built"
+echo "Qt built with the thread checker in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s on $jobs jobs" >&2
+echo "$libs"
