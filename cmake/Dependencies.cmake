@@ -281,19 +281,22 @@ if(VORNEL_TSAN AND VORNEL_TSAN_QT_LIBS)
     "QT_PLUGIN_PATH=${VORNEL_TSAN_QT_LIBS}/qt6/plugins" "QT_NO_GLIB=1")
 endif()
 
-# The thread checker's options (and, with a checked Qt, its libraries) that a
-# run of `program` adds to those test.sh sets (VORNEL_TSAN_TEST_OPTIONS of the
-# folder that adds it: see tests/).
+# The thread checker's options that a run of `program` adds to those test.sh
+# sets (VORNEL_TSAN_TEST_OPTIONS of the folder that adds it: see tests/).
+# With a checked Qt every program loads it, the engine's programs and the
+# fuzz replays too: some of them start our Qt-based threads (the alignment
+# threads wait on Qt's conditions).
 function(vornel_add_tsan_test_options test program)
-  if(NOT VORNEL_TSAN_TEST_OPTIONS)
-    return()
-  endif()
-  set(_options "${VORNEL_TSAN_TEST_OPTIONS}")
   if(VORNEL_TSAN_QT_ENVIRONMENT)
     set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT_MODIFICATION
       "LD_LIBRARY_PATH=path_list_prepend:${VORNEL_TSAN_QT_LIBS}"
       "QT_PLUGIN_PATH=set:${VORNEL_TSAN_QT_LIBS}/qt6/plugins" "QT_NO_GLIB=set:1")
-  elseif(program IN_LIST VORNEL_TSAN_QT_HANDOVER_PROGRAMS)
+  endif()
+  if(NOT VORNEL_TSAN_TEST_OPTIONS)
+    return()
+  endif()
+  set(_options "${VORNEL_TSAN_TEST_OPTIONS}")
+  if(NOT VORNEL_TSAN_QT_ENVIRONMENT AND program IN_LIST VORNEL_TSAN_QT_HANDOVER_PROGRAMS)
     set(_options "${VORNEL_TSAN_QT_HANDOVER_OPTIONS}")
   endif()
   set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT_MODIFICATION "TSAN_OPTIONS=string_append: ${_options}")

@@ -28,10 +28,11 @@ namespace ScreenTexts_test
 {
 namespace
 {
-// How long one walk may take: about two minutes under the thread checker,
-// which runs the program several times slower, seconds otherwise.
+// How long one walk may take: under the thread checker, which runs the
+// program and Qt many times slower (a walk takes some ten minutes on a busy
+// machine), up to 25 minutes; two minutes otherwise.
 #ifdef MP_THREAD_CHECKER
-constexpr int kWalkMs = 600000;
+constexpr int kWalkMs = 1500000;
 #else
 constexpr int kWalkMs = 120000;
 #endif
