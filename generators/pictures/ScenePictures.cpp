@@ -35,9 +35,19 @@ void ForEachRow(int height, const std::function<void(int)> &row)
 
 int Byte(float v) { return (int)std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f); }
 
-void Put(QImage &image, int x, int y, const SSceneRgb &c)
+// The pixels of a picture whose rows are filled side by side, taken once
+// before the rows start: QImage::scanLine() detaches, and each detach
+// counts itself in the image's shared data, a write the rows would race on.
+struct SPixels
 {
-    reinterpret_cast<QRgb *>(image.scanLine(y))[x] = qRgb(Byte(c.r), Byte(c.g), Byte(c.b));
+    explicit SPixels(QImage &image) : bits(image.bits()), stride(image.bytesPerLine()) {}
+    uchar *bits;
+    qsizetype stride;
+};
+
+void Put(const SPixels &pixels, int x, int y, const SSceneRgb &c)
+{
+    reinterpret_cast<QRgb *>(pixels.bits + y * pixels.stride)[x] = qRgb(Byte(c.r), Byte(c.g), Byte(c.b));
 }
 
 SSceneRgb Scaled(const SSceneRgb &c, float k) { return {c.r * k, c.g * k, c.b * k}; }
@@ -72,6 +82,7 @@ float GradientWeight(int number, float u, float v, const SSceneRgb &developed)
 QImage DeGhostGradientPicture(int number, int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
+    const SPixels pixels(image);
     ForEachRow(height, [&](int y) {
         for (int x = 0; x < width; ++x)
         {
@@ -79,7 +90,7 @@ QImage DeGhostGradientPicture(int number, int width, int height)
             const float w = GradientWeight(number, (x + 0.5f) / width, (y + 0.5f) / height, c);
             // Where the weight is low the scene fades to a quarter, so the
             // direction reads even on a small button.
-            Put(image, x, y, Scaled(c, 0.25f + 0.75f * w));
+            Put(pixels, x, y, Scaled(c, 0.25f + 0.75f * w));
         }
     });
     return image;
@@ -88,6 +99,7 @@ QImage DeGhostGradientPicture(int number, int width, int height)
 QImage GrainDefaultPicture(int number, int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
+    const SPixels pixels(image);
     const uint32_t seed = TextureSeed("graindefault_02");
     ForEachRow(height, [&](int y) {
         for (int x = 0; x < width; ++x)
@@ -101,7 +113,7 @@ QImage GrainDefaultPicture(int number, int width, int height)
                 const float g = n * 0.22f * (0.35f + 2.6f * l * (1.0f - l));
                 c = {c.r + g, c.g + g, c.b + g};
             }
-            Put(image, x, y, c);
+            Put(pixels, x, y, c);
         }
     });
     return image;
@@ -110,9 +122,10 @@ QImage GrainDefaultPicture(int number, int width, int height)
 QImage PanoramaPicture(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
+    const SPixels pixels(image);
     ForEachRow(height, [&](int y) {
         for (int x = 0; x < width; ++x)
-            Put(image, x, y, ScenePixel(x, y, width, height));
+            Put(pixels, x, y, ScenePixel(x, y, width, height));
     });
     return image;
 }
@@ -120,13 +133,14 @@ QImage PanoramaPicture(int width, int height)
 QImage FramedScenePicture(int width, int height, float x0)
 {
     QImage image(width, height, QImage::Format_RGB32);
+    const SPixels pixels(image);
     ForEachRow(height, [&](int y) {
         for (int x = 0; x < width; ++x)
         {
             const float du = (x + 0.5f) / width - 0.5f;
             const float dv = (y + 0.5f) / height - 0.5f;
             const float edge = std::clamp(1.0f - 1.6f * (du * du + dv * dv), 0.0f, 1.0f);
-            Put(image, x, y, Scaled(ScenePixel(x, y, width, height, x0), edge));
+            Put(pixels, x, y, Scaled(ScenePixel(x, y, width, height, x0), edge));
         }
     });
     return image;
