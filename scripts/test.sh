@@ -54,7 +54,15 @@ tests_start=$SECONDS
 # --no-tests=error: a build that produced no tests is a failure, not a pass.
 ctest_status=0
 # VORNEL_TEST_JOBS: how many test programs run at once (all cores unless set).
+# Under the thread checker a GUI program with the checked Qt holds about 4 GB
+# (a walk of every window 4.3 GB), so no more run at once than 5 GB each of
+# the memory available: more were ended by the kernel for want of memory.
 TEST_JOBS="${VORNEL_TEST_JOBS:-$(nproc)}"
+if [ "$VORNEL_BUILD_KIND" = tsan ] && [ -z "${VORNEL_TEST_JOBS:-}" ]; then
+  memory_jobs=$(($(awk '/^MemAvailable:/ { print $2 }' /proc/meminfo) / (5 * 1024 * 1024)))
+  [ "$memory_jobs" -lt 1 ] && memory_jobs=1
+  [ "$memory_jobs" -lt "$TEST_JOBS" ] && TEST_JOBS=$memory_jobs
+fi
 ctest --output-on-failure --no-tests=error -j "$TEST_JOBS" --timeout 900 || ctest_status=$?
 tests_seconds=$((SECONDS - tests_start))
 echo "Tests: $(vornel_duration $tests_seconds) on $TEST_JOBS jobs"
