@@ -6,6 +6,7 @@
 // committed manifest beside this file is what the tests compare against.
 #include "generators/pictures/NamedPictures.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -57,6 +58,15 @@ int main(int argc, char **argv)
                         !image.isNull() && image.save(paths[i], "PNG")};
         }
     };
+    // Qt makes its image-format plug-ins on the thread that first saves a
+    // picture and ties them to that thread's data; made on a worker, they
+    // outlive it and at exit release its data once too often. One small
+    // save here makes them on the main thread first.
+    {
+        QBuffer probe;
+        probe.open(QIODevice::WriteOnly);
+        QImage(1, 1, QImage::Format_RGB32).save(&probe, "PNG");
+    }
     std::vector<std::thread> pool;
     for (int t = 1; t < threads; ++t)
         pool.emplace_back(work);
