@@ -141,6 +141,8 @@ int RunProgram(int argc, char **argv, const SProgramHooks &hooks)
     if (installer)
     {
         const int result = InitializeAndExit(arguments);
+        // The application's font database frees what the helper read.
+        fontConfiguration.Wait();
         delete application;
         return result;
     }
@@ -154,6 +156,7 @@ int RunProgram(int argc, char **argv, const SProgramHooks &hooks)
         std::cout << "Application already running: terminating" << std::endl;
         std::cout << "SendMessage: " << joined.toStdString() << std::endl;
         application->sendMessage(joined);
+        fontConfiguration.Wait();
         delete application;
         return 0;
     }
