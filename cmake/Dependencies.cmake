@@ -263,8 +263,8 @@ endfunction()
 set(VORNEL_TSAN_GUI_OPTIONS "suppressions=${PROJECT_SOURCE_DIR}/scripts/tsan.supp")
 set(VORNEL_TSAN_QT_HANDOVER_OPTIONS "ignore_noninstrumented_modules=1 ${VORNEL_TSAN_GUI_OPTIONS}")
 # Qt's libraries built with the checker (scripts/build-qt-tsan.sh prints the
-# folder; test.sh --tsan passes it). Given, every program that runs Qt's GUI
-# (and every generator the build runs) loads them in place of the system's
+# folder; test.sh --tsan passes it). Given, every test program (and every
+# generator the build runs) loads them in place of the system's
 # and leaves nothing out: the checker sees Qt's own locks and atomics, so a
 # hand-over through Qt is ordered as it is. Qt then runs its own event
 # dispatcher instead of glib's main loop, whose per-thread sources glib

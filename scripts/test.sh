@@ -3,8 +3,8 @@
 # (the ordinary build only) the engine under the sanitizers
 # (test-engine-sanitized.sh), and ends with how long each of the three took.
 #   --sanitize  AddressSanitizer + UndefinedBehaviorSanitizer build
-#   --tsan      ThreadSanitizer build; its GUI programs load Qt built with the
-#               checker (scripts/build-qt-tsan.sh, once per machine)
+#   --tsan      ThreadSanitizer build; its test programs load Qt built with
+#               the checker (scripts/build-qt-tsan.sh, once per machine)
 # VORNEL_SANITIZED_STEP=0 leaves the sanitized engine step out.
 set -euo pipefail
 # The sanitizers' options are set before the build: it runs programs of
@@ -18,10 +18,10 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$VORNEL_ROOT/scripts/lsan.supp
 # Tests start helper programs (fork, then exec at once) while the band pool's
 # threads exist; the child starts no thread of its own before the exec.
 # No module is left out here: ignore_noninstrumented_modules counts ours as
-# unseen too and hides every copy and free our code makes. The GUI programs
-# load Qt's libraries built with the checker and read the suppressions of
-# tsan.supp; with VORNEL_TSAN_QT=system those that meet Qt's own hand-overs
-# add that option instead (tests/CMakeLists.txt says which and why).
+# unseen too and hides every copy and free our code makes. The test programs
+# load Qt's libraries built with the checker, the GUI ones read the
+# suppressions of tsan.supp; with VORNEL_TSAN_QT=system those that meet
+# Qt's own hand-overs add that option instead (tests/CMakeLists.txt says which and why).
 export TSAN_OPTIONS="${TSAN_OPTIONS:-allocator_may_return_null=1 die_after_fork=0}"
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 # PoCL caches compiled programs; tests run with a temporary HOME, so point
