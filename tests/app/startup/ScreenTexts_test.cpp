@@ -29,10 +29,10 @@ namespace ScreenTexts_test
 namespace
 {
 // How long one walk may take: under the thread checker, which runs the
-// program and Qt many times slower (a walk takes some ten minutes on a busy
-// machine), up to 25 minutes; two minutes otherwise.
+// program and Qt many times slower (a walk takes 12 to 21 minutes beside
+// other checked programs), up to 45 minutes; two minutes otherwise.
 #ifdef MP_THREAD_CHECKER
-constexpr int kWalkMs = 1500000;
+constexpr int kWalkMs = 2700000;
 #else
 constexpr int kWalkMs = 120000;
 #endif
