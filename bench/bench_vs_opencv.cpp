@@ -483,6 +483,10 @@ void keystoneCheckFrame(const cv::Mat &src, cv::Mat &dst)
 // way (the old pairing) must not pass, or the frame could not tell them apart.
 int runCheck()
 {
+    // The check compares pictures, not times: OpenCV draws on the calling
+    // thread. Its thread library is not built with the thread checker, which
+    // then sees that library free what its own workers read unordered.
+    cv::setNumThreads(0);
     const std::vector<uint16_t> rotation = enginePicture(MP_calcPixelRotate, rotateRecord());
     const std::vector<uint16_t> keystone = enginePicture(MP_calcPixelTrapez, keystoneRecord());
     const struct
