@@ -264,9 +264,9 @@ set(VORNEL_TSAN_GUI_OPTIONS "suppressions=${PROJECT_SOURCE_DIR}/scripts/tsan.sup
 set(VORNEL_TSAN_QT_HANDOVER_OPTIONS "ignore_noninstrumented_modules=1 ${VORNEL_TSAN_GUI_OPTIONS}")
 # Qt's libraries built with the checker (scripts/build-qt-tsan.sh prints the
 # folder; test.sh --tsan passes it). Given, every test program (and every
-# generator the build runs) loads them in place of the system's
-# and leaves nothing out: the checker sees Qt's own locks and atomics, so a
-# hand-over through Qt is ordered as it is. Qt then runs its own event
+# generator the build runs) loads them in place of the system's and leaves
+# nothing out: the checker sees Qt's own locks and atomics, so a hand-over
+# through Qt is ordered as it is. Qt then runs its own event
 # dispatcher instead of glib's main loop, whose per-thread sources glib
 # allocates and frees unseen. Not given, the programs that meet Qt's
 # hand-overs (VORNEL_TSAN_QT_HANDOVER_PROGRAMS, tests/CMakeLists.txt) leave
@@ -369,7 +369,7 @@ function(vornel_generated_files name)
   # test programs do: with the checked Qt where there is one, otherwise with
   # the options of those that meet Qt's own hand-overs.
   set(_env "")
-  if(VORNEL_TSAN AND VORNEL_TSAN_QT_ENVIRONMENT)
+  if(VORNEL_TSAN_QT_ENVIRONMENT)
     set(_env ${CMAKE_COMMAND} -E env ${VORNEL_TSAN_QT_ENVIRONMENT}
       "TSAN_OPTIONS=die_after_fork=0 ${VORNEL_TSAN_GUI_OPTIONS}")
   elseif(VORNEL_TSAN)

@@ -51,7 +51,7 @@ export VORNEL_BUILD_DIR
 
 install_missing_packages
 
-# The thread checker's build runs the GUI programs with Qt's libraries built
+# The thread checker's build runs the test programs with Qt's libraries built
 # with the checker (scripts/build-qt-tsan.sh: once per machine and Qt
 # version, kept in the user's cache folder). VORNEL_TSAN_QT=system runs them
 # with the system's Qt instead (see tests/CMakeLists.txt for what that leaves

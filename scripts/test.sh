@@ -21,7 +21,8 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$VORNEL_ROOT/scripts/lsan.supp
 # unseen too and hides every copy and free our code makes. The test programs
 # load Qt's libraries built with the checker, the GUI ones read the
 # suppressions of tsan.supp; with VORNEL_TSAN_QT=system those that meet
-# Qt's own hand-overs add that option instead (tests/CMakeLists.txt says which and why).
+# Qt's own hand-overs add that option instead (tests/CMakeLists.txt says
+# which and why).
 export TSAN_OPTIONS="${TSAN_OPTIONS:-allocator_may_return_null=1 die_after_fork=0}"
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 # PoCL caches compiled programs; tests run with a temporary HOME, so point
