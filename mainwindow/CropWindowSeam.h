@@ -1,7 +1,8 @@
 // How the main window runs the crop window, whose room lies above its own:
-// the program installs the window's own Show; until then the window the
-// construction made (a placeholder) is run as a plain dialog, and accepting
-// it keeps the whole picture with no caption.
+// the program registers the window and installs its Show. Without a Show (a
+// test's main window) a dialog given in its place is run as a plain dialog,
+// and accepting it, or having no window at all, keeps the whole picture with
+// no caption.
 #pragma once
 
 #include "model/imagefiles/CropData.h"
@@ -32,6 +33,6 @@ using CropWindowShow = std::function<SCropWindowResult(QWidget *cropWindow, int 
 // Null brings back the plain run.
 void SetCropWindowShow(CropWindowShow show);
 SCropWindowResult ShowCropWindow(QWidget *cropWindow, int mode);
-// Whether there is a real crop window to ask: one installed, or a window that
-// is more than the construction's stand-in box.
+// Whether there is a crop window to ask: a Show installed, or a window the
+// construction made (only a registered one is made).
 bool CropWindowAvailable(QWidget *cropWindow);

@@ -45,22 +45,6 @@ public:
     CHistoryRecordingOff &operator=(const CHistoryRecordingOff &) = delete;
 };
 
-// The image paths of an entry: "Images" says how many, but only keys that
-// are present count, so a damaged count never makes up paths (or loops
-// beyond the file).
-QStringList EntryImagePaths(const QSettings &entry)
-{
-    QStringList paths;
-    const int count = entry.value(QStringLiteral("Images")).toInt();
-    for (int n = 0; n < count; ++n)
-    {
-        const QString key = QStringLiteral("ImagePath_%1").arg(n, 5, 10, QLatin1Char('0'));
-        if (!entry.contains(key))
-            break;
-        paths << entry.value(key).toString();
-    }
-    return paths;
-}
 } // namespace
 
 int HDRMainWindow::ReadHistoryIndex()
@@ -68,8 +52,9 @@ int HDRMainWindow::ReadHistoryIndex()
     const std::unique_ptr<QSettings> index = OpenHistoryFile(HistoryFolder() + QStringLiteral("index.ini"));
     if (!index)
         return 0;
-    // Read in 64 bits: a number beyond the 32-bit range is the largest one,
-    // which issues no more, not a number that wrapped round or read as 0.
+    // Read in 64 bits: a number beyond the 32-bit range is the largest one
+    // (after which the store goes on from the highest entry present), not a
+    // number that wrapped round or read as 0.
     return int(std::clamp<qint64>(index->value(QStringLiteral("Index"), 0).toLongLong(), 0, INT_MAX));
 }
 
@@ -123,7 +108,7 @@ bool HDRMainWindow::OpenHistoryEntry(const QString &path)
         return true;
     }
     // 3. Likewise an empty list would make the load ask for files.
-    const QStringList images = EntryImagePaths(entry);
+    const QStringList images = ReadHistoryImagePaths(entry);
     if (images.isEmpty())
         return false;
     loadExposureLatitude(images, true);

@@ -383,6 +383,9 @@ bool HDRMainWindow::ReadProject()
     // 12. The merge marked the project changed; a project just read is not.
     SwitchToEditMode(true, values.postProcessing);
     saveProjectAct->setEnabled(false);
+    // The project has been read: the data folders of older saves a kill
+    // left are no longer needed.
+    RemovePreviousDataFolders(m_strProjectPath);
     // 13.
     if (platform::IsRegularFile(dataFolder + QStringLiteral("/timeline.ini")))
         RecoverUndoPoints(dataFolder);

@@ -111,8 +111,9 @@ bool HDRMainWindow::saveResultImage(const QString &requestedPath, bool sendTo)
         if (path.isEmpty())
         {
             QWidget *cropWindow = findChild<QWidget *>(QStringLiteral("crop_window"), Qt::FindDirectChildrenOnly);
-            // A save must not hinge on an empty stand-in box the user can only
-            // close: until the crop window exists, the whole picture is saved.
+            // Asked on the post-processing side with the option on; otherwise,
+            // or without a window (a test's main window), the whole picture
+            // is saved.
             if (IsSaveDockShown(m_pPostProcessingDockWidget) && CropWindowAvailable(cropWindow) &&
                 options.Bool(QStringLiteral("automatics/m_pAutoSaveImageCropWindowCheckBox")))
             {

@@ -1,6 +1,7 @@
 // The services the main window installs (MainWindowServices.h), for its
 // own files only: what it answers to every window and to the docks. Every
-// service is forwarded to its owner (a source check in the tests holds this).
+// service is forwarded to its owner (the tests call the services through
+// the seam and check their owners; a source check finds one left out).
 #pragma once
 
 #include "app/browser/HDRAlgorithmBrowser.h"

@@ -150,10 +150,23 @@ QString ReadFileGeneration(const QString &path)
     return QSettings(path, QSettings::IniFormat).value(QLatin1String(kProjectGenerationKey)).toString().trimmed();
 }
 
+// Whether the file at `path` reads as a project this program opens: an INI
+// file with the root keys of a version that is not too new. A staged file
+// that does not is never put in a project's place.
+bool OpensAsProject(const QString &path)
+{
+    if (!platform::IsRegularFile(path))
+        return false;
+    const QSettings settings(path, QSettings::IniFormat);
+    return settings.status() == QSettings::NoError && settings.contains(QLatin1String("Version")) &&
+           CheckProjectVersion(ReadProjectRootKeys(settings)) == EProjectVersion::eCompatible;
+}
+
 // The file a save staged beside `projectPath` whose key is `key`: the one a
 // save killed during its commit left, written and synced before its first
-// rename. Only regular files count, never a link put there.
-QString StagedFileWithKey(const QString &projectPath, const QString &key)
+// rename. Only regular files count, never a link put there; with
+// `mustOpen`, only one that reads as a project this program opens.
+QString StagedFileWithKey(const QString &projectPath, const QString &key, bool mustOpen)
 {
     if (key.isEmpty())
         return QString();
@@ -164,10 +177,21 @@ QString StagedFileWithKey(const QString &projectPath, const QString &key)
     for (const QString &name : names)
     {
         const QString path = project.absoluteDir().filePath(name);
-        if (name.startsWith(prefix) && ReadFileGeneration(path) == key)
+        if (name.startsWith(prefix) && ReadFileGeneration(path) == key && (!mustOpen || OpensAsProject(path)))
             return path;
     }
     return QString();
+}
+
+// A first save killed between its renames left its data folder in place
+// and its staged file beside it, but no project file: the staged file
+// finishes the commit. True when it did.
+bool MendKilledFirstSave(const QString &projectPath, const QString &dataFolder)
+{
+    if (EntryExists(projectPath) || !IsRealFolder(dataFolder))
+        return false;
+    const QString staged = StagedFileWithKey(projectPath, ReadFolderGeneration(dataFolder), true);
+    return !staged.isEmpty() && Move(staged, projectPath);
 }
 
 // Step 3 of PrepareProjectPair: a commit killed between its renames is
@@ -190,7 +214,7 @@ EProjectPair MendKilledCommit(const QString &projectPath, const QString &dataFol
         return EProjectPair::eReady;
     // Killed after the new data folder took its place: the staged file of
     // the same save finishes the commit ...
-    const QString staged = StagedFileWithKey(projectPath, folderKey);
+    const QString staged = StagedFileWithKey(projectPath, folderKey, true);
     if (!staged.isEmpty() && Move(staged, projectPath))
         return EProjectPair::eCompletedSave;
     // ... or, when it is gone, the data folder of the file's own save comes
@@ -300,34 +324,48 @@ EProjectPair PrepareProjectPair(const QString &projectPath)
     // data folder. Nothing beside it is touched.
     if (QFileInfo(dataFolder).isSymLink())
         return EProjectPair::eIncomplete;
-    // 2. QSettings would wait forever on a FIFO.
+    // 2. A first save killed before its file took its place is finished.
+    EProjectPair mended = MendKilledFirstSave(projectPath, dataFolder) ? EProjectPair::eCompletedSave
+                                                                       : EProjectPair::eReady;
+    // 3. QSettings would wait forever on a FIFO. A staged file that carries
+    // the data folder's key is the only copy of that save's project file
+    // (a first save's, which step 2 could not finish): it stays.
     if (!platform::IsRegularFile(projectPath))
     {
-        platform::RemoveStaleSavingCopies(projectPath);
+        if (StagedFileWithKey(projectPath, ReadFolderGeneration(dataFolder), false).isEmpty())
+            platform::RemoveStaleSavingCopies(projectPath);
         platform::RemoveStaleSavingCopies(dataFolder);
         return EProjectPair::eIncomplete;
     }
     QString fileKey = ReadFileGeneration(projectPath);
-    // 3. A commit a kill interrupted is finished or undone first: the
+    // 4. A commit a kill interrupted is finished or undone first: the
     // clean-up below would remove the staged file it may need.
-    const EProjectPair mended = MendKilledCommit(projectPath, dataFolder, fileKey);
-    if (mended == EProjectPair::eCompletedSave)
-        fileKey = ReadFolderGeneration(dataFolder);
-    // 4. Staging copies are never part of a project: the commit renames
+    if (mended == EProjectPair::eReady)
+    {
+        mended = MendKilledCommit(projectPath, dataFolder, fileKey);
+        if (mended == EProjectPair::eCompletedSave)
+            fileKey = ReadFolderGeneration(dataFolder);
+    }
+    // 5. Staging copies are never part of a project: the commit renames
     // them into place, so one still there belongs to a killed save.
     platform::RemoveStaleSavingCopies(projectPath);
     platform::RemoveStaleSavingCopies(dataFolder);
     if (!IsRealFolder(dataFolder))
         return EProjectPair::eIncomplete;
-    // 5. A missing key on one side and a key on the other is a mismatch as
+    // 6. A missing key on one side and a key on the other is a mismatch as
     // well: a file of an earlier save beside a folder of a later one.
     if (ReadFolderGeneration(dataFolder) != fileKey)
         return EProjectPair::eMismatch;
-    // 6. File and folder agree, so the previous folders are older saves a
-    // kill kept from being removed (or the newer folder step 3 set aside).
-    for (const QString &previous : PreviousFolders(dataFolder))
-        RemoveFolderTree(previous);
+    // The previous folders stay until the project has been read
+    // (RemovePreviousDataFolders): a file that passed the checks may still
+    // fail to load, and they are then what is left of the earlier saves.
     return mended;
+}
+
+void RemovePreviousDataFolders(const QString &projectPath)
+{
+    for (const QString &previous : PreviousFolders(ProjectDataFolder(projectPath)))
+        RemoveFolderTree(previous);
 }
 
 // --- Staged write -----------------------------------------------------------

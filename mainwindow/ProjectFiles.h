@@ -92,8 +92,8 @@ enum class EProjectPair
     eReady,
     // A save was killed during its commit, after its data folder had taken
     // its place and before its file had: the file it had staged (complete
-    // by then, and carrying the data folder's key) was put in place. What
-    // opens is what that save wrote.
+    // by then, carrying the data folder's key and reading as a project this
+    // program opens) was put in place. What opens is what that save wrote.
     eCompletedSave,
     // A save was killed during its commit and could not be completed: the
     // data folder of the file's own save was brought back. What opens is
@@ -107,11 +107,18 @@ enum class EProjectPair
     eMismatch
 };
 // Run before a project is read. First mends what a save killed during its
-// commit left (see eCompletedSave and eRestoredPrevious), then removes the
+// commit left (see eCompletedSave and eRestoredPrevious; a first save killed
+// before its file took its place is completed too), then removes the
 // staging copies killed saves left beside the file and the data folder,
-// then tells whether file and data folder belong together. On a pair that
-// belongs together, previous folders of older saves are removed too.
+// then tells whether file and data folder belong together. A commit is
+// completed only with a staged file that reads as a project of a version
+// this program opens; a staged file carrying the data folder's key beside
+// no project file is never removed (it is the only copy of that file).
 EProjectPair PrepareProjectPair(const QString &projectPath);
+// Removes the previous data folders ("<data folder>.previousN") of older
+// saves that a kill kept from being removed. Run once the project has been
+// read: until then they may be all that is left of the earlier saves.
+void RemovePreviousDataFolders(const QString &projectPath);
 
 // The undo points a data folder (or the settings folder) carries: the
 // folders "temp0", "temp1", ... without gaps, and "timeline.ini" naming the

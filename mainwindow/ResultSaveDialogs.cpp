@@ -18,8 +18,10 @@ namespace
 ResultImageWriteFunction g_resultImageWrite;
 
 // Rows of SavedFormats in the order the dialogs list them: the result dialog
-// offers the 8- and 16-bit formats, the grey-image dialogs the first four.
-constexpr int kResultFilterRows[] = {0, 1, 2, 7, 9, 8};
+// offers the 8- and 16-bit formats, then the 32-bit ones the writer takes
+// (the merged picture's float data in merge mode, else the 16-bit result
+// widened); the grey-image dialogs offer the first four.
+constexpr int kResultFilterRows[] = {0, 1, 2, 7, 9, 8, 3, 4, 5, 6};
 constexpr int kGreyFilterCount = 4;
 
 QString JoinFilters(int count)

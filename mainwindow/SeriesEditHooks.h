@@ -2,8 +2,9 @@
 // the main window: the presets dock's tile computation held, the exposure
 // dock's weight preset and analysis parameters, and the selective painter's image and mask
 // containers, which must follow every geometry change of the series or they
-// no longer fit the image. Found with a cast like ILayoutDock; a dock or
-// window without them (a placeholder) is passed over.
+// no longer fit the image. Found with a cast like ILayoutDock; a dock without
+// them (the empty dock a test's main window makes where the program
+// registers none) or a window not made is passed over.
 #pragma once
 
 class QWidget;

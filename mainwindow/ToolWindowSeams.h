@@ -1,9 +1,9 @@
 // The tool windows of the history and stacking rooms lie above the main
 // window, which never includes their headers. The history browser is found
 // with a cast, as the layout hooks are; the history store and the image
-// stacking are functions the program's start registers. Until they are
-// registered (a main window made outside the program's start) the browser is
-// a placeholder window that chooses nothing, the history records nothing and the
+// stacking are functions the program's start registers. A main window made
+// outside the program's start (a test's) has no browser, so showing the
+// history does nothing; unregistered, the history records nothing and the
 // stacking stacks nothing.
 #pragma once
 

@@ -3,6 +3,7 @@
 #include "engine/pipeline/IKernelRunner.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_OperationGuard.h"
 #include "engine/runtime/core/MP_Params.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/view/MP_DisplayConversion.h"
@@ -277,6 +278,12 @@ void HDRBenchmarkWindow::ShowTile()
 
 void HDRBenchmarkWindow::calcView()
 {
+    // The timer also fires while another operation on this thread (a picture
+    // being developed) lets the event loop run in one of its progress
+    // reports. The engine's tables and buffers are that operation's until it
+    // has left, so the frame waits for the timer's next turn.
+    if (MP_EngineOperationRunningHere())
+        return;
     // 1. and 9.
     const CForcedFrameSettings forced;
     // 2.

@@ -17,30 +17,57 @@
 # signed indexes; the folder is kept, so a machine pays for it once.
 #   VORNEL_QT_TSAN_DIR  where to build (default: the user's cache folder)
 #   VORNEL_JOBS         parallel jobs (default: all cores)
+#   --dry-run           says which Qt it would build, which packages it would
+#                       install and whether the archive still has that
+#                       source, then stops before installing anything
 set -euo pipefail
 
-package=libqt6core6
+dry_run=false
+[ "${1:-}" = --dry-run ] && dry_run=true
+
+# What Qt's configuration finds of the system, as the installed build has it
+# (the README lists them too).
+build_packages=(dpkg-dev libb2-dev libdouble-conversion-dev libfontconfig-dev libfreetype-dev libgl-dev libegl-dev
+  libglib2.0-dev libharfbuzz-dev libicu-dev libjpeg-dev libpcre2-dev libpng-dev libxkbcommon-dev libzstd-dev
+  zlib1g-dev libmd4c-dev libmd4c-html0-dev libcups2-dev libssl-dev)
+
+multiarch="$(gcc -print-multiarch)"
+# The package is the one that owns the Qt Core library the program loads:
+# its name changes between Debian releases (libqt6core6, libqt6core6t64).
+core="/usr/lib/$multiarch/libQt6Core.so.6"
+[ -e "$core" ] || core="$(ldconfig -p | awk '/libQt6Core\.so\.6 /{print $NF; exit}')"
+owner=""
+if [ -n "$core" ]; then
+  owner="$(dpkg -S "$core" 2>/dev/null || dpkg -S "$(readlink -f "$core")" 2>/dev/null || true)"
+fi
+package="${owner%%:*}"
+if [ -z "$package" ]; then
+  echo "build-qt-tsan.sh: no installed package owns libQt6Core.so.6; install qt6-base-dev first" >&2
+  exit 1
+fi
 version="$(dpkg-query -W -f='${source:Version}' "$package")"
 source_package="$(dpkg-query -W -f='${source:Package}' "$package")"
 dir="${VORNEL_QT_TSAN_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/vornel/qt-tsan-$version}"
-multiarch="$(gcc -print-multiarch)"
 libs="$dir/build/lib/$multiarch"
-if [ -f "$dir/built" ]; then
+if [ -f "$dir/built" ] && ! $dry_run; then
   echo "$libs"
   exit 0
 fi
 started=$SECONDS
+if $dry_run; then
+  echo "Qt Core: $core, package $package, source $source_package $version" >&2
+  echo "Build folder: $dir" >&2
+  echo "Would install: ${build_packages[*]}" >&2
+  # The archive is asked through lists of its own, thrown away after.
+  dir="$(mktemp -d)"
+  trap 'rm -rf "$dir"' EXIT
+fi
 
 jobs="${VORNEL_JOBS:-$(nproc)}"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
-# What Qt's configuration finds of the system, as the installed build has it.
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq dpkg-dev libb2-dev libdouble-conversion-dev \
-  libfontconfig-dev libfreetype-dev libgl-dev libegl-dev libglib2.0-dev libharfbuzz-dev libicu-dev libjpeg-dev \
-  libpcre2-dev libpng-dev libxkbcommon-dev libzstd-dev zlib1g-dev libmd4c-dev libmd4c-html0-dev libcups2-dev \
-  libssl-dev >&2
 
-rm -rf "$dir"
+$dry_run || rm -rf "$dir"
 mkdir -p "$dir/apt/lists/partial" "$dir/source"
 # A private source list, so the machine's own apt configuration is left as
 # it is: the suites the system installs from, as source.
@@ -55,6 +82,28 @@ apt_options=(-o "Dir::Etc::SourceList=$dir/apt/sources.list" -o Dir::Etc::Source
 # apt's download user cannot write into a folder of root's own.
 [ "$(id -u)" -eq 0 ] && apt_options+=(-o APT::Sandbox::User=root)
 apt-get "${apt_options[@]}" -qq update >&2
+# The libraries must be built from the very source of the installed ones;
+# the archive keeps only the newest version of each suite, so after an
+# update there the installed Qt is older than any source it offers.
+offered="$(apt-cache "${apt_options[@]}" showsrc "$source_package" 2>/dev/null | sed -n 's/^Version: //p' | sort -u)"
+if ! grep -qxF "$version" <<<"$offered"; then
+  {
+    echo "build-qt-tsan.sh: the archive no longer has the source of the installed Qt ($source_package $version)."
+    echo "It offers: $(echo $offered)"
+    echo "Upgrade the installed Qt to one of these (apt-get update && apt-get upgrade), or run the thread"
+    echo "checker with the system's Qt: VORNEL_TSAN_QT=system ./scripts/test.sh --tsan"
+  } >&2
+  exit 1
+fi
+if $dry_run; then
+  echo "The archive has the source of $source_package $version." >&2
+  exit 0
+fi
+
+# Fresh package lists first: with stale ones apt cannot locate a package
+# the archive has replaced since.
+$sudo apt-get update -qq >&2
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${build_packages[@]}" >&2
 (cd "$dir/source" && apt-get "${apt_options[@]}" -qq source "$source_package=$version" >&2)
 src="$(find "$dir/source" -mindepth 1 -maxdepth 1 -type d | head -n 1)"
 

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 VORNEL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-PACKAGES=(cmake g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libfreeimage-dev
+PACKAGES=(cmake g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libfreeimage-dev
   ocl-icd-opencl-dev opencl-c-headers pocl-opencl-icd libgtest-dev libgmock-dev libbenchmark-dev ffmpeg xvfb
   ccache ninja-build g++-multilib zlib1g-dev libtiff-dev libfontconfig-dev lld libopencv-core-dev libopencv-imgproc-dev)
 

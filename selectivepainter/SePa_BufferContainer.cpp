@@ -275,7 +275,7 @@ bool CSePa_BufferContainer<T_BUFFER>::SavePendingFiles()
 }
 
 template <class T_BUFFER>
-void CSePa_BufferContainer<T_BUFFER>::tCheckPendingFiles() const
+void CSePa_BufferContainer<T_BUFFER>::tCheckPendingFiles(CSePa_LoadBudget &budget) const
 {
     // A buffer cleared on first use takes no memory until its samples are
     // touched: everything here happens before, so sizes from a damaged or
@@ -283,31 +283,39 @@ void CSePa_BufferContainer<T_BUFFER>::tCheckPendingFiles() const
     quint64 total = 0;
     for (const auto &[name, buffer] : m_vecPendingFiles)
         total += quint64(buffer->GetSize().width()) * quint64(buffer->GetSize().height()) * T_BUFFER::kBytesPerPixel;
-    if (total > SePa_MemoryBound()) {
+    if (!budget.Take(total)) {
         SePa_LogLine(QStringLiteral("CSePa_BufferContainer< T_BUFFER >::tCheckPendingFiles() -> %1 to load exceed "
                                     "the memory -> Refusing the load.")
                          .arg(FormatMemorySize(total)));
-        throw Helper::CExceptionIOFailure();
+        throw CSePa_ExceptionNotEnoughMemory();
     }
     for (const auto &[name, buffer] : m_vecPendingFiles) {
         const QSize size = buffer->GetSize();
-        if (!DataFilesHold(name, int64_t(size.width()) * size.height() * T_BUFFER::kBytesPerPixel)) {
-            SePa_LogLine(QStringLiteral("CSePa_BufferContainer< T_BUFFER >::tCheckPendingFiles() -> %1 does not hold "
-                                        "%2/%3 -> Refusing the load.")
-                             .arg(name)
-                             .arg(size.width())
-                             .arg(size.height()));
-            throw Helper::CExceptionIOFailure();
-        }
+        const EDataFiles files = CheckDataFiles(name, int64_t(size.width()) * size.height() * T_BUFFER::kBytesPerPixel);
+        if (files == EDataFiles::eHeld)
+            continue;
+        SePa_LogLine(QStringLiteral("CSePa_BufferContainer< T_BUFFER >::tCheckPendingFiles() -> %1 does not hold "
+                                    "%2/%3 -> Refusing the load.")
+                         .arg(name)
+                         .arg(size.width())
+                         .arg(size.height()));
+        if (files == EDataFiles::eNotAFile)
+            throw CSePa_ExceptionDataFileMissing();
+        throw CSePa_ExceptionDataFileShort();
     }
 }
 
 template <class T_BUFFER>
-bool CSePa_BufferContainer<T_BUFFER>::LoadPendingFiles()
+bool CSePa_BufferContainer<T_BUFFER>::LoadPendingFiles(CSePa_LoadBudget *budget)
 {
     if (m_vecPendingFiles.isEmpty())
         return false;
-    tCheckPendingFiles();
+    if (budget) {
+        tCheckPendingFiles(*budget);
+    } else {
+        CSePa_LoadBudget own;
+        tCheckPendingFiles(own);
+    }
     tPrepareBatch();
     m_Batch.Load();
     return true;

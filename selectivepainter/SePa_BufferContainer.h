@@ -18,6 +18,7 @@
 #include <cstdint>
 
 class QObject;
+class CSePa_LoadBudget;
 
 // A crop in picture pixels, right and bottom exclusive, as the series'
 // geometry edits pass it.
@@ -99,12 +100,14 @@ protected:
     void AddPendingFile(const QString &fileName, T_BUFFER *buffer);
     // False without a batch call when no pair was added. Throws
     // Helper::CExceptionIOFailure when a file cannot be written or read whole;
-    // a load also, before any buffer's samples are touched, when a buffer's
-    // data files do not hold exactly its bytes or all of them together
-    // exceed SePa_MemoryBound().
+    // a load also, before any buffer's samples are touched, when all of the
+    // buffers together exceed what is left of `budget`
+    // (CSePa_ExceptionNotEnoughMemory), or a buffer's data files are missing
+    // (CSePa_ExceptionDataFileMissing) or do not hold exactly its bytes
+    // (CSePa_ExceptionDataFileShort). Without a budget the load has its own.
     bool SavePendingFiles();
-    bool LoadPendingFiles();
-    void tCheckPendingFiles() const;
+    bool LoadPendingFiles(CSePa_LoadBudget *budget = nullptr);
+    void tCheckPendingFiles(CSePa_LoadBudget &budget) const;
     // Fills the batch from the pending pairs (zero-filling a buffer whose
     // clear on first use is still due); throws Helper::CExceptionIOFailure
     // when there is none.

@@ -10,6 +10,21 @@ const char *CSePa_ExceptionMasksNotAvailable::what() const noexcept { return "Ma
 
 const char *CSePa_ExceptionImagesNotAvailable::what() const noexcept { return "Images are not available"; }
 
+const char *CSePa_ExceptionDataFileMissing::what() const noexcept
+{
+    return "A data file of the project is missing or is not a regular file";
+}
+
+const char *CSePa_ExceptionDataFileShort::what() const noexcept
+{
+    return "A data file of the project does not hold the size the project names";
+}
+
+const char *CSePa_ExceptionNotEnoughMemory::what() const noexcept
+{
+    return "The project needs more memory than is free";
+}
+
 bool SePa_IsSaneSize(const QSize &size)
 {
     constexpr int kMaxSide = 65535;
@@ -31,7 +46,18 @@ quint64 SePa_MemoryBound()
     platform::MemoryStatus status;
     if (!platform::QueryMemoryStatus(status) || status.totalPhysical == 0)
         return std::numeric_limits<quint64>::max();
-    return status.totalPhysical;
+    // Without a figure for what is free, the whole memory is the bound.
+    return status.availablePhysical != 0 ? status.availablePhysical : status.totalPhysical;
 }
 
 void SePa_SetMemoryBound(quint64 bytes) { g_iMemoryBound = bytes; }
+
+CSePa_LoadBudget::CSePa_LoadBudget() : m_iLeft(SePa_MemoryBound()) {}
+
+bool CSePa_LoadBudget::Take(quint64 bytes)
+{
+    if (bytes > m_iLeft)
+        return false;
+    m_iLeft -= bytes;
+    return true;
+}

@@ -186,7 +186,8 @@ void CSePa_ImageContainer::tSave(QSettings &settings, const QString &folder)
     SavePendingFiles();
 }
 
-void CSePa_ImageContainer::tLoad(QSettings &settings, const QString &folder, int majorVersion, const QSize &maskSize)
+void CSePa_ImageContainer::tLoad(QSettings &settings, const QString &folder, int majorVersion, const QSize &maskSize,
+                                 CSePa_LoadBudget *budget)
 {
     // 1.
     SePa_LogLine(QStringLiteral("CSePa_ImageContainer::tLoad()"));
@@ -227,5 +228,5 @@ void CSePa_ImageContainer::tLoad(QSettings &settings, const QString &folder, int
             AddPendingFile(DataFileName(folder, kPrefix, slot), &image);
     }
     // 5.
-    LoadPendingFiles();
+    LoadPendingFiles(budget);
 }

@@ -51,8 +51,10 @@ public:
     // Destroys the images and reads them back at the stored size. The images
     // are loaded only when that size equals `maskSize` (the masks are loaded
     // first): the effects read every image at the mask size. Otherwise they
-    // stay destroyed, logged.
-    void tLoad(QSettings &settings, const QString &folder, int majorVersion, const QSize &maskSize);
+    // stay destroyed, logged. The images' bytes come from `budget`, which
+    // the masks' load has taken from before.
+    void tLoad(QSettings &settings, const QString &folder, int majorVersion, const QSize &maskSize,
+               CSePa_LoadBudget *budget = nullptr);
 
 protected:
     void tPerformCrop(int slotFilter, const QRect &rect, TSePa_ImageBuffer &scratch) override;

@@ -285,7 +285,8 @@ void CSePa_MaskContainer::tSave(QSettings &settings, const QString &folder)
     SavePendingFiles();
 }
 
-void CSePa_MaskContainer::tLoad(QSettings &settings, const QString &folder, int majorVersion)
+void CSePa_MaskContainer::tLoad(QSettings &settings, const QString &folder, int majorVersion,
+                                CSePa_LoadBudget *budget)
 {
     // 1.
     SePa_LogLine(QStringLiteral("CSePa_MaskContainer::tLoad()"));
@@ -322,5 +323,5 @@ void CSePa_MaskContainer::tLoad(QSettings &settings, const QString &folder, int 
     if (D::sNumKeys(D::e3D) == 0)
         m_TypeParams[D::e3D][0].LoadData(settings);
     // 5.
-    LoadPendingFiles();
+    LoadPendingFiles(budget);
 }

@@ -154,8 +154,9 @@ public:
     // Destroys the masks, then makes them at the stored size and reads them
     // back. Without a stored size they stay destroyed; a size beyond
     // SePa_IsSaneSize throws CSePa_ExceptionMasksNotAvailable before
-    // anything is allocated.
-    void tLoad(QSettings &settings, const QString &folder, int majorVersion);
+    // anything is allocated. The data files' checks take the masks' bytes
+    // from `budget` (see LoadPendingFiles).
+    void tLoad(QSettings &settings, const QString &folder, int majorVersion, CSePa_LoadBudget *budget = nullptr);
 
 signals:
     void SigUpdate(quint32 uiUpdateFlags);

@@ -121,6 +121,13 @@ bool SePaIsReordering(SePaMaskOrder stored, SePaMaskOrder current)
 void CSePa_MaskControls::sRegisterListTypes()
 {
     static const bool registered = [] {
+        // Under their own names first ("QList<uint>" is what a project of an
+        // earlier version carries): QSettings turns a serialised value into
+        // a variant when it parses the file, and a type not registered by
+        // then reads as nothing, whatever is registered later. The panel is
+        // made with the painter window at start, before any project opens.
+        qRegisterMetaType<SePaMaskOrder>();
+        qRegisterMetaType<SePaMaskNames>();
         QMetaType::registerNormalizedTypedef("QVector< unsigned int >", QMetaType::fromType<SePaMaskOrder>());
         QMetaType::registerNormalizedTypedef("qvector<unsignedint>", QMetaType::fromType<SePaMaskOrder>());
         QMetaType::registerNormalizedTypedef("QVector< QString >", QMetaType::fromType<SePaMaskNames>());
@@ -562,7 +569,8 @@ void CSePa_MaskControls::tSave(QSettings &settings) const
 void CSePa_MaskControls::tLoad(QSettings &settings, int, int)
 {
     SePaMaskLog(QStringLiteral("CSePa_MaskControls::tLoad()"));
-    // Projects of earlier versions hold the order as a serialised list type.
+    // Projects of earlier versions hold the order as a serialised list type;
+    // the panel's construction registered it before any project was parsed.
     sRegisterListTypes();
     settings.beginGroup(kSePaMaskSubTypesGroup);
     // A list replaces the current one only with exactly as many entries: a

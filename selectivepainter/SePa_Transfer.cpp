@@ -47,6 +47,16 @@ constexpr int kTransferPerRow = 4;
 void TransferLog(const QString &line) { SePa_LogLine(line); }
 
 bool TransferSizeValid(const QSize &size) { return size.width() > 0 && size.height() > 0; }
+
+// The title of the incoming picture: a mask's in mask mode, else an image's.
+QString CurrentPictureTitle(int mode)
+{
+    return mode == CElement::eMODE_MASK
+               ? QCoreApplication::translate("SelectivePainterTransfer::CTopControls",
+                                             "Selective Painter Transfer Window Current Mask")
+               : QCoreApplication::translate("SelectivePainterTransfer::CTopControls",
+                                             "Selective Painter Transfer Window Current Image");
+}
 } // namespace
 
 // --- The incoming picture ----------------------------------------------------
@@ -54,7 +64,7 @@ bool TransferSizeValid(const QSize &size) { return size.width() > 0 && size.heig
 CTopControls::CTopControls(CTransfer *transfer) : GUI::CGlobalSectionFrame(transfer), m_pTransfer(transfer)
 {
     auto *layout = new QVBoxLayout(this);
-    m_pElement = new CElement(-1, -1, true, this);
+    m_pElement = new CElement(-1, -1, CurrentPictureTitle(transfer->Mode()), this);
     layout->addWidget(m_pElement, 0, Qt::AlignHCenter);
 }
 
@@ -67,10 +77,8 @@ CTopControls::~CTopControls()
 bool CTopControls::SetCurrent(const uint16_t *data, const QSize &size)
 {
     const int mode = m_pTransfer->Mode();
-    if (mode == CElement::eMODE_IMAGE)
-        m_pElement->SetTitle(QCoreApplication::translate("SelectivePainterTransfer::CTopControls", "Selective Painter Transfer Window Current Image"));
-    else if (mode == CElement::eMODE_MASK)
-        m_pElement->SetTitle(QCoreApplication::translate("SelectivePainterTransfer::CTopControls", "Selective Painter Transfer Window Current Mask"));
+    if (mode == CElement::eMODE_IMAGE || mode == CElement::eMODE_MASK)
+        m_pElement->SetTitle(CurrentPictureTitle(mode));
     return m_pElement->SetImage(data, nullptr, size, CElement::eMODE_THUMBNAIL, false);
 }
 
@@ -126,7 +134,10 @@ void CMainControls::AddFamily(QVBoxLayout *layout, D::EType family, int count)
             row->setContentsMargins(0, 0, 0, 0);
             rows->addLayout(row);
         }
-        auto *element = new CElement(family, i, true, familyWidget);
+        // Named as the panel names the position's mask now; a refresh
+        // follows a later reordering or renaming.
+        auto *element = new CElement(family, i, m_pWindow->SubTypeName(family, m_pWindow->SlotOfItem(family, i)),
+                                     familyWidget);
         m_pElements[size_t(family)][size_t(i)] = element;
         row->addWidget(element);
         connect(element, &CElement::SigOpenPainter, m_pTransfer, &CTransfer::OnOpenPainter);

@@ -50,6 +50,17 @@ QSize TransferElementFit(const QSize &thumb, const QSize &data)
 }
 
 void TransferElementLog(const QString &line) { SePa_LogLine(QStringLiteral("SelectivePainterTransfer::CElement::") + line); }
+
+// The paste button's tool tip: an image is pasted whole, a mask by the four
+// rules (the first of them is this button's).
+QString PasteToolTip(int mode)
+{
+    return RichToolTip(mode == CElement::eMODE_IMAGE
+                           ? QCoreApplication::translate("SelectivePainterTransfer::CElement",
+                                                         "Selective Painter Transfer Window Paste Image")
+                           : QCoreApplication::translate("SelectivePainterTransfer::CElement",
+                                                         "Selective Painter Transfer Window Paste Mask"));
+}
 } // namespace
 
 CElementImage::CElementImage(QWidget *parent) : QLabel(parent) {}
@@ -100,23 +111,20 @@ void CNestedStackedWidget::leaveEvent(QEvent *event)
     QStackedWidget::leaveEvent(event);
 }
 
-CElement::CElement(int type, int idx, bool withTitle, QWidget *parent)
+CElement::CElement(int type, int idx, const QString &title, QWidget *parent)
     : QWidget(parent), m_iType(type), m_iIdx(idx)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setMouseTracking(true);
     auto *layout = new QVBoxLayout(this);
-    if (withTitle)
-    {
-        m_pTitle = new QLabel(QStringLiteral("Placeholder"), this);
-        QFont font = m_pTitle->font();
-        font.setWeight(QFont::Bold);
-        font.setPixelSize(TransferElementTitlePixels());
-        m_pTitle->setFont(font);
-        m_pTitle->setAlignment(Qt::AlignCenter);
-        m_pTitle->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        layout->addWidget(m_pTitle, 0, Qt::AlignHCenter);
-    }
+    m_pTitle = new QLabel(title, this);
+    QFont font = m_pTitle->font();
+    font.setWeight(QFont::Bold);
+    font.setPixelSize(TransferElementTitlePixels());
+    m_pTitle->setFont(font);
+    m_pTitle->setAlignment(Qt::AlignCenter);
+    m_pTitle->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout->addWidget(m_pTitle, 0, Qt::AlignHCenter);
     auto *row = new QHBoxLayout();
     layout->addLayout(row);
     auto *stackBox = new QVBoxLayout();
@@ -151,7 +159,8 @@ void CElement::BuildButtons()
     auto *column = new QVBoxLayout(m_pButtonColumn);
     column->setContentsMargins(0, 0, 0, 0);
     const int side = ScaleToScreen(kTransferElementButton, 1.0f);
-    // The paste button's tool tip follows the mode once an image is set.
+    // The paste button's tool tip follows the mode once an image is set; until
+    // then it is the mask's, the mode the family elements are shown in.
     struct SButton
     {
         GUI::CPushButton **button;
@@ -175,7 +184,7 @@ void CElement::BuildButtons()
         auto *button = new GUI::CPushButton(m_pButtonColumn);
         button->setFixedSize(side, side);
         button->SetIcons(TransferElementIcon(entry.icon), QIcon());
-        button->setToolTip(entry.tooltip ? RichToolTip(tr(entry.tooltip)) : QStringLiteral("Placeholder"));
+        button->setToolTip(entry.tooltip ? RichToolTip(tr(entry.tooltip)) : PasteToolTip(eMODE_MASK));
         connect(button, &QPushButton::pressed, this, entry.slot);
         *entry.button = button;
     }
@@ -200,8 +209,7 @@ bool CElement::SetImage(const uint16_t *primary, const uint16_t *secondary, cons
     m_iMode = mode;
     m_bOpenPainter = openPainter;
     UpdateButtons();
-    m_pPasteButton->setToolTip(RichToolTip(mode == eMODE_IMAGE ? QCoreApplication::translate("SelectivePainterTransfer::CElement", "Selective Painter Transfer Window Paste Image")
-                                                               : QCoreApplication::translate("SelectivePainterTransfer::CElement", "Selective Painter Transfer Window Paste Mask")));
+    m_pPasteButton->setToolTip(PasteToolTip(mode));
     // 3. and 4.
     m_SizeThumb = FittedThumbnailSize(size);
     SetThumbnail(first, primary, size);

@@ -76,8 +76,9 @@ public:
     };
 
     // `type` and `idx` are the family and position it stands for (-1 for the
-    // transfer's own picture).
-    CElement(int type, int idx, bool withTitle, QWidget *parent = nullptr);
+    // transfer's own picture); `title` is shown above the thumbnail until a
+    // refresh names it anew.
+    CElement(int type, int idx, const QString &title, QWidget *parent = nullptr);
     ~CElement() override;
 
     // Thumbnail 0 from `primary`, thumbnail 1 from `secondary` (RGB48 of

@@ -6,6 +6,7 @@
 #include "platform/RegularFile.h"
 #include "platform/SaveStaging.h"
 #include "selectivepainter/SePa_ColorWheel.h"
+#include "selectivepainter/SePa_Exceptions.h"
 #include "selectivepainter/SePa_Image.h"
 #include "selectivepainter/SePa_ImageContainer.h"
 #include "selectivepainter/SePa_MaskContainer.h"
@@ -433,9 +434,12 @@ void CSelectivePainter::LoadProject(QSettings *, const QString &dataPath)
         SePa_LogLine(QStringLiteral("CSelectivePainter::LoadProject() -> Found data version  V%1.%2").arg(major).arg(minor));
         if (major != 1 && major != 2)
             return;
-        m_pMaskContainer->tLoad(ini, folder, major);
+        // Masks and images share one bound: each alone may fit what is free
+        // while both together do not.
+        CSePa_LoadBudget budget;
+        m_pMaskContainer->tLoad(ini, folder, major, &budget);
         const QSize maskSize = ini.value(QStringLiteral("MaskResolution"), QSize()).toSize();
-        m_pImageContainer->tLoad(ini, folder, major, maskSize);
+        m_pImageContainer->tLoad(ini, folder, major, maskSize, &budget);
         m_pPaintControls->tLoad(&ini, major, minor);
         m_pMaskControls->tLoad(ini, major, minor);
         m_pMaskDisplayControls->tLoad(ini);

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 
@@ -117,6 +118,11 @@ void RuntimeOptions::SelectLanguage(const QString &systemLocale)
         }
     }
     (void)SourceTextTranslator().load(TranslationFile(QStringLiteral("de_DE")));
+    // Qt's dialogs (file dialogs, standard buttons) speak the same language.
+    // A failed load leaves the translator empty, so they fall back to
+    // English rather than keep a language chosen before.
+    (void)m_QtTranslator.load(QLocale(locale), QStringLiteral("qtbase"), QStringLiteral("_"),
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     std::cout << "Selected Locale: " << locale.toStdString() << std::endl;
     // Numbers and dates follow the language the program speaks, not the
     // system's: a French screen writes "1,50", a German date its month in

@@ -1,6 +1,7 @@
 // The process-wide record of what the whole program consults while it runs
 // but does not keep among the user's options: the preview and real-time
-// modes, the chosen language and the application's translator.
+// modes, the chosen language and the application's translators (its own and
+// Qt's, for the file dialogs and standard buttons).
 #pragma once
 
 #include <QString>
@@ -47,6 +48,9 @@ public:
     bool m_bRealTimeMode = true;
     QString m_strLocale;
     QTranslator m_Translator;
+    // Qt's own texts in the chosen language (qtbase_<language>.qm from Qt's
+    // translations folder); empty when the system has none for it.
+    QTranslator m_QtTranslator;
 
 private:
     RuntimeOptions() = default;

@@ -166,7 +166,9 @@ int RunProgram(int argc, char **argv, const SProgramHooks &hooks)
     OpenStartPage(programFolder, OpenInBrowser);
     RuntimeOptions::Instance().init();
     // Qt asks the translator installed last first: the German file answers
-    // only what the running language leaves open.
+    // only what the running language leaves open; Qt's own texts have
+    // contexts of their own, so their place among ours does not matter.
+    QCoreApplication::installTranslator(&RuntimeOptions::Instance().m_QtTranslator);
     QCoreApplication::installTranslator(&SourceTextTranslator());
     QCoreApplication::installTranslator(&RuntimeOptions::Instance().m_Translator);
     std::cout << std::endl;

@@ -26,6 +26,9 @@ constexpr int MP_ALIGN_WORK_BYTES_PER_PIXEL = 8;
 // -dx, -dy, width - dx, height - dy (right and bottom exclusive). before and
 // after start at 0 and keep whatever the pass reached. Null outputs are
 // skipped. Returns 0 or one of the codes above; the image changes only on 0.
+// A move is taken along an axis only where the voting pixels pin it (a
+// horizon pins the rows, not the columns), and only when it sets clearly more
+// votes right than wrong; otherwise −5, or −4 when before was already high.
 int MP_AlignScroll(int group, uint8_t *workBuffer, const uint16_t *master, uint16_t *image, int width, int height,
                    float quality, float radiusFactor, float *before, float *after, int *left, int *top, int *right,
                    int *bottom, const uint8_t *referenceMap);

@@ -64,10 +64,11 @@ void buildPassMap(int group, const uint16_t *image, const uint16_t *matchTo, boo
                   MP_AlignWork &work, float *low, float *mid, float *high)
 {
     uint8_t unsure[MP_MTB_INDEX_COUNT];
-    MP_CreateMTBMatched(group, image, matchTo, work.map, width, height, low, mid, high, unsure);
+    uint8_t levels[MP_MTB_INDEX_COUNT];
+    MP_CreateMTBMatched(group, image, matchTo, work.map, width, height, low, mid, high, unsure, levels);
     MP_AlignSmoothMap(group, width, height, work.map, work.scratch);
     if (mark)
-        MP_MarkUnexposedMTB(group, image, work.map, width, height, unsure);
+        MP_MarkUnexposedMTB(group, image, work.map, width, height, unsure, levels);
 }
 } // namespace
 
@@ -107,8 +108,10 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
     MP_AlignWork work;
     if (!referenceMap || !MP_AlignAcquireWork(workBuffer, width, height, work))
         return MP_OUTOFMEMORY;
-    // The frame stacking hands the frame itself as its master: its map then
-    // keeps its own borders.
+    // A pass handed the image itself as its master has no other image to
+    // take borders from: its map keeps its own. (The series and the frame
+    // stacking hand the master, the first frame, and every other frame's
+    // map follows its borders.)
     const uint16_t *matchTo = master != image ? master : nullptr;
     const bool mark = master != nullptr;
     int code = MP_NOIMPROVEMENT;
@@ -124,7 +127,7 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
         }
         MP_AlignSmoothMap(group, width, height, work.map, work.scratch);
         if (mark)
-            MP_MarkUnexposedMTB(group, image, work.map, width, height, unsure);
+            MP_MarkUnexposedMTB(group, image, work.map, width, height, unsure, levels);
         // Before and after are judged on the pixels that are neither clipped
         // nor black: a bracket whose sky is burnt out puts the whole sky into
         // its top level, and a warp that trades those levels against the
@@ -133,15 +136,12 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
         const int sampleStep = MP_AlignAgreementStep(width, height);
         int64_t voting = 0;
         before = MP_CountMTBAgreementExposed(referenceMap, work.map, image, width, height, &voting, sampleStep);
-        // On a picture with few edges a move of a few pixels changes less
-        // than a hundredth of the samples: the translation still searches
-        // (its dense check around no move tells a real move from none) and
-        // reports "no alignment needed" only when it finds nothing.
+        // On a picture with few edges a move of a few pixels, or a turn that
+        // tilts a horizon by a few pixels at its ends, changes less than a
+        // hundredth of the samples: a high share of agreeing samples is no
+        // proof that the frame lies right. Every pass searches, and reports
+        // "no alignment needed" only when it finds nothing.
         const bool equal = before >= MP_def_pic_percentil_for_equal;
-        if (equal && !flatTest) {
-            code = MP_NOALIGNMENTNEEDED;
-            break;
-        }
         code = step(context, work);
         if (code == MP_NOIMPROVEMENT && equal)
             code = MP_NOALIGNMENTNEEDED;
@@ -160,13 +160,18 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
             MP_ApplyMTBLevels(group, work.image, work.map, width, height, levels);
             MP_AlignSmoothMap(group, width, height, work.map, work.scratch);
             if (mark)
-                MP_MarkUnexposedMTB(group, work.image, work.map, width, height, unsure);
+                MP_MarkUnexposedMTB(group, work.image, work.map, width, height, unsure, levels);
         }
         after = MP_CountMTBAgreementExposed(referenceMap, work.map, work.image, width, height, nullptr, sampleStep);
-        if (MP_AlignAcceptsMove(before, after, voting))
+        // The translation's search has already told its move from none by
+        // the voting samples it sets right on the full maps; the moved
+        // frame's own map only has to hold the least agreement.
+        const bool accepted =
+            flatTest ? after >= MP_def_pic_min_equality : MP_AlignAcceptsMove(before, after, voting);
+        if (accepted)
             MP_MT_CopyRGB16InGroup(threads, group, width, height, work.image, image);
         else
-            code = MP_NOIMPROVEMENT;
+            code = equal ? MP_NOALIGNMENTNEEDED : MP_NOIMPROVEMENT;
     } while (false);
     MP_AlignReleaseWork(work);
     return code;

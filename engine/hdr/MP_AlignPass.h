@@ -72,9 +72,12 @@ using MP_AlignWarpStep = int (*)(void *context, MP_AlignWork &work);
 // Steps 4 to 11 of every pass around its own search and warp: work parts,
 // the image's map (before and after as MP_AlignMapAgreement counts them) (−3
 // for almost black or almost white, and with `flatTest` also for a flat map),
-// before (−4; with `flatTest`, the translation's, −4 only once `step` found
-// no move either), then `step`, after and acceptance (MP_AlignAcceptsMove),
-// where the moved image is copied back into `image` and MP_SUCCESS returned.
+// before, then `step` (a high before is no proof on a picture with few
+// edges: −4 only when before is high and `step` found nothing), after and
+// acceptance, where the moved image is copied back into `image` and
+// MP_SUCCESS returned. With `flatTest` (the translation, whose search tells
+// its move from none itself) the moved map has to reach
+// MP_def_pic_min_equality; otherwise MP_AlignAcceptsMove decides.
 // Without `flatTest` the moved image's map takes the level table and the
 // unsure indexes of the image's own map (MP_ApplyMTBLevels).
 // `master` as for MP_AlignMapAgreement (null: the image's own quantiles).

@@ -1,10 +1,10 @@
 // Translation pass: finds the offset at which the exposure's map agrees best
-// with the master's reference map, searching outward from zero (0, -1, +1,
-// -2, +2, ...) on a sampling grid of about 37 x 37 positions, and moves the
-// image back by it when the agreement improves enough. Reads the alignment
-// settings MP_align_scroll_radius, _scroll_abtastrate, the two stop limits and
-// the shared acceptance values.
+// with the master's reference map, coarse to fine on a pyramid of the two
+// maps, keeps of it what the voting pixels pin, and moves the image back by
+// it. Reads the alignment setting MP_align_scroll_radius and the shared
+// acceptance values.
 #include "engine/hdr/MP_Align.h"
+#include "engine/hdr/MP_AlignGroup.h"
 #include "engine/hdr/MP_AlignPass.h"
 #include "engine/hdr/MP_MTB.h"
 #include "engine/runtime/core/MP_AlignSettings.h"
@@ -16,88 +16,50 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 
 namespace
 {
 
-struct ScrollSearch
+// One level of the pyramid: a map of bytes, MP_MTB_UNEXPOSED where the
+// exposure's pixel does not vote (never in the reference).
+struct Level
 {
     const uint8_t *reference = nullptr;
     const uint8_t *map = nullptr;
     int width = 0;
     int height = 0;
-    int stepX = 1; // sampling steps
-    int stepY = 1;
-    float best = 0.0f; // best share of equal samples so far
-    int dx = 0;
-    int dy = 0;
+    int group = -1; // the pass's task group and band count
+    int bands = 1;
 };
 
-// Compares reference[y][x] with map[y + dy][x + dx] on the sampled overlap.
-// False when the overlap is empty (the candidate is not evaluated). A
-// candidate that can no longer reach the best so far is abandoned early.
-bool evaluateOffset(ScrollSearch &s, int dx, int dy)
-{
-    const int y0 = dy < 0 ? -dy : 0;
-    const int y1 = s.height - (dy > 0 ? dy : 0);
-    const int x0 = dx < 0 ? -dx : 0;
-    const int x1 = s.width - (dx > 0 ? dx : 0);
-    if (x1 <= x0 || y1 <= y0)
-        return false;
-    const int perRow = ((x1 - x0) - 1 + s.stepX) / s.stepX;
-    const int rows = ((y1 - y0) - 1 + s.stepY) / s.stepY;
-    const float samples = (float)(perRow * rows);
-    const int needed = (int)(samples * s.best);
-    int matches = 0;
-    int rowsLeft = rows;
-    for (int y = y0; y < y1; y += s.stepY) {
-        const uint8_t *reference = s.reference + (size_t)y * s.width;
-        // Indexed as x + dx (never below 0) rather than through a row
-        // pointer moved by dx, which for dx < 0 on the top row would point
-        // before the map.
-        const uint8_t *moved = s.map + (size_t)(y + dy) * s.width;
-        for (int x = x0; x < x1; x += s.stepX)
-            matches += reference[x] == moved[x + dx];
-        --rowsLeft;
-        if (matches + rowsLeft * perRow < needed)
-            return true;
-    }
-    // Strictly better only: on a tie the earlier, smaller offset stays.
-    if ((float)matches > samples * s.best) {
-        s.best = (float)matches / samples;
-        s.dx = dx;
-        s.dy = dy;
-    }
-    return true;
-}
-
-// The samples of reference[y][x] against map[y + dy][x + dx] on the
-// sampled overlap whose map byte is a level (not MP_MTB_UNEXPOSED), and how
-// many of them disagree.
+// The exposure's pixels inside `margin` whose byte votes (is not
+// MP_MTB_UNEXPOSED), each against the reference at its own position less the
+// offset: map[y][x] against reference[y - dy][x - dx]. Every offset up to the
+// margin is judged by the same votes, so none is favoured for pushing
+// disagreeing pixels out of the overlap or burnt-out ones into it.
 struct Votes
 {
     int64_t voting = 0;
     int64_t misses = 0;
-    // Disagreeing votes per vote; 1 without any vote.
-    double missShare() const { return voting > 0 ? (double)misses / (double)voting : 1.0; }
 };
 
-Votes countVotes(const ScrollSearch &s, int dx, int dy)
+// Rows [firstRow, endRow) of countVotes.
+Votes countVoteRows(const uint8_t *referenceMap, const uint8_t *imageMap, int width, int margin, int dx, int dy,
+                    int firstRow, int endRow)
 {
     Votes v;
-    const int y0 = dy < 0 ? -dy : 0;
-    const int y1 = s.height - (dy > 0 ? dy : 0);
-    const int x0 = dx < 0 ? -dx : 0;
-    const int x1 = s.width - (dx > 0 ? dx : 0);
-    for (int y = y0; y < y1; y += s.stepY) {
-        const uint8_t *reference = s.reference + (size_t)y * s.width;
-        const uint8_t *moved = s.map + (size_t)(y + dy) * s.width;
+    for (int y = firstRow; y < endRow; ++y) {
+        const uint8_t *map = imageMap + (size_t)y * width;
+        // Indexed as x - dx (never below 0 inside the margin) rather than
+        // through a row pointer moved by dx.
+        const uint8_t *reference = referenceMap + (size_t)(y - dy) * width;
         int voting = 0, misses = 0;
-        for (int x = x0; x < x1; x += s.stepX) {
-            const uint8_t m = moved[x + dx];
+        for (int x = margin; x < width - margin; ++x) {
+            const uint8_t m = map[x];
             const int votes = m != MP_MTB_UNEXPOSED;
             voting += votes;
-            misses += votes & (m != reference[x]);
+            misses += votes & !MP_MTBAgrees(m, reference[x - dx]);
         }
         v.voting += voting;
         v.misses += misses;
@@ -105,149 +67,234 @@ Votes countVotes(const ScrollSearch &s, int dx, int dy)
     return v;
 }
 
-// The share of equal samples of offset (dx, dy) on the search's grid,
-// whatever the best so far; -1 when the overlap is empty.
-float shareAt(ScrollSearch grid, int dx, int dy)
+// A band of countVotes in the pass's group: the record lends its fields to
+// the count: first_buffer the exposure's map, level_table the reference,
+// (shift_x, shift_y) the offset, wr the margin; the band's votes go to
+// second_buffer[band].
+void voteBand(MP_Job job)
 {
-    grid.best = 0.0f;
-    grid.dx = grid.dy = 0;
-    if (!evaluateOffset(grid, dx, dy))
-        return -1.0f;
-    return grid.dx == dx && grid.dy == dy ? grid.best : 0.0f;
+    const MP_GroupParams &g = job.blockAs<MP_GroupParams>();
+    static_cast<Votes *>(g.second_buffer)[job.band] =
+        countVoteRows(g.level_table, static_cast<const uint8_t *>(g.first_buffer), g.width, g.wr, g.shift_x,
+                      g.shift_y, job.y_begin, job.y_end);
 }
 
-// Phase 0 is the offset 0, phase 1 the negative offsets -1..-R, phase 2 the
-// positive ones +1..+R.
-inline int phaseLength(int phase, int radius)
-{
-    return phase == 0 ? 1 : radius;
-}
+constexpr int kMostBands = 64;
+// Below this many pixels a level is counted on the calling thread.
+constexpr int64_t kBandedFrom = (int64_t)1 << 20;
 
-inline int phaseOffset(int phase, int i)
+Votes countVotes(const Level &l, int margin, int dx, int dy)
 {
-    return phase == 0 ? 0 : (phase == 1 ? -(i + 1) : i + 1);
-}
-
-// Counts steps without a better best; true once `limit` such steps follow
-// each other.
-struct StallCounter
-{
-    float lastBest;
-    int count = 0;
-    explicit StallCounter(float best) : lastBest(best) {}
-    bool stalled(float best, int limit)
-    {
-        if (best == lastBest)
-            return ++count >= limit;
-        lastBest = best;
-        count = 0;
-        return false;
+    const int bands = l.bands < kMostBands ? l.bands : kMostBands;
+    if (l.group < 0 || bands < 2 || (int64_t)l.width * l.height < kBandedFrom)
+        return countVoteRows(l.reference, l.map, l.width, margin, dx, dy, margin, l.height - margin);
+    Votes perBand[kMostBands];
+    MP_GroupParams values;
+    values.width = l.width;
+    values.height = l.height;
+    values.wr = margin;
+    values.shift_x = dx;
+    values.shift_y = dy;
+    values.level_table = l.reference;
+    values.first_buffer = l.map;
+    values.second_buffer = perBand;
+    MP_RunGroupBands(voteBand, l.group, values, margin, l.height - margin, bands);
+    Votes v;
+    for (int i = 0; i < bands; ++i) {
+        v.voting += perBand[i].voting;
+        v.misses += perBand[i].misses;
     }
+    return v;
+}
+
+// How a move from offset a to offset b changes the votes of the exposure's
+// pixels: `right` disagreed at a and agree at b, `wrong` the other way round.
+struct Change
+{
+    int64_t right = 0;
+    int64_t wrong = 0;
 };
 
-void searchOffset(ScrollSearch &s, int radius)
+Change compareOffsets(const Level &l, int margin, int ax, int ay, int bx, int by)
 {
-    const float enough = MP_def_pic_percentil_for_equal;
-    const int rowLimit = MP_align_scroll_same_limit >> 1;
-    const int columnLimit = MP_align_scroll_same_limit_alt >> 1;
-    for (int phaseY = 0; phaseY < 3; ++phaseY) {
-        StallCounter rowsStall(s.best);
-        for (int iy = 0; iy < phaseLength(phaseY, radius); ++iy) {
-            if (s.best >= enough)
-                break;
-            const int dy = phaseOffset(phaseY, iy);
-            for (int phaseX = 0; phaseX < 3; ++phaseX) {
-                StallCounter columnsStall(s.best);
-                for (int ix = 0; ix < phaseLength(phaseX, radius); ++ix) {
-                    if (s.best >= enough)
-                        break;
-                    if (!evaluateOffset(s, phaseOffset(phaseX, ix), dy))
-                        continue;
-                    if (columnsStall.stalled(s.best, columnLimit))
-                        break;
-                }
+    Change c;
+    for (int y = margin; y < l.height - margin; ++y) {
+        const uint8_t *map = l.map + (size_t)y * l.width;
+        const uint8_t *atA = l.reference + (size_t)(y - ay) * l.width - ax;
+        const uint8_t *atB = l.reference + (size_t)(y - by) * l.width - bx;
+        int right = 0, wrong = 0;
+        for (int x = margin; x < l.width - margin; ++x) {
+            const uint8_t m = map[x];
+            const int votes = m != MP_MTB_UNEXPOSED;
+            const int hitA = MP_MTBAgrees(m, atA[x]), hitB = MP_MTBAgrees(m, atB[x]);
+            right += votes & !hitA & hitB;
+            wrong += votes & hitA & !hitB;
+        }
+        c.right += right;
+        c.wrong += wrong;
+    }
+    return c;
+}
+
+// A move sets voting samples right when it sets clearly more right than
+// wrong: at least MP_ALIGN_LEAST_SAMPLES_SET_RIGHT more, and at least twice
+// as many (the misses it changes are halved). Noise, a frame's own grain or
+// the 8-bit steps of a gradient, flips votes either way, as many right as
+// wrong on average; a real edge brought into place flips them one way only.
+bool setsSamplesRight(const Change &c)
+{
+    return (double)(c.right - c.wrong) >= MP_ALIGN_LEAST_SAMPLES_SET_RIGHT && c.right >= 2 * c.wrong;
+}
+
+// Whether the component of a move along one axis is pinned: it sets voting
+// samples right, or, on a frame that is also turned (whose two halves ask
+// for different offsets, so that many votes go either way), it sets right far
+// more than chance would. Grain flips votes in blobs of about 4 x 4 of the
+// smoothed maps; kChanceFactor is four times the spread of a count of that
+// many independent flips. A picture without edges across the axis flips
+// next to none.
+constexpr double kChanceFactor = 16.0;
+
+bool pinsAxis(const Change &c)
+{
+    const double gain = (double)(c.right - c.wrong);
+    return setsSamplesRight(c) || (gain >= MP_ALIGN_LEAST_SAMPLES_SET_RIGHT &&
+                                   gain >= kChanceFactor * std::sqrt((double)(c.right + c.wrong)));
+}
+
+// The best offset of a level among those within `reach` of the seeds, ranked
+// by the votes that disagree; on a tie the earlier stays (the seed first,
+// then outward).
+struct Best
+{
+    int dx = 0;
+    int dy = 0;
+    int64_t misses = -1;
+};
+
+void searchAround(const Level &l, int margin, int cx, int cy, int reach, Best &best)
+{
+    for (int k = 0; k <= 2 * reach; ++k)
+        for (int j = 0; j <= 2 * reach; ++j) {
+            const int dx = cx + MP_AlignAlternate(j), dy = cy + MP_AlignAlternate(k);
+            if (dx < -margin || dx > margin || dy < -margin || dy > margin)
+                continue;
+            const int64_t misses = countVotes(l, margin, dx, dy).misses;
+            if (best.misses < 0 || misses < best.misses) {
+                best.misses = misses;
+                best.dx = dx;
+                best.dy = dy;
             }
-            if (rowsStall.stalled(s.best, rowLimit))
-                break;
+        }
+}
+
+// Halves a level: a byte is the rounded mean of its 2 x 2 block, or
+// MP_MTB_UNEXPOSED when any of the four does not vote (the reference has no
+// such bytes). An odd last row or column is left out.
+void halve(const uint8_t *source, int width, int height, uint8_t *destination)
+{
+    const int w = width / 2, h = height / 2;
+    for (int y = 0; y < h; ++y) {
+        const uint8_t *top = source + (size_t)(2 * y) * width;
+        const uint8_t *bottom = top + width;
+        uint8_t *out = destination + (size_t)y * w;
+        for (int x = 0; x < w; ++x) {
+            const uint8_t a = top[2 * x], b = top[2 * x + 1], c = bottom[2 * x], d = bottom[2 * x + 1];
+            const bool unexposed =
+                a == MP_MTB_UNEXPOSED || b == MP_MTB_UNEXPOSED || c == MP_MTB_UNEXPOSED || d == MP_MTB_UNEXPOSED;
+            // A block with a byte that is only a least level gives the
+            // mean of the four, rounded down, as its least level.
+            const uint8_t atLeast = (a | b | c | d) & MP_MTB_AT_LEAST;
+            const uint8_t bits = (uint8_t)~MP_MTB_AT_LEAST;
+            const int sum = (a & bits) + (b & bits) + (c & bits) + (d & bits) + (atLeast ? 0 : 2);
+            out[x] = unexposed ? MP_MTB_UNEXPOSED : (uint8_t)((sum >> 2) | atLeast);
         }
     }
 }
 
-// The grid of about 37 x 37 samples lies tens of pixels apart on a large
-// image: a picture with few edges may show a move of a few pixels on none of
-// them, and chance can pick a wrong offset where the agreement is flat. So
-// the offsets within kRefineReach of the grid's best and of 0 are compared
-// again on a grid of about 400 samples along the shorter side; 0 is tried
-// first and kept unless another offset is told from it by the samples that
-// vote (whose map byte is a level, not MP_MTB_UNEXPOSED): it lowers their
-// share that disagrees by more than the least improvement a pass accepts,
-// or it halves the number that disagree (MP_AlignHalvesMisses), so a search
-// that cannot tell moves nothing. The search ranks by the share of all
-// samples, in which a clipped bracket's unexposed pixels count as misses:
-// an offset that only pushes some of them out of the overlap ranks higher
-// there but sets no voting sample right. The second rule sees a move of a
-// few pixels on a picture with few edges, which changes a few hundredths of
-// a percent of the samples, all of which it sets right.
-constexpr int kRefineReach = 4;
-constexpr int kRefineSamples = 400;
-constexpr int kRefineFollow = 8;
+// The shorter side of the coarsest level: small enough that a search over the
+// whole radius is cheap there, large enough to keep a horizon, an object and
+// the coarse texture of a photograph.
+constexpr int kCoarsestSide = 120;
+constexpr int kMostLevels = 8;
+// How far each finer level looks around the coarser level's best, doubled.
+constexpr int kLevelReach = 2;
 
-void refineOffset(ScrollSearch &s)
+// The search on a pyramid of the two maps: the whole radius on the coarsest
+// level, then around the doubled best on every finer one, down to the full
+// maps, so a frame of 24 megapixels sees what a small one sees, its few
+// edges included. No move is searched around at every level as well. On the
+// full maps the best is taken apart: a component along an axis is kept only
+// where the move with it sets voting samples right against the move without
+// it (a horizon shows where the frame lies vertically, not sideways, so the
+// sideways component is dropped and the vertical one kept), and what is left
+// only where it sets voting samples right against no move. `scratch` holds
+// the reduced levels (two thirds of width x height bytes suffice).
+void searchOffset(int group, int bands, const uint8_t *reference, const uint8_t *map, int width, int height,
+                  int radius, uint8_t *scratch, int &outDx, int &outDy)
 {
-    ScrollSearch dense = s;
-    const int shorter = s.width < s.height ? s.width : s.height;
-    dense.stepX = dense.stepY = shorter / kRefineSamples > 1 ? shorter / kRefineSamples : 1;
-    dense.best = 0.0f;
-    dense.dx = dense.dy = 0;
-    evaluateOffset(dense, 0, 0);
-    auto around = [&dense](int cx, int cy) {
-        for (int k = 0; k <= 2 * kRefineReach; ++k)
-            for (int j = 0; j <= 2 * kRefineReach; ++j) {
-                const int dx = cx + MP_AlignAlternate(j), dy = cy + MP_AlignAlternate(k);
-                if (dx != 0 || dy != 0)
-                    evaluateOffset(dense, dx, dy);
-            }
-    };
-    around(0, 0);
-    if (s.dx != 0 || s.dy != 0)
-        around(s.dx, s.dy);
-    // Where the grid's best was off, the dense best may lie at the window's
-    // edge: the window follows it until its best stays.
-    for (int step = 0; step < kRefineFollow; ++step) {
-        const int cx = dense.dx, cy = dense.dy;
-        around(cx, cy);
-        if (dense.dx == cx && dense.dy == cy)
+    outDx = outDy = 0;
+    Level levels[kMostLevels];
+    levels[0] = {reference, map, width, height, group, bands};
+    int count = 1;
+    uint8_t *free = scratch;
+    while (count < kMostLevels) {
+        const Level &fine = levels[count - 1];
+        const int shorter = fine.width < fine.height ? fine.width : fine.height;
+        if (shorter / 2 < kCoarsestSide)
             break;
+        Level coarse;
+        coarse.group = group;
+        coarse.bands = bands;
+        coarse.width = fine.width / 2;
+        coarse.height = fine.height / 2;
+        const size_t bytes = (size_t)coarse.width * coarse.height;
+        halve(fine.reference, fine.width, fine.height, free);
+        coarse.reference = free;
+        free += bytes;
+        halve(fine.map, fine.width, fine.height, free);
+        coarse.map = free;
+        free += bytes;
+        levels[count++] = coarse;
     }
-    s.dx = s.dy = 0;
-    if (dense.dx == 0 && dense.dy == 0)
-        return;
-    const Votes without = countVotes(dense, 0, 0);
-    const Votes with = countVotes(dense, dense.dx, dense.dy);
-    const double voting = (double)without.voting;
-    if (!(without.missShare() - with.missShare() > MP_align_minimum_improvement) &&
-        !MP_AlignHalvesMisses(without.missShare() * voting, with.missShare() * voting))
-        return;
-    // An offset whose neighbour agrees as well is not pinned along that
-    // axis: a bracket whose only edges across it are burnt out shows where
-    // it lies in one direction but not in the other, and half a move is
-    // no better than none. A picture with only a few edges across an axis
-    // still pins it, by a small margin. Along the axis the neighbours
-    // differ in, every row (column) is sampled: on a grid of every second
-    // row both neighbours read the map's rows of the other parity, and an
-    // edge whose smoothed steps all fall between those rows hides a move of
-    // one row either way.
-    const int neighbours[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-    for (int axis = 0; axis < 2; ++axis) {
-        ScrollSearch fine = dense;
-        (axis == 0 ? fine.stepX : fine.stepY) = 1;
-        const float at = shareAt(fine, dense.dx, dense.dy);
-        for (const auto &n : neighbours)
-            if (n[axis] != 0 && shareAt(fine, dense.dx + n[0], dense.dy + n[1]) >= at)
-                return;
+    // The coarsest level: every offset within the radius it keeps, but never
+    // so far that fewer than half of its rows and columns remain.
+    const Level &top = levels[count - 1];
+    const int scale = 1 << (count - 1);
+    int reach = (radius + scale - 1) / scale;
+    const int half = (top.width < top.height ? top.width : top.height) / 4;
+    if (reach > half)
+        reach = half;
+    Best best;
+    searchAround(top, reach, 0, 0, reach, best);
+    int bestX = best.dx, bestY = best.dy;
+    for (int i = count - 2; i >= 0; --i) {
+        const Level &l = levels[i];
+        const int reachHere = i == 0 ? 1 : kLevelReach;
+        const int cx = 2 * bestX, cy = 2 * bestY;
+        int margin = (std::abs(cx) > std::abs(cy) ? std::abs(cx) : std::abs(cy)) + reachHere;
+        const int limit = (l.width < l.height ? l.width : l.height) / 4;
+        if (margin > limit)
+            margin = limit;
+        Best here;
+        searchAround(l, margin, 0, 0, reachHere, here);
+        if (cx != 0 || cy != 0)
+            searchAround(l, margin, cx, cy, reachHere, here);
+        bestX = here.dx;
+        bestY = here.dy;
     }
-    s.dx = dense.dx;
-    s.dy = dense.dy;
+    if (bestX == 0 && bestY == 0)
+        return;
+    const Level &full = levels[0];
+    const int margin = (std::abs(bestX) > std::abs(bestY) ? std::abs(bestX) : std::abs(bestY));
+    if (bestX != 0 && !pinsAxis(compareOffsets(full, margin, 0, bestY, bestX, bestY)))
+        bestX = 0;
+    if (bestY != 0 && !pinsAxis(compareOffsets(full, margin, bestX, 0, bestX, bestY)))
+        bestY = 0;
+    if ((bestX != 0 || bestY != 0) && setsSamplesRight(compareOffsets(full, margin, 0, 0, bestX, bestY))) {
+        outDx = bestX;
+        outDy = bestY;
+    }
 }
 
 // Search radius trunc((width + height) / 2 x radius x factor) in single
@@ -279,20 +326,16 @@ struct ScrollPass
 int scrollStep(void *context, MP_AlignWork &work)
 {
     ScrollPass &p = *static_cast<ScrollPass *>(context);
-    ScrollSearch search;
-    search.reference = p.reference;
-    search.map = work.map;
-    search.width = p.width;
-    search.height = p.height;
-    const int rate = MP_align_scroll_abtastrate > 0 ? MP_align_scroll_abtastrate : 1;
-    search.stepX = p.width / rate > 1 ? p.width / rate : 1;
-    search.stepY = p.height / rate > 1 ? p.height / rate : 1;
-    searchOffset(search, searchRadius(p.width, p.height, p.radiusFactor));
-    refineOffset(search);
-    if (search.dx == 0 && search.dy == 0)
+    // The RGB16 part of the work buffer is free until the moved copy is
+    // written: the reduced levels take its first bytes.
+    int dx = 0, dy = 0;
+    searchOffset(p.group, p.threads, p.reference, work.map, p.width, p.height,
+                 searchRadius(p.width, p.height, p.radiusFactor),
+                 reinterpret_cast<uint8_t *>(work.image), dx, dy);
+    if (dx == 0 && dy == 0)
         return MP_NOIMPROVEMENT;
-    p.dx = search.dx;
-    p.dy = search.dy;
+    p.dx = dx;
+    p.dy = dy;
     MP_MT_ShiftRGB16InGroup(p.threads, p.group, p.dx, p.dy, p.width, p.height, p.image, work.image);
     return MP_SUCCESS;
 }

@@ -95,12 +95,14 @@ float MP_CountMTBAgreementExposed(const uint8_t *mapA, const uint8_t *mapB, cons
         const uint16_t *p = imageB + (size_t)y * width * 3;
         for (int x = 0; x < width; x += step) {
             const uint16_t *q = p + (size_t)x * 3;
-            const bool clipped = q[0] >= MP_MTB_CLIPPED_FROM || q[1] >= MP_MTB_CLIPPED_FROM ||
+            // A pixel clipped in some channels only votes as its map says
+            // (MP_MarkUnexposedMTB).
+            const bool clipped = q[0] >= MP_MTB_CLIPPED_FROM && q[1] >= MP_MTB_CLIPPED_FROM &&
                                  q[2] >= MP_MTB_CLIPPED_FROM;
             const bool black = q[0] <= MP_MTB_BLACK_UP_TO && q[1] <= MP_MTB_BLACK_UP_TO && q[2] <= MP_MTB_BLACK_UP_TO;
             if (clipped || black || b[x] == MP_MTB_UNEXPOSED)
                 continue;
-            equal += a[x] == b[x];
+            equal += MP_MTBAgrees(b[x], a[x]);
             ++samples;
         }
     }

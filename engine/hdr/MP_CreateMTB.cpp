@@ -255,17 +255,35 @@ void boundaryShares(const Member &member, const int32_t *counts, int64_t counted
     }
 }
 
+// Whether a pixel with a channel at the ceiling still shows its level: its
+// luminance with the clipped channels at the ceiling is the least its true
+// one can be, so when that least already lies in the level a burnt-out pixel
+// gets, the pixel is in that level for sure (a red object clipped in red but
+// bright in green and blue against a dark ground). Below it, its level is
+// unknown. A pixel clipped in every channel never shows one.
+inline bool clippedShowsLevel(const uint16_t *q, int wr, int wg, int wb, const uint8_t *levels)
+{
+    const bool burntOut = q[0] >= MP_MTB_CLIPPED_FROM && q[1] >= MP_MTB_CLIPPED_FROM && q[2] >= MP_MTB_CLIPPED_FROM;
+    return !burntOut && levels && levels[lumIndex(q, wr, wg, wb)] == levels[MP_MTB_INDEX_COUNT - 1];
+}
+
 void markRows(const uint16_t *image, uint8_t *mtb, int width, int firstRow, int endRow, int wr, int wg, int wb,
-              const uint8_t *unsure)
+              const uint8_t *unsure, const uint8_t *levels)
 {
     for (int y = firstRow; y < endRow; ++y) {
         const uint16_t *q = image + (size_t)y * width * 3;
         uint8_t *m = mtb + (size_t)y * width;
         for (int x = 0; x < width; ++x, q += 3) {
-            const bool clipped =
-                q[0] >= MP_MTB_CLIPPED_FROM || q[1] >= MP_MTB_CLIPPED_FROM || q[2] >= MP_MTB_CLIPPED_FROM;
+            if (q[0] >= MP_MTB_CLIPPED_FROM || q[1] >= MP_MTB_CLIPPED_FROM || q[2] >= MP_MTB_CLIPPED_FROM) {
+                // Its index is only the least it can be: whether that index
+                // lies between two steps of the image says nothing of it,
+                // and it agrees with any level at or above its own.
+                m[x] = clippedShowsLevel(q, wr, wg, wb, levels) ? (uint8_t)(m[x] | MP_MTB_AT_LEAST)
+                                                                 : MP_MTB_UNEXPOSED;
+                continue;
+            }
             const bool black = q[0] <= MP_MTB_BLACK_UP_TO && q[1] <= MP_MTB_BLACK_UP_TO && q[2] <= MP_MTB_BLACK_UP_TO;
-            if (clipped || black || (unsure && unsure[lumIndex(q, wr, wg, wb)]))
+            if (black || (unsure && unsure[lumIndex(q, wr, wg, wb)]))
                 m[x] = MP_MTB_UNEXPOSED;
         }
     }
@@ -275,20 +293,20 @@ void markBand(MP_Job job)
 {
     const MP_GroupParams &g = job.blockAs<MP_GroupParams>();
     markRows(static_cast<const uint16_t *>(g.first_buffer), static_cast<uint8_t *>(g.second_buffer), g.width,
-             job.y_begin, job.y_end, g.wr, g.wg, g.wb, g.level_table);
+             job.y_begin, job.y_end, g.wr, g.wg, g.wb, g.level_table, static_cast<const uint8_t *>(g.column_table));
 }
 
 } // namespace
 
 void MP_MarkUnexposedMTB(int group, const uint16_t *image, uint8_t *mtb, int width, int height,
-                         const uint8_t *unsure)
+                         const uint8_t *unsure, const uint8_t *levelTable)
 {
     if (!image || !mtb || width <= 0 || height <= 0)
         return;
     int wr, wg, wb;
     MP_MTBLuminanceWeights(&wr, &wg, &wb);
     if (group < 0) {
-        markRows(image, mtb, width, 0, height, wr, wg, wb, unsure);
+        markRows(image, mtb, width, 0, height, wr, wg, wb, unsure, levelTable);
         return;
     }
     MP_GroupParams values;
@@ -300,6 +318,7 @@ void MP_MarkUnexposedMTB(int group, const uint16_t *image, uint8_t *mtb, int wid
     values.level_table = unsure;
     values.first_buffer = image;
     values.second_buffer = mtb;
+    values.column_table = levelTable; // lent: the level table of the map
     MP_RunGroupBands(markBand, group, values, 0, height, MP_UI_GetThreadCount());
 }
 

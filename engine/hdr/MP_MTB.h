@@ -55,15 +55,34 @@ void MP_CreateMTBMatched(int group, const uint16_t *image, const uint16_t *maste
 // index, as in the builders.
 void MP_ApplyMTBLevels(int group, const uint16_t *image, uint8_t *mtb, int width, int height,
                        const uint8_t *levelTable);
-// Gives every pixel of the map whose pixel in `image` is clipped or black (as
-// MP_CountMTBAgreementExposed tells them), or whose luminance index is marked
-// in `unsure` (may be null), the value MP_MTB_UNEXPOSED, which no level
-// equals: such a pixel's level says nothing about where the picture's edges
-// lie, so in a comparison it never agrees, wherever it lands. In row bands of
-// the group (the calling thread for a negative group).
+// Gives every pixel of the map whose pixel in `image` is clipped (a channel
+// at or above MP_MTB_CLIPPED_FROM) or black (as MP_CountMTBAgreementExposed
+// tells them), or whose luminance index is marked in `unsure` (may be null),
+// the value MP_MTB_UNEXPOSED, which no level equals: such a pixel's level says
+// nothing about where the picture's edges lie, so in a comparison it never
+// agrees, wherever it lands. With the map's `levelTable` (may be null) a
+// pixel clipped in some channels but not all keeps its vote when its
+// luminance with those channels at the ceiling, the least its true one can
+// be, already maps to the level a burnt-out pixel gets; its byte then takes
+// MP_MTB_AT_LEAST. In row bands of the group (the calling thread for a negative group).
 void MP_MarkUnexposedMTB(int group, const uint16_t *image, uint8_t *mtb, int width, int height,
-                         const uint8_t *unsure = nullptr);
+                         const uint8_t *unsure = nullptr, const uint8_t *levelTable = nullptr);
 constexpr uint8_t MP_MTB_UNEXPOSED = 0xFF;
+// Set (the level in the bits below it) on a byte whose pixel is clipped
+// in some channels: its true level is at least the byte's, so it agrees with
+// any level of the other map at or above that.
+constexpr uint8_t MP_MTB_AT_LEAST = 0x80;
+// Whether a voting byte `m` (not MP_MTB_UNEXPOSED) agrees with `reference`.
+inline bool MP_MTBAgrees(uint8_t m, uint8_t reference)
+{
+    // In byte lanes without a branch, so that the vote loops stay
+    // vectorised: m ^ flag is above every level for a plain byte (leaving
+    // reference == m) and the byte's level for a flagged one (leaving
+    // reference >= level).
+    const uint8_t cap = (uint8_t)(m ^ MP_MTB_AT_LEAST);
+    const uint8_t level = (uint8_t)(m & (uint8_t)~MP_MTB_AT_LEAST);
+    return (reference < cap ? reference : cap) == level;
+}
 // Two levels: 1 from the 95 % quantile up; the histogram counts every pixel.
 void MP_CreateMTB2(int group, const uint16_t *image, uint8_t *mtb, int width, int height, float *low, float *mid,
                    float *high);
@@ -95,7 +114,7 @@ void MP_MT_SmoothMTB4x4(int group, int width, int height, uint8_t *mtb, uint8_t 
 // maps); 0 for a missing or empty map.
 float MP_CountMTBAgreement(const uint8_t *mapA, const uint8_t *mapB, int width, int height);
 // As MP_CountMTBAgreement, but a sample whose pixel in `imageB` (the RGB16
-// image map B was built from) is clipped (a channel at or above
+// image map B was built from) is burnt out (every channel at or above
 // MP_MTB_CLIPPED_FROM) or almost black (every channel at or below
 // MP_MTB_BLACK_UP_TO), or whose byte in B is MP_MTB_UNEXPOSED, does not vote: its level says nothing about where the
 // picture's edges lie. With no voting sample it is MP_CountMTBAgreement.

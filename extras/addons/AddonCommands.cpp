@@ -134,6 +134,9 @@ void AppendOnce(QStringList *list, const QString &name)
     list->append(name);
 }
 
+// Whether `path` itself (lstat, the last slash ignored) is a symbolic link.
+bool IsLinkedEntry(const QString &path) { return QFileInfo(QDir::cleanPath(path)).isSymLink(); }
+
 // One installation: every destination in order, and those whose copy failed.
 struct SInstallation
 {
@@ -154,8 +157,17 @@ struct SInstallation
             failed << destination;
     }
 
-    void CopyAll(const QString &sourceFolder, const QString &filter, const QString &destinationFolder)
+    // `sourceLinked`: the package's folder is a link, which would import
+    // the files of whatever folder it names; a store folder that is one
+    // would receive the files wherever it points.
+    void CopyAll(const QString &sourceFolder, bool sourceLinked, const QString &filter,
+                 const QString &destinationFolder)
     {
+        if (sourceLinked || IsLinkedEntry(destinationFolder))
+        {
+            failed << sourceFolder;
+            return;
+        }
         const QStringList names = ListFiles(sourceFolder, filter);
         QDir().mkdir(destinationFolder);
         for (const QString &name : names)
@@ -173,6 +185,13 @@ struct SInstallation
 QString SourceFolder(const QString &packageFolder, const QString &key)
 {
     return key.isEmpty() ? QDir::cleanPath(packageFolder) : packageFolder + key;
+}
+
+// A folder the package names (a non-empty key) that is a symbolic link. The
+// package folder itself is where the user chose the package, links or not.
+bool IsLinkedSourceFolder(const QString &packageFolder, const QString &key)
+{
+    return !key.isEmpty() && IsLinkedEntry(packageFolder + key);
 }
 
 bool WriteIndex(const QString &path, const QStringList &destinations, int definitionsEnd, int settingsEnd)
@@ -261,24 +280,51 @@ void ImportPackage(const SAddonCommandState &state, const QString &package, bool
                     QLatin1Char(' ') + ProductName());
         return;
     }
+    // The store and its folders are written only as real folders, and a
+    // folder the package names is read only as one: through a link the
+    // package's files would land, or come from, wherever it points.
     const QString store = state.settingsFolder + QStringLiteral("Addons/");
+    const QString xmlSource = SourceFolder(packageFolder, info.strXmlFolder);
     QDir().mkdir(store);
-    QDir().mkdir(store + QStringLiteral("xml/"));
+    QStringList linked;
+    if (IsLinkedEntry(store))
+    {
+        linked << store;
+    }
+    else
+    {
+        QDir().mkdir(store + QStringLiteral("xml/"));
+        if (IsLinkedEntry(store + QStringLiteral("xml/")))
+            linked << store + QStringLiteral("xml/");
+    }
+    if (IsLinkedSourceFolder(packageFolder, info.strXmlFolder))
+        linked << xmlSource;
+    if (!linked.isEmpty())
+    {
+        ShowBox(parent, QMessageBox::Warning, WarningTitle(),
+                QCoreApplication::translate("HDRMainWindow", "Das Addon konnte nicht vollständig importiert werden:") +
+                    kParagraph + linked.join(QStringLiteral("\r\n")));
+        return;
+    }
 
     SInstallation installation;
     installation.Copy(path, store + name, true);
-    installation.Copy(SourceFolder(packageFolder, info.strXmlFolder) + QLatin1Char('/') + info.strPPXml,
-                      store + QStringLiteral("xml/") + info.strPPXml);
+    installation.Copy(xmlSource + QLatin1Char('/') + info.strPPXml, store + QStringLiteral("xml/") + info.strPPXml);
     const int definitionsEnd = installation.destinations.size();
-    installation.CopyAll(SourceFolder(packageFolder, info.strSettingsFolder), QStringLiteral("*.ini"),
+    installation.CopyAll(SourceFolder(packageFolder, info.strSettingsFolder),
+                         IsLinkedSourceFolder(packageFolder, info.strSettingsFolder), QStringLiteral("*.ini"),
                          store + QStringLiteral("settings/"));
     const int settingsEnd = installation.destinations.size();
-    installation.CopyAll(SourceFolder(packageFolder, info.strTexturesFolder), QStringLiteral("*.dat"),
+    installation.CopyAll(SourceFolder(packageFolder, info.strTexturesFolder),
+                         IsLinkedSourceFolder(packageFolder, info.strTexturesFolder), QStringLiteral("*.dat"),
                          store + QStringLiteral("textures/"));
 
     // The index is written even after a failed copy, so removing the
-    // add-on still finds what did arrive.
+    // add-on still finds what did arrive. An index that is a link goes
+    // first: QSettings would write through it.
     const QString indexPath = store + IndexFileName(name);
+    if (IsLinkedEntry(indexPath))
+        QFile::remove(indexPath);
     if (!WriteIndex(indexPath, installation.destinations, definitionsEnd, settingsEnd))
         installation.failed << indexPath;
     if (!installation.failed.isEmpty())
@@ -326,7 +372,7 @@ void RemovePackage(const SAddonCommandState &state)
     const QString indexPath = store + IndexFileName(name);
     int amount = 0;
     {
-        const QSettings index(ReadableSettingsPath(indexPath), QSettings::IniFormat);
+        const QSettings index(StoreIndexPath(indexPath), QSettings::IniFormat);
         if (index.contains(QStringLiteral("Amount")))
             amount = index.value(QStringLiteral("Amount")).toInt();
         if (amount < 1)

@@ -71,12 +71,17 @@ int32_t MeasuredSize(const QString &path)
     return LowBits(file.size());
 }
 
+QString StoreIndexPath(const QString &indexPath)
+{
+    return QFileInfo(indexPath).isSymLink() ? QString() : ReadableSettingsPath(indexPath);
+}
+
 // Step 3.3 of the loading: an index with at least one entry makes the add-on
 // active until a size-checked file has another size than at its import.
 void CheckInstalledFiles(const QString &indexPath, SAddonInfo &entry)
 {
-    // An index that is no regular file counts as missing.
-    const QSettings index(ReadableSettingsPath(indexPath), QSettings::IniFormat);
+    // An index that is no regular file (or a link) counts as missing.
+    const QSettings index(StoreIndexPath(indexPath), QSettings::IniFormat);
     if (!index.contains(QStringLiteral("Amount")))
         return;
     const int amount = index.value(QStringLiteral("Amount")).toInt();
@@ -141,7 +146,7 @@ void RemoveUnusedAddonFiles(const QString &settingsFolder)
     // 4. A listed texture "x.dat" keeps its "x.jpg" and "x.tif" too.
     for (const QString &indexName : indexes)
     {
-        const QSettings index(ReadableSettingsPath(store + indexName), QSettings::IniFormat);
+        const QSettings index(StoreIndexPath(store + indexName), QSettings::IniFormat);
         if (!index.contains(QStringLiteral("Amount")))
             continue;
         const int amount = index.value(QStringLiteral("Amount")).toInt();

@@ -46,5 +46,9 @@ QList<int> PresentNumbers(const QSettings &index, const char *prefix, int amount
 // The size recorded for an installed file: its low 32 bits, 0 for anything
 // that is no readable regular file.
 int32_t MeasuredSize(const QString &path);
+// `indexPath` when it names a regular file that is no link, else an empty
+// path (which QSettings reads as an empty file): an index is read only as
+// the store's own file, never as one a link names elsewhere.
+QString StoreIndexPath(const QString &indexPath);
 } // namespace Files
 } // namespace AddonStore

@@ -65,25 +65,19 @@ QString ImagePathKey(int n) { return QStringLiteral("ImagePath_%1").arg(n, 5, 10
 //
 // QSettings reads the file before it writes: anything but a regular file
 // in its place (a FIFO would hold the GUI thread, a link to /dev/zero never
-// ends) counts as missing, so it is removed as an entry first (a link goes,
-// its target stays).
+// ends) counts as missing, so it is removed as an entry first. A link, even
+// to a regular file, goes too (its target stays): QSettings' save would
+// write through it to whatever file it names.
 bool WriteIni(const QString &path, const std::function<void(QSettings &)> &write)
 {
     const QFileInfo entry(path);
-    if ((entry.exists() || entry.isSymLink()) && !platform::IsRegularFile(path) && !QFile::remove(path))
+    if ((entry.exists() || entry.isSymLink()) && !IsPlainHistoryFile(path) && !QFile::remove(path))
         return false;
     QSettings file(path, QSettings::IniFormat);
     file.setAtomicSyncRequired(true);
     write(file);
     file.sync();
     return file.status() == QSettings::NoError;
-}
-
-// Image paths of an entry are looked at only as far as the file has keys:
-// a damaged "Images" never makes a loop run for billions of numbers.
-int BoundedImageCount(const QSettings &entry, int images)
-{
-    return std::clamp(images, 0, int(entry.allKeys().size()));
 }
 
 // Entry `i` repeats the entry of `reference`, whose first `count` image
@@ -132,7 +126,10 @@ void WriteThumbnail(const SHistorySource &source, int n)
     if (!MP_MT_Resize(size.width, size.height, size.width, source.pixelWidth, source.pixelHeight, 0.0f, 0.0f,
                       float(source.pixelWidth), float(source.pixelHeight), source.pixels, buffer.as<uint16_t>()))
         return;
-    // 5. The ending ".pn8" makes the writer store an 8-bit "image_….png".
+    // 5. The ending ".pn8" makes the writer store an 8-bit "image_….png";
+    // a link in its place goes first, so the writer never writes through it.
+    if (QFileInfo(ThumbnailFilePath(n)).isSymLink())
+        QFile::remove(ThumbnailFilePath(n));
     HDRMainWindow::WriteResultImage(HDRMainWindow::HistoryFolder() + Numbered("image_%1.pn8", n),
                                     buffer.as<uint16_t>(), kThumbnailQuality, false, nullptr, size.width,
                                     size.height, QString(), nullptr);
@@ -228,14 +225,7 @@ QString ReadHistoryEntryProjectPath(const QString &path) { return ReadValue(path
 QStringList ReadHistoryEntryImagePaths(const QString &path)
 {
     const std::unique_ptr<QSettings> entry = OpenHistoryFile(path);
-    if (!entry)
-        return {};
-    const int count = BoundedImageCount(*entry, entry->value(kImages, 0).toInt());
-    QStringList paths;
-    paths.reserve(count);
-    for (int n = 0; n < count; ++n)
-        paths << entry->value(ImagePathKey(n)).toString();
-    return paths;
+    return entry ? ReadHistoryImagePaths(*entry) : QStringList();
 }
 
 SThumbnailSize ThumbnailSize(int width, int height)
@@ -257,10 +247,21 @@ bool AddHistoryEntry(const SHistorySource &source)
     // 2.
     QDir().mkpath(HDRMainWindow::HistoryFolder());
     // 3. A damaged index below 0 starts again at 1; one at the largest
-    // number issues no more.
-    const int index = std::max(0, HDRMainWindow::ReadHistoryIndex());
+    // number goes on after the highest entry the folder holds.
+    int index = std::max(0, HDRMainWindow::ReadHistoryIndex());
     if (index == INT_MAX)
-        return false;
+    {
+        const std::vector<int> present = ListHistoryEntryNumbers(HDRMainWindow::HistoryFolder(), INT_MAX);
+        const int highest = present.empty() ? 0 : present.back();
+        std::cout << "History index at its end (" << INT_MAX << "): ";
+        if (highest == INT_MAX)
+        {
+            std::cout << "entry " << highest << " is present, no number is left" << std::endl;
+            return false;
+        }
+        std::cout << "continuing after entry " << highest << std::endl;
+        index = highest;
+    }
     const int n = index + 1;
     // 4., 5. The entry is written before the index issues its number: an
     // entry that cannot be written (a full disc) records nothing and leaves
@@ -290,10 +291,7 @@ void RemoveDuplicateHistoryEntries(int n)
     if (!reference)
         return;
     // 1.
-    const int count = BoundedImageCount(*reference, reference->value(kImages, 0).toInt());
-    QStringList paths;
-    for (int k = 0; k < count; ++k)
-        paths << reference->value(ImagePathKey(k)).toString();
+    const QStringList paths = ReadHistoryImagePaths(*reference);
     // 2., 3. Only the entries the folder holds: the numbers in between have
     // nothing to delete.
     const QString folder = HDRMainWindow::HistoryFolder();

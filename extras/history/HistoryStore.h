@@ -30,7 +30,7 @@ QString ThumbnailOfEntry(const QString &entryPath);
 bool WriteHistoryIndex(int index);
 
 // The readers take an entry file's path; a missing file or key gives the
-// default named, and so does anything but a regular file (a FIFO).
+// default named, and so does anything but a regular file (a FIFO, a link).
 QString ReadHistoryEntryDateTime(const QString &path); // "Date" + ", " + "Time"
 int ReadHistoryEntryImageCount(const QString &path);   // "Images", 1
 int ReadHistoryEntryDayNumber(const QString &path);    // "NumberOfDay", kUnknownDayNumber
@@ -38,9 +38,8 @@ QString ReadHistoryEntryCameraData(const QString &path);
 int ReadHistoryEntryWidth(const QString &path);  // -1
 int ReadHistoryEntryHeight(const QString &path); // -1
 QString ReadHistoryEntryProjectPath(const QString &path);
-// "ImagePath_%05d" for n = 0 .. "Images" - 1 (missing "Images": none); a
-// missing key gives an empty path. A damaged count reaches no further than
-// the file has keys.
+// "ImagePath_%05d" for n = 0 .. "Images" - 1 (missing "Images": none), up
+// to the first missing key, as the window reads them (ReadHistoryImagePaths).
 QStringList ReadHistoryEntryImagePaths(const QString &path);
 
 // The thumbnail of a width x height picture: about 50,000 pixels in the
@@ -58,7 +57,10 @@ SThumbnailSize ThumbnailSize(int width, int height);
 // with a picture, its thumbnail, then the repeats of it removed and the
 // limits enforced. True when an entry was recorded; false, with the index
 // as it was and no entry file, when the entry or the index could not be
-// written.
+// written. An index at the largest number (2^31 - 1, or a damaged one read
+// as it) goes on after the highest entry the folder holds, said on standard
+// output. Entry and index files that are links are replaced, never written
+// through.
 bool AddHistoryEntry(const SHistorySource &source);
 
 // Deletes the entry files (not the thumbnails) that repeat entry `n`: the

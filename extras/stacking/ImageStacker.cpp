@@ -13,6 +13,7 @@
 #include "engine/runtime/core/MP_Timer.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
+#include "engine/runtime/start/MP_Engine.h"
 #include "engine/view/MP_Estimators.h"
 #include "gui/toolkit/DialogFolders.h"
 #include "gui/toolkit/DialogRunner.h"
@@ -98,7 +99,8 @@ int Ask(const char *text, const QString &informative, std::initializer_list<SQue
 } // namespace
 
 CImageStacker::CImageStacker(QWidget *parent, const QString &openFilter, int progressDelay)
-    : m_pParent(parent), m_strOpenFilter(openFilter), m_iProgressDelay(progressDelay)
+    : m_fnMemoryStatus([](float *total, float *available) { MP_GetMemoryStatus(total, available); }),
+      m_pParent(parent), m_strOpenFilter(openFilter), m_iProgressDelay(progressDelay)
 {
 }
 
@@ -225,6 +227,8 @@ std::vector<SFrameSharpness> CImageStacker::MeasureFrames(const QStringList &fra
 {
     std::vector<SFrameSharpness> measured((size_t)n);
     const int batch = std::clamp(MP_UI_GetThreadCount(), 1, 64);
+    float totalMB = 0.0f, availableMB = 0.0f;
+    m_fnMemoryStatus(&totalMB, &availableMB);
     const QString title = QCoreApplication::translate("ProgressWindowTitle", "Schärfeprüfung der Bildsequenz");
     HDRProgressThread scope(1, m_iProgressDelay);
     ProgressRegisterStep(kSharpnessStep, false);
@@ -245,24 +249,35 @@ std::vector<SFrameSharpness> CImageStacker::MeasureFrames(const QStringList &fra
         {
             CAlignmentThreadPool pool;
             pool.Init(batch);
+            std::vector<int> loading;
             for (int j = i; j < end; ++j)
             {
-                CAlignmentThread *load = pool.AddThread(kTaskLoadImage);
-                load->m_strFile = frames[j];
-                load->m_RAWLoadSettings = settings;
+                // A header announcing more than the memory holds is not
+                // decoded: the frame stays unmeasured.
+                const QSize header = StackFrameHeaderSize(frames[j]);
+                if (header.isEmpty() || StackFrameFitsMemory(header, availableMB))
+                {
+                    CAlignmentThread *load = pool.AddThread(kTaskLoadImage);
+                    load->m_strFile = frames[j];
+                    load->m_RAWLoadSettings = settings;
+                    loading.push_back(j);
+                }
+                else
+                    std::printf("Not measured: %s: %d x %d\n", qPrintable(frames[j]), header.width(), header.height());
                 bar += 0.02f * share;
                 ProgressUpdate(kSharpnessStep, bar);
             }
             pool.RunAll();
-            for (int j = i; j < end; ++j)
+            for (size_t k = 0; k < loading.size(); ++k)
             {
-                CAlignmentThread *load = pool.m_vecThreads[j - i];
+                const int j = loading[k];
+                CAlignmentThread *load = pool.m_vecThreads[(int)k];
                 bitmaps[j - i] = load->m_pBitmap;
                 load->m_pBitmap = nullptr;
                 measured[j].brightness = load->m_fPreviewLuminance;
-                bar += 0.48f * share;
-                ProgressUpdate(kSharpnessStep, bar);
             }
+            bar += 0.48f * share * (float)(end - i);
+            ProgressUpdate(kSharpnessStep, bar);
             pool.Clear();
         }
         // 3.

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -38,6 +39,10 @@ public:
     // asks (unless reused) for the limit and drops the frames below it.
     // False when the user cancelled a question.
     bool CheckSharpness(QStringList &frames, bool useLastSettings, StackingOptions &options);
+
+    // The memory status (MiB; the engine's, replaceable for tests): a frame
+    // that does not fit it twice is not decoded for the check.
+    std::function<void(float *totalMB, float *availableMB)> m_fnMemoryStatus;
 
     // The private work folder the run keeps its intermediate files in;
     // empty before StackImages made it.

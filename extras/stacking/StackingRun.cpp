@@ -8,6 +8,7 @@
 #include "engine/pipeline/IKernelRunner.h"
 #include "engine/pipeline/KernelRegistry.h"
 #include "engine/hdr/MP_MTB.h"
+#include "engine/runtime/core/MP_AlignSettings.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_MergeSettings.h"
@@ -73,6 +74,16 @@ const char *const kStackTimingLabels[eStackTimingRows] = {
     "Luminance Correction", "Biasframe Calibration", "Darkframe Calibration", "Flatframe Calibration",
     "180° Rotation",      "CA + Erosion",          "Alignment",             "Drizzling",
     "Sigma-Clipping",     "Temp-File handling",    "Memory handling"};
+
+// A frame is turned by 180 degrees only on clear evidence: turned, its map
+// agrees with the first frame's at least as well as an alignment pass asks of
+// a result, and misses at most half the samples it misses upright. Two
+// low figures (a frame that matches neither way, as a badly exposed one)
+// leave it upright, however they compare.
+bool TurnedFitsClearlyBetter(float same, float turned)
+{
+    return turned >= MP_def_pic_min_equality && 1.0f - turned <= 0.5f * (1.0f - same);
+}
 
 // A relative slider value below the middle is drawn towards it.
 float SoftenLowSlider(float x) { return x < 0.5f ? 0.6f * x + 0.2f : x; }
@@ -173,6 +184,28 @@ SStackMemoryEstimate EstimateStackMemory(int w0, int h0, int threads, int frames
     return estimate;
 }
 
+QSize StackFrameHeaderSize(const QString &path)
+{
+    FREE_IMAGE_FORMAT format = FiGetFileTypeU(path, 0);
+    if (format == FIF_UNKNOWN)
+        format = FiGetFIFFromFilenameU(path);
+    // A format that cannot load its header alone would load it whole.
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format) || !FreeImage_FIFSupportsNoPixels(format))
+        return QSize();
+    FIBITMAP *header = FiLoadU(format, path, FIF_LOAD_NOPIXELS);
+    if (!header)
+        return QSize();
+    const QSize size(int(FreeImage_GetWidth(header)), int(FreeImage_GetHeight(header)));
+    FreeImage_Unload(header);
+    return size.isEmpty() ? QSize() : size;
+}
+
+bool StackFrameFitsMemory(const QSize &size, float availableMB)
+{
+    const double mb = double(size.width()) * double(size.height()) * 6.0 / 1000000.0;
+    return mb * 2.0 <= double(availableMB);
+}
+
 QString ProposedStackName(const QString &firstFramePath, int framesAdded, int kind)
 {
     QString name = firstFramePath;
@@ -200,6 +233,19 @@ QString StackFormatFilter(int index)
 
 // --- The run -----------------------------------------------------------------------
 
+// Where a frame stood in a pass.
+constexpr char kNotInPass = 0, kInPass = 1, kAdded = 2;
+
+// What one pass over the frames of one size left: the one kept is averaged.
+struct SStackPass
+{
+    CStackBuffer<uint32_t> sum;
+    int width = 0, height = 0, added = 0;
+    QString first;
+    QStringList why;
+    std::vector<char> passFrames;
+};
+
 struct CStackingRun::SRunState
 {
     QStringList frames;
@@ -224,10 +270,22 @@ struct CStackingRun::SRunState
     std::vector<SStackBatchSlot> batch;
     std::unique_ptr<CAlignmentThreadPool> alignPool;
     int batchStart = 0;
-    // Each frame's size as its file's header gives it (empty: unreadable),
-    // and the size most of them share: the frames the run stacks.
+    // Each frame's size as its file's header gives it (empty: none to be
+    // had), whether the header was refused (more than the memory holds),
+    // and the sizes the headers give, the most frames first: the size a
+    // pass stacks, `commonSize`.
     std::vector<QSize> headerSizes;
+    std::vector<char> refused;
+    std::vector<std::pair<QSize, int>> votes;
     QSize commonSize;
+    float availableMB = 0.0f;
+    // The frames of the pass running, in list order, and why each frame of
+    // the list was left out by it (empty: added, or not part of the pass).
+    std::vector<int> order;
+    QStringList why;
+    std::vector<char> passFrames; // kNotInPass, kInPass or kAdded
+    // The frames a pass could not decode: no later pass tries them again.
+    std::vector<char> unreadable;
     std::array<double, eStackTimingRows> timing{};
     QString progressTitle;
 };
@@ -296,37 +354,87 @@ QString CStackingRun::Run(const QStringList &frames, int kind, const SRAWLoadSet
 
     // 2. Memory estimate from the first frame's header.
     const QString workFolder = QDir::tempPath() + QStringLiteral("/PlexariStacking/");
-    FREE_IMAGE_FORMAT format = FiGetFileTypeU(frames.first(), 0);
-    if (format == FIF_UNKNOWN)
-        format = FiGetFIFFromFilenameU(frames.first());
-    if (format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format))
+    // Only the header; a format that cannot read it alone is not decoded
+    // whole for it.
+    const QSize firstHeader = StackFrameHeaderSize(frames.first());
+    if (!firstHeader.isEmpty())
     {
-        if (FIBITMAP *header = FiLoadU(format, frames.first(), 0x8000))
-        {
-            float total = 0.0f, available = 0.0f;
-            m_fnMemoryStatus(&total, &available);
-            double diskTotal = 0.0, diskFree = 0.0;
-            m_fnDiskSpace(QFile::encodeName(workFolder).constData(), &diskTotal, &diskFree);
-            const SStackMemoryEstimate estimate =
-                EstimateStackMemory(int(FreeImage_GetWidth(header)), int(FreeImage_GetHeight(header)), state.T,
-                                    state.n, available, total, diskTotal, diskFree);
-            for (const QString &line : estimate.lines)
-                std::printf("%s\r\n", qPrintable(line));
-            state.T = estimate.threads;
-            FreeImage_Unload(header);
-        }
+        float total = 0.0f, available = 0.0f;
+        m_fnMemoryStatus(&total, &available);
+        double diskTotal = 0.0, diskFree = 0.0;
+        m_fnDiskSpace(QFile::encodeName(workFolder).constData(), &diskTotal, &diskFree);
+        const SStackMemoryEstimate estimate = EstimateStackMemory(firstHeader.width(), firstHeader.height(), state.T,
+                                                                  state.n, available, total, diskTotal, diskFree);
+        for (const QString &line : estimate.lines)
+            std::printf("%s\r\n", qPrintable(line));
+        state.T = estimate.threads;
     }
     m_iThreads = state.T;
 
-    // 3.-5. The batches, of the frames of the size most of them share.
+    // 3.-5. The batches, of the frames of the size most headers give. A
+    // header that cannot be decoded has no vote: when a size's frames add
+    // fewer than the next size's headers promise, that size is stacked too
+    // and the pass that added more is kept.
     SurveyFrameSizes(state);
-    RunBatches(state);
-    state.scratch.reset();
-    state.referenceBitmap.reset();
-    state.referenceBitmapRaw.reset();
-    state.frameBitmap.reset();
-    state.bitmapScratch.reset();
-    state.referenceFrame.reset();
+    const int threads = state.T;
+    SStackPass best;
+    state.unreadable.assign(size_t(state.n), 0);
+    for (size_t candidate = 0; candidate < std::max<size_t>(1, state.votes.size()); ++candidate)
+    {
+        // The most the next size could add: its headers and the frames
+        // whose size only decoding tells (and that did decode).
+        int headerless = 0;
+        for (int i = 0; i < state.n; ++i)
+            headerless += state.headerSizes[size_t(i)].isEmpty() && !state.unreadable[size_t(i)] ? 1 : 0;
+        if (candidate > 0 && best.added >= state.votes[candidate].second + headerless)
+            break;
+        state.commonSize = candidate < state.votes.size() ? state.votes[candidate].first : QSize();
+        state.T = threads;
+        if (state.commonSize.isValid())
+        {
+            // Each load of the pass holds its frame twice at most.
+            const float mb = float(state.commonSize.width()) * float(state.commonSize.height()) * 6.0f / 1000000.0f;
+            state.T = std::clamp(int(state.availableMB / (mb * 2.0f)), 1, threads);
+        }
+        RunPass(state);
+        if (candidate == 0 || m_iFramesAdded > best.added)
+        {
+            best.sum = std::move(state.sum);
+            best.width = m_iWidth;
+            best.height = m_iHeight;
+            best.added = m_iFramesAdded;
+            best.first = m_strFirstFrame;
+            best.why = state.why;
+            best.passFrames = state.passFrames;
+        }
+        state.sum.reset();
+    }
+    state.sum = std::move(best.sum);
+    m_iWidth = best.width;
+    m_iHeight = best.height;
+    m_iFramesAdded = best.added;
+    m_strFirstFrame = best.first;
+    // Every frame the kept pass did not add, with its reason: its own, or
+    // one no pass found (a header refused, a file none could read, another
+    // size).
+    for (int i = 0; i < state.n; ++i)
+    {
+        QString why = best.why[i];
+        if (why.isEmpty() && state.refused[size_t(i)])
+            why = TrStack("%1 × %2 Pixel brauchen mehr Speicher als frei ist")
+                      .arg(state.headerSizes[size_t(i)].width())
+                      .arg(state.headerSizes[size_t(i)].height());
+        else if (why.isEmpty() && state.unreadable[size_t(i)])
+            why = TrStack("kann nicht gelesen werden");
+        else if (why.isEmpty() && best.passFrames[size_t(i)] == kNotInPass)
+            why = TrStack("%1 × %2 Pixel statt %3 × %4")
+                      .arg(state.headerSizes[size_t(i)].width())
+                      .arg(state.headerSizes[size_t(i)].height())
+                      .arg(m_iWidth)
+                      .arg(m_iHeight);
+        if (!why.isEmpty())
+            LeaveOut(state.frames[i], why);
+    }
     MP_UI_FreeScratchBuffer();
 
     // 6. Averaging.
@@ -375,35 +483,65 @@ void CStackingRun::SurveyFrameSizes(SRunState &state)
 {
     // Only the headers: FreeImage reads no pixels for them.
     state.headerSizes.assign(size_t(state.n), QSize());
-    std::vector<std::pair<QSize, int>> votes; // in the order the sizes first appear
+    state.refused.assign(size_t(state.n), 0);
+    state.votes.clear(); // in the order the sizes first appear
+    float total = 0.0f;
+    m_fnMemoryStatus(&total, &state.availableMB);
     for (int i = 0; i < state.n; ++i)
     {
-        const QString &path = state.frames[i];
-        FREE_IMAGE_FORMAT format = FiGetFileTypeU(path, 0);
-        if (format == FIF_UNKNOWN)
-            format = FiGetFIFFromFilenameU(path);
-        // A format that cannot load its header alone would load it whole:
-        // its frames do not vote.
-        if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format) || !FreeImage_FIFSupportsNoPixels(format))
-            continue;
-        FIBITMAP *header = FiLoadU(format, path, FIF_LOAD_NOPIXELS);
-        if (!header)
-            continue;
-        const QSize size(int(FreeImage_GetWidth(header)), int(FreeImage_GetHeight(header)));
-        FreeImage_Unload(header);
+        // Frames whose header cannot be read alone do not vote.
+        const QSize size = StackFrameHeaderSize(state.frames[i]);
         if (size.isEmpty())
             continue;
         state.headerSizes[size_t(i)] = size;
-        const auto vote = std::find_if(votes.begin(), votes.end(), [&](const auto &v) { return v.first == size; });
-        if (vote == votes.end())
-            votes.emplace_back(size, 1);
+        if (!StackFrameFitsMemory(size, state.availableMB))
+        {
+            state.refused[size_t(i)] = 1;
+            continue;
+        }
+        const auto vote =
+            std::find_if(state.votes.begin(), state.votes.end(), [&](const auto &v) { return v.first == size; });
+        if (vote == state.votes.end())
+            state.votes.emplace_back(size, 1);
         else
             ++vote->second;
     }
-    // The most frames; between equal counts the size that came first.
-    const auto common = std::max_element(votes.begin(), votes.end(),
-                                         [](const auto &a, const auto &b) { return a.second < b.second; });
-    state.commonSize = common == votes.end() ? QSize() : common->first;
+    // The most frames first; between equal counts the size that came first.
+    std::stable_sort(state.votes.begin(), state.votes.end(),
+                     [](const auto &a, const auto &b) { return a.second > b.second; });
+}
+
+void CStackingRun::RunPass(SRunState &state)
+{
+    // The frames of the pass's size and those whose size only decoding
+    // tells; nothing of the last pass but the frames' reasons.
+    state.order.clear();
+    for (int i = 0; i < state.n; ++i)
+    {
+        const QSize header = state.headerSizes[size_t(i)];
+        if (!state.refused[size_t(i)] && !state.unreadable[size_t(i)] &&
+            (header.isEmpty() || !state.commonSize.isValid() || header == state.commonSize))
+            state.order.push_back(i);
+    }
+    state.why.clear();
+    for (int i = 0; i < state.n; ++i)
+        state.why << QString();
+    state.passFrames.assign(size_t(state.n), kNotInPass);
+    for (const int i : state.order)
+        state.passFrames[size_t(i)] = kInPass;
+    m_iWidth = m_iHeight = m_iFramesAdded = 0;
+    m_strFirstFrame.clear();
+    state.L0 = 0.0f;
+    state.bitmapsTried = state.scratchTried = false;
+    state.slot = 0;
+    RunBatches(state);
+    // The maps and scratch planes are the pass's own.
+    state.scratch.reset();
+    state.referenceBitmap.reset();
+    state.referenceBitmapRaw.reset();
+    state.frameBitmap.reset();
+    state.bitmapScratch.reset();
+    state.referenceFrame.reset();
 }
 
 void CStackingRun::LeaveOut(const QString &path, const QString &why)
@@ -426,7 +564,7 @@ void CStackingRun::ReportLeftOutFrames(int frames)
 
 void CStackingRun::RunBatches(SRunState &state)
 {
-    const int n = state.n;
+    const int n = int(state.order.size());
     state.progressTitle = QCoreApplication::translate("ProgressWindowTitle", "Bildsequenz Stapeln");
     HDRProgressThread scope(1, m_iProgressDelay);
     ProgressRegisterStep(kStackRunStep, false);
@@ -452,7 +590,7 @@ void CStackingRun::RunBatches(SRunState &state)
                 for (int j = i; j < end; ++j)
                 {
                     CAlignmentThread *load = pool->AddThread(kTaskLoadImage);
-                    load->m_strFile = state.frames[j];
+                    load->m_strFile = state.frames[state.order[size_t(j)]];
                     load->m_RAWLoadSettings = state.settings;
                 }
                 pool->RunAll();
@@ -476,7 +614,8 @@ void CStackingRun::RunBatches(SRunState &state)
                 SStackBatchSlot &slot = state.batch[size_t(j - i)];
                 if (!slot.bitmap)
                 {
-                    LeaveOut(state.frames[j], TrStack("kann nicht gelesen werden"));
+                    state.why[state.order[size_t(j)]] = TrStack("kann nicht gelesen werden");
+                    state.unreadable[size_t(state.order[size_t(j)])] = 1;
                     continue;
                 }
                 RunFramePipeline(state, j);
@@ -523,7 +662,8 @@ void CStackingRun::RunBatches(SRunState &state)
 void CStackingRun::RunFramePipeline(SRunState &state, int index)
 {
     SStackBatchSlot &slot = state.batch[size_t(index - state.batchStart)];
-    const QString &path = state.frames[index];
+    const int frameIndex = state.order[size_t(index)];
+    const QString &path = state.frames[frameIndex];
     // 1.
     double start = MP_TimerTicks();
     slot.bitmap = ApplyExifOrientation(slot.bitmap, state.settings);
@@ -532,7 +672,7 @@ void CStackingRun::RunFramePipeline(SRunState &state, int index)
     // 2. The first frame of the common size that loads sets the size in
     // memory (turned upright, a RAW developed, it may differ from the
     // header's).
-    const QSize header = state.headerSizes[size_t(index)];
+    const QSize header = state.headerSizes[size_t(frameIndex)];
     const bool common = header.isEmpty() || !state.commonSize.isValid() || header == state.commonSize;
     if (m_iWidth == 0 && m_iHeight == 0 && width > 0 && height > 0 && common)
     {
@@ -557,11 +697,11 @@ void CStackingRun::RunFramePipeline(SRunState &state, int index)
     {
         const QSize other = common ? QSize(width, height) : header;
         const QSize stacked = common ? QSize(m_iWidth, m_iHeight) : state.commonSize;
-        LeaveOut(path, TrStack("%1 × %2 Pixel statt %3 × %4")
-                           .arg(other.width())
-                           .arg(other.height())
-                           .arg(stacked.width())
-                           .arg(stacked.height()));
+        state.why[frameIndex] = TrStack("%1 × %2 Pixel statt %3 × %4")
+                                    .arg(other.width())
+                                    .arg(other.height())
+                                    .arg(stacked.width())
+                                    .arg(stacked.height());
         return;
     }
     start = MP_TimerTicks();
@@ -570,7 +710,7 @@ void CStackingRun::RunFramePipeline(SRunState &state, int index)
     if (!slot.buffer)
     {
         ProgressMessageText(kStackRunStep, TrStack("Nicht genug Speicher für die Bildverrechnung"), 2);
-        LeaveOut(path, TrStack("Nicht genug Speicher für die Bildverrechnung"));
+        state.why[frameIndex] = TrStack("Nicht genug Speicher für die Bildverrechnung");
         return;
     }
     std::printf("---------------------------- convert to buffer \r\n");
@@ -578,7 +718,8 @@ void CStackingRun::RunFramePipeline(SRunState &state, int index)
     if (!ConvertToRGB48(slot.bitmap, slot.buffer.get(), true))
     {
         slot.buffer.reset();
-        LeaveOut(path, TrStack("kann nicht gelesen werden"));
+        state.why[frameIndex] = TrStack("kann nicht gelesen werden");
+        state.unreadable[size_t(frameIndex)] = 1;
         return;
     }
     state.timing[eStackTimeConvert] += MP_TimerElapsedMs(start);
@@ -612,11 +753,12 @@ void CStackingRun::RunFramePipeline(SRunState &state, int index)
         state.timing[eStackTimeLuminance] += MP_TimerElapsedMs(start);
         // 6.
         start = MP_TimerTicks();
-        MakeBitmaps(state, frame, path);
+        MakeBitmaps(state, frame, path, slot.previewExposure, slot.matchExposure);
         state.timing[eStackTimeRotation] += MP_TimerElapsedMs(start);
     }
     // 7.
     ++m_iFramesAdded;
+    state.passFrames[size_t(frameIndex)] = kAdded;
 }
 
 void CStackingRun::ApplyBrightness(SRunState &state, uint16_t *frame, float previewExposure, float matchExposure)
@@ -688,7 +830,8 @@ float CStackingRun::MatchBrightness(SRunState &state, uint16_t *frame, const QSt
     return exposure;
 }
 
-void CStackingRun::MakeBitmaps(SRunState &state, uint16_t *frame, const QString &path)
+void CStackingRun::MakeBitmaps(SRunState &state, uint16_t *frame, const QString &path, float previewExposure,
+                               float matchExposure)
 {
     const int width = m_iWidth, height = m_iHeight;
     const size_t pixels = size_t(width) * height;
@@ -705,17 +848,20 @@ void CStackingRun::MakeBitmaps(SRunState &state, uint16_t *frame, const QString 
             state.bitmapScratch = TryAllocateStack<uint8_t>(pixels);
             state.referenceFrame = TryAllocateStack<uint16_t>(pixels * 3);
         }
-        if (state.referenceFrame)
-            std::copy(frame, frame + pixels * 3, state.referenceFrame.get());
         if (state.referenceBitmapRaw && state.bitmapScratch)
         {
             MP_CreateMTB(0, frame, state.referenceBitmapRaw.get(), width, height, &low, &mid, &high);
             MP_ReduceMTB(0, 2, width, height, state.referenceBitmapRaw.get(), state.bitmapScratch.get());
         }
-        // The alignment reference is the first frame at middle brightness;
-        // the second re-exposure returns the frame to its own.
+        // The alignment reference is the first frame at middle brightness,
+        // the frame the series alignment hands as its master: the reference
+        // map and the frame whose level borders a later frame's map follows
+        // are one picture. The second re-exposure returns the frame to its
+        // own brightness.
         const float a = MP_UI_GetAverageLuminance(float(width), float(height), frame);
         ReExpose(frame, width, height, 0.5f, 1.0f - a, false);
+        if (state.referenceFrame)
+            std::copy(frame, frame + pixels * 3, state.referenceFrame.get());
         if (state.referenceBitmap && state.bitmapScratch)
         {
             MP_CreateMTB(0, frame, state.referenceBitmap.get(), width, height, &low, &mid, &high);
@@ -728,11 +874,26 @@ void CStackingRun::MakeBitmaps(SRunState &state, uint16_t *frame, const QString 
         return;
     if (state.frameBitmap && state.bitmapScratch && state.referenceBitmapRaw)
     {
-        MP_CreateMTB(0, frame, state.frameBitmap.get(), width, height, &low, &mid, &high);
+        // Both maps at the first frame's brightness: the reference map is the
+        // first frame's as converted, this one is built from a copy of the
+        // frame brought to that brightness. A bracket's map as loaded ranks
+        // its pixels by another exposure's clipping and quantisation and
+        // agrees with the first frame neither way round.
+        const uint16_t *matched = frame;
+        if (state.scratch && (previewExposure >= 0.0f || matchExposure >= 0.0f))
+        {
+            std::copy(frame, frame + pixels * 3, state.scratch.get());
+            if (previewExposure >= 0.0f)
+                ReExpose(state.scratch.get(), width, height, 0.5f, previewExposure, true);
+            if (matchExposure >= 0.0f)
+                ReExpose(state.scratch.get(), width, height, 0.5f, matchExposure, true);
+            matched = state.scratch.get();
+        }
+        MP_CreateMTB(0, matched, state.frameBitmap.get(), width, height, &low, &mid, &high);
         MP_ReduceMTB(0, 2, width, height, state.frameBitmap.get(), state.bitmapScratch.get());
         float same = 0.0f, turned = 0.0f;
         MP_MT_CompareMTB(state.referenceBitmapRaw.get(), state.frameBitmap.get(), width, height, &same, &turned);
-        const bool flip = turned > same;
+        const bool flip = TurnedFitsClearlyBetter(same, turned);
         if (flip)
         {
             MP_MT_FlipHorizontal(frame, width, height);
@@ -771,6 +932,9 @@ void CStackingRun::MakeBitmaps(SRunState &state, uint16_t *frame, const QString 
 QString CStackingRun::SaveLoop(int kind)
 {
     QString lastSaved;
+    const QString buttonStyle = MP_UI_GetScreenWidth() < 3840
+                                    ? QStringLiteral("QPushButton{min-width:80px; min-height: 20px}")
+                                    : QStringLiteral("QPushButton{min-width:110px; min-height: 30px}");
     for (;;)
     {
         // 1.
@@ -819,16 +983,38 @@ QString CStackingRun::SaveLoop(int kind)
                 StoreLastSavedFormat(kLastSavedStackFormatKey, name);
             }
         }
-        // 8.
-        HDRMessageBox box(m_pMainWindow, QMessageBox::Question, TrStack("Erneut speichern?"),
-                          TrStack("Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?"),
-                          TrStack("Ja"), TrStack("Nein"));
-        box.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? QStringLiteral("QPushButton{min-width:80px; min-height: 20px}")
-                                                         : QStringLiteral("QPushButton{min-width:110px; min-height: 30px}"));
-        box.setDefaultButton();
-        RunDialog(box);
-        if (!box.acceptClicked())
-            break;
+        // 8. Another format, once a file holds the result. Until then the
+        // result exists only here: a cancelled dialog or a failed write
+        // asks once more whether to save it, and it is dropped only when
+        // the user says so and is told.
+        // The accepting button is the default: Enter saves, the result of
+        // a long run is not lost by a key.
+        const auto ask = [&](const char *title, const char *text, const char *yes, const char *no) {
+            HDRMessageBox box(m_pMainWindow, QMessageBox::Question, TrStack(title), TrStack(text), TrStack(yes),
+                              TrStack(no));
+            box.setStyleSheet(buttonStyle);
+            box.setDefaultButton();
+            RunDialog(box);
+            return box.acceptClicked();
+        };
+        if (!lastSaved.isEmpty())
+        {
+            if (!ask(QT_TRANSLATE_NOOP("CImageStacker", "Erneut speichern?"),
+                     QT_TRANSLATE_NOOP("CImageStacker",
+                                       "Möchten Sie das Stacking Ergebnis in einem weiteren Format speichern?"),
+                     QT_TRANSLATE_NOOP("CImageStacker", "Ja"), QT_TRANSLATE_NOOP("CImageStacker", "Nein")))
+                break;
+            continue;
+        }
+        if (ask(QT_TRANSLATE_NOOP("CImageStacker", "Gestapeltes Bild nicht gespeichert"),
+                QT_TRANSLATE_NOOP("CImageStacker",
+                                  "Das gestapelte Ergebnis wurde nicht gespeichert. Möchten Sie es speichern?"),
+                QT_TRANSLATE_NOOP("CImageStacker", "Speichern"), QT_TRANSLATE_NOOP("CImageStacker", "Verwerfen")))
+            continue;
+        HDRMessageBox discarded(m_pMainWindow, QMessageBox::Information, TrStack("Gestapeltes Bild nicht gespeichert"),
+                                TrStack("Das gestapelte Ergebnis wird verworfen."), QString(), TrStack("OK"));
+        RunDialog(discarded);
+        break;
     }
     return lastSaved;
 }

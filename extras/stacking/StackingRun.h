@@ -1,12 +1,14 @@
 // The stacking run after the frame list is final: the frames are loaded in
-// batches, converted to 16-bit RGB, light frames turned by 180 degrees where
-// that fits the first frame better, aligned to it as loaded and then matched
-// in brightness to it, and every frame added to a 32-bit sum. The sum
-// divided by the number of frames added is offered for saving, in as many
-// formats as the user asks for. The engine settings the run changes are put
-// back on every way out.
+// batches (only those of the size most decodable frames share), converted to
+// 16-bit RGB, light frames turned by 180 degrees where that clearly fits the
+// first frame better, aligned to it as loaded and then matched in brightness
+// to it, and every frame added to a 32-bit sum. The sum divided by the
+// number of frames added is offered for saving, in as many formats as the
+// user asks for; it is dropped only when the user discards it. The engine
+// settings the run changes are put back on every way out.
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +34,14 @@ struct SStackMemoryEstimate
 // `diskTotalMB`/`diskFreeMB` of the work folder's drive (0 when unknown).
 SStackMemoryEstimate EstimateStackMemory(int w0, int h0, int threads, int frames, float availableMB, float totalMB,
                                          double diskTotalMB, double diskFreeMB);
+
+// The size a frame file's header announces, read without its pixels; empty
+// when the file's header cannot be read alone.
+QSize StackFrameHeaderSize(const QString &path);
+// Whether a frame of `size` fits twice into `availableMB` (MiB), as the
+// memory estimate counts. A frame that does not is never decoded: a header
+// of a few bytes may announce gigabytes.
+bool StackFrameFitsMemory(const QSize &size, float availableMB);
 
 // The name the save dialog proposes: the first frame's base name, "_plus_"
 // and the number of frames added after it, the kind's master suffix for the
@@ -84,6 +94,8 @@ protected:
 private:
     struct SRunState;
     void SurveyFrameSizes(SRunState &state);
+    // One pass over the frames of `commonSize` (and those without a header).
+    void RunPass(SRunState &state);
     void LeaveOut(const QString &path, const QString &why);
     void ReportLeftOutFrames(int frames);
     void RunBatches(SRunState &state);
@@ -93,7 +105,11 @@ private:
     // copy with `previewExposure` (negative: none) applied first.
     float MatchBrightness(SRunState &state, uint16_t *frame, const QString &path, float previewExposure);
     void ApplyBrightness(SRunState &state, uint16_t *frame, float previewExposure, float matchExposure);
-    void MakeBitmaps(SRunState &state, uint16_t *frame, const QString &path);
+    // The first frame's maps; for a later frame the 180-degree test at the
+    // first frame's brightness (the re-exposures its brightness matching
+    // found, negative: none) and its alignment task.
+    void MakeBitmaps(SRunState &state, uint16_t *frame, const QString &path, float previewExposure,
+                     float matchExposure);
     int ReExpose(uint16_t *image, int width, int height, float x, float y, bool processorDriver);
     QString SaveLoop(int kind);
 

@@ -7,9 +7,14 @@
 #include "platform/RegularFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace
 {
+// The most a deflate stream inflates to per byte of stream: at best a
+// length and a distance code of one bit each copy 258 bytes.
+constexpr int64_t kMaxInflation = 1032;
+
 // The entry count when the five arrays describe the same entries, else 0.
 int ConsistentCount(const SDataBufferBatch &batch)
 {
@@ -45,28 +50,39 @@ void SDataBufferBatch::Transfer(TransferFunction transfer) const
         throw Helper::CExceptionIOFailure();
 }
 
-bool DataFilesHold(const QString &path, int64_t bytes)
+EDataFiles CheckDataFiles(const QString &path, int64_t bytes)
 {
     if (bytes <= 0 || path.isEmpty())
-        return false;
+        return EDataFiles::eShort;
     const bool compressed = MP_UI_GetCompressData() != 0;
     int64_t held = 0;
     // Every chunk gives at least one byte, so the walk ends.
     for (int i = 0; held < bytes; ++i) {
         QFile chunk;
-        if (!platform::OpenRegularFile(chunk, i == 0 ? path : path + QString::number(i)))
-            return false;
+        const QString name = i == 0 ? path : path + QString::number(i);
+        if (!platform::OpenRegularFile(chunk, name)) {
+            // No further chunk where more bytes were due: the files are
+            // short. Anything else in a chunk's place is no file of ours.
+            const QFileInfo entry(name);
+            return i > 0 && !entry.exists() && !entry.isSymLink() ? EDataFiles::eShort : EDataFiles::eNotAFile;
+        }
         int64_t size = chunk.size();
         if (compressed) {
             // qCompress's form: the big-endian length of the data first.
             uchar head[4] = {};
             if (size < 5 || chunk.read(reinterpret_cast<char *>(head), 4) != 4)
-                return false;
-            size = (int64_t(head[0]) << 24) | (int64_t(head[1]) << 16) | (int64_t(head[2]) << 8) | head[3];
+                return EDataFiles::eShort;
+            const int64_t announced =
+                (int64_t(head[0]) << 24) | (int64_t(head[1]) << 16) | (int64_t(head[2]) << 8) | head[3];
+            // A length the stream cannot inflate to is refused here, before
+            // the loader zero-fills a buffer of that size for nothing.
+            if (announced > (size - 4) * kMaxInflation)
+                return EDataFiles::eShort;
+            size = announced;
         }
         if (size <= 0)
-            return false;
+            return EDataFiles::eShort;
         held += size;
     }
-    return held == bytes;
+    return held == bytes ? EDataFiles::eHeld : EDataFiles::eShort;
 }

@@ -35,10 +35,17 @@ private:
     void Transfer(TransferFunction transfer) const;
 };
 
-// Whether the data files of `path` hold exactly `bytes` bytes, as the block
-// reader takes them: its chunk files (the path itself, then the path with 1,
-// 2 ... appended, while they are regular files) with their sizes, or with
-// the compress-data setting on, the lengths their chunks announce. Reads at
-// most four bytes of a chunk and allocates nothing, so a loader can check a
-// size read from a project before a buffer of that size is touched.
-bool DataFilesHold(const QString &path, int64_t bytes);
+// What the data files of `path` hold, as the block reader takes them: its
+// chunk files (the path itself, then the path with 1, 2 ... appended, while
+// they are regular files) with their sizes, or with the compress-data
+// setting on, the lengths their chunks announce. A compressed chunk that
+// announces more than its size can inflate to is short. Reads at most four
+// bytes of a chunk and allocates nothing, so a loader can check a size read
+// from a project before a buffer of that size is touched.
+enum class EDataFiles
+{
+    eHeld,     // exactly the bytes asked for
+    eNotAFile, // the first chunk is missing, or a chunk is no regular file
+    eShort,    // the chunks hold (or announce) other than the bytes asked for
+};
+EDataFiles CheckDataFiles(const QString &path, int64_t bytes);

@@ -159,7 +159,11 @@ public:
             scope->Post(message);
         }
         // On the GUI thread this repaints the window while the operation
-        // keeps the event loop from running.
+        // keeps the event loop from running. Timers and queued slots run
+        // here too, inside the reporting operation: one that would start
+        // engine work asks MP_EngineOperationRunningHere() and waits for its
+        // next turn, and every kernel keeps its block and buffers per call,
+        // so a run that does start here leaves the reporting one intact.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 };

@@ -12073,7 +12073,7 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     <name>HDRPresetGroupBox</name>
     <message>
         <source>Favourit</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorit</translation>
     </message>
     <message>
         <source>Duplizieren</source>

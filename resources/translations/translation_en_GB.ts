@@ -19683,6 +19683,30 @@ Report: %9</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Gestapeltes Bild nicht gespeichert</source>
+        <translation>Stacked image not saved</translation>
+    </message>
+    <message>
+        <source>Das gestapelte Ergebnis wurde nicht gespeichert. Möchten Sie es speichern?</source>
+        <translation>The stacked result has not been saved. Do you want to save it?</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Das gestapelte Ergebnis wird verworfen.</source>
+        <translation>The stacked result is discarded.</translation>
+    </message>
+    <message>
+        <source>%1 × %2 Pixel brauchen mehr Speicher als frei ist</source>
+        <translation>%1 × %2 pixels need more memory than is free</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_PaintControls</name>

@@ -5046,11 +5046,11 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>Focus Peaking Maske</source>
-        <translation>Masque de focus peaking</translation>
+        <translation>Masque de surlignage de netteté</translation>
     </message>
     <message>
         <source>Focus-Peaking Maske speichern</source>
-        <translation>Enregistrer le masque de focus peaking</translation>
+        <translation>Enregistrer le masque de surlignage de netteté</translation>
     </message>
     <message>
         <source>Maske speichern</source>
@@ -9924,31 +9924,31 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>Focus-Peaking Title</source>
-        <translation>Focus peaking</translation>
+        <translation>Surlignage de netteté</translation>
     </message>
     <message>
         <source>tooltip Focus-Peaking Area</source>
-        <translation>Le focus peaking marque en couleur les parties nettes du résultat. Sous les commandes, un graphique montre la répartition de la netteté dans l&apos;image et la position du seuil.</translation>
+        <translation>Le surlignage de netteté marque en couleur les parties nettes du résultat. Sous les commandes, un graphique montre la répartition de la netteté dans l&apos;image et la position du seuil.</translation>
     </message>
     <message>
         <source>Tooltip FocusPeaking Reset</source>
-        <translation>Désactiver le focus peaking et réinitialiser le seuil</translation>
+        <translation>Désactiver le surlignage de netteté et réinitialiser le seuil</translation>
     </message>
     <message>
         <source>tooltip FocusPeaking Button</source>
-        <translation>Focus peaking activé/désactivé : marque les parties nettes du résultat</translation>
+        <translation>Surlignage de netteté activé/désactivé : marque les parties nettes du résultat</translation>
     </message>
     <message>
         <source>Focus Peaking</source>
-        <translation>Focus peaking</translation>
+        <translation>Surlignage de netteté</translation>
     </message>
     <message>
         <source>Tooltip FocusPeaking TransferMask</source>
-        <translation>Transmettre aux retouches locales, comme masque, le masque de focus peaking du résultat en pleine taille</translation>
+        <translation>Transmettre aux retouches locales, comme masque, le masque de surlignage de netteté du résultat en pleine taille</translation>
     </message>
     <message>
         <source>Tooltip FocusPeaking SaveMask</source>
-        <translation>Enregistrer comme fichier image le masque de focus peaking du résultat en pleine taille</translation>
+        <translation>Enregistrer comme fichier image le masque de surlignage de netteté du résultat en pleine taille</translation>
     </message>
     <message>
         <source>Schärfegrenze</source>
@@ -10360,7 +10360,7 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip Finalisieren Button</source>
-        <translation>Mode finition : affiche les zones de finition (type de film, optimiseur, espace colorimétrique, détail virtuel, grain, retouches locales, LUT, focus peaking).</translation>
+        <translation>Mode finition : affiche les zones de finition (type de film, optimiseur, espace colorimétrique, détail virtuel, grain, retouches locales, LUT, surlignage de netteté).</translation>
     </message>
     <message>
         <source>Experte</source>
@@ -10492,15 +10492,15 @@ Rapport : %9</translation>
     </message>
     <message>
         <source>tooltip InfoArea FocusPeaking Button</source>
-        <translation>Retour au mode finition, où le focus peaking se règle.</translation>
+        <translation>Retour au mode finition, où le surlignage de netteté se règle.</translation>
     </message>
     <message>
         <source>Focus-Peaking aktiv</source>
-        <translation>Focus peaking actif</translation>
+        <translation>Surlignage de netteté actif</translation>
     </message>
     <message>
         <source>tooltip InfoArea FocusPeaking Clear Button</source>
-        <translation>Désactiver le focus peaking.</translation>
+        <translation>Désactiver le surlignage de netteté.</translation>
     </message>
     <message>
         <source>My LUT Savename</source>
@@ -19678,6 +19678,30 @@ Rapport : %9</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild nicht gespeichert</source>
+        <translation>Image empilée non enregistrée</translation>
+    </message>
+    <message>
+        <source>Das gestapelte Ergebnis wurde nicht gespeichert. Möchten Sie es speichern?</source>
+        <translation>Le résultat empilé n&apos;a pas été enregistré. Voulez-vous l&apos;enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Das gestapelte Ergebnis wird verworfen.</source>
+        <translation>Le résultat empilé est abandonné.</translation>
+    </message>
+    <message>
+        <source>%1 × %2 Pixel brauchen mehr Speicher als frei ist</source>
+        <translation>%1 × %2 pixels demandent plus de mémoire qu&apos;il n&apos;y en a de libre</translation>
     </message>
 </context>
 <context>

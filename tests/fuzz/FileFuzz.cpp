@@ -340,48 +340,71 @@ std::string StencilFile(const uint8_t *data, size_t size)
 
 std::string PainterProject(const uint8_t *data, size_t size)
 {
-    // A painter folder with two small data files beside the ini, so that a
-    // file naming them at 8 x 8 loads; whatever else the ini says must be
-    // refused before a buffer's samples are touched.
+    // Two painter folders with two small data files each, so that a file
+    // naming them at 8 x 8 loads: raw ones, and compressed ones as the
+    // program writes them by default. Bytes after a NUL in the input are the
+    // texture mask's data file instead (compressed), so chunks announcing
+    // any length reach the checks. Whatever the ini says must be refused
+    // before a buffer's samples are touched.
     static const bool prepared = [] {
         SetDataBufferTransfers(&MT_SaveDataBuffer, &MT_LoadDataBuffer);
-        const QString folder = Scratch().filePath(QStringLiteral("painter"));
-        QDir().mkpath(folder);
         // One mask sample and three image samples of 16 bits per pixel.
-        const std::pair<const char *, int> files[] = {{"painter/TextureMask09.dat", 8 * 8 * 2},
-                                                      {"painter/CompositeImage00.dat", 8 * 8 * 6}};
-        for (const auto &[name, bytes] : files) {
-            QFile file(Scratch().filePath(QLatin1String(name)));
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                std::abort();
-            file.write(QByteArray(bytes, '\x11'));
+        const std::pair<const char *, int> files[] = {{"TextureMask09.dat", 8 * 8 * 2},
+                                                      {"CompositeImage00.dat", 8 * 8 * 6}};
+        for (const char *name : {"painter", "painterz", "paintery"}) {
+            const bool compressed = name[7] != '\0';
+            QDir().mkpath(Scratch().filePath(QLatin1String(name)));
+            for (const auto &[file, bytes] : files) {
+                QFile out(Scratch().filePath(QLatin1String(name)) + QLatin1Char('/') + QLatin1String(file));
+                if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                    std::abort();
+                const QByteArray samples(bytes, '\x11');
+                out.write(compressed ? qCompress(samples) : samples);
+            }
         }
         return true;
     }();
     (void)prepared;
-    const QString folder = Scratch().filePath(QStringLiteral("painter"));
-    const QString iniPath = WriteFile(QStringLiteral("painter/SelectivePainter.ini"), data, size);
+    const auto *nul = static_cast<const uint8_t *>(std::memchr(data, 0, size));
+    const size_t iniSize = nul ? size_t(nul - data) : size;
+    // The length's parity picks the form of the prepared files, so the
+    // fuzzer reaches both.
+    const bool compressed = nul || size % 2 == 0;
+    const QString folder = Scratch().filePath(nul ? QStringLiteral("paintery")
+                                                  : compressed ? QStringLiteral("painterz") : QStringLiteral("painter"));
+    if (nul)
+        WriteFile(QStringLiteral("paintery/TextureMask09.dat"), nul + 1, size - iniSize - 1);
+    const QString iniPath = WriteFile(QStringLiteral("SelectivePainter.ini"), data, iniSize);
     const QSettings ini(iniPath, QSettings::IniFormat);
-    // Sizes the containers accept make buffers that are cleared on first
-    // use; beyond 4096 x 4096 their mere reservation would pass the fuzzer's
-    // own allocation limit, which says nothing about the reader.
+    // Every mask of the container (about sixty) is reserved at the size the
+    // file names, and the sanitizer poisons each reservation whole: beyond
+    // 2048 x 2048 an input takes it seconds, near the fuzzer's time-out,
+    // which says nothing about the reader. Any size beyond the files' 8 x 8
+    // shows a trusted data file: the mask is zero-filled before the refusal
+    // (the finding below), and the larger sizes are the containers' tests'.
     const QSize masks = ini.value(QStringLiteral("MaskResolution")).toSize();
-    if (qint64(masks.width()) * masks.height() > 4096 * 4096)
+    if (qint64(masks.width()) * masks.height() > qint64(2048) * 2048)
         return {};
-    SePa_SetMemoryBound(quint64(64) << 20);
+    SePa_SetMemoryBound(quint64(1) << 30);
     const int compress = MP_UI_GetCompressData();
-    MP_UI_SetCompressData(0);
+    MP_UI_SetCompressData(compressed ? 1 : 0);
     std::string finding;
+    CSePa_MaskContainer maskContainer(nullptr, nullptr);
+    const CSePa_MaskDescription texture(2, 209);
     try {
         QSettings settings(iniPath, QSettings::IniFormat);
-        CSePa_MaskContainer maskContainer(nullptr, nullptr);
-        maskContainer.tLoad(settings, folder, settings.value(QStringLiteral("VersionMajor"), 2).toInt());
+        CSePa_LoadBudget budget;
+        maskContainer.tLoad(settings, folder, settings.value(QStringLiteral("VersionMajor"), 2).toInt(), &budget);
         CSePa_ImageContainer images(nullptr);
-        images.tLoad(settings, folder, 2, maskContainer.GetSize());
+        images.tLoad(settings, folder, 2, maskContainer.GetSize(), &budget);
         if (maskContainer.IsCreated() && !SePa_IsSaneSize(maskContainer.GetSize()))
             finding = "masks created at an insane size";
     } catch (const std::exception &) {
-        // A refused project is a result, not a finding.
+        // A refused project is a result, not a finding, unless the refusal
+        // came after a mask the files do not hold was zero-filled.
+        if (maskContainer.IsCreated() && maskContainer.GetSize() != QSize(8, 8) &&
+            maskContainer.GetMaskBuffer(texture).IsCleared())
+            finding = "a refused load zero-filled the texture mask first";
     }
     MP_UI_SetCompressData(compress);
     SePa_SetMemoryBound(0);

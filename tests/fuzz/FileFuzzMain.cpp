@@ -11,6 +11,18 @@ namespace
 filefuzz::Step g_step = nullptr;
 }
 
+// The readers run as the program does: an allocation the machine cannot
+// give returns null to the code that asked (which must check it), rather
+// than end the run. 4 GiB is above the largest buffer a reader may make on
+// purpose (a painter image at the largest sane size, just under 4 GiB) and
+// is the fuzzer's own limit for one allocation (-malloc_limit_mb follows
+// -rss_limit_mb=4096), so a larger request fails here before it counts as
+// a finding; what the reader makes of the null is then what is tested.
+extern "C" const char *__asan_default_options()
+{
+    return "allocator_may_return_null=1:max_allocation_size_mb=4096";
+}
+
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     filefuzz::StartOnce();

@@ -511,6 +511,10 @@ int EdgeSpread(const SPicture &picture, const QPoint &from, const QPoint &step)
 // foreground's checkers share one level of the maps): it changes about one
 // sample in two thousand, less than the least improvement a pass accepts,
 // and is seen because it sets right nearly every sample that disagreed.
+// The whole picture is checked too: each of its pixels is what the three
+// brackets hold at that very place, whatever the brightness matching made of
+// them, so neither a frame turned upside down nor a doubled edge anywhere
+// passes.
 TEST_F(Journey, StackingThreeBracketsGivesOneAlignedFile)
 {
     const QDir folder(m_Folder.path());
@@ -544,6 +548,46 @@ TEST_F(Journey, StackingThreeBracketsGivesOneAlignedFile)
         EXPECT_TRUE(leftSpread >= 0 && leftSpread <= 1) << "the left edge on row " << top + k << ": " << leftSpread;
         EXPECT_TRUE(topSpread >= 0 && topSpread <= 1) << "the top edge on column " << left + k << ": " << topSpread;
     }
+
+    // The brackets rendered unmoved: a pixel of the stacked picture depends
+    // only on what they show at its place. The dark bracket is the normal
+    // one's samples divided by four; the bright one keeps what the normal
+    // one rounded away, so both key a place's value.
+    const QString normalPath = folder.filePath(QStringLiteral("brackets/normal.png"));
+    const QString brightPath = folder.filePath(QStringLiteral("brackets/bright.png"));
+    journeys::WriteLandscape(normalPath, kPhotoWidth, kPhotoHeight, 0.0, 0, 0);
+    journeys::WriteLandscape(brightPath, kPhotoWidth, kPhotoHeight, 2.0, 0, 0);
+    const SPicture normal = journeys::DecodeFile(normalPath), bright = journeys::DecodeFile(brightPath);
+    ASSERT_EQ(normal.width, kPhotoWidth);
+    ASSERT_EQ(bright.width, kPhotoWidth);
+    const auto key = [&](int x, int y, int c) { return (normal.at(x, y, c) >> 8) * 256 + (bright.at(x, y, c) >> 8); };
+    std::vector<double> sum(size_t(3) * 65536, 0.0);
+    std::vector<int> count(size_t(3) * 65536, 0);
+    constexpr int kBorder = 4; // the columns a moved frame could not fill
+    for (int y = kBorder; y < kPhotoHeight - kBorder; ++y)
+        for (int x = kBorder; x < kPhotoWidth - kBorder; ++x)
+            for (int c = 0; c < 3; ++c)
+            {
+                const size_t k = size_t(c) * 65536 + size_t(key(x, y, c));
+                sum[k] += picture.at(x, y, c);
+                ++count[k];
+            }
+    int off = 0;
+    QPoint first(-1, -1);
+    for (int y = kBorder; y < kPhotoHeight - kBorder; ++y)
+        for (int x = kBorder; x < kPhotoWidth - kBorder; ++x)
+        {
+            bool differs = false;
+            for (int c = 0; c < 3; ++c)
+            {
+                const size_t k = size_t(c) * 65536 + size_t(key(x, y, c));
+                differs |= std::fabs(picture.at(x, y, c) - sum[k] / count[k]) > 64.0;
+            }
+            if (differs && off++ == 0)
+                first = QPoint(x, y);
+        }
+    EXPECT_LE(off, (kPhotoWidth - 2 * kBorder) * (kPhotoHeight - 2 * kBorder) / 1000)
+        << off << " pixels show something of another place, the first at " << first.x() << ", " << first.y();
 }
 
 namespace

@@ -675,12 +675,14 @@ TEST_F(MainWindowProject, AKilledSaveNeverPairsAFileWithAnotherSavesData)
 // A save killed between the renames of its commit. The kill is played by a
 // move that fails from the given rename on (the commit's own undo fails as
 // well, as it would in a dead process), and the staged file a dead process
-// would have left is put back. Opening then finishes or undoes the commit
-// before it clears anything, and says which state it opened.
+// would have left is put back (as it was, damaged, or not at all). Opening
+// then finishes or undoes the commit before it clears anything, and says
+// which state it opened; only a staged file that reads as a project it
+// opens finishes a commit, and the previous data folder stays until the
+// project has been read.
 TEST_F(MainWindowProject, AnInterruptedCommitIsFinishedOrUndoneAndTheUserIsTold)
 {
     CRecordingPart part("Part");
-    part.m_bFillsSeries = true;
     HDRMainWindow &w = Window();
     const QString file = Path("Trip.vornelProject");
     const QString data = Path("Trip.vorneldata");
@@ -689,27 +691,69 @@ TEST_F(MainWindowProject, AnInterruptedCommitIsFinishedOrUndoneAndTheUserIsTold)
                                                 "abgeschlossen. Geöffnet wird der zuletzt gespeicherte Stand.");
     const QString restored = QString::fromUtf8("Das letzte Speichern dieses Projekts wurde unterbrochen. Geöffnet "
                                                "wird der Stand vor diesem Speichern.");
+    const QString incomplete = QString::fromUtf8("Projektdateien unvollständig.");
     const auto key = [](const QString &path) { return QSettings(path, QSettings::IniFormat).value("Generation").toString(); };
+    enum class EStaged
+    {
+        eGone,     // as an earlier open that cleared first removed it
+        eLeft,     // complete, as the save synced it
+        eNoProject, // only its key left of it
+        eTooNew,   // a format this program does not open
+    };
+    enum class EOpened
+    {
+        eKilledSave,
+        eSaveBefore,
+        eNothing,
+    };
     struct SCase
     {
-        int survivingRenames; // renames done before the kill: data folder aside, new one in place, file
-        bool stagedFileLeft;  // false: gone, as an earlier open that cleared first removed it
-        bool newState;        // the save that was killed is what opens
+        bool firstSave;       // no project before the killed save
+        int survivingRenames; // renames done before the kill: (data folder aside,) new one in place, file
+        EStaged staged;
+        bool readable;   // the project's parts load a series
+        EOpened opened;
+        QStringList left; // besides the pair
         const char *why;
     };
     const SCase cases[] = {
-        {1, true, false, "data folder aside: the previous one comes back"},
-        {2, true, true, "new data folder in place: its staged file completes the commit"},
-        {2, false, false, "new data folder in place, staged file gone: the previous folder comes back"},
+        {false, 1, EStaged::eLeft, true, EOpened::eSaveBefore, {}, "data folder aside: the previous one comes back"},
+        {false, 2, EStaged::eLeft, true, EOpened::eKilledSave, {},
+         "new data folder in place: its staged file completes the commit"},
+        {false, 2, EStaged::eGone, true, EOpened::eSaveBefore, {},
+         "new data folder in place, staged file gone: the previous folder comes back"},
+        {false, 2, EStaged::eNoProject, true, EOpened::eSaveBefore, {},
+         "a staged file that is no project never replaces the file"},
+        {false, 2, EStaged::eTooNew, true, EOpened::eSaveBefore, {},
+         "a staged file of a newer format never replaces the file"},
+        {false, 2, EStaged::eLeft, false, EOpened::eKilledSave, {"Trip.vorneldata.previous0"},
+         "a completed project that reads nothing keeps the previous data folder"},
+        {true, 1, EStaged::eLeft, true, EOpened::eKilledSave, {}, "a first save is completed too"},
+        {true, 1, EStaged::eNoProject, true, EOpened::eNothing, {"staged"},
+         "a first save's damaged staged file is refused, yet stays as the only copy"},
     };
     for (const SCase &c : cases)
     {
         SCOPED_TRACE(c.why);
-        QFile::remove(file);
-        QDir(data).removeRecursively();
+        for (const QString &name : Entries())
+        {
+            const QString entry = m_Temp.filePath(name);
+            QFileInfo(entry).isDir() ? (void)QDir(entry).removeRecursively() : (void)QFile::remove(entry);
+        }
+        part.m_bFillsSeries = true;
+        // A project that reads nothing holds no exposure of an earlier case.
+        if (!c.readable)
+        {
+            CScriptedDialogRunner quiet;
+            ASSERT_TRUE(w.newProject());
+        }
         w.m_strProjectPath = file;
-        ASSERT_TRUE(w.WriteProject());
-        const QString before = key(file);
+        QString before;
+        if (!c.firstSave)
+        {
+            ASSERT_TRUE(w.WriteProject());
+            before = key(file);
+        }
 
         int renames = 0;
         const QString stash = Path("stash");
@@ -730,28 +774,50 @@ TEST_F(MainWindowProject, AnInterruptedCommitIsFinishedOrUndoneAndTheUserIsTold)
         ASSERT_FALSE(staged.isEmpty());
         const QString killed = key(stash);
         ASSERT_NE(killed, before);
-        if (c.stagedFileLeft)
+        if (c.staged == EStaged::eNoProject)
+        {
+            QFile damaged(stash);
+            ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            damaged.write(("Generation=" + killed + "\n").toUtf8());
+        }
+        if (c.staged == EStaged::eTooNew)
+            QSettings(stash, QSettings::IniFormat).setValue("Version", kProjectFormatVersion + 1);
+        if (c.staged != EStaged::eGone)
         {
             ASSERT_TRUE(QFile::rename(stash, m_Temp.filePath(staged)));
         }
-        // The old file is older than anything the open reads.
-        QFile old(file);
-        ASSERT_TRUE(old.open(QIODevice::ReadWrite));
-        old.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
-        old.close();
+        if (!c.firstSave)
+        {
+            // The old file is older than anything the open reads.
+            QFile old(file);
+            ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+            old.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+        }
 
+        part.m_bFillsSeries = c.readable;
         CScriptedDialogRunner runner;
         g_Calls.clear();
         w.openProject(file);
         ASSERT_EQ(runner.m_Runs.size(), 1);
-        EXPECT_EQ(runner.m_Runs[0].text, c.newState ? completed : restored);
-        EXPECT_NE(w.m_pExposureSeries, nullptr);
-        EXPECT_EQ(w.m_strProjectPath, file);
-        EXPECT_EQ(g_Calls, QStringList{"load Part"});
-        EXPECT_EQ(key(file), c.newState ? killed : before);
-        EXPECT_EQ(Read(data + "/generation.key").trimmed(), key(file));
+        QStringList expected = pair;
+        for (const QString &name : c.left)
+            expected << (name == "staged" ? staged : name);
+        expected.sort();
         QFile::remove(stash);
-        EXPECT_EQ(Entries(), pair) << "no staged copy or previous folder is left";
+        if (c.opened == EOpened::eNothing)
+        {
+            EXPECT_EQ(runner.m_Runs[0].text, incomplete);
+            EXPECT_EQ(g_Calls, QStringList{});
+            expected.removeAll("Trip.vornelProject");
+            EXPECT_EQ(Entries(), expected);
+            continue;
+        }
+        EXPECT_EQ(runner.m_Runs[0].text, c.opened == EOpened::eKilledSave ? completed : restored);
+        EXPECT_EQ(w.m_pExposureSeries != nullptr, c.readable);
+        EXPECT_EQ(g_Calls, QStringList{"load Part"});
+        EXPECT_EQ(key(file), c.opened == EOpened::eKilledSave ? killed : before);
+        EXPECT_EQ(Read(data + "/generation.key").trimmed(), key(file));
+        EXPECT_EQ(Entries(), expected);
     }
 }
 

@@ -188,6 +188,11 @@ TEST_F(MainWindowResultSave, ATypedNameTakesTheEndingOfTheChosenFilter)
         {"bild", "TIFF 16-Bit (*.tiff)", "bild.tiff"},
         {"bild", nullptr, "bild.jpg"},                      // the preselected default
         {"bild.png", "TIFF 16-Bit (*.tiff)", "bild.png"},   // a typed ending wins
+        // The 32-bit formats the writer takes are offered too.
+        {"bild", "Radiance RGBE (*.hdr)", "bild.hdr"},
+        {"bild", "Open EXR (*.exr)", "bild.exr"},
+        {"bild", "TIFF 32-Bit (*.tif32 *.tif)", "bild.tif32"},
+        {"bild", "Portable Floatmap 32-Bit (*.pfm)", "bild.pfm"},
     };
     for (const auto &c : cases)
     {

@@ -8,6 +8,8 @@
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Params.h"
 #include "engine/runtime/core/MP_RunState.h"
+#include "engine/runtime/core/MP_OperationGuard.h"
+#include "engine/runtime/core/MP_Tasks.h"
 #include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/TickSource.h"
 #include "mainwindow/HDRMainWindow.h"
@@ -147,6 +149,23 @@ TEST_F(BenchmarkWindow, EachMomentRunsItsPhasesOperatorAndOnlyInsideAPhaseIsCoun
     ASSERT_EQ(m_Runner.m_Runs.size(), 2u);
     EXPECT_EQ(m_Runner.m_Runs[0].record, m_Runner.m_Runs[1].record);
     EXPECT_FLOAT_EQ(m_Window.m_fScrollPos, 3071.0f * (0.5f + 0.5f * std::cos(0.000057f)));
+}
+
+// The timer fires inside another operation's progress report on this thread
+// (the picture being developed lets the event loop run): that frame runs no
+// operator and counts nothing; the next one, after the operation, does.
+TEST_F(BenchmarkWindow, AFrameInsideARunningOperationWaitsForTheNextTurn)
+{
+    {
+        const MP_EngineOperationScope running(0);
+        FrameAt(12000);
+        EXPECT_TRUE(m_Runner.m_Runs.empty());
+        for (const auto &stats : m_Window.m_fPhaseStats)
+            EXPECT_EQ(stats[0], 0.0f);
+    }
+    FrameAt(12000);
+    ASSERT_EQ(m_Runner.m_Runs.size(), 1u);
+    EXPECT_EQ(m_Runner.m_Runs[0].kernel, "MP_calcPixelLocalContrast");
 }
 
 TEST_F(BenchmarkWindow, AFrameForcesTheEngineSettingsAndFillsTheRecordOfItsMoment)

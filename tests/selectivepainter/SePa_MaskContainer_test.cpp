@@ -233,18 +233,20 @@ TEST_F(SePaMaskContainerTest, ProjectFilesRoundTripAndRefuseOversizedMasks)
 }
 
 // A project whose ini promises what its data files do not hold: a huge
-// resolution over small files, a short file, a FIFO, a link to a device, or
-// more than the memory bound. Each load is refused before a mask's samples
-// are touched, so it costs neither memory nor time and never blocks.
+// resolution over small files (raw, or compressed chunks announcing what
+// their few bytes cannot inflate to), a short file, a FIFO, a link to a
+// device, or more than the memory bound. Each load is refused before a
+// mask's samples are touched, so it costs neither memory nor time and never
+// blocks, and the refusal names its cause.
 TEST_F(SePaMaskContainerTest, DataFilesThatDoNotHoldTheMasksAreRefusedBeforeTouchingThem)
 {
-    // Raw data files: their sizes are what the check compares.
-    struct SRawFiles
+    struct SCompression
     {
         int was = MP_UI_GetCompressData();
-        SRawFiles() { MP_UI_SetCompressData(0); }
-        ~SRawFiles() { MP_UI_SetCompressData(was); }
-    } raw;
+        ~SCompression() { MP_UI_SetCompressData(was); }
+    } compression;
+    // Raw data files: their sizes are what the check compares.
+    MP_UI_SetCompressData(0);
     const D first(2, 209), second(2, 208);
     m_Masks.tCreateMasks({12, 10});
     for (const D &id : {first, second}) {
@@ -256,44 +258,64 @@ TEST_F(SePaMaskContainerTest, DataFilesThatDoNotHoldTheMasksAreRefusedBeforeTouc
         m_Masks.tSave(settings, m_Folder.path());
     }
     const QString data = m_Folder.filePath("TextureMask09.dat");
-    QFile file(data);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray good = file.readAll();
-    file.close();
-    const auto put = [&](const QByteArray &bytes) {
-        QFile::remove(data);
-        QFile out(data);
+    const QString otherData = m_Folder.filePath("TextureMask08.dat");
+    const auto read = [](const QString &path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    const QByteArray good = read(data), otherGood = read(otherData);
+    const auto put = [&](const QString &path, const QByteArray &bytes) {
+        QFile::remove(path);
+        QFile out(path);
         EXPECT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(bytes);
     };
+    // A compressed chunk of five bytes announcing a 26000 x 27000 mask.
+    const QByteArray fiveBytes("\x53\xaf\x57\x00x", 5);
+    const std::string missing = CSePa_ExceptionDataFileMissing().what();
+    const std::string shortFile = CSePa_ExceptionDataFileShort().what();
+    const std::string memory = CSePa_ExceptionNotEnoughMemory().what();
     struct Case
     {
         const char *why;
+        int compressed;
         std::function<void(QSettings &)> make;
+        const std::string &refusal;
     };
     const Case cases[] = {
         // Two masks of 24 MB each that the files do not hold.
-        {"4000 x 3000 over the small files", [](QSettings &s) { s.setValue("MaskResolution", QSize(4000, 3000)); }},
-        {"a file one byte short", [&](QSettings &) { put(good.left(good.size() - 1)); }},
-        {"a file one byte long", [&](QSettings &) { put(good + "x"); }},
-        {"a FIFO",
+        {"4000 x 3000 over the small files", 0, [](QSettings &s) { s.setValue("MaskResolution", QSize(4000, 3000)); },
+         shortFile},
+        // 2.8 GB that a zero-fill would touch before the inflate failed.
+        {"26000 x 27000 over two compressed chunks of 5 bytes", 1,
+         [&](QSettings &s) {
+             s.setValue("MaskResolution", QSize(26000, 27000));
+             SePa_SetMemoryBound(quint64(4) << 30);
+             put(data, fiveBytes);
+             put(otherData, fiveBytes);
+         },
+         shortFile},
+        {"a file one byte short", 0, [&](QSettings &) { put(data, good.left(good.size() - 1)); }, shortFile},
+        {"a file one byte long", 0, [&](QSettings &) { put(data, good + "x"); }, shortFile},
+        {"a FIFO", 0,
          [&](QSettings &) {
              QFile::remove(data);
              EXPECT_EQ(::mkfifo(QFile::encodeName(data).constData(), 0600), 0);
-         }},
-        {"a link to /dev/zero",
+         },
+         missing},
+        {"a link to /dev/zero", 0,
          [&](QSettings &) {
              QFile::remove(data);
              EXPECT_TRUE(QFile::link(QStringLiteral("/dev/zero"), data));
-         }},
-        {"more than the memory bound",
-         [&](QSettings &) {
-             put(good);
-             SePa_SetMemoryBound(12 * 10 * 2);
-         }},
+         },
+         missing},
+        {"no file", 0, [&](QSettings &) { QFile::remove(data); }, missing},
+        {"more than the memory bound", 0, [&](QSettings &) { SePa_SetMemoryBound(12 * 10 * 2); }, memory},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.why);
+        MP_UI_SetCompressData(c.compressed);
         QFile::remove(m_Folder.filePath("case.ini"));
         ASSERT_TRUE(QFile::copy(m_Folder.filePath("p.ini"), m_Folder.filePath("case.ini")));
         QSettings settings(m_Folder.filePath("case.ini"), QSettings::IniFormat);
@@ -302,14 +324,22 @@ TEST_F(SePaMaskContainerTest, DataFilesThatDoNotHoldTheMasksAreRefusedBeforeTouc
         CSePa_MaskContainer &loaded = window.m_Masks;
         testsupport::CFifoRelease release({QFile::encodeName(data).toStdString()});
         testing::internal::CaptureStdout();
-        EXPECT_THROW(loaded.tLoad(settings, m_Folder.path(), 2), Helper::CExceptionIOFailure);
+        std::string refusal;
+        try {
+            loaded.tLoad(settings, m_Folder.path(), 2);
+        } catch (const Helper::CExceptionIOFailure &e) {
+            refusal = e.what();
+        }
         const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(refusal, c.refusal);
         EXPECT_FALSE(release.Fired()) << "blocked on a data file";
         EXPECT_NE(log.find("Refusing the load"), std::string::npos);
         EXPECT_EQ(log.find("HandleClearPolicy() -> Not cleard yet"), std::string::npos) << "a mask was touched";
         SePa_SetMemoryBound(0);
-        put(good);
+        put(data, good);
+        put(otherData, otherGood);
     }
+    MP_UI_SetCompressData(0);
     // The same files as saved load again.
     CSePaFakeWindow window;
     QSettings settings(m_Folder.filePath("p.ini"), QSettings::IniFormat);
@@ -358,6 +388,59 @@ TEST_F(SePaMaskContainerTest, CompositeImagesLoadOnlyAtTheMaskSize)
     EXPECT_EQ(log.find("CGrowingBuffer::tCreate()"), std::string::npos);
     EXPECT_NE(log.find("differs from the mask resolution"), std::string::npos);
     EXPECT_FALSE(loaded.GetImageBuffer(0).HoldsSamples());
+}
+
+// One project's masks and images are bounded together: each fits the bound
+// alone, both together must too, or the images are refused before their
+// samples are touched.
+TEST_F(SePaMaskContainerTest, MasksAndImagesOfOneLoadShareTheMemoryBound)
+{
+    const D id(2, 209);
+    const QSize size(12, 10);
+    m_Masks.tCreateMasks(size);
+    Fill(m_Masks.GetMaskBuffer(id), 77);
+    m_Masks.GetMaskParam(id).bOccupied = true;
+    CSePa_ImageContainer images;
+    images.tCreateImages(size);
+    std::fill_n(images.GetImageBuffer(0).GetData(), 12 * 10 * 3, uint16_t(500));
+    images.GetImageBuffer(0).m_pParam->bOccupied = true;
+    {
+        QSettings settings(m_Folder.filePath("p.ini"), QSettings::IniFormat);
+        m_Masks.tSave(settings, m_Folder.path());
+        images.tSave(settings, m_Folder.path());
+    }
+    constexpr quint64 kMaskBytes = 12 * 10 * 2, kImageBytes = 12 * 10 * 6;
+    const struct
+    {
+        const char *why;
+        quint64 bound;
+        bool imagesLoad;
+    } cases[] = {
+        {"both fit", kMaskBytes + kImageBytes, true},
+        {"each fits alone, not both", kMaskBytes + kImageBytes - 1, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        SePa_SetMemoryBound(c.bound);
+        CSePaFakeWindow window;
+        CSePa_ImageContainer loaded;
+        QSettings settings(m_Folder.filePath("p.ini"), QSettings::IniFormat);
+        CSePa_LoadBudget budget;
+        testing::internal::CaptureStdout();
+        window.m_Masks.tLoad(settings, m_Folder.path(), 2, &budget);
+        std::string refusal;
+        try {
+            loaded.tLoad(settings, m_Folder.path(), 2, window.m_Masks.GetSize(), &budget);
+        } catch (const Helper::CExceptionIOFailure &e) {
+            refusal = e.what();
+        }
+        testing::internal::GetCapturedStdout();
+        SePa_SetMemoryBound(0);
+        EXPECT_EQ(First(&window.m_Masks.GetMaskBuffer(id)), 77);
+        EXPECT_EQ(refusal, c.imagesLoad ? std::string() : std::string(CSePa_ExceptionNotEnoughMemory().what()));
+        if (c.imagesLoad)
+            EXPECT_EQ(loaded.GetImageBuffer(0).GetData()[0], 500);
+    }
 }
 
 TEST_F(SePaMaskContainerTest, BrushAreaUpdateMatchesAFullRedrawInsideItsSquareOnly)

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMetaType>
 #include <QSettings>
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
@@ -29,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -182,23 +185,78 @@ TEST_F(MaskPanel, ARenamedSlotKeepsItsNameThroughMovesAndTheProject)
     EXPECT_TRUE(text.contains("Order_Texture=0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 2")) << text.toStdString();
 }
 
-// The order as earlier versions stored it (the serialised list type), and
-// numbers that are no reordering of the family's slots.
-TEST_F(MaskPanel, AnEarlierProjectsOrderIsReadAndAForeignListIgnored)
+namespace
 {
+// The order as earlier versions stored it (the serialised list type, here
+// the Composite family reversed), and numbers that are no reordering of the
+// family's slots. The file is read as a project is opened: in a fresh
+// process where nothing registered the list type before the file was
+// parsed, by a reader made after the painter window, as at start.
+const char *const kEarlierProject =
+    "[SubTypes]\n"
+    "Order_Composite=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\fQList<uint>\\0\\0\\0\\0\\b\\0\\0\\0\\a\\0\\0\\0\\x6\\0\\0\\0\\x5"
+    "\\0\\0\\0\\x4\\0\\0\\0\\x3\\0\\0\\0\\x2\\0\\0\\0\\x1\\0\\0\\0\\0)\n"
+    "Order_Texture=0, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15\n"
+    "Order_Colorize=1, 0, 2, 3, 4, 5, 6, x\n"
+    "Order_Colorfilter=7, 6, 5, 4, 3, 2, 1, 0\n";
+
+// 0 when every order read as expected; what was read goes to stderr.
+int ReadEarlierProjectInAFreshProcess()
+{
+    if (QMetaType::fromName("QList<uint>").isValid())
+    {
+        std::fprintf(stderr, "the list type was registered before the test began\n");
+        return 2;
+    }
     QTemporaryDir dir;
-    QSettings settings(dir.filePath(QStringLiteral("painter.ini")), QSettings::IniFormat);
-    const QVector<unsigned> composite = {7, 6, 5, 4, 3, 2, 1, 0};
-    settings.setValue(QStringLiteral("SubTypes/Order_Composite"), QVariant::fromValue(composite));
-    settings.setValue(QStringLiteral("SubTypes/Order_Texture"),
-                      QStringList{"0", "0", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"});
-    settings.setValue(QStringLiteral("SubTypes/Order_Colorize"), QStringList{"1", "0", "2", "3", "4", "5", "6", "x"});
-    settings.setValue(QStringLiteral("SubTypes/Order_Colorfilter"), QStringList{"7", "6", "5", "4", "3", "2", "1", "0"});
-    m_pPanel->tLoad(settings, 2, 1);
-    EXPECT_EQ(Order(D::eCOMPOSITE), composite);
-    EXPECT_EQ(Order(D::eTEXTURE), Range(0, 15)) << "a slot twice";
-    EXPECT_EQ(Order(D::eCOLORIZE), Range(0, 7)) << "not a number";
-    EXPECT_EQ(Order(D::eCOLORFILTER), (QVector<unsigned>{7, 6, 5, 4, 3, 2, 1, 0}));
+    const QString path = dir.filePath(QStringLiteral("earlier.vornelProject"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(kEarlierProject) < 0)
+        return 3;
+    file.close();
+    testsupport::EnsureGuiApplication();
+    testsupport::EnsureEngineStarted();
+    testsupport::CScreenWidthScope screen{1920};
+    testsupport::CRecordingDockHost host;
+    CSePaFakeWindow window;
+    CSePa_MaskControls panel(&window);
+    QSettings settings(path, QSettings::IniFormat);
+    panel.tLoad(settings, 2, 1);
+    const auto shown = [&panel](int family) {
+        QStringList numbers;
+        for (unsigned slot : panel.SubTypeOrder(family))
+            numbers << QString::number(slot);
+        return numbers.join(QLatin1Char(' ')).toStdString();
+    };
+    const struct
+    {
+        int family;
+        QVector<unsigned> expected;
+        const char *why;
+    } cases[] = {
+        {D::eCOMPOSITE, {7, 6, 5, 4, 3, 2, 1, 0}, "the serialised list of an earlier version"},
+        {D::eTEXTURE, Range(0, 15), "a slot twice"},
+        {D::eCOLORIZE, Range(0, 7), "not a number"},
+        {D::eCOLORFILTER, {7, 6, 5, 4, 3, 2, 1, 0}, "plain numbers"},
+    };
+    int wrong = 0;
+    for (const auto &c : cases)
+    {
+        if (panel.SubTypeOrder(c.family) == c.expected)
+            continue;
+        std::fprintf(stderr, "%s: read %s\n", c.why, shown(c.family).c_str());
+        ++wrong;
+    }
+    return wrong == 0 ? 0 : 1;
+}
+} // namespace
+
+TEST(MaskPanelDeathTest, AnEarlierProjectsOrderIsReadFromItsFileAndAForeignListIgnored)
+{
+    // "threadsafe" starts the test program anew for the statement, so no
+    // other test has registered the list type in that process.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(ReadEarlierProjectInAFreshProcess()), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(MaskPanel, AStoredListOfAnotherLengthIsIgnored)

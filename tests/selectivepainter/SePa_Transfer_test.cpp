@@ -106,6 +106,36 @@ protected:
 };
 } // namespace
 
+// Before its first showing every element already carries what it stands
+// for: the incoming picture's title, each position its mask's name (the
+// Composite positions in the panel's order), the paste button its tip.
+TEST_F(SePaTransfer, EveryElementIsNamedBeforeTheFirstShowing)
+{
+    m_Window.m_CompositeOrder = {7, 6, 5, 4, 3, 2, 1, 0};
+    const CTestTransfer fresh(&m_Window);
+    const CElement *top = fresh.TopControls()->Element();
+    EXPECT_EQ(top->Title(), QStringLiteral("Selective Painter Transfer Window Current Image"));
+    const struct
+    {
+        int family, position;
+        const char *title;
+    } cases[] = {
+        {D::eSTANDARD, 0, "name_0_0"},
+        {D::eSTANDARD, 14, "name_0_14"},
+        {D::eCOMPOSITE, 0, "name_1_7"},
+        {D::eTEXTURE, 15, "name_2_15"},
+        {D::eCOLORIZE, 3, "name_5_3"},
+    };
+    for (const auto &c : cases)
+    {
+        const CElement *element = fresh.MainControls()->Element(c.family, c.position);
+        ASSERT_TRUE(element) << c.family << "/" << c.position;
+        EXPECT_EQ(element->Title(), QString::fromLatin1(c.title));
+        EXPECT_TRUE(element->PasteButton()->toolTip().contains(QStringLiteral("Paste Mask")))
+            << element->PasteButton()->toolTip().toStdString();
+    }
+}
+
 // Standard position 1 (slot 1, key 1) holds a ramp before each paste.
 TEST_F(SePaTransfer, EachCopyModeCombinesTheIncomingMaskWithTheSlot)
 {

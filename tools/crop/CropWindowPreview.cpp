@@ -16,6 +16,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QPixmap>
 
 #include <algorithm>
@@ -97,11 +98,12 @@ void CCropWindow::UpdateStatusLabel()
     FullImageSize(resultWidth, resultHeight, fullWidth, fullHeight);
     int w = 0, h = 0;
     CalcCroppedSize(&data, fullWidth, fullHeight, &w, &h);
-    // 4. and 5.
+    // 4. and 5. The megapixels in the language's number format ("1,6" on a
+    // German or French screen), as the options window writes its own.
     const QString text = tr("%1 x %2  Pixel  (%3 Megapixel)")
                              .arg(w)
                              .arg(h)
-                             .arg(QString::number(static_cast<double>(Megapixels(w, h)), 'g', 6));
+                             .arg(QLocale().toString(static_cast<double>(Megapixels(w, h)), 'g', 6));
     m_pStatusLabel->setText(text);
     // 6. Only ever wider, so the line does not jitter while the frame is
     // dragged.

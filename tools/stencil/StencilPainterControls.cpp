@@ -65,6 +65,13 @@ GUI::CSlider *StencilPainterSizeSlider(QWidget *parent, int width, const char *t
     return slider;
 }
 
+// The stencil group's title, which counts the stencils in use.
+QString StencilGroupTitle(unsigned used)
+{
+    return CStencilPainter::tr("Korrektureinheiten") + QStringLiteral("  ") +
+           QString::asprintf("( %i/%i )", int(used), int(CStencilList::eMAX_STENCILS));
+}
+
 void StencilPainterSetEnabled(QWidget *widget, bool enabled)
 {
     if (widget->isEnabled() != enabled)
@@ -138,7 +145,7 @@ void CStencilPainter::BuildControls(QLayout *columnLayout)
     // The stencils: new stencil and its size, recalculate all, delete all;
     // the title counts them.
     m_pStencilGroup = new GUI::COpacityGroupBox(this);
-    m_pStencilGroup->setTitle(QStringLiteral("Placeholder"));
+    m_pStencilGroup->setTitle(StencilGroupTitle(0));
     m_pStencilGroup->setFixedWidth(groupWidth);
     auto *stencils = new QVBoxLayout(m_pStencilGroup);
     QHBoxLayout *newStencil = StencilPainterRow(stencils);
@@ -279,8 +286,7 @@ void CStencilPainter::UpdateControls()
     }
 
     // 6.
-    m_pStencilGroup->setTitle(tr("Korrektureinheiten") + QStringLiteral("  ") +
-                              QString::asprintf("( %i/%i )", int(used), int(CStencilList::eMAX_STENCILS)));
+    m_pStencilGroup->setTitle(StencilGroupTitle(used));
 
     // 7.
     m_pNewSizeSlider->SetNormalizedValue(RadiusToSlider(m_NewStencil.fRadiusRel), true);

@@ -30,8 +30,6 @@ struct MandelbrotBlock : MP_OpBlock
     float centerY = 0.0f;
     float tint[3] = {1.0f, 1.0f, 1.0f};
 };
-MandelbrotBlock g_block;
-
 // The view and tint derived once per band from the block.
 struct View
 {
@@ -154,7 +152,7 @@ int MP_calcPixelMandelbrot(int width, int height, uint16_t *source, uint16_t *de
     if (width <= 0 || height <= 0)
         return 0;
     const MP_Params &p = *params;
-    MandelbrotBlock &b = g_block;
+    MandelbrotBlock b;
     b.width = width;
     b.height = height;
     b.source = source;

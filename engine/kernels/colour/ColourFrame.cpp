@@ -2,12 +2,9 @@
 
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/core/MP_Params.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <cstring>
-
-ColourJobBlock MP_ColourBlock;
-MP_Job MP_ColourJob;
 
 namespace
 {
@@ -21,13 +18,12 @@ MP_JobWorker chooseWorker(const SColourKernel &kernel, const ColourJobBlock &b, 
 } // namespace
 
 int MP_runColourKernel(const SColourKernel &kernel, int width, int height, const uint16_t *source,
-                       uint16_t *destination, MP_Params *params, uint16_t *lut)
+                       uint16_t *destination, MP_Params *params, uint16_t *lut, const ColourJobBlock *seed)
 {
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
     const size_t values = (size_t)width * (size_t)height * 3;
-    ColourJobBlock &b = MP_ColourBlock;
-    b = ColourJobBlock();
+    ColourJobBlock b = seed ? *seed : ColourJobBlock();
     b.lut = lut;
 
     // 1. The kernel's per-call constants from its rows.
@@ -44,10 +40,11 @@ int MP_runColourKernel(const SColourKernel &kernel, int width, int height, const
     // 3. Work buffer: the scratch image keeps the source intact while the
     // workers read neighbours, whatever buffer the destination is.
     uint16_t *target = destination;
+    MP_WorkBlock scratch;
     if (kernel.throughScratch) {
-        target = static_cast<uint16_t *>(MP_GetScratchBuffer(values * sizeof(uint16_t)));
-        if (!target)
+        if (!scratch.acquire(values * sizeof(uint16_t)))
             return MP_OUTOFMEMORY;
+        target = scratch.as<uint16_t>();
     }
 
     // 4. The block and the template, then the table jobs (which may read both).
@@ -57,21 +54,21 @@ int MP_runColourKernel(const SColourKernel &kernel, int width, int height, const
     b.target = target;
     if (kernel.comboRow >= 0)
         MP_OpReadCombo(b, *params, kernel.comboRow);
-    MP_ColourJob = MP_Job();
-    MP_ColourJob.params = params;
-    MP_ColourJob.block = &b;
+    MP_Job job;
+    job.params = params;
+    job.block = &b;
     SOpBands bands;
     if (kernel.lutJob)
-        bands = MP_OpRunLutJobs(kernel.lutJob, MP_ColourJob, MP_OpLutJobCount(kernel.lutJobsAtMost16));
+        bands = MP_OpRunLutJobs(kernel.lutJob, job, MP_OpLutJobCount(kernel.lutJobsAtMost16));
 
     // 5. Row passes, unless an abort already left the tables unfilled: rows
     // computed from stale tables would be worse than rows left as they were.
     if (!bands.aborted) {
         const MP_JobWorker worker = chooseWorker(kernel, b, *params);
         if (kernel.reportEvery == MP_COLOUR_ONE_PASS)
-            bands = MP_OpRunOnePass(worker, MP_ColourJob, height);
+            bands = MP_OpRunOnePass(worker, job, height);
         else
-            bands = MP_OpRunPasses(worker, MP_ColourJob, height, MP_OpRowPassCount(height), kernel.reportEvery);
+            bands = MP_OpRunPasses(worker, job, height, MP_OpRowPassCount(height), kernel.reportEvery);
     }
 
     // 6. The scratch image into the destination. After an abort it holds

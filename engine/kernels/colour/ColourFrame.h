@@ -18,8 +18,10 @@
 
 constexpr int MP_COLOUR_SETTINGS = 8;
 
-// The family's process-wide block, filled by the frame (and the kernel's
-// prepare step) before any job starts, only read by the jobs.
+// The family's block, one per call on the driver's stack, filled by the
+// frame (and the kernel's prepare step) before any job starts, only read by
+// the jobs. A run started inside one of the call's progress reports has its
+// own, and its own buffers.
 struct ColourJobBlock : MP_FrameBlock
 {
     // The kernel's per-call constants; each kernel names its entries.
@@ -27,11 +29,15 @@ struct ColourJobBlock : MP_FrameBlock
     // The kernel's lookup tables (65536 entries each), where it has any; the
     // driver owns the buffer, the table jobs fill it, the row workers read it.
     uint16_t *lut = nullptr;
+    // The same for float tables (the gain tables of the luminance
+    // gradations), the per-pixel luminance weights (or null) and the
+    // geometry row their shared workers blend with.
+    float *gain = nullptr;
+    const uint16_t *weights = nullptr;
+    int gainGeometryRow = 0;
+    // What else a kernel's workers read, owned by its driver for the call.
+    const void *kernelData = nullptr;
 };
-extern ColourJobBlock MP_ColourBlock;
-// The family's job template: block = &MP_ColourBlock, params = the running
-// kernel's record.
-extern MP_Job MP_ColourJob;
 
 // Progress cadence of most colour kernels: after every 8th pass.
 constexpr int MP_COLOUR_PROGRESS_EVERY = 8;
@@ -67,11 +73,14 @@ void MP_RGBPowerRowsBlend(const MP_Job &job, int geometryRow);
 // Runs `kernel` as the driver of its name: source and destination hold
 // width x height RGB16 pixels (6 bytes each) and may be one buffer. Returns
 // MP_SUCCESS, or MP_OUTOFMEMORY with the destination untouched when the
-// geometry tables or the scratch image cannot be had. After an abort the
-// scratch image is not copied: the destination keeps its input rather than
-// rows the bands never wrote. `lut` becomes the block's table buffer.
+// geometry tables or the scratch image (a work block of the call's) cannot be
+// had. After an abort the scratch image is not copied: the destination keeps
+// its input rather than rows the bands never wrote. `lut` becomes the block's
+// table buffer; the block starts as a copy of `seed` where one is given (the
+// driver's float tables, weights and kernel data).
 int MP_runColourKernel(const SColourKernel &kernel, int width, int height, const uint16_t *source,
-                       uint16_t *destination, MP_Params *params, uint16_t *lut = nullptr);
+                       uint16_t *destination, MP_Params *params, uint16_t *lut = nullptr,
+                       const ColourJobBlock *seed = nullptr);
 
 // The blended row worker of a kernel whose effect depends on the pixel and
 // its position: for each pixel of rows y_begin .. y_end - 1 the base colour is

@@ -7,8 +7,6 @@
 
 #include <algorithm>
 
-SLuminanceGain MP_LuminanceGain;
-
 namespace
 {
 // 1/32767: the per-pixel weights' unit.
@@ -16,9 +14,8 @@ constexpr float kWeightUnit = 3.0518509e-05f;
 
 // The luminance index of the pixel `pixel` with channels c, scaled by `scale`
 // (1 for raw 16-bit values, 65535 for values 0..1).
-inline int gainIndex(const float *c, size_t pixel, const MP_Params &p, float scale)
+inline int gainIndex(const uint16_t *w, const float *c, size_t pixel, const MP_Params &p, float scale)
 {
-    const uint16_t *w = MP_LuminanceGain.weights;
     float sum;
     if (w) {
         w += 3 * pixel;
@@ -30,6 +27,15 @@ inline int gainIndex(const float *c, size_t pixel, const MP_Params &p, float sca
     return MP_OpLutIndexScaled(sum);
 }
 } // namespace
+
+ColourJobBlock MP_LuminanceGainSeed(float *gain, const MP_WorkBlock &weights, int geometryRow)
+{
+    ColourJobBlock seed;
+    seed.gain = gain;
+    seed.weights = weights.as<uint16_t>();
+    seed.gainGeometryRow = geometryRow;
+    return seed;
+}
 
 void MP_CurveToGain(int first, int end, float *table)
 {
@@ -62,13 +68,13 @@ void MP_LuminanceGainRowsRaw(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
     const MP_Params &p = *job.params;
-    const float *gain = MP_LuminanceGain.gain;
+    const float *gain = b.gain;
     const size_t first = (size_t)job.y_begin * (size_t)b.width;
     const size_t end = (size_t)job.y_end * (size_t)b.width;
     for (size_t i = first; i < end; ++i) {
         const uint16_t *in = b.source + 3 * i;
         const float c[3] = {(float)in[0], (float)in[1], (float)in[2]};
-        const float g = gain[gainIndex(c, i, p, 1.0f)];
+        const float g = gain[gainIndex(b.weights, c, i, p, 1.0f)];
         for (int k = 0; k < 3; ++k)
             b.target[3 * i + k] = (uint16_t)std::min(65535.0f, c[k] * g);
     }
@@ -77,9 +83,10 @@ void MP_LuminanceGainRowsRaw(MP_Job job)
 void MP_LuminanceGainRowsUnit(MP_Job job)
 {
     const MP_Params &p = *job.params;
-    const float *gain = MP_LuminanceGain.gain;
+    const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
+    const float *gain = b.gain;
     MP_ColourPlainRows(job, [&](size_t pixel, const float *c, float *out) {
-        const float g = gain[gainIndex(c, pixel, p, 65535.0f)];
+        const float g = gain[gainIndex(b.weights, c, pixel, p, 65535.0f)];
         for (int k = 0; k < 3; ++k)
             out[k] = std::min(1.0f, c[k] * g);
     });
@@ -88,10 +95,11 @@ void MP_LuminanceGainRowsUnit(MP_Job job)
 void MP_LuminanceGainRowsBlend(MP_Job job)
 {
     const MP_Params &p = *job.params;
-    const float *gain = MP_LuminanceGain.gain;
-    MP_ColourBlendRowsAt(job, MP_LuminanceGain.geometryRow,
+    const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
+    const float *gain = b.gain;
+    MP_ColourBlendRowsAt(job, b.gainGeometryRow,
                          [&](int, int, size_t pixel, const float *c, float *out) {
-                             const float g = gain[gainIndex(c, pixel, p, 65535.0f)];
+                             const float g = gain[gainIndex(b.weights, c, pixel, p, 65535.0f)];
                              for (int k = 0; k < 3; ++k)
                                  out[k] = std::min(1.0f, c[k] * g);
                          });

@@ -8,15 +8,10 @@
 
 class MP_WorkBlock;
 
-// What the row workers of the running call read, set by the driver before
-// its bands start (the engine's operation guard keeps calls apart).
-struct SLuminanceGain
-{
-    const float *gain = nullptr;       // 65536 gains
-    const uint16_t *weights = nullptr; // per-pixel luminance weights (32767 = 1), or null
-    int geometryRow = 0;
-};
-extern SLuminanceGain MP_LuminanceGain;
+// The row workers read the call's block: `gain` (65536 gains), `weights`
+// (per-pixel luminance weights, 32767 = 1, or null) and `gainGeometryRow`,
+// which the driver sets (MP_LuminanceGainSeed) before its bands start.
+ColourJobBlock MP_LuminanceGainSeed(float *gain, const MP_WorkBlock &weights, int geometryRow);
 
 // 1.5259022e-05, 1/65535 in single precision: entry i stands for i times it.
 constexpr float MP_GAIN_STEP = 1.5259022e-05f;

@@ -7,7 +7,6 @@
 #include "engine/kernels/colour/ColourKernels.h"
 
 #include "engine/kernels/colour/LuminanceGain.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/image/MP_GradationCurve.h"
 
@@ -47,14 +46,11 @@ int MP_calcPixelAdjustLuminance(int width, int height, uint16_t *source, uint16_
 {
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
-    float *table = static_cast<float *>(MP_GetScratchBuffer(65536 * sizeof(float)));
-    MP_WorkBlock weights;
-    if (!table || !MP_AcquireLuminanceWeights(weights, source, width, height))
+    MP_WorkBlock table, weights;
+    if (!table.acquire(65536 * sizeof(float)) || !MP_AcquireLuminanceWeights(weights, source, width, height))
         return MP_OUTOFMEMORY;
-    buildTable(*params, table);
+    buildTable(*params, table.as<float>());
 
-    MP_LuminanceGain = SLuminanceGain{table, weights.as<uint16_t>(), kAdjustLuminanceGeometryRow};
-    const int result = MP_runColourKernel(kAdjustLuminance, width, height, source, destination, params);
-    MP_LuminanceGain = SLuminanceGain();
-    return result;
+    const ColourJobBlock seed = MP_LuminanceGainSeed(table.as<float>(), weights, kAdjustLuminanceGeometryRow);
+    return MP_runColourKernel(kAdjustLuminance, width, height, source, destination, params, nullptr, &seed);
 }

@@ -7,7 +7,7 @@
 
 #include "engine/kernels/colour/ColourFrame.h"
 #include "engine/kernels/colour/LuminanceGain.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/kernelkit/MP_Splines.h"
 
 #include <algorithm>
@@ -19,25 +19,23 @@ constexpr int kColorGradationGeometryRow = MP_COLORGRADATION_GEOMETRY_ROW;
 static_assert(MP_COLORGRADATION_SPLINE_ROW == 0, "rows 0, 1, 2 hold the red, green and blue curves");
 constexpr int kColorGradationEntries = 65536;
 
-// The call's three gain tables, one after the other in the scratch buffer.
-float *g_tables = nullptr;
-
 // Each channel's curve, then all three times 1 / x (computed once per entry).
 void tablesColorGradation(MP_Job job)
 {
+    float *const gain = job.blockAs<ColourJobBlock>().gain;
     for (int c = 0; c < 3; ++c) {
         const float *s = job.params->p[c];
-        MP_calcSplineTable(job.y_begin, job.y_end, g_tables + c * kColorGradationEntries, s[0], s[2], s[4], s[6], s[8], s[10],
+        MP_calcSplineTable(job.y_begin, job.y_end, gain + c * kColorGradationEntries, s[0], s[2], s[4], s[6], s[8], s[10],
                            s[1], s[3], s[5], s[7], s[9], s[11]);
     }
     for (int i = std::max(job.y_begin, 1); i < job.y_end; ++i) {
         const float reciprocal = 1.0f / ((float)i * MP_GAIN_STEP);
         for (int c = 0; c < 3; ++c)
-            g_tables[c * kColorGradationEntries + i] *= reciprocal;
+            gain[c * kColorGradationEntries + i] *= reciprocal;
     }
     if (job.y_begin == 0 && job.y_end > 0)
         for (int c = 0; c < 3; ++c)
-            g_tables[c * kColorGradationEntries] = 0.0f;
+            gain[c * kColorGradationEntries] = 0.0f;
 }
 
 // On the 16-bit values as floats, each channel trunc(min(65535, v * gain)).
@@ -45,6 +43,7 @@ void tablesColorGradation(MP_Job job)
 void rowsColorGradation(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
+    const float *const gain = b.gain;
     const MP_Params &p = *job.params;
     const size_t first = (size_t)job.y_begin * (size_t)b.width;
     const size_t end = (size_t)job.y_end * (size_t)b.width;
@@ -53,17 +52,18 @@ void rowsColorGradation(MP_Job job)
         const float c[3] = {(float)in[0], (float)in[1], (float)in[2]};
         const int index = MP_OpLutIndexScaled(c[1] * p.lumg + c[0] * p.lumr + c[2] * p.lumb);
         for (int k = 0; k < 3; ++k)
-            b.target[3 * i + k] = (uint16_t)std::min(65535.0f, c[k] * g_tables[k * kColorGradationEntries + index]);
+            b.target[3 * i + k] = (uint16_t)std::min(65535.0f, c[k] * gain[k * kColorGradationEntries + index]);
     }
 }
 
 void blendRowsColorGradation(MP_Job job)
 {
     const MP_Params &p = *job.params;
+    const float *const gain = job.blockAs<ColourJobBlock>().gain;
     MP_ColourBlendRows(job, kColorGradationGeometryRow, [&](const float *c, float *effect) {
         const int index = MP_OpLutIndexScaled((c[1] * p.lumg + c[0] * p.lumr + c[2] * p.lumb) * 65535.0f);
         for (int k = 0; k < 3; ++k)
-            effect[k] = std::min(1.0f, c[k] * g_tables[k * kColorGradationEntries + index]);
+            effect[k] = std::min(1.0f, c[k] * gain[k * kColorGradationEntries + index]);
     });
 }
 
@@ -77,10 +77,11 @@ int MP_calcPixelColorGradation(int width, int height, uint16_t *source, uint16_t
 {
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
-    g_tables = static_cast<float *>(MP_GetScratchBuffer(3 * kColorGradationEntries * sizeof(float)));
-    if (!g_tables)
+    // The three gain tables, one after the other, are the call's own.
+    MP_WorkBlock tables;
+    if (!tables.acquire(3 * kColorGradationEntries * sizeof(float)))
         return MP_OUTOFMEMORY;
-    const int result = MP_runColourKernel(kColorGradation, width, height, source, destination, params);
-    g_tables = nullptr;
-    return result;
+    ColourJobBlock seed;
+    seed.gain = tables.as<float>();
+    return MP_runColourKernel(kColorGradation, width, height, source, destination, params, nullptr, &seed);
 }

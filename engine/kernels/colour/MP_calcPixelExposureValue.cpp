@@ -6,14 +6,13 @@
 // opacity, 3 geometry.
 //
 // The curve's values above 1 (brightening) must survive until the stretch,
-// so the curve writes a float image into the scratch buffer (12 bytes per
-// pixel), and a second stage turns it into the result.
+// so the curve writes a float image into a work block of the call's own (12
+// bytes per pixel), and a second stage turns it into the result.
 #include "engine/kernels/colour/ColourKernels.h"
 
 #include "engine/kernels/colour/ColourFrame.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tables.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 
@@ -113,9 +112,12 @@ int MP_calcPixelExposureValue(int width, int height, uint16_t *source, uint16_t 
     const float k = 1.0f / (MP_Sign(v) * 0.5f * v * v + 1.0f);
 
     // Work memory first, so that a failure leaves the destination untouched.
-    float *image = static_cast<float *>(MP_GetScratchBuffer(pixels * 3 * sizeof(float)));
-    if (!image)
+    // The call's own work block: a run started inside one of its
+    // progress reports cannot overwrite it.
+    MP_WorkBlock imageBlock;
+    if (!imageBlock.acquire(pixels * 3 * sizeof(float)))
         return MP_OUTOFMEMORY;
+    auto *image = imageBlock.as<float>();
     MP_WorkBlock extremes;
     if (v < 0.0f && !extremes.acquire(2 * (size_t)height * sizeof(float)))
         return MP_OUTOFMEMORY;

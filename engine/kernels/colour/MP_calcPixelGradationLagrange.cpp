@@ -57,28 +57,23 @@ int MP_calcPixelGradationLagrange(int width, int height, uint16_t *source, uint1
         return MP_OUTOFMEMORY;
 
     // 3. The gain table in few jobs: the curve is cheap.
-    ColourJobBlock &b = MP_ColourBlock;
-    b = ColourJobBlock();
+    ColourJobBlock b = MP_LuminanceGainSeed(MP_SharedLut, weights, kGradationLagrangeGeometryRow);
     b.width = width;
     b.height = height;
     b.source = source;
     b.target = destination;
     MP_OpReadCombo(b, *params, kGradationLagrangeComboRow);
-    MP_ColourJob = MP_Job();
-    MP_ColourJob.params = params;
-    MP_ColourJob.block = &b;
-    MP_LuminanceGain = SLuminanceGain{MP_SharedLut, weights.as<uint16_t>(), kGradationLagrangeGeometryRow};
-    if (MP_OpRunLutJobs(gainTableGradationLagrange, MP_ColourJob, MP_OpLutJobCount(true)).aborted) {
-        MP_LuminanceGain = SLuminanceGain();
+    MP_Job job;
+    job.params = params;
+    job.block = &b;
+    if (MP_OpRunLutJobs(gainTableGradationLagrange, job, MP_OpLutJobCount(true)).aborted)
         return MP_SUCCESS;
-    }
 
     // 4. One stage of rows in chunks on demand over fewer jobs on small
     // images, and one report at its end.
     const MP_JobWorker worker = MP_OpNeedsBlend(b, *params) ? MP_LuminanceGainRowsBlend : MP_LuminanceGainRowsRaw;
     const int jobs = MP_GradationLagrangeBands(width, height);
-    MP_RunRowChunks(worker, MP_ColourJob, height, MP_RowChunkSize(height, jobs), jobs);
-    MP_LuminanceGain = SLuminanceGain();
+    MP_RunRowChunks(worker, job, height, MP_RowChunkSize(height, jobs), jobs);
     MP_ReportKernelProgress(1.0f);
     return MP_SUCCESS;
 }

@@ -18,7 +18,6 @@
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tables.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/kernelkit/MP_PreSmoothing.h"
@@ -154,9 +153,12 @@ int MP_calcPixelHighlightRecover(int width, int height, uint16_t *source, uint16
     MP_WorkBlock mask, weights;
     if (!mask.acquire(pixels * sizeof(uint16_t)))
         return MP_OUTOFMEMORY;
-    uint16_t *scratch = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 3 * sizeof(uint16_t)));
-    if (!scratch)
+    // The call's own work block: a run started inside one of its
+    // progress reports cannot overwrite it.
+    MP_WorkBlock scratchBlock;
+    if (!scratchBlock.acquire(pixels * 3 * sizeof(uint16_t)))
         return MP_OUTOFMEMORY;
+    auto *scratch = scratchBlock.as<uint16_t>();
     if (MP_UI_GetLuminancePerPixel() > 0)
         weights.acquire(pixels * 3 * sizeof(uint16_t));
 

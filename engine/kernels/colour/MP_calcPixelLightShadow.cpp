@@ -28,7 +28,6 @@ constexpr int kTableScale = 4; // 65535 for the plain worker, 1 for the blended 
 // Per-pixel luminance weights of the running call (RGB16 layout, summing to
 // 32767), or null for the record's weights. Set by the driver before its
 // bands start; the operation guard keeps calls from overlapping.
-const uint16_t *g_lightShadowWeights = nullptr;
 
 void prepareLightShadow(ColourJobBlock &block, const MP_Params &params)
 {
@@ -60,10 +59,10 @@ void tablesLightShadow(MP_Job job)
 }
 
 // The luminance of pixel `pixel` with channels c (0..1).
-float luminanceLightShadow(const float *c, size_t pixel, const MP_Params &p)
+float luminanceLightShadow(const ColourJobBlock &b, const float *c, size_t pixel, const MP_Params &p)
 {
-    if (g_lightShadowWeights) {
-        const uint16_t *w = g_lightShadowWeights + 3 * pixel;
+    if (b.weights) {
+        const uint16_t *w = b.weights + 3 * pixel;
         return ((float)w[0] * c[0] + (float)w[1] * c[1] + (float)w[2] * c[2]) * (1.0f / 32767.0f);
     }
     return p.lumr * c[0] + p.lumg * c[1] + p.lumb * c[2];
@@ -100,7 +99,7 @@ void rowsLightShadow(MP_Job job)
         const uint16_t *in = b.source + 3 * i;
         const float unit[3] = {in[0] * MP_FROM16, in[1] * MP_FROM16, in[2] * MP_FROM16};
         float c[3] = {(float)in[0], (float)in[1], (float)in[2]};
-        lightShadow(c, luminanceLightShadow(unit, i, p), b, 1.0f);
+        lightShadow(c, luminanceLightShadow(b, unit, i, p), b, 1.0f);
         // Luminance weights of a hostile record make the values NaN.
         for (int k = 0; k < 3; ++k)
             b.target[3 * i + k] = MP_OpToSample16(c[k]);
@@ -115,7 +114,7 @@ void blendRowsLightShadow(MP_Job job)
     MP_ColourBlendRowsAt(job, kLightShadowGeometryRow, [&](int, int, size_t pixel, const float *base, float *effect) {
         for (int k = 0; k < 3; ++k)
             effect[k] = base[k];
-        lightShadow(effect, luminanceLightShadow(base, pixel, p), b, 65535.0f);
+        lightShadow(effect, luminanceLightShadow(b, base, pixel, p), b, 65535.0f);
     });
 }
 
@@ -145,9 +144,9 @@ int MP_calcPixelLightShadow(int width, int height, uint16_t *source, uint16_t *d
             !smoothWeights(source, weights.as<uint16_t>(), width, height))
             return MP_OUTOFMEMORY;
     }
-    g_lightShadowWeights = weights.as<uint16_t>();
-    const int result = MP_runColourKernel(kLightShadow, width, height, source, destination, params);
-    g_lightShadowWeights = nullptr;
+    ColourJobBlock seed;
+    seed.weights = weights.as<uint16_t>();
+    const int result = MP_runColourKernel(kLightShadow, width, height, source, destination, params, nullptr, &seed);
     return result;
 }
 
@@ -162,9 +161,10 @@ int MP_calcPixelLightShadowIter(int width, int height, uint16_t *source, uint16_
     const bool perPixel = MP_UI_GetLuminancePerPixel() > 0;
     if (perPixel && width > 0 && height > 0 && !smoothWeights(source, weights, width, height))
         return MP_OUTOFMEMORY;
-    g_lightShadowWeights = perPixel ? weights : nullptr;
-    const int result = MP_runColourKernel(kLightShadowOnePass, width, height, source, destination, params);
-    g_lightShadowWeights = nullptr;
+    ColourJobBlock seed;
+    seed.weights = perPixel ? weights : nullptr;
+    const int result =
+        MP_runColourKernel(kLightShadowOnePass, width, height, source, destination, params, nullptr, &seed);
     // The end of the operator's progress range.
     MP_ReportKernelProgress(1.0f);
     return result;

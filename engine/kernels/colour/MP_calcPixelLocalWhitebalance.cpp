@@ -30,8 +30,8 @@ constexpr int kLocalWhitebalanceComboRow = 2;
 constexpr int kLocalWhitebalanceGeometryRow = MP_LOCALWHITEBALANCE_GEOMETRY_ROW;
 constexpr int kCentre = MP_MAX_WINDOW_RADIUS;
 
-// What the row workers read beside the family block; filled by the driver
-// before the frame starts any job.
+// What the row workers read beside the family block (its kernelData); the
+// driver's own, filled before the frame starts any job.
 struct SLocalWindow
 {
     int radius = 1;               // k, a multiple of the step
@@ -43,7 +43,6 @@ struct SLocalWindow
     const int *wrap = nullptr;    // panorama: column of x + reach, for x = -reach .. width - 1 + reach
     int halfWidth[2 * MP_MAX_WINDOW_RADIUS + 1] = {};
 };
-SLocalWindow g_window;
 
 // MP_SharedLut[i] = (i / 65535)^2 squares the averaged colour;
 // MP_SharedLutWide[65536 +- i] = 1 / (i / 65535 + 0.001) is the similarity
@@ -74,7 +73,7 @@ struct SWindowSums
 // steps are loaded four at a time.
 SWindowSums sumWindow(const ColourJobBlock &b, int x0, int y, MP_Int4 lanes, MP_Int4 active, MP_Int4 centre)
 {
-    const SLocalWindow &win = g_window;
+    const SLocalWindow &win = *static_cast<const SLocalWindow *>(b.kernelData);
     const int width = b.width;
     const int k = win.radius, s = win.step;
     const float *similarity = MP_SharedLutWide + 65536;
@@ -145,9 +144,10 @@ SWindowSums sumWindow(const ColourJobBlock &b, int x0, int y, MP_Int4 lanes, MP_
 // The effect of one pixel with colour c (0..1) from its window sums: the
 // averaged colour squared, normalised to its largest channel, and each
 // channel scaled by (v - n)^2 w + (1 - w) with v = mean(n) + 1.
-void effectOfLocalWhitebalance(const float *c, float sr, float sg, float sb, float sw, float *e)
+void effectOfLocalWhitebalance(const SLocalWindow &win, const float *c, float sr, float sg, float sb, float sw,
+                               float *e)
 {
-    const float w = g_window.strength;
+    const float w = win.strength;
     const float sums[3] = {sr, sg, sb};
     float m[3];
     for (int k = 0; k < 3; ++k) {
@@ -171,6 +171,7 @@ void effectOfLocalWhitebalance(const float *c, float sr, float sg, float sb, flo
 template <bool Blended> void rows(MP_Job job)
 {
     const ColourJobBlock &b = job.blockAs<ColourJobBlock>();
+    const SLocalWindow &win = *static_cast<const SLocalWindow *>(b.kernelData);
     const MP_Params &params = *job.params;
     const bool geometry = Blended && params.geometry_needed != 0;
     const int width = b.width;
@@ -191,7 +192,7 @@ template <bool Blended> void rows(MP_Job job)
             if (visible) {
                 const MP_Int4 active = (x0 + MP_LaneIndex4()) < width;
                 const MP_Int4 lanes = MP_Select4(active, x0 + MP_LaneIndex4(), MP_Int4{} + (width - 1));
-                const MP_Int4 centre = MP_Gather4(g_window.plane + row, lanes);
+                const MP_Int4 centre = MP_Gather4(win.plane + row, lanes);
                 sum = sumWindow(b, x0, y, lanes, active, centre);
             }
             for (int l = 0; l < count; ++l) {
@@ -203,7 +204,7 @@ template <bool Blended> void rows(MP_Job job)
                     continue;
                 }
                 float e[3];
-                effectOfLocalWhitebalance(base, sum.r[l], sum.g[l], sum.b[l], sum.w[l], e);
+                effectOfLocalWhitebalance(win, base, sum.r[l], sum.g[l], sum.b[l], sum.w[l], e);
                 if (Blended)
                     MP_OpBlendEffect(base, e, g[l], b, out);
                 else
@@ -243,7 +244,7 @@ int MP_calcPixelLocalWhitebalance(int width, int height, uint16_t *source, uint1
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
     MP_EngineOperationScope scope(0);
-    SLocalWindow &win = g_window;
+    SLocalWindow win;
 
     // 1. Radius k (at most the weight table's 500, whatever a file holds),
     // step s, strength; the window's half-widths from the record's lx.
@@ -286,5 +287,7 @@ int MP_calcPixelLocalWhitebalance(int width, int height, uint16_t *source, uint1
 
     // 4.-6. The tables, the row passes (progress after each) and the copy of
     // the scratch image into the destination.
-    return MP_runColourKernel(kLocalWhitebalance, width, height, source, destination, params);
+    ColourJobBlock seed;
+    seed.kernelData = &win;
+    return MP_runColourKernel(kLocalWhitebalance, width, height, source, destination, params, nullptr, &seed);
 }

@@ -1,12 +1,11 @@
 // Logarithmic gradation curve: the six points of row 0 are squared in the
 // caller's record (every x and y; a second call squares them again), then
-// applied as MP_calcPixelGradationLagrange does, with the gain table in the
-// scratch buffer and progress every 8th pass. Row 1 layer method and
+// applied as MP_calcPixelGradationLagrange does, with the gain table in a
+// work block of the call's and progress every 8th pass. Row 1 layer method and
 // opacity, 2 geometry.
 #include "engine/kernels/colour/ColourKernels.h"
 
 #include "engine/kernels/colour/LuminanceGain.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 
 namespace
@@ -15,11 +14,9 @@ constexpr int kLogGradationLagrangeSplineRow = MP_GRADATIONLAGRANGE_SPLINE_ROW;
 constexpr int kLogGradationLagrangeComboRow = 1;
 constexpr int kLogGradationLagrangeGeometryRow = MP_GRADATIONLAGRANGE_GEOMETRY_ROW;
 
-float *g_table = nullptr; // the call's gain table in the scratch buffer
-
 void gainTableLogGradationLagrange(MP_Job job)
 {
-    MP_SplineGainJob(job, kLogGradationLagrangeSplineRow, g_table);
+    MP_SplineGainJob(job, kLogGradationLagrangeSplineRow, job.blockAs<ColourJobBlock>().gain);
 }
 
 const SColourKernel kLogGradation = {
@@ -38,14 +35,10 @@ int MP_calcPixelLogGradationLagrange(int width, int height, uint16_t *source, ui
         return MP_SUCCESS;
 
     // 2. The table and the per-pixel weights.
-    g_table = static_cast<float *>(MP_GetScratchBuffer(65536 * sizeof(float)));
-    MP_WorkBlock weights;
-    if (!g_table || !MP_AcquireLuminanceWeights(weights, source, width, height))
+    MP_WorkBlock table, weights;
+    if (!table.acquire(65536 * sizeof(float)) || !MP_AcquireLuminanceWeights(weights, source, width, height))
         return MP_OUTOFMEMORY;
 
-    MP_LuminanceGain = SLuminanceGain{g_table, weights.as<uint16_t>(), kLogGradationLagrangeGeometryRow};
-    const int result = MP_runColourKernel(kLogGradation, width, height, source, destination, params);
-    MP_LuminanceGain = SLuminanceGain();
-    g_table = nullptr;
-    return result;
+    const ColourJobBlock seed = MP_LuminanceGainSeed(table.as<float>(), weights, kLogGradationLagrangeGeometryRow);
+    return MP_runColourKernel(kLogGradation, width, height, source, destination, params, nullptr, &seed);
 }

@@ -37,8 +37,6 @@ constexpr int kPlaneMax = 32767;
 // The call's blurred plane and per-pixel weights (null for the record's
 // weights), set by the driver before the main passes; the engine's
 // operation guard keeps calls from overlapping.
-const uint16_t *g_plane = nullptr;
-const uint16_t *g_luminanceContrastWeights = nullptr;
 
 // f = (1 - s) * 2 - 2 = -2 s, exactly 0 for s = 0.
 float strengthTerm(const MP_Params &params)
@@ -100,10 +98,10 @@ void tablesLuminanceContrast(MP_Job job)
 }
 
 // The luminance C of pixel `pixel` with channels c (0..1).
-inline float luminanceLuminanceContrast(const float *c, size_t pixel, const MP_Params &p)
+inline float luminanceLuminanceContrast(const ColourJobBlock &b, const float *c, size_t pixel, const MP_Params &p)
 {
-    if (g_luminanceContrastWeights) {
-        const uint16_t *w = g_luminanceContrastWeights + 3 * pixel;
+    if (b.weights) {
+        const uint16_t *w = b.weights + 3 * pixel;
         return ((float)w[0] * c[0] + (float)w[1] * c[1] + (float)w[2] * c[2]) * (1.0f / 32767.0f);
     }
     return p.lumg * c[1] + p.lumr * c[0] + p.lumb * c[2];
@@ -112,8 +110,8 @@ inline float luminanceLuminanceContrast(const float *c, size_t pixel, const MP_P
 // The effect of one pixel (channels c, 0..1).
 inline void contrast(const float *c, size_t pixel, const ColourJobBlock &b, const MP_Params &p, float *out)
 {
-    const float lum = luminanceLuminanceContrast(c, pixel, p);
-    const float d = (float)g_plane[pixel] * 3.0518509e-05f;
+    const float lum = luminanceLuminanceContrast(b, c, pixel, p);
+    const float d = (float)static_cast<const uint16_t *>(b.kernelData)[pixel] * 3.0518509e-05f;
     // An overlay of D onto C.
     const float x = lum < 0.5f ? 2.0f * lum * d : 1.0f - 2.0f * (1.0f - lum) * (1.0f - d);
     const float a = b.setting[kAmount];
@@ -211,10 +209,11 @@ int MP_calcPixelLuminanceContrast(int width, int height, uint16_t *source, uint1
         return MP_OUTOFMEMORY;
 
     // 4. The frame: geometry, tables, then the main passes in place.
-    g_plane = plane.as<uint16_t>();
-    g_luminanceContrastWeights = weights.as<uint16_t>();
-    const int result = MP_runColourKernel(kLuminanceContrast, width, height, image, image, params);
-    g_plane = nullptr;
-    g_luminanceContrastWeights = nullptr;
+    // The blurred plane and the weights are the call's: the block carries
+    // them to the workers.
+    ColourJobBlock seed;
+    seed.kernelData = plane.as<uint16_t>();
+    seed.weights = weights.as<uint16_t>();
+    const int result = MP_runColourKernel(kLuminanceContrast, width, height, image, image, params, nullptr, &seed);
     return result;
 }

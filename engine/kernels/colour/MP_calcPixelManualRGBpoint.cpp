@@ -5,7 +5,7 @@
 #include "engine/kernels/colour/ColourKernels.h"
 
 #include "engine/kernels/colour/BwTables.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 
 namespace
 {
@@ -33,10 +33,10 @@ const SColourKernel kManualRGB = {
 int MP_calcPixelManualRGBpoint(int width, int height, uint16_t *source, uint16_t *destination,
                                int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params)
 {
-    auto *tables = static_cast<uint16_t *>(MP_GetScratchBuffer(3 * MP_BW_TABLE_ENTRIES * sizeof(uint16_t)));
-    if (!tables)
+    MP_WorkBlock tables;
+    if (!tables.acquire(3 * MP_BW_TABLE_ENTRIES * sizeof(uint16_t)))
         return MP_OUTOFMEMORY;
     params->lummin = params->p[4][0] * 0.499f;
     params->lummax = params->p[5][0] * 0.499f + 0.501f;
-    return MP_runColourKernel(kManualRGB, width, height, source, destination, params, tables);
+    return MP_runColourKernel(kManualRGB, width, height, source, destination, params, tables.as<uint16_t>());
 }

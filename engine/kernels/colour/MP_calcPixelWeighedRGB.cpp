@@ -82,8 +82,7 @@ int MP_calcPixelWeighedRGB(int width, int height, uint16_t *source, uint16_t *de
 
     // 2. Per channel: black point and factor, then the stretch of all three
     // channels in one pass of bands.
-    ColourJobBlock &b = MP_ColourBlock;
-    b = ColourJobBlock();
+    ColourJobBlock b;
     for (int c = 0; c < 3; ++c) {
         const float black = blackPoint(source, pixels, c, quantile[c], histogram);
         b.setting[c] = black;
@@ -95,10 +94,10 @@ int MP_calcPixelWeighedRGB(int width, int height, uint16_t *source, uint16_t *de
     b.target = destination;
     b.effect = effect;
     MP_OpReadCombo(b, *params, kWeighedRGBComboRow);
-    MP_ColourJob = MP_Job();
-    MP_ColourJob.params = params;
-    MP_ColourJob.block = &b;
-    SOpBands bands = MP_OpRunOnePass(MP_calcPixelWeighedRGB_Stretch, MP_ColourJob, height);
+    MP_Job job;
+    job.params = params;
+    job.block = &b;
+    SOpBands bands = MP_OpRunOnePass(MP_calcPixelWeighedRGB_Stretch, job, height);
     MP_ReportKernelProgress(0.5f);
 
     // 3. The work image over the source, or straight into the destination.
@@ -106,7 +105,7 @@ int MP_calcPixelWeighedRGB(int width, int height, uint16_t *source, uint16_t *de
     // its input.
     if (!bands.aborted) {
         if (MP_OpNeedsBlend(b, *params))
-            MP_OpRunOnePass(MP_JobCompositeRow4, MP_ColourJob, height);
+            MP_OpRunOnePass(MP_JobCompositeRow4, job, height);
         else
             std::memcpy(destination, effect, imageBytes);
     }

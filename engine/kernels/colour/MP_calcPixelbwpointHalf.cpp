@@ -3,7 +3,7 @@
 #include "engine/kernels/colour/ColourKernels.h"
 
 #include "engine/kernels/colour/BwTables.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 
 namespace
 {
@@ -28,10 +28,10 @@ const SColourKernel kBwPointHalf = {
 int MP_calcPixelbwpointHalf(int width, int height, uint16_t *source, uint16_t *destination,
                             int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params)
 {
-    auto *table = static_cast<uint16_t *>(MP_GetScratchBuffer(MP_BW_TABLE_ENTRIES * sizeof(uint16_t)));
-    if (!table)
+    MP_WorkBlock table;
+    if (!table.acquire(MP_BW_TABLE_ENTRIES * sizeof(uint16_t)))
         return MP_OUTOFMEMORY;
-    return MP_calcPixelbwpointHalfWithTable(width, height, source, destination, params, table);
+    return MP_calcPixelbwpointHalfWithTable(width, height, source, destination, params, table.as<uint16_t>());
 }
 
 int MP_calcPixelbwpointHalfWithTable(int width, int height, const uint16_t *source, uint16_t *destination,

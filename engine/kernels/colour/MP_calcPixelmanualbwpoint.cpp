@@ -6,7 +6,7 @@
 
 #include "engine/kernels/colour/BwTables.h"
 #include "engine/runtime/core/MP_Progress.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 
 namespace
 {
@@ -27,11 +27,11 @@ int MP_calcPixelmanualbwpoint(int width, int height, uint16_t *source, uint16_t 
                               int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params)
 {
     int result = MP_OUTOFMEMORY;
-    auto *table = static_cast<uint16_t *>(MP_GetScratchBuffer(MP_BW_TABLE_ENTRIES * sizeof(uint16_t)));
-    if (table) {
+    MP_WorkBlock table;
+    if (table.acquire(MP_BW_TABLE_ENTRIES * sizeof(uint16_t))) {
         params->lummin = params->p[0][0] * 0.499f;
         params->lummax = params->p[1][0] * 0.499f + 0.501f;
-        result = MP_runColourKernel(kManual, width, height, source, destination, params, table);
+        result = MP_runColourKernel(kManual, width, height, source, destination, params, table.as<uint16_t>());
     }
     // The operator's progress range ends here whatever happened.
     MP_ReportKernelProgress(1.0f);

@@ -14,7 +14,6 @@
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/kernelkit/MP_KernelWeights.h"
@@ -138,14 +137,17 @@ int MP_calcPixelColorContrast(int width, int height, uint16_t *source, uint16_t 
     MP_OpReadCombo(b, *params, MP_COLORCONTRAST_LAYER_ROW);
     b.window = MP_makeSteppedWindow(*params, width, height, b.kernelSize, b.loopStep, b.halfWidth);
 
-    // The luminance plane, the result image in the scratch buffer (RGB16:
-    // the workers write three samples a pixel), the panorama wrap table.
+    // The luminance plane, the result image (RGB16: the workers write three
+    // samples a pixel), the panorama wrap table: work blocks of the call's
+    // own, which a run started inside one of its progress reports cannot
+    // overwrite.
     MP_WorkBlock planeBlock, wrapBlock;
     if (!planeBlock.acquire(pixels * sizeof(uint16_t)))
         return MP_OUTOFMEMORY;
-    uint16_t *result = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 6));
-    if (!result)
+    MP_WorkBlock resultBlock;
+    if (!resultBlock.acquire(pixels * 6))
         return MP_OUTOFMEMORY;
+    auto *result = resultBlock.as<uint16_t>();
     if (b.window.panorama && !(b.window.wrap = MP_FillSteppedWrap(wrapBlock, width, b.window.columnReach)))
         return MP_OUTOFMEMORY;
     if (MP_prepareGeometrySets(width, height, kColorContrastGeometryRow, params) == MP_OUTOFMEMORY)

@@ -14,7 +14,6 @@
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/kernelkit/MP_KernelWeights.h"
@@ -125,11 +124,13 @@ int MP_calcPixelLocalContour(int width, int height, uint16_t *source, uint16_t *
     MP_OpReadCombo(b, *params, MP_LOCALCONTOUR_LAYER_ROW);
     b.window = MP_makeSteppedWindow(*params, width, height, b.kernelSize, b.loopStep, b.halfWidth);
 
-    // The luminance plane lives in the scratch buffer; the panorama wrap
-    // table is a row of ints.
-    uint16_t *plane = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * sizeof(uint16_t)));
-    if (!plane)
+    // The luminance plane and the panorama wrap table (a row of ints) are
+    // work blocks of the call's own, which a run started inside one of its
+    // progress reports cannot overwrite.
+    MP_WorkBlock planeBlock;
+    if (!planeBlock.acquire(pixels * sizeof(uint16_t)))
         return MP_OUTOFMEMORY;
+    auto *plane = planeBlock.as<uint16_t>();
     MP_WorkBlock wrapBlock;
     if (b.window.panorama && !(b.window.wrap = MP_FillSteppedWrap(wrapBlock, width, b.window.columnReach)))
         return MP_OUTOFMEMORY;

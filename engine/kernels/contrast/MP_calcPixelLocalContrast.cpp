@@ -14,7 +14,6 @@
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <cmath>
@@ -76,22 +75,24 @@ int MP_calcPixelLocalContrast(int width, int height, uint16_t *source, uint16_t 
     LocalContrastBlock b;
     readControls(b, width, height, source, destination, *params);
 
-    // 2. Buffers: the mask plane, the de-noised copy in the scratch buffer,
-    // the per-pixel weights while that option is on (without them the plane
-    // takes the record's weights), the panorama wrap table.
-    MP_WorkBlock maskBlock, weightsBlock, wrapBlock;
+    // 2. Buffers: the mask plane, the de-noised copy (a block of the call's
+    // own, so that a run started inside one of its progress reports cannot
+    // overwrite it; it goes back as soon as the luminance plane is made), the
+    // per-pixel weights while that option is on (without them the plane takes
+    // the record's weights), the panorama wrap table.
+    MP_WorkBlock maskBlock, denoisedBlock, weightsBlock, wrapBlock;
     SLocalContrastBuffers buffers;
-    if (!maskBlock.acquire(pixels * sizeof(uint16_t)))
+    if (!maskBlock.acquire(pixels * sizeof(uint16_t)) || !denoisedBlock.acquire(pixels * 6))
         return MP_OUTOFMEMORY;
     buffers.mask = maskBlock.as<uint16_t>();
-    buffers.denoised = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 6));
-    if (!buffers.denoised)
-        return MP_OUTOFMEMORY;
+    buffers.denoised = denoisedBlock.as<uint16_t>();
     if (MP_UI_GetLuminancePerPixel() > 0 && weightsBlock.acquire(pixels * 6))
         buffers.weights = weightsBlock.as<uint16_t>();
     if (b.window.panorama && !(b.window.wrap = MP_FillSteppedWrap(wrapBlock, width, b.window.columnReach)))
         return MP_OUTOFMEMORY;
-    return MP_RunLocalContrast(b, buffers, runOf(b, *params, false), MP_calcPixelLocalContrast_Lut,
+    SLocalContrastRun run = runOf(b, *params, false);
+    run.releaseAfterPlane = &denoisedBlock;
+    return MP_RunLocalContrast(b, buffers, run, MP_calcPixelLocalContrast_Lut,
                                MP_calcPixelLocalContrast_RowsBlend, sourceBytesPerPixel, destinationBytesPerPixel,
                                params);
 }

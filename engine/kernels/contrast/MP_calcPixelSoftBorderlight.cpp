@@ -12,7 +12,7 @@
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/kernelkit/MP_Splines.h"
 
@@ -116,12 +116,14 @@ int MP_calcPixelSoftBorderlight(int width, int height, uint16_t *source, uint16_
     block.top = borderValue(params->p[kLeftRow + 2][0], block.invert);
     block.bottom = borderValue(params->p[kLeftRow + 3][0], block.invert);
 
-    // 1. The plane and its blur temporary in the scratch buffer (which holds
-    // 8 bytes per pixel; the second half stays unused).
+    // 1. The plane and its blur temporary in a work block of the call's own
+    // (8 bytes per pixel; the second half stays unused), which a run started
+    // inside one of its progress reports cannot overwrite.
     const size_t pixels = (size_t)width * (size_t)height;
-    auto *plane = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 8));
-    if (!plane)
+    MP_WorkBlock planeBlock;
+    if (!planeBlock.acquire(pixels * 8))
         return MP_OUTOFMEMORY;
+    auto *plane = planeBlock.as<uint16_t>();
     block.plane = plane;
 
     // 2. Geometry sets, 3. the curve of row 6.

@@ -11,7 +11,7 @@
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 
 #include <cmath>
@@ -74,11 +74,14 @@ int MP_calcPixelSoftRGBContrast(int width, int height, uint16_t *source, uint16_
     MP_SoftFillBlock(block, width, height, source, destination, 2.0f * params->p[1][0],
                      MP_SOFTRGBCONTRAST_GEOMETRY_ROW, kSoftRGBContrastComboRow, *params);
 
-    // 1. Three planes and the blur temporary, in the scratch buffer.
+    // 1. Three planes and the blur temporary, in a work block of the call's
+    // own, which a run started inside one of its progress reports cannot
+    // overwrite.
     const size_t pixels = (size_t)width * (size_t)height;
-    auto *planes = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 8));
-    if (!planes)
+    MP_WorkBlock planesBlock;
+    if (!planesBlock.acquire(pixels * 8))
         return MP_OUTOFMEMORY;
+    auto *planes = planesBlock.as<uint16_t>();
     block.plane = planes;
 
     // 2. Geometry sets, 3. the curve.

@@ -4,7 +4,6 @@
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 
 int MP_runSoftDriver(const MP_SoftPlan &plan, MP_SoftBlock &block, MP_Params *params, bool temporaryInScratch,
@@ -12,7 +11,10 @@ int MP_runSoftDriver(const MP_SoftPlan &plan, MP_SoftBlock &block, MP_Params *pa
 {
     MP_EngineOperationScope scope(0);
     const size_t pixels = (size_t)block.width * (size_t)block.height;
-    auto *scratch = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * (temporaryInScratch ? 4 : 2)));
+    // The plane (and temporary) in a work block of the call's own: a run
+    // started inside one of its progress reports cannot overwrite it.
+    MP_WorkBlock scratchBlock(pixels * (temporaryInScratch ? 4 : 2));
+    auto *scratch = scratchBlock.as<uint16_t>();
     // The per-pixel weights exist only while the option is on. Without them
     // the picture would come out with other weights than asked for, so a
     // refused buffer fails the call like a refused plane.

@@ -6,7 +6,6 @@
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/image/MP_Copy.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
@@ -14,7 +13,6 @@
 #include <algorithm>
 #include <cstring>
 
-DenoiseJobBlock MP_DNBlock;
 
 namespace
 {
@@ -65,13 +63,16 @@ int MP_runDenoiseKernel(const SDenoiseKernel &kernel, int width, int height, con
         return MP_SUCCESS; // no pixel to filter (and no rows to report progress over)
     MP_EngineOperationScope scope(0);
 
-    // 1. The scratch buffer the bands write, so that an in-place call reads
+    // 1. The scratch image the bands write, so that an in-place call reads
     // only unfiltered neighbours. The workers write RGB16 whatever byte count
-    // the caller passed, so the buffer is sized for that.
+    // the caller passed, so the image is sized for that. It is the call's own
+    // work block, as the block below is the call's: a run started inside one
+    // of its progress reports has its own of both.
     const size_t pixels = (size_t)width * (size_t)height;
-    auto *scratch = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 6));
-    if (!scratch)
+    MP_WorkBlock scratchBlock;
+    if (!scratchBlock.acquire(pixels * 6))
         return MP_OUTOFMEMORY;
+    uint16_t *scratch = scratchBlock.as<uint16_t>();
 
     // 2. Geometry sets. Without their tables the record would say "no set"
     // and the filter would cover the whole image: a failure, not a success.
@@ -79,8 +80,7 @@ int MP_runDenoiseKernel(const SDenoiseKernel &kernel, int width, int height, con
         return MP_OUTOFMEMORY;
 
     // 3. The block, before the tables: a LUT job may read the kernel's slots.
-    DenoiseJobBlock &b = MP_DNBlock;
-    b = DenoiseJobBlock();
+    DenoiseJobBlock b;
     b.width = width;
     b.height = height;
     b.source = source;

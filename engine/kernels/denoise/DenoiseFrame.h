@@ -9,9 +9,9 @@
 
 #include <cstdint>
 
-// The family's process-wide parameter block (the common members come from
-// MP_OpBlock; `target` is the scratch buffer the workers write). Filled
-// before any band starts, only read by the jobs.
+// The family's parameter block, one per call on the frame's stack (the
+// common members come from MP_OpBlock; `target` is the call's scratch image
+// the workers write). Filled before any band starts, only read by the jobs.
 struct DenoiseJobBlock : MP_OpBlock
 {
     float noiseFactor = 0.0f; // p[0][0] of the average denoise
@@ -29,7 +29,6 @@ struct DenoiseJobBlock : MP_OpBlock
     uint16_t *heldRows = nullptr;
     uint8_t *heldMarks = nullptr;
 };
-extern DenoiseJobBlock MP_DNBlock;
 
 // How many LUT jobs a kernel cuts its tables into.
 enum class DenoiseLutJobs

@@ -5,7 +5,6 @@
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/image/MP_Copy.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
@@ -56,23 +55,24 @@ int MP_runDenoiseWindowKernel(const SDenoiseWindowKernel &kernel, int width, int
     const size_t pixels = (size_t)width * (size_t)height;
     const SDenoiseWindowSize size = MP_calcDenoiseWindowSize(kernel, *params);
 
-    // 1. Buffers, before anything is written: the result (the scratch buffer,
+    // 1. Buffers, before anything is written: the result (a scratch image,
     // so that an in-place call reads only unfiltered neighbours), the
-    // luminance plane and, in panorama mode, the wrap table.
+    // luminance plane and, in panorama mode, the wrap table. All are work
+    // blocks of the call's own: a run started inside one of its progress
+    // reports cannot overwrite them.
     uint16_t *result = destination;
     uint16_t *plane = nullptr;
-    MP_WorkBlock planeBlock;
+    MP_WorkBlock planeBlock, scratchBlock;
     if (kernel.planeInScratch) {
-        auto *scratch = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 8));
-        if (!scratch)
+        if (!scratchBlock.acquire(pixels * 8))
             return MP_OUTOFMEMORY;
-        plane = scratch;
-        result = scratch + pixels;
+        plane = scratchBlock.as<uint16_t>();
+        result = plane + pixels;
     } else {
         if (!kernel.writesDestination) {
-            result = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 6));
-            if (!result)
+            if (!scratchBlock.acquire(pixels * 6))
                 return MP_OUTOFMEMORY;
+            result = scratchBlock.as<uint16_t>();
         }
         if (!planeBlock.acquire(pixels * 2))
             return MP_OUTOFMEMORY;

@@ -6,7 +6,6 @@
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/kernelkit/MP_Splines.h"
@@ -434,9 +433,12 @@ int MP_runHDLumKernel(const SHDLumKernel &kernel, int width, int height, const u
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
     MP_EngineOperationScope scope(0);
-    auto *plane = static_cast<float *>(MP_GetScratchBuffer(MP_HDLumPlaneBytes(width, height)));
-    if (!plane)
+    // The call's own work block: a run started inside one of its
+    // progress reports cannot overwrite it.
+    MP_WorkBlock planeBlock;
+    if (!planeBlock.acquire(MP_HDLumPlaneBytes(width, height)))
         return MP_OUTOFMEMORY;
+    auto *plane = planeBlock.as<float>();
     // An abort keeps what the stripes wrote: the picture is dropped anyway.
     return MP_runHDLumFilter(kernel, width, height, source, destination, params, plane) == EHDLumStage::OutOfMemory
                ? MP_OUTOFMEMORY

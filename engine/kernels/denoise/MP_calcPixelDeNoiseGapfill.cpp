@@ -9,8 +9,7 @@
 // (p * 9 + 0.1, truncated, + 1), 2 smoothing (share of the mean against the
 // median), 3 mask curve, 4 layer method and opacity, 5 geometry sets.
 //
-// The iterations take turns between the scratch buffer and a second buffer of
-// the same size, so each reads only the previous result (the first reads the
+// The iterations take turns between two work blocks of the image's size, so each reads only the previous result (the first reads the
 // source, which is never written) and in-place calls are safe.
 #include "engine/kernels/denoise/DenoiseKernels.h"
 #include "engine/kernels/denoise/DenoiseWindow.h"
@@ -22,7 +21,6 @@
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/image/MP_Copy.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
@@ -53,7 +51,6 @@ struct GapfillBlock : MP_OpBlock
     uint32_t weights[3] = {}; // fixed-point luminance weights of R, G, B (x 16384)
     bool panorama = false;
 };
-GapfillBlock g_deNoiseGapfillBlock;
 
 // Luminance weights as 14-bit fixed point, each limited to 0..1 so that the
 // unsigned sum of three products cannot wrap for any stored record.
@@ -251,13 +248,12 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, uint16_t *source, uint16_t
         return MP_SUCCESS;
     MP_EngineOperationScope scope(0);
 
-    // 1. The two buffers the iterations take turns on.
+    // 1. The two buffers the iterations take turns on, both the call's own
+    // (as its block is): a run started inside one of its progress reports
+    // has its own.
     const size_t bytes = (size_t)width * (size_t)height * 6;
-    auto *scratch = static_cast<uint16_t *>(MP_GetScratchBuffer(bytes));
-    if (!scratch)
-        return MP_OUTOFMEMORY;
-    MP_WorkBlock second;
-    if (!second.acquire(bytes))
+    MP_WorkBlock first, second;
+    if (!first.acquire(bytes) || !second.acquire(bytes))
         return MP_OUTOFMEMORY;
 
     // 2. Geometry sets: without their tables the filter would cover the whole
@@ -265,8 +261,7 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, uint16_t *source, uint16_t
     if (MP_prepareGeometrySets(width, height, kDeNoiseGapfillGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
 
-    GapfillBlock &b = g_deNoiseGapfillBlock;
-    b = GapfillBlock();
+    GapfillBlock b;
     b.width = width;
     b.height = height;
     b.panorama = MP_UI_GetPanoramaMode() != 0;
@@ -290,7 +285,7 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, uint16_t *source, uint16_t
     const float smoothing = params->p[2][0];
     const MP_JobWorker worker = params->geometry_needed != 0 ? blendWorkerDeNoiseGapfill : plainWorkerDeNoiseGapfill;
     const int passes = MP_OpRowPassCount(height);
-    uint16_t *const buffers[2] = {scratch, second.as<uint16_t>()};
+    uint16_t *const buffers[2] = {first.as<uint16_t>(), second.as<uint16_t>()};
     const uint16_t *result = source;
     for (int j = 0; j < iterations; ++j) {
         b.source = result;

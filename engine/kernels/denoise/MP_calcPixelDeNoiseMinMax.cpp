@@ -57,7 +57,6 @@ struct MinMaxBlock : MP_OpBlock
     float sigma = 0.0f;
     bool panorama = false;
 };
-MinMaxBlock g_deNoiseMinMaxBlock;
 
 template <bool Blend> void rowsDeNoiseMinMax(MP_Job job)
 {
@@ -148,8 +147,9 @@ int deNoiseMinMax(int width, int height, uint16_t *source, uint16_t *destination
         return MP_OUTOFMEMORY;
     MP_runLuminancePlane(MP_JobLuminancePlane, width, height, source, plane.as<uint16_t>(), nullptr, params);
 
-    MinMaxBlock &b = g_deNoiseMinMaxBlock;
-    b = MinMaxBlock();
+    // The block and the plane it points to are this call's: a run started
+    // inside one of its progress reports has its own of both.
+    MinMaxBlock b;
     b.width = width;
     b.height = height;
     b.source = source;

@@ -5,8 +5,8 @@
 // where the window's range is below 1/20 of full scale. Rows: 0 strength s,
 // 1 mask curve, 2 layer method and opacity, 3 geometry sets.
 //
-// The plane lives in the engine scratch buffer and is complete before the
-// first band; every output pixel depends only on its own source pixel and on
+// The plane is the call's own work block and is complete before the first
+// band; every output pixel depends only on its own source pixel and on
 // the plane, so the bands write `dest` directly, also in place.
 #include "engine/kernels/denoise/DenoiseKernels.h"
 #include "engine/kernels/denoise/DenoiseWindow.h"
@@ -15,7 +15,7 @@
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/kernelkit/MP_LuminanceWorkers.h"
 #include "engine/runtime/kernelkit/MP_Splines.h"
@@ -47,8 +47,6 @@ struct SharpenBlock : MP_OpBlock
     float strength = 0.0f;
     bool panorama = false;
 };
-SharpenBlock g_sharpenBlock;
-
 template <bool Blend> void rowsSharpen(MP_Job job)
 {
     const SharpenBlock &b = job.blockAs<SharpenBlock>();
@@ -117,15 +115,17 @@ int MP_calcPixelSharpen(int width, int height, uint16_t *source, uint16_t *desti
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
     MP_EngineOperationScope scope(0);
-    auto *plane = static_cast<uint16_t *>(MP_GetScratchBuffer((size_t)width * (size_t)height * sizeof(uint16_t)));
-    if (!plane)
+    // The block and the plane are this call's: a run started inside one of
+    // its progress reports has its own of both.
+    MP_WorkBlock planeBlock;
+    if (!planeBlock.acquire((size_t)width * (size_t)height * sizeof(uint16_t)))
         return MP_OUTOFMEMORY;
+    uint16_t *plane = planeBlock.as<uint16_t>();
     if (MP_prepareGeometrySets(width, height, kSharpenGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     MP_runLuminancePlane(MP_JobLuminancePlane, width, height, source, plane, nullptr, params);
 
-    SharpenBlock &b = g_sharpenBlock;
-    b = SharpenBlock();
+    SharpenBlock b;
     b.width = width;
     b.height = height;
     b.source = source;

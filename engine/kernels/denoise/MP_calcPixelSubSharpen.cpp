@@ -13,7 +13,7 @@
 #include "engine/kernels/common/MP_OpFrame.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/kernelkit/MP_LuminanceWorkers.h"
 
@@ -34,8 +34,6 @@ struct SubSharpenBlock : MP_OpBlock
     int64_t weight = 0; // w x 16384
     bool panorama = false;
 };
-SubSharpenBlock g_subSharpenBlock;
-
 // Steps 3 and 4: the factor from the pixel's luminance U and the window's
 // minimum N and maximum M. The sums are 64-bit: a stored record may hold any
 // weight, and at w = 2 they already pass 2^31.
@@ -116,13 +114,15 @@ int MP_calcPixelSubSharpen(int width, int height, uint16_t *source, uint16_t *de
     MP_EngineOperationScope scope(0);
     if (MP_prepareGeometrySets(width, height, kSubSharpenGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
-    auto *plane = static_cast<uint16_t *>(MP_GetScratchBuffer((size_t)width * (size_t)height * sizeof(uint16_t)));
-    if (!plane)
+    // The block and the plane are this call's: a run started inside one of
+    // its progress reports has its own of both.
+    MP_WorkBlock planeBlock;
+    if (!planeBlock.acquire((size_t)width * (size_t)height * sizeof(uint16_t)))
         return MP_OUTOFMEMORY;
+    uint16_t *plane = planeBlock.as<uint16_t>();
     MP_runLuminancePlane(MP_JobLuminancePlane, width, height, source, plane, nullptr, params);
 
-    SubSharpenBlock &b = g_subSharpenBlock;
-    b = SubSharpenBlock();
+    SubSharpenBlock b;
     b.width = width;
     b.height = height;
     b.source = source;

@@ -9,18 +9,13 @@
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <algorithm>
 #include <cmath>
 
-EnhanceJobBlock MP_EHBlock;
-
 namespace
 {
-MP_Job g_template; // the family's job template
-
 float weightScale(bool gauss, int radius)
 {
     const float r = (float)radius;
@@ -72,10 +67,13 @@ int MP_runEnhanceKernel(const SEnhanceKernel &kernel, int width, int height, con
     // 1. Radius and loop step; the luminance plane and, in panorama mode, the
     // wrap table.
     const SWindowRadius r = MP_calcWindowRadius(p);
-    auto *plane = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 2));
-    if (!plane)
+    // The plane, the block and the job template are the call's own: a run
+    // started inside one of its progress reports has its own.
+    MP_WorkBlock planeBlock;
+    if (!planeBlock.acquire(pixels * 2))
         return MP_OUTOFMEMORY;
-    EnhanceJobBlock &b = MP_EHBlock;
+    uint16_t *plane = planeBlock.as<uint16_t>();
+    EnhanceJobBlock b;
     b.sizex = width;
     b.sizey = height;
     b.radius = r.radius;
@@ -106,23 +104,23 @@ int MP_runEnhanceKernel(const SEnhanceKernel &kernel, int width, int height, con
     b.dest = destination;
     b.lumplane = plane;
     kernel.fillSlots(b, p);
-    g_template = MP_Job();
-    g_template.params = params;
-    g_template.block = &b;
+    MP_Job templateJob;
+    templateJob.params = params;
+    templateJob.block = &b;
 
     // 4. Kernel weight rows -r..r, out to every column a window row reads.
     b.weightScale = weightScale(kernel.gaussWindow, r.radius);
     b.weightRadius = std::min(std::max(r.radius, b.columnReach), MP_MAX_EH_KERNELSIZE);
-    MP_RunKernelWeightRows(g_template, r.radius, bands);
+    MP_RunKernelWeightRows(templateJob, r.radius, bands);
 
     // 5. The kernel's tables over the indices 0..65535.
-    MP_Job tableJob = g_template;
+    MP_Job tableJob = templateJob;
     tableJob.y_begin = 0;
     MP_RunBands(kernel.tableJob, tableJob, 65536, bands);
 
     // 6.-7. Worker choice and the row passes with progress.
     const MP_JobWorker worker = MP_chooseEHFullWorker(p, kernel.comboRow) ? kernel.fullWorker : kernel.fastWorker;
     // About 64 rows per band: max(1, height / (64 T)) passes of T bands each.
-    MP_OpRunFixedPasses(worker, g_template, height, std::max(1, height / (64 * threads)));
+    MP_OpRunFixedPasses(worker, templateJob, height, std::max(1, height / (64 * threads)));
     return MP_SUCCESS;
 }

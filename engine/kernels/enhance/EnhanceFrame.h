@@ -25,7 +25,7 @@ constexpr float MP_TM_MAKRO_MUL = 1.3f;
 // v (-65535..65535) at v + MP_EH_TABLE_CENTRE.
 constexpr int MP_EH_TABLE_CENTRE = 65536;
 
-// The family's process-wide parameter block, in the engine's block order
+// The family's parameter block, one per call, in the engine's block order
 // (sizes, kernel slots, opacity, method, images, luminance plane). Filled by
 // the frame before any band starts; the jobs only read it.
 struct EnhanceJobBlock : MP_KernelWeightBlock
@@ -53,7 +53,6 @@ struct EnhanceJobBlock : MP_KernelWeightBlock
     uint16_t *dest = nullptr;         // RGB16, may be the source
     const uint16_t *lumplane = nullptr;
 };
-extern EnhanceJobBlock MP_EHBlock;
 
 // One enhance kernel as the frame runs it.
 struct SEnhanceKernel

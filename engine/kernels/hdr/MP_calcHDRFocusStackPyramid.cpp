@@ -30,7 +30,6 @@ struct SPyramidBlock : KernelJobBlock
     int32_t *sum = nullptr;
     int levels = 0; // levels already in the sum
 };
-SPyramidBlock g_pyramid;
 
 void addLevelRows(MP_Job job)
 {
@@ -54,10 +53,10 @@ void meanRows(MP_Job job)
         b.destination[p] = (uint16_t)((b.sum[p] + (int32_t)b.destination[p]) / levels);
 }
 
-void runPyramidBands(MP_JobWorker worker, int height)
+void runPyramidBands(MP_JobWorker worker, const SPyramidBlock &pyramid, int height)
 {
     MP_Job job;
-    job.block = &g_pyramid;
+    job.block = &pyramid;
     MP_RunRowChunksDefault(worker, job, height);
 }
 
@@ -80,10 +79,13 @@ int MP_calcHDRFocusStackPyramid(int mode, int width, int height, const uint16_t 
     MP_WorkBlock work, sum;
     if (!work.acquire(8 * pixels) || !sum.acquire(pixels * sizeof(int32_t)))
         return MP_OUTOFMEMORY;
-    g_pyramid.width = width;
-    g_pyramid.destination = destination;
-    g_pyramid.sum = sum.as<int32_t>();
-    g_pyramid.levels = 0;
+    // The call's own block: a run started inside one of its progress reports
+    // has its own.
+    SPyramidBlock pyramid;
+    pyramid.width = width;
+    pyramid.destination = destination;
+    pyramid.sum = sum.as<int32_t>();
+    pyramid.levels = 0;
 
     // The reduced levels first: the full-size map goes to the destination,
     // which may be the source they are reduced from; and a failed resampling
@@ -104,15 +106,15 @@ int MP_calcHDRFocusStackPyramid(int mode, int width, int height, const uint16_t 
         if (!MP_MT_CropScale(width, height, width, levelWidth, levelHeight, 0.0f, 0.0f, (float)levelWidth,
                              (float)levelHeight, levelMap, fullMap))
             return MP_OUTOFMEMORY;
-        g_pyramid.map = fullMap;
-        runPyramidBands(addLevelRows, height);
-        ++g_pyramid.levels;
+        pyramid.map = fullMap;
+        runPyramidBands(addLevelRows, pyramid, height);
+        ++pyramid.levels;
     }
 
     MP_runFocusStackLevel(width, height, source, destination, plane, bandRows);
-    if (g_pyramid.levels > 0) {
-        ++g_pyramid.levels;
-        runPyramidBands(meanRows, height);
+    if (pyramid.levels > 0) {
+        ++pyramid.levels;
+        runPyramidBands(meanRows, pyramid, height);
     }
     return MP_SUCCESS;
 }

@@ -26,7 +26,6 @@
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_Textures.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/image/MP_PolarWarp.h"
 #include "engine/runtime/image/MP_Resize.h"
@@ -513,7 +512,8 @@ int MP_runBokeh(int width, int height, const uint16_t *source, uint16_t *destina
     const int threads = MP_UI_GetThreadCount();
     const int slotsPerJob = (W + threads - 1) / threads;
     MP_WorkBlock slots((size_t)threads * (size_t)slotsPerJob * sizeof(SBokehSlot));
-    auto *scratch = static_cast<uint8_t *>(MP_GetScratchBuffer(reduced * (policy.bokehLight ? 28 : 16)));
+    MP_WorkBlock scratchBlock(reduced * (policy.bokehLight ? 28 : 16));
+    auto *scratch = scratchBlock.as<uint8_t>();
     if (!turned || !shape || !sums || !runTable || !slots || !scratch || (!policy.bokehLight && !images))
         return MP_OUTOFMEMORY;
     uint16_t *reducedSource = policy.bokehLight ? reinterpret_cast<uint16_t *>(scratch + reduced * 16)

@@ -15,7 +15,6 @@
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/kernelkit/MP_LuminanceWorkers.h"
@@ -139,9 +138,12 @@ int MP_calcPixelFocus(int width, int height, uint16_t *source, uint16_t *destina
     MP_WorkBlock planeBlock;
     if (!planeBlock.acquire(pixels * sizeof(uint16_t)))
         return MP_OUTOFMEMORY;
-    uint16_t *result = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 6));
-    if (!result)
+    // The call's own work block: a run started inside one of its
+    // progress reports cannot overwrite it.
+    MP_WorkBlock resultBlock;
+    if (!resultBlock.acquire(pixels * 6))
         return MP_OUTOFMEMORY;
+    auto *result = resultBlock.as<uint16_t>();
     if (MP_prepareGeometrySets(width, height, kFocusGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     b.plane = planeBlock.as<uint16_t>();

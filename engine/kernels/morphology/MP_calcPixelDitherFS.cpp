@@ -9,7 +9,7 @@
 #include "engine/kernels/morphology/ErrorShares.h"
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/image/MP_Copy.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 
@@ -36,9 +36,12 @@ int MP_calcPixelDitherFS(int width, int height, uint16_t *source, uint16_t *dest
 
     // 1.-2. The working copy S and the geometry sets.
     const size_t pixels = (size_t)width * (size_t)height;
-    auto *work = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 6));
-    if (!work)
+    // The call's own work block: a run started inside one of its
+    // progress reports cannot overwrite it.
+    MP_WorkBlock workBlock;
+    if (!workBlock.acquire(pixels * 6))
         return MP_OUTOFMEMORY;
+    auto *work = workBlock.as<uint16_t>();
     if (MP_prepareGeometrySets(width, height, MP_DITHER_FS_GEOMETRY_ROW, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
 

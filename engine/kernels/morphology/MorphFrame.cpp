@@ -11,7 +11,6 @@
 #include "engine/runtime/core/MP_Simd.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/image/MP_Copy.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
@@ -562,9 +561,12 @@ int MP_runMorphKernel(MP_JobWorker rows, int width, int height, const uint16_t *
     MP_WorkBlock passImage;
     if (working >= 2 && !passImage.acquire(pixels * 6))
         return MP_OUTOFMEMORY;
-    auto *result = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 6));
-    if (!result)
+    // The result is the call's own too: a run started inside one of its
+    // progress reports cannot overwrite it.
+    MP_WorkBlock resultBlock;
+    if (!resultBlock.acquire(pixels * 6))
         return MP_OUTOFMEMORY;
+    auto *result = resultBlock.as<uint16_t>();
 
     // 3. Geometry sets of the final blend.
     if (MP_prepareGeometrySets(width, height, MP_MORPH_GEOMETRY_ROW, params) == MP_OUTOFMEMORY)

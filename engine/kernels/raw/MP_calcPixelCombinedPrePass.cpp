@@ -1,15 +1,15 @@
 // Combined pre-pass of a freshly loaded camera image: luminance smoothing of
 // flat areas, dark-area desaturation, white-balance gains and two colour
 // matrices, clamped to 16 bits. The smoothing reads the 3 x 3 neighbourhood
-// of the source, so the result is built in the scratch buffer and copied over
-// the destination after the last band.
+// of the source, so the result is built in a work block of its own and
+// copied over the destination after the last band.
 #include "engine/kernels/raw/RawKernels.h"
 
 #include "engine/kernels/raw/RawFrame.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +34,6 @@ struct PrePassBlock : KernelJobBlock
     float m1[9] = {};
     float m2[9] = {};
 };
-PrePassBlock g_combinedPrePassBlock;
 
 inline int64_t WindowLuminance(const PrePassBlock &b, const uint16_t *px)
 {
@@ -139,12 +138,14 @@ int MP_calcPixelCombinedPrePass(int width, int height, uint16_t *source, uint16_
         return MP_SUCCESS;
     MP_EngineOperationScope scope(0);
     const size_t bytes = MP_rawImageBytes(width, height);
-    auto *scratch = static_cast<uint16_t *>(MP_GetScratchBuffer(bytes));
-    if (scratch == nullptr)
+    // The result image and the block are the call's own.
+    MP_WorkBlock result;
+    if (!result.acquire(bytes))
         return MP_OUTOFMEMORY;
+    uint16_t *scratch = result.as<uint16_t>();
 
     const MP_Params &p = *params;
-    PrePassBlock &b = g_combinedPrePassBlock;
+    PrePassBlock b;
     b.width = width;
     b.height = height;
     b.source = source;

@@ -3,7 +3,7 @@
 // keystone, stretch, aspect and shift, and samples it bilinearly; positions
 // outside the source give black. An optional auto-fit first bisects the
 // smallest zoom at which no border pixel falls outside. The result is built in
-// the scratch buffer and copied over the destination at the end.
+// a work block of the call's own and copied over the destination at the end.
 #include "engine/kernels/raw/RawKernels.h"
 
 #include "engine/kernels/raw/RawFrame.h"
@@ -11,7 +11,7 @@
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/image/MP_Sampling.h"
 
 #include <algorithm>
@@ -27,10 +27,10 @@ struct GeometryBlock : KernelJobBlock
     float zoom = 1.0f;
     const uint16_t *source = nullptr;
     uint16_t *target = nullptr;
+    // Out-of-image border pixels of each band of the running auto-fit chunk
+    // (MP_RAW_MAX_BANDS entries, the fit's own).
+    int *misses = nullptr;
 };
-GeometryBlock g_rAWGeometryBlock;
-// Out-of-image border pixels of each band of the running auto-fit chunk.
-int g_misses[MP_RAW_MAX_BANDS];
 
 void MP_calcPixelRAWGeometry_Rows(MP_Job job)
 {
@@ -58,7 +58,7 @@ void MP_calcPixelRAWGeometry_Border(MP_Job job)
 {
     const GeometryBlock &b = job.blockAs<GeometryBlock>();
     const SRawGeometry &g = b.geometry;
-    int &misses = g_misses[job.band];
+    int &misses = b.misses[job.band];
     misses = 0;
     for (int y = job.y_begin; y < job.y_end && misses == 0; ++y) {
         const bool full = y == 0 || y == g.height - 1;
@@ -73,15 +73,16 @@ void MP_calcPixelRAWGeometry_Border(MP_Job job)
     }
 }
 
-bool NoMissYet(int /*endRow*/, int /*height*/)
+bool NoMissYet(const MP_Job &job, int /*endRow*/, int /*height*/)
 {
+    const int *misses = job.blockAs<GeometryBlock>().misses;
     int total = 0;
-    for (int m : g_misses)
-        total += m;
+    for (int i = 0; i < MP_RAW_MAX_BANDS; ++i)
+        total += misses[i];
     return total == 0;
 }
 
-bool ReportProgress(int endRow, int height)
+bool ReportProgress(const MP_Job & /*job*/, int endRow, int height)
 {
     MP_ReportKernelProgress((float)endRow / (float)height);
     return true;
@@ -92,16 +93,19 @@ bool ReportProgress(int endRow, int height)
 // Bisects the zoom on the border pixels: 20 steps from 5.01 with step 5.
 float MP_rawFitZoom(const SRawGeometry &geometry)
 {
-    GeometryBlock &b = g_rAWGeometryBlock;
+    // The block and the counts are the call's, as in the correction.
+    int misses[MP_RAW_MAX_BANDS] = {};
+    GeometryBlock b;
     b.geometry = geometry;
+    b.misses = misses;
     MP_Job job;
     job.block = &b;
     float z = 5.01f, step = 5.0f, best = 5.01f;
     for (int i = 0; i < 20; ++i) {
         b.zoom = z;
-        std::fill(std::begin(g_misses), std::end(g_misses), 0);
+        std::fill(std::begin(misses), std::end(misses), 0);
         MP_runRawChunks(MP_calcPixelRAWGeometry_Border, job, b.geometry.height, MP_RAW_MAX_BANDS, NoMissYet);
-        if (NoMissYet(0, 0)) {
+        if (NoMissYet(job, 0, 0)) {
             best = z;
             z -= step;
         } else {
@@ -119,11 +123,14 @@ int MP_calcPixelRAWGeometry(int width, int height, uint16_t *source, uint16_t *d
         return MP_SUCCESS;
     MP_EngineOperationScope scope(0);
     const size_t bytes = MP_rawImageBytes(width, height);
-    auto *scratch = static_cast<uint16_t *>(MP_GetScratchBuffer(bytes));
-    if (scratch == nullptr)
+    // The result image and the block are the call's: a run started inside
+    // one of its progress reports has its own.
+    MP_WorkBlock result;
+    if (!result.acquire(bytes))
         return MP_OUTOFMEMORY;
+    uint16_t *scratch = result.as<uint16_t>();
 
-    GeometryBlock &b = g_rAWGeometryBlock;
+    GeometryBlock b;
     b.geometry = MP_rawGeometryFromParams(*params, width, height);
     b.source = source;
     b.target = scratch;

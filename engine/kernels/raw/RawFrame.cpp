@@ -35,7 +35,7 @@ void MP_runRawChunks(MP_JobWorker worker, MP_Job templateJob, int height, int ba
             begin = end;
         }
         WaitForTasks();
-        if (afterChunk != nullptr && !afterChunk(begin, height))
+        if (afterChunk != nullptr && !afterChunk(templateJob, begin, height))
             return;
     }
 }

@@ -22,7 +22,8 @@ int MP_rawBandsPerChunk(int threads, int limit);
 
 // Runs `worker` over `height` rows chunk by chunk: copies of `templateJob`
 // with y_begin / y_end, band (index within its chunk) and band_count set.
-// After each chunk `afterChunk` (when set) is called with the chunk's end row;
-// when it returns false the remaining chunks are skipped.
-using MP_RawChunkDone = bool (*)(int endRow, int height);
+// After each chunk `afterChunk` (when set) is called with the template (so
+// it reads the call's block) and the chunk's end row; when it returns false
+// the remaining chunks are skipped.
+using MP_RawChunkDone = bool (*)(const MP_Job &templateJob, int endRow, int height);
 void MP_runRawChunks(MP_JobWorker worker, MP_Job templateJob, int height, int bandLimit, MP_RawChunkDone afterChunk);

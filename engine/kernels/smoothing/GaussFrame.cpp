@@ -4,7 +4,7 @@
 #include "engine/runtime/blur/MP_BoxBlur.h"
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 
 #include <cstring>
@@ -44,9 +44,12 @@ int MP_runGaussKernel(const SGaussKernel &kernel, int width, int height, const u
     MP_OpReadCombo(b, *params, kGaussFrameComboRow);
 
     // 2. The effect image.
-    auto *effect = static_cast<uint16_t *>(MP_GetScratchBuffer((size_t)width * (size_t)height * 6));
-    if (!effect)
+    // A work block of the call's own: a run started inside one of its
+    // progress reports cannot overwrite it.
+    MP_WorkBlock effectBlock;
+    if (!effectBlock.acquire((size_t)width * (size_t)height * 6))
         return MP_OUTOFMEMORY;
+    auto *effect = effectBlock.as<uint16_t>();
 
     // 3. Geometry sets. Without their tables the record would say "no set"
     // and the blur would cover the whole image: a failure, not a success.

@@ -16,16 +16,16 @@ struct SGaussKernel
     MP_JobWorker plain;   // reads source and effect, writes target
     MP_JobWorker blended; // the same with layer method, opacity and geometry row 2
     // The plain worker's result is the effect image itself: the blur then
-    // writes the destination directly, with the scratch buffer as its
+    // writes the destination directly, with the effect image as its
     // temporary, and no row pass runs.
     bool plainIsEffect;
 };
 
 // Runs a Gauss driver: blur size from row 0 (MP_OpBlurSize), combo row 1,
-// geometry row 2, four passes of MP_MT_BlurRGB16 into the effect image (the
-// scratch buffer), then the plain or blended worker in row passes with
-// progress after every pass. Source and destination may be one buffer.
-// MP_OUTOFMEMORY, the destination untouched, when the scratch buffer, the
+// geometry row 2, four passes of MP_MT_BlurRGB16 into the effect image (a
+// work block of the call's), then the plain or blended worker in row passes
+// with progress after every pass. Source and destination may be one buffer.
+// MP_OUTOFMEMORY, the destination untouched, when the effect image, the
 // geometry tables or the blur's work memory cannot be had.
 int MP_runGaussKernel(const SGaussKernel &kernel, int width, int height, const uint16_t *source,
                       uint16_t *destination, MP_Params *params);

@@ -13,7 +13,7 @@
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 
 namespace
@@ -147,9 +147,12 @@ int MP_calcPixelAddGrain(int width, int height, uint16_t *source, uint16_t *dest
     // 2. The noise plane and the blur's temporary. Without them nothing is
     // drawn and the destination keeps its contents.
     const size_t pixels = (size_t)width * (size_t)height;
-    auto *planes = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 4));
-    if (!planes)
+    // The call's own work block: a run started inside one of its
+    // progress reports cannot overwrite it.
+    MP_WorkBlock planesBlock;
+    if (!planesBlock.acquire(pixels * 4))
         return MP_OUTOFMEMORY;
+    auto *planes = planesBlock.as<uint16_t>();
     b.noise = reinterpret_cast<int16_t *>(planes);
 
     // 3. Geometry sets, 4. the masking tables.

@@ -13,7 +13,6 @@
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/image/MP_ImageStats.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
@@ -153,9 +152,12 @@ int MP_calcPixelGaussAura(int passes, int width, int height, uint16_t *source, u
         return MP_SUCCESS;
     MP_EngineOperationScope scope(0);
     const size_t pixels = (size_t)width * (size_t)height;
-    uint16_t *scratch = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 12));
-    if (!scratch)
+    // The call's own work block: a run started inside one of its
+    // progress reports cannot overwrite it.
+    MP_WorkBlock scratchBlock;
+    if (!scratchBlock.acquire(pixels * 12))
         return MP_OUTOFMEMORY;
+    auto *scratch = scratchBlock.as<uint16_t>();
     return runAura(passes, width, height, source, destination, params, scratch, scratch + pixels * 3);
 }
 

@@ -17,7 +17,6 @@
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/image/MP_ImageStats.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
@@ -147,11 +146,13 @@ int MP_calcPixelImageBloom(int width, int height, uint16_t *source, uint16_t *de
     MP_OpReadCombo(b, *params, MP_IMAGE_BLOOM_LAYER_ROW);
     b.window = MP_makeSteppedWindow(*params, width, height, b.kernelSize, b.loopStep, b.halfWidth);
 
-    // The plane in the scratch buffer, the per-pixel weights while that
-    // option is on, the panorama wrap table.
-    uint16_t *plane = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * sizeof(uint16_t)));
-    if (!plane)
+    // The plane, the per-pixel weights while that option is on, the panorama
+    // wrap table: work blocks of the call's own, which a run started inside
+    // one of its progress reports cannot overwrite.
+    MP_WorkBlock planeBlock;
+    if (!planeBlock.acquire(pixels * sizeof(uint16_t)))
         return MP_OUTOFMEMORY;
+    auto *plane = planeBlock.as<uint16_t>();
     MP_WorkBlock weightsBlock, wrapBlock;
     uint16_t *weights = nullptr;
     if (MP_UI_GetLuminancePerPixel() > 0) {

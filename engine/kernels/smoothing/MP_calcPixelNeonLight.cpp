@@ -13,7 +13,7 @@
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 
 #include <cmath>
@@ -145,13 +145,15 @@ int MP_calcPixelNeonLight(int width, int height, uint16_t *source, uint16_t *des
     MP_Normalize3(b.direction);
     MP_OpReadCombo(b, *params, kNeonLightComboRow);
 
-    // 1. The similarity plane and the blur temporary, both Grey16, in the
-    // scratch buffer. A missing buffer is a failure: the destination keeps
+    // 1. The similarity plane and the blur temporary, both Grey16, in a work
+    // block of the call's own (a run started inside one of its progress
+    // reports cannot overwrite it). A missing buffer is a failure: the destination keeps
     // its contents and the caller learns that nothing was drawn.
     const size_t pixels = (size_t)width * (size_t)height;
-    auto *planes = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 4));
-    if (!planes)
+    MP_WorkBlock planesBlock;
+    if (!planesBlock.acquire(pixels * 4))
         return MP_OUTOFMEMORY;
+    auto *planes = planesBlock.as<uint16_t>();
     b.plane = planes;
 
     // 2. Geometry sets.

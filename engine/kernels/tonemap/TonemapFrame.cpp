@@ -21,14 +21,11 @@
 #include <cstring>
 
 float MP_GradationLut[65536];
-TonemapJobBlock MP_TMBlock;
 
 namespace
 {
 // 1/65535 as a float: 16-bit values become 0..1 through it.
 constexpr float kUnit = MP_FROM16;
-
-MP_Job g_template; // the family's job template
 
 bool overlaps(const uint16_t *a, const uint16_t *b, size_t count)
 {
@@ -162,13 +159,13 @@ void MP_calcTMLuminancePlane(int width, int height, const uint16_t *source, uint
     MP_runLuminancePlane(MP_calcLuminancePlaneBand, width, height, source, plane, weights, params);
 }
 
-void MP_calcTMKernelWeights(int radius, float scale, int columnReach)
+void MP_calcTMKernelWeights(TonemapJobBlock &b, const MP_Job &templateJob, int radius, float scale, int columnReach)
 {
-    MP_TMBlock.radius = radius;
-    MP_TMBlock.weightScale = scale;
-    MP_TMBlock.weightRadius = std::min(std::max(radius, columnReach), MP_MAX_TM_KERNELSIZE);
-    MP_Job job = g_template;
-    job.block = &MP_TMBlock;
+    b.radius = radius;
+    b.weightScale = scale;
+    b.weightRadius = std::min(std::max(radius, columnReach), MP_MAX_TM_KERNELSIZE);
+    MP_Job job = templateJob;
+    job.block = &b;
     const int jobs = radius < 5 ? 1 : std::min(16, MP_UI_GetThreadCount());
     MP_RunKernelWeightRows(job, radius, jobs);
 }
@@ -256,22 +253,24 @@ void runInBuffers(const STonemapKernel &kernel, const STonemapRadius &r, int wid
     MP_calcTMLuminancePlane(width, height, source, work.plane, planeWeights, params);
 
     // The block before the tables: a kernel's LUT pass may read its strength.
-    TonemapJobBlock &b = MP_TMBlock;
+    // The block and the job template are the call's: a run started inside
+    // one of its progress reports has its own.
+    TonemapJobBlock b;
     fillBlock(b, kernel, r, width, height, source, p);
     b.destination = work.result;
     b.plane = work.plane;
     b.weights = planeWeights;
-    g_template = MP_Job();
-    g_template.params = params;
-    g_template.block = &b;
+    MP_Job templateJob;
+    templateJob.params = params;
+    templateJob.block = &b;
 
     // 6.-9. Kernel weight table, LUT passes, tone tables. The iterative pass
     // keeps the edge-protection table (and its cache) while it is off, so
     // that its iterations do not disturb the last operator's table.
-    MP_calcTMKernelWeights(r.radius, windowScale(kernel.window, r.radius), b.columnReach);
+    MP_calcTMKernelWeights(b, templateJob, r.radius, windowScale(kernel.window, r.radius), b.columnReach);
     for (MP_JobWorker pass : kernel.lutPasses)
         if (pass)
-            runLutPass(pass, g_template, kernel.maxLutJobs);
+            runLutPass(pass, templateJob, kernel.maxLutJobs);
     MP_calcTMWeightTable(p.p[2][0]);
     if (!iterative || b.edgeProtect)
         MP_calcTMCurveTable(p.tmedgeprotectexp, p.tmedgeprotectmul);
@@ -279,7 +278,7 @@ void runInBuffers(const STonemapKernel &kernel, const STonemapRadius &r, int wid
     // 10.-12. Worker choice and row passes (the iterative tone mapping
     // accounts for its passes' progress itself).
     const MP_JobWorker worker = chooseWorker(kernel, MP_chooseTMWorker(p, r.radius));
-    MP_runTMRowPasses(worker, g_template, height, !iterative);
+    MP_runTMRowPasses(worker, templateJob, height, !iterative);
 }
 } // namespace
 

@@ -27,8 +27,8 @@ constexpr float MP_TM_DAMPBRIGHTNESS = 0.7f;
 // every tone-mapping run's LUT pass.
 extern float MP_GradationLut[65536];
 
-// The family's process-wide parameter block: filled by the frame before any
-// band starts, only read by the jobs.
+// The family's parameter block, one per call on the frame's stack: filled
+// before any band starts, only read by the jobs.
 struct TonemapJobBlock : MP_KernelWeightBlock
 {
     int width = 0;
@@ -57,7 +57,6 @@ struct TonemapJobBlock : MP_KernelWeightBlock
     int halfWidth[2 * MP_MAX_TM_KERNELSIZE + 1] = {};
     int columnReach = 0;
 };
-extern TonemapJobBlock MP_TMBlock;
 
 // Where a kernel keeps its work buffers.
 enum class TonemapBuffers
@@ -138,14 +137,15 @@ TonemapWorkerKind MP_chooseTMWorker(const MP_Params &params, int radius);
 void MP_calcTMLuminancePlane(int width, int height, const uint16_t *source, uint16_t *plane,
                              const uint16_t *weights, const MP_Params *params);
 
-// Stores R and the scale in MP_TMBlock and fills MP_KernelWeightTable for the
-// rows -radius..radius and the columns out to max(radius, columnReach), the
-// widest window row the workers read. One job below radius 5, else
-// min(16, thread count).
-void MP_calcTMKernelWeights(int radius, float scale, int columnReach = 0);
+// Stores R and the scale in the call's block `b` and fills
+// MP_KernelWeightTable for the rows -radius..radius and the columns out to
+// max(radius, columnReach), the widest window row the workers read. One job
+// below radius 5, else min(16, thread count).
+void MP_calcTMKernelWeights(TonemapJobBlock &b, const MP_Job &templateJob, int radius, float scale,
+                            int columnReach = 0);
 
-// LUT pass jobs over table indices y_begin .. y_end - 1; the block is
-// MP_TMBlock, the record the operator's.
+// LUT pass jobs over table indices y_begin .. y_end - 1; the block is the
+// call's, the record the operator's.
 void MP_TMJobRangeWeights(MP_Job job); // W = MP_SharedLut: 1 / (i/65535 + 0.001)
 void MP_TMJobGradation(MP_Job job);    // S = MP_GradationLut from the row-5 spline
 void MP_TMJobStandardLut(MP_Job job);  // W, Q = MP_SharedLut2: sqrt(i/65535), and S

@@ -1,6 +1,7 @@
 #include "engine/runtime/core/MP_Tasks.h"
 
 #include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_OperationGuard.h"
 #include "engine/runtime/core/MP_ThreadChecker.h"
 
 #include <QVarLengthArray>
@@ -407,6 +408,11 @@ int MP_RunInterleavedRows(MP_JobWorker worker, MP_Job templateJob, int rows, int
 int MP_RunInterleavedRowsDefault(MP_JobWorker worker, const MP_Job &templateJob, int rows)
 {
     return MP_RunInterleavedRows(worker, templateJob, rows, MP_UI_GetThreadCount(), 0);
+}
+
+bool MP_EngineOperationRunningHere()
+{
+    return g_guard.owner.load(std::memory_order_acquire) == operationOwner();
 }
 
 MP_EngineOperationScope::MP_EngineOperationScope(int group) : m_iGroup(group)

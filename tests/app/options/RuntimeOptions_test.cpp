@@ -101,6 +101,31 @@ TEST_F(RuntimeOptionsTest, MissingTranslationFallsBackToTheFirstInstalledOne)
     EXPECT_FALSE(RuntimeOptions::Instance().m_Translator.translate("Program", "VERSION_NAME VORNEL").isEmpty());
 }
 
+// Qt's own dialogs speak the chosen language too, and a later choice
+// replaces the earlier one (a new project takes a language changed in the
+// options).
+TEST_F(RuntimeOptionsTest, QtsOwnTextsFollowTheChosenLanguage)
+{
+    Install("de_DE", "de_DE");
+    Install("en_GB", "en_GB");
+    Install("en_GB", "fr_FR");
+    const struct
+    {
+        const char *chosen;
+        const char *lookIn;
+    } cases[] = {{"de_DE", "Suchen in:"}, {"fr_FR", "Voir dans :"}, {"en_GB", "Look in:"}, {"de_DE", "Suchen in:"}};
+    RuntimeOptions &options = RuntimeOptions::Instance();
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.chosen);
+        WriteRecorded(QString::fromLatin1(c.chosen));
+        options.SelectLanguage();
+        ASSERT_EQ(options.m_strLocale, c.chosen);
+        const QString shown = options.m_QtTranslator.translate("QFileDialog", "Look in:");
+        EXPECT_EQ(shown.isEmpty() ? QStringLiteral("Look in:") : shown, QString::fromUtf8(c.lookIn));
+    }
+}
+
 TEST_F(RuntimeOptionsTest, WithoutTranslationsTheLocaleIsStillRecorded)
 {
     RuntimeOptions &options = RuntimeOptions::Instance();

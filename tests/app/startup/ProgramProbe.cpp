@@ -13,8 +13,8 @@
 // its docks and windows (ScreenTextWalk.h), every operator's page of the
 // post-processing dock included; with VORNEL_PROBE_PHOTO naming a picture it
 // first opens that photo, then opens what the menus, the tool bar and the
-// docks open (each window shown, walked and measured while the answering
-// runner holds it), then ends; VORNEL_PROBE_PLANT ("text", "key" or "cut")
+// docks open and the image file dialog (each window shown, walked and
+// measured while the answering runner holds it), then ends; VORNEL_PROBE_PLANT ("text", "key" or "cut")
 // first adds a label whose text is an untranslated German text, a key, or a
 // text wider than its label. VORNEL_PROBE_SHOT_DIR keeps a picture of each
 // window walked.
@@ -153,6 +153,8 @@ void WalkWindows(HDRMainWindow *mainWindow)
             ShowAndWalkScreenTexts(dock);
     for (const char *slot : kWindowSlots)
         QMetaObject::invokeMethod(mainWindow, slot, Qt::DirectConnection);
+    // A file dialog, whose labels and buttons are Qt's own texts.
+    (void)mainWindow->OpenImageFileDialog();
     for (HDRPostProcessingDockWidget *dock : mainWindow->findChildren<HDRPostProcessingDockWidget *>())
         for (QPushButton *button : {static_cast<QPushButton *>(dock->m_pSelectivePainterOpenButton),
                                     static_cast<QPushButton *>(dock->m_pColorModuleOpenButton),

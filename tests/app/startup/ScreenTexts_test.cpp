@@ -24,15 +24,21 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace ScreenTexts_test
 {
 namespace
 {
 // How long one walk may take: under the thread checker, which runs the
 // program and Qt many times slower (a walk takes 12 to 21 minutes beside
-// other checked programs), up to 45 minutes; two minutes otherwise.
-#ifdef MP_THREAD_CHECKER
+// other checked programs), up to 45 minutes; under the address sanitizer,
+// where a walk took 70 to over 130 seconds on a machine busy with builds,
+// ten minutes; two minutes otherwise.
+#if defined(MP_THREAD_CHECKER)
 constexpr int kWalkMs = 2700000;
+#elif defined(__SANITIZE_ADDRESS__)
+constexpr int kWalkMs = 600000;
 #else
 constexpr int kWalkMs = 120000;
 #endif
@@ -160,16 +166,18 @@ bool HasKeyShape(const QString &text)
     return false;
 }
 
-// What each language's screen must not show besides keys.
+// What each language's screen must not show besides keys, and what the file
+// dialog's folder label reads in it (Qt's own text, from Qt's translations).
 struct SLanguage
 {
     const char *locale;
     const QRegularExpression *germanWord; // null where German is right
     bool checkEnglish;                    // false where English is right
+    const char *lookIn;
 };
-const SLanguage kGerman{"de_DE", nullptr, true};
-const SLanguage kEnglish{"en_GB", &kGermanWord, false};
-const SLanguage kFrench{"fr_FR", &kGermanWordInFrench, true};
+const SLanguage kGerman{"de_DE", nullptr, true, "Suchen in:"};
+const SLanguage kEnglish{"en_GB", &kGermanWord, false, "Look in:"};
+const SLanguage kFrench{"fr_FR", &kGermanWordInFrench, true, "Voir dans :"};
 
 class ScreenTextsTest : public ::testing::Test
 {
@@ -205,9 +213,39 @@ protected:
         QProcess process;
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(VORNEL_PROGRAM_PROBE), {});
-        EXPECT_TRUE(process.waitForFinished(kWalkMs));
-        EXPECT_EQ(process.exitCode(), 0);
-        return QString::fromUtf8(process.readAllStandardError()).split(QLatin1Char('\n'));
+        const bool finished = process.waitForFinished(kWalkMs);
+        if (!finished)
+        {
+            process.kill();
+            process.waitForFinished();
+        }
+        const QString errors = QString::fromUtf8(process.readAllStandardError());
+        const QString output = QString::fromUtf8(process.readAllStandardOutput());
+        // A failed child says why on its standard error (a sanitizer's
+        // report, an assertion, the last window it reached): its end and the
+        // output go into the failure.
+        const bool failed = !finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0;
+        EXPECT_FALSE(failed) << (finished ? "" : "no end within the limit; ") << "exit code " << process.exitCode()
+                             << (process.exitStatus() == QProcess::CrashExit ? " (crashed)" : "")
+                             << "\n--- standard error (end) ---\n" << LastLines(errors).toStdString()
+                             << "\n--- standard output (end) ---\n" << LastLines(output).toStdString();
+        return errors.split(QLatin1Char('\n'));
+    }
+
+    // The end of a child's stream: its last lines (the last steps of a walk
+    // sit there, after thousands of text lines), from a few lines before the
+    // first sanitizer report on where there is one.
+    static QString LastLines(const QString &text)
+    {
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        qsizetype first = std::max<qsizetype>(0, lines.size() - 150);
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (lines[i].contains(QLatin1String("Sanitizer")) || lines[i].contains(QLatin1String("runtime error:")))
+            {
+                first = std::min(first, std::max<qsizetype>(0, i - 20));
+                break;
+            }
+        return lines.mid(first).join(QLatin1Char('\n'));
     }
 
     // A small photo with some structure: a gradient with a bright disc.
@@ -278,11 +316,16 @@ protected:
         return false;
     }
 
-    // The walk reached the docks and the windows the menus open.
-    static void ExpectTheWholeWalk(const QStringList &lines)
+    // The walk reached the docks, the windows the menus open and a file
+    // dialog, which speaks the language too.
+    static void ExpectTheWholeWalk(const QStringList &lines, const SLanguage &language)
     {
         EXPECT_GT(lines.filter(QRegularExpression("^text: ")).size(), 500) << "the walk reached the docks";
         EXPECT_GT(lines.filter(QRegularExpression("^dialog: ")).size(), 10) << "the walk opened the windows";
+        const QString lookIn = QStringLiteral("/lookInLabel | ") + QString::fromUtf8(language.lookIn);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString &line) {
+            return line.startsWith(QLatin1String("text: ")) && line.endsWith(lookIn);
+        })) << "the file dialog was walked in " << language.locale;
     }
 
     QTemporaryDir m_Home;
@@ -292,7 +335,7 @@ protected:
 TEST_F(ScreenTextsTest, EnglishScreenIsWholeWithoutKeyOrGermanWord)
 {
     const QStringList lines = Walk("en_GB");
-    ExpectTheWholeWalk(lines);
+    ExpectTheWholeWalk(lines, kEnglish);
     const std::vector<SFinding> findings = Findings(lines, kEnglish);
     EXPECT_TRUE(findings.empty()) << findings.size() << " findings:\n" << Report(findings);
 }
@@ -300,7 +343,7 @@ TEST_F(ScreenTextsTest, EnglishScreenIsWholeWithoutKeyOrGermanWord)
 TEST_F(ScreenTextsTest, GermanScreenIsWholeWithoutKeyOrEnglishWord)
 {
     const QStringList lines = Walk("de_DE");
-    ExpectTheWholeWalk(lines);
+    ExpectTheWholeWalk(lines, kGerman);
     const std::vector<SFinding> findings = Findings(lines, kGerman);
     EXPECT_TRUE(findings.empty()) << findings.size() << " findings:\n" << Report(findings);
 }
@@ -311,7 +354,7 @@ TEST_F(ScreenTextsTest, GermanScreenIsWholeWithoutKeyOrEnglishWord)
 TEST_F(ScreenTextsTest, FrenchScreenIsWholeWithoutKeyOrGermanOrEnglishWord)
 {
     const QStringList lines = Walk("fr_FR");
-    ExpectTheWholeWalk(lines);
+    ExpectTheWholeWalk(lines, kFrench);
     EXPECT_FALSE(lines.filter(QRegularExpression(QStringLiteral(" \\| Fichier$"))).isEmpty())
         << "the File menu reads \"Fichier\"";
     const std::vector<SFinding> findings = Findings(lines, kFrench);

@@ -1,7 +1,8 @@
 // Brackets of one scene whose bright bracket is burnt out: the maps rank a
 // clipped pixel as white and the passes judge a move on the pixels that are
-// neither clipped nor black, so an unmoved bracket stays where it is and a
-// moved one is still brought back.
+// neither burnt out nor black (one clipped in some channels by the least
+// level it can have), so an unmoved bracket stays where it is and a moved one
+// is still brought back.
 #include "engine/hdr/MP_Align.h"
 #include "engine/hdr/MP_MTB.h"
 #include "engine/runtime/core/MP_AlignSettings.h"
@@ -179,15 +180,15 @@ TEST_F(AlignClippedTest, WithNothingClippedTheAgreementIsThePlainOne)
 
 TEST_F(AlignClippedTest, ClippedAndBlackSamplesDoNotVote)
 {
-    // Maps agree on the left half only; the right half is burnt out (top
-    // rows) or black (bottom rows) in the image.
+    // Maps agree on the left half only; the right half is burnt out in every
+    // channel (top rows) or black (bottom rows) in the image.
     const int w = 64, h = 32;
     std::vector<uint8_t> a((size_t)w * h, 1), b((size_t)w * h, 1);
     ImageRGB16 image(w, h, 3);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             for (int c = 0; c < 3; ++c)
-                image.at(x, y, c) = x < w / 2 ? 30000 : (y < h / 2 ? (c == 0 ? 65535 : 30000) : 20);
+                image.at(x, y, c) = x < w / 2 ? 30000 : (y < h / 2 ? 65535 : 20);
     for (int y = 0; y < h; ++y)
         for (int x = w / 2; x < w; ++x)
             b[(size_t)y * w + x] = 3;
@@ -197,6 +198,56 @@ TEST_F(AlignClippedTest, ClippedAndBlackSamplesDoNotVote)
     for (uint16_t &v : image.pixels)
         v = 65535;
     EXPECT_FLOAT_EQ(0.5f, MP_CountMTBAgreementExposed(a.data(), b.data(), image.data(), w, h));
+}
+
+TEST_F(AlignClippedTest, APixelClippedInSomeChannelsVotesWhereItsLeastBrightnessShowsItsLevel)
+{
+    // Levels: 1 below the middle index, 3 from it up (3 is a burnt-out
+    // pixel's). With red at the ceiling a pixel is at least as bright as its
+    // luminance says: bright in green and blue it is surely in the top level
+    // and votes; dark in them its level is unknown; clipped everywhere it
+    // shows nothing. One that votes agrees with a level at or above its own.
+    EXPECT_TRUE(MP_MTBAgrees(2 | MP_MTB_AT_LEAST, 3));
+    EXPECT_TRUE(MP_MTBAgrees(2 | MP_MTB_AT_LEAST, 2));
+    EXPECT_FALSE(MP_MTBAgrees(2 | MP_MTB_AT_LEAST, 1));
+    EXPECT_FALSE(MP_MTBAgrees(2, 3));
+    struct Case
+    {
+        const char *name;
+        uint16_t r, g, b;
+        bool votes;
+    };
+    const Case cases[] = {{"clipped in red, bright in green and blue", 65535, 60000, 60000, true},
+                          {"clipped in red, dark in green and blue", 65535, 2000, 2000, false},
+                          {"clipped in red and green", 65535, 65535, 30000, true},
+                          {"burnt out", 65535, 65535, 65535, false},
+                          {"unclipped", 30000, 30000, 30000, true}};
+    // The top level's indexes are unsure, as between two steps of the
+    // image: that says nothing of a clipped pixel, whose index is only its least.
+    std::vector<uint8_t> levels(MP_MTB_INDEX_COUNT), unsure(MP_MTB_INDEX_COUNT);
+    for (int i = 0; i < MP_MTB_INDEX_COUNT; ++i) {
+        levels[i] = i < MP_MTB_INDEX_COUNT / 2 ? 1 : 3;
+        unsure[i] = i >= MP_MTB_INDEX_COUNT / 2;
+    }
+    const int w = 8, h = 8;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ImageRGB16 image(w, h, 3);
+        for (size_t i = 0; i < image.pixels.size(); i += 3) {
+            image.pixels[i] = c.r;
+            image.pixels[i + 1] = c.g;
+            image.pixels[i + 2] = c.b;
+        }
+        std::vector<uint8_t> map((size_t)w * h, 3);
+        MP_MarkUnexposedMTB(-1, image.data(), map.data(), w, h, unsure.data(), levels.data());
+        // A clipped pixel that votes keeps its level as the least it has.
+        const uint8_t voted = c.r >= MP_MTB_CLIPPED_FROM ? (uint8_t)(3 | MP_MTB_AT_LEAST) : 3;
+        EXPECT_EQ(c.votes ? voted : MP_MTB_UNEXPOSED, map[(size_t)w * h / 2 + w / 2]);
+        // Without the map's levels any clipped channel keeps the pixel out.
+        std::fill(map.begin(), map.end(), 3);
+        MP_MarkUnexposedMTB(-1, image.data(), map.data(), w, h);
+        EXPECT_EQ(c.r < MP_MTB_CLIPPED_FROM ? 3 : MP_MTB_UNEXPOSED, map[0]);
+    }
 }
 
 TEST_F(AlignClippedTest, ABlendedCopyKeepsTheImagesBordersAndItsBlendsNextToThemStayUnsure)

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <thread>
 #include <vector>
 
 namespace alignscenes
@@ -116,6 +117,83 @@ inline void Radiance(EScene scene, double x, double y, int w, int h, double rgb[
     }
 }
 
+// The mean radiance over pixel (x, y) of a w x h frame whose content was
+// moved by `move`: the pixel samples the scene at the point the move brought
+// there (2 x 2 samples).
+inline void PixelRadiance(EScene scene, int x, int y, int w, int h, const SMove &move, double sum[3])
+{
+    const double theta = move.degrees * M_PI / 180.0, c = std::cos(theta), s = std::sin(theta);
+    const double cx = w * 0.5, cy = h * 0.5;
+    sum[0] = sum[1] = sum[2] = 0;
+    for (int k = 0; k < 4; ++k) {
+        // The point (px, py) of the frame shows the scene at the inverse of
+        // the move: unshifted, then turned back.
+        const double px = x + 0.25 + 0.5 * (k & 1) - move.dx - cx;
+        const double py = y + 0.25 + 0.5 * (k >> 1) - move.dy - cy;
+        const double sx = cx + c * px + s * py, sy = cy - s * px + c * py;
+        double rgb[3];
+        Radiance(scene, sx, sy, w, h, rgb);
+        for (int ch = 0; ch < 3; ++ch)
+            sum[ch] += rgb[ch] * 0.25;
+    }
+}
+
+// Runs row(y) for every y in [0, h), the rows shared among the machine's
+// threads: a frame of 6 megapixels samples the scene 24 million times.
+template <class Row> void ForRows(int h, Row row)
+{
+    const int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t)
+        pool.emplace_back([&, t] {
+            for (int y = t; y < h; y += threads)
+                row(y);
+        });
+    for (std::thread &thread : pool)
+        thread.join();
+}
+
+// The mean radiance over each pixel of the frame with its content moved by
+// `move`: each pixel samples the scene at the point the move brought there
+// (2 x 2 samples per pixel). Three values per pixel.
+inline std::vector<float> RenderRadiance(EScene scene, int w, int h, const SMove &move)
+{
+    std::vector<float> radiance(size_t(w) * h * 3);
+    ForRows(h, [&](int y) {
+        for (int x = 0; x < w; ++x) {
+            double sum[3];
+            PixelRadiance(scene, x, y, w, h, move, sum);
+            for (int ch = 0; ch < 3; ++ch)
+                radiance[(size_t(y) * w + x) * 3 + ch] = float(sum[ch]);
+        }
+    });
+    return radiance;
+}
+
+// A radiance of RenderRadiance at `stops` from the scene's normal exposure:
+// gamma 1/2.2, 8 bits, clipped, widened by 257. `noiseSeed` > 0 adds 1 %
+// noise of the frame's own.
+inline ImageRGB16 Expose(const std::vector<float> &radiance, int w, int h, double stops, uint32_t noiseSeed = 0)
+{
+    const double gain = std::pow(2.0, stops);
+    // The 8-bit code of v is the number of code borders below it.
+    double borders[255];
+    for (int k = 0; k < 255; ++k)
+        borders[k] = std::pow((k + 0.5) / 255.0, 2.2) / gain;
+    ImageRGB16 image(w, h, 3);
+    ForRows(h, [&](int y) {
+        for (int x = 0; x < w; ++x)
+            for (int ch = 0; ch < 3; ++ch) {
+                double v = radiance[(size_t(y) * w + x) * 3 + ch];
+                if (noiseSeed)
+                    v *= 1.0 + 0.02 * (Hash(x * 3 + ch, y, noiseSeed) - 0.5);
+                const int code = int(std::upper_bound(borders, borders + 255, v) - borders);
+                image.at(x, y, ch) = uint16_t(257 * code);
+            }
+    });
+    return image;
+}
+
 // The frame at `stops` from the scene's normal exposure with its content
 // moved by `move`: each pixel samples the scene at the point the move brought
 // there (2 x 2 samples per pixel), gamma 1/2.2, 8 bits, clipped, widened by
@@ -123,23 +201,11 @@ inline void Radiance(EScene scene, double x, double y, int w, int h, double rgb[
 inline ImageRGB16 Render(EScene scene, int w, int h, double stops, const SMove &move, uint32_t noiseSeed = 0)
 {
     const double gain = std::pow(2.0, stops);
-    const double theta = move.degrees * M_PI / 180.0, c = std::cos(theta), s = std::sin(theta);
-    const double cx = w * 0.5, cy = h * 0.5;
     ImageRGB16 image(w, h, 3);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            double sum[3] = {0, 0, 0};
-            for (int k = 0; k < 4; ++k) {
-                // The point (px, py) of the frame shows the scene at the
-                // inverse of the move: unshifted, then turned back.
-                const double px = x + 0.25 + 0.5 * (k & 1) - move.dx - cx;
-                const double py = y + 0.25 + 0.5 * (k >> 1) - move.dy - cy;
-                const double sx = cx + c * px + s * py, sy = cy - s * px + c * py;
-                double rgb[3];
-                Radiance(scene, sx, sy, w, h, rgb);
-                for (int ch = 0; ch < 3; ++ch)
-                    sum[ch] += rgb[ch] * 0.25;
-            }
+            double sum[3];
+            PixelRadiance(scene, x, y, w, h, move, sum);
             for (int ch = 0; ch < 3; ++ch) {
                 double v = sum[ch];
                 if (noiseSeed)
@@ -169,14 +235,16 @@ inline std::vector<SProbe> CornerProbes()
 // the neighbours) at which the patch of `aligned` best matches `truth` moved
 // by d, over the channels neither image has clipped. Infinity when the patch
 // has nothing to match by.
+// With `verticalOnly` (a patch of a horizon, which shows no sideways move)
+// only the vertical displacement is searched and measured.
 inline double PatchResidual(const ImageRGB16 &aligned, const ImageRGB16 &truth, int px, int py, int radius = 24,
-                            int reach = 20)
+                            int reach = 20, bool verticalOnly = false)
 {
 
     const int n = 2 * reach + 1;
     std::vector<double> cost(size_t(n) * n, std::numeric_limits<double>::infinity());
     for (int dy = -reach; dy <= reach; ++dy)
-        for (int dx = -reach; dx <= reach; ++dx) {
+        for (int dx = verticalOnly ? 0 : -reach; dx <= (verticalOnly ? 0 : reach); ++dx) {
             double sum = 0;
             int count = 0;
             for (int y = py - radius; y <= py + radius; ++y)
@@ -185,10 +253,12 @@ inline double PatchResidual(const ImageRGB16 &aligned, const ImageRGB16 &truth, 
                     if (x < 0 || y < 0 || x >= aligned.width || y >= aligned.height || tx < 0 || ty < 0 ||
                         tx >= truth.width || ty >= truth.height)
                         continue;
-                    // A channel clipped in either image says nothing.
+                    // A channel clipped in either image says nothing, but
+                    // along a horizon whose sky is burnt out the clipped sky
+                    // is the edge.
                     for (int c = 0; c < 3; ++c) {
                         const uint16_t a = aligned.at(x, y, c), t = truth.at(tx, ty, c);
-                        if (a >= 65280 || t >= 65280)
+                        if (!verticalOnly && (a >= 65280 || t >= 65280))
                             continue;
                         const double d = double(a) - double(t);
                         sum += d * d;
@@ -212,7 +282,8 @@ inline double PatchResidual(const ImageRGB16 &aligned, const ImageRGB16 &truth, 
         const double den = a - 2 * b + c;
         return den > 0 && std::isfinite(a) && std::isfinite(c) ? 0.5 * (a - c) / den : 0.0;
     };
-    const double sx = bx - reach + refine(best, 1, bx, n), sy = by - reach + refine(best, n, by, n);
+    const double sx = verticalOnly ? 0.0 : bx - reach + refine(best, 1, bx, n);
+    const double sy = by - reach + refine(best, n, by, n);
     return std::hypot(sx, sy);
 }
 
@@ -237,6 +308,25 @@ inline std::vector<double> ObjectResiduals(const ImageRGB16 &aligned, const Imag
     const int left = int(w * 0.6), right = int(w * 0.6 + w / 8.0);
     const int bottom = int(h * 0.5 + h / 10.0);
     return {PatchResidual(aligned, truth, left, bottom), PatchResidual(aligned, truth, right, bottom)};
+}
+
+// The landscape measured where it shows a move: its horizon (vertically)
+// near the left edge, at the centre and near the right edge, and the red
+// object's lower corners (both ways). The named probes go to `names` when
+// it is given.
+inline std::vector<double> LandscapeResiduals(const ImageRGB16 &aligned, const ImageRGB16 &truth,
+                                              std::vector<const char *> *names = nullptr)
+{
+    const int w = aligned.width, h = aligned.height;
+    const int horizon = h / 2;
+    std::vector<double> out;
+    for (const int x : {50, w / 2, w - 50})
+        out.push_back(PatchResidual(aligned, truth, x, horizon, 24, 20, true));
+    for (double r : ObjectResiduals(aligned, truth))
+        out.push_back(r);
+    if (names)
+        *names = {"horizon left", "horizon centre", "horizon right", "object left", "object right"};
+    return out;
 }
 
 } // namespace alignscenes

@@ -6,11 +6,14 @@
 #include "engine/hdr/MP_MTB.h"
 #include "engine/runtime/core/MP_AlignSettings.h"
 #include "engine/runtime/core/MP_Params.h"
+#include "tests/engine/hdr/AlignScenes.h"
 #include "tests/engine/hdr/AlignTestSupport.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/NothrowAllocations.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -208,20 +211,125 @@ TEST_F(AlignScrollTest, ASmallMoveOnAPictureWithFewEdgesIsSeen)
     EXPECT_TRUE(still.image.pixels == master.pixels);
 }
 
-TEST_F(AlignScrollTest, AMoveOnlyOneAxisPinsIsLeftAlone)
+TEST_F(AlignScrollTest, AMoveAlongTheOnlyPinnedAxisIsTaken)
 {
-    // Vertical edges only: the columns show a move of 3, the rows cannot tell
-    // one row offset from another, and half a move is no better than none.
+    // Vertical edges only: the columns show a move, the rows cannot tell one
+    // row offset from another. The sideways part of a move is taken whole,
+    // and nothing is made up along the rows.
     const int w = 160, h = 100;
     ImageRGB16 master(w, h, 3);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             for (int c = 0; c < 3; ++c)
                 master.at(x, y, c) = uint16_t(4000 + 9000 * ((x / 12) % 5));
-    const ImageRGB16 image = Moved(master, 3, 0);
-    const PassResult r = runPass(4, master, image, ReferenceMap(master));
-    EXPECT_EQ(MP_NOIMPROVEMENT, r.code);
-    EXPECT_TRUE(r.image.pixels == image.pixels);
+    const std::vector<uint8_t> reference = ReferenceMap(master);
+    for (const auto &[dx, dy] : {std::pair{3, 0}, std::pair{3, 2}, std::pair{-5, -4}}) {
+        SCOPED_TRACE(std::to_string(dx) + "," + std::to_string(dy));
+        const PassResult r = runPass(4, master, Moved(master, dx, dy), reference);
+        ASSERT_EQ(MP_SUCCESS, r.code);
+        EXPECT_EQ((std::array<int, 4>{-dx, 0, w - dx, h}), r.bounds);
+    }
+}
+
+// A waterside at the size of a photograph, as 8-bit samples widened to 16
+// bits, `stops` from its normal exposure, its content moved by (dx, dy): a
+// sky gradient over calm water, the water with a faint ripple of about one
+// 8-bit step or without, and a red block standing on the horizon or none.
+ImageRGB16 Waterside(int w, int h, double stops, int dx, int dy, bool ripple, bool block)
+{
+    const double gain = std::pow(2.0, stops);
+    const auto code = [gain](double v) { return uint16_t(257 * int(std::clamp(v * gain + 0.5, 0.0, 255.0))); };
+    const int horizon = h / 2;
+    ImageRGB16 image(w, h, 3);
+    alignscenes::ForRows(h, [&](int y) {
+        for (int x = 0; x < w; ++x) {
+            const int sx = x - dx, sy = y - dy;
+            double rgb[3];
+            if (sy < horizon) {
+                const double t = double(sy) / horizon;
+                rgb[0] = 70 + 50 * t;
+                rgb[1] = 90 + 50 * t;
+                rgb[2] = 150 + 50 * t;
+            } else {
+                const double wave = ripple ? 2.0 * alignscenes::Noise(sx, sy, 5, 21) : 0.0;
+                rgb[0] = 30 + wave;
+                rgb[1] = 34 + wave;
+                rgb[2] = 40 + wave;
+            }
+            if (block && sx >= w * 3 / 5 && sx < w * 3 / 5 + w / 8 && sy >= horizon - h / 6 && sy < horizon + h / 10) {
+                rgb[0] = 150;
+                rgb[1] = 25;
+                rgb[2] = 20;
+            }
+            for (int c = 0; c < 3; ++c)
+                image.at(x, y, c) = code(rgb[c]);
+        }
+    });
+    return image;
+}
+
+// A waterside frame of 3000 x 2000 moved by (dx, dy) and handed to the pass
+// against its unmoved master at 0 EV: the pass takes (takenDx, takenDy), or
+// none and leaves the frame as it was.
+struct WatersideCase
+{
+    const char *name;
+    bool ripple, block;
+    double stops;
+    int dx, dy;
+    int takenDx, takenDy;
+};
+
+void ExpectTaken(const std::vector<WatersideCase> &cases)
+{
+    const int w = 3000, h = 2000;
+    const WatersideCase *previous = nullptr;
+    ImageRGB16 master;
+    std::vector<uint8_t> reference;
+    std::vector<uint8_t> work((size_t)w * h * MP_ALIGN_WORK_BYTES_PER_PIXEL);
+    for (const WatersideCase &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " moved " + std::to_string(c.dx) + "," + std::to_string(c.dy));
+        if (!previous || previous->ripple != c.ripple || previous->block != c.block) {
+            master = Waterside(w, h, 0, 0, 0, c.ripple, c.block);
+            reference = ReferenceMap(master);
+        }
+        previous = &c;
+        ImageRGB16 image = Waterside(w, h, c.stops, c.dx, c.dy, c.ripple, c.block);
+        const ImageRGB16 given = image;
+        float before = 0, after = 0;
+        std::array<int, 4> bounds{};
+        const int code = MP_AlignScroll(3, work.data(), master.data(), image.data(), w, h, 1.0f, 0.5f, &before,
+                                        &after, &bounds[0], &bounds[1], &bounds[2], &bounds[3], reference.data());
+        if (c.takenDx == 0 && c.takenDy == 0) {
+            EXPECT_NE(MP_SUCCESS, code);
+            EXPECT_TRUE(image.pixels == given.pixels);
+            continue;
+        }
+        ASSERT_EQ(MP_SUCCESS, code) << before << " -> " << after;
+        EXPECT_EQ((std::array<int, 4>{-c.takenDx, -c.takenDy, w - c.takenDx, h - c.takenDy}), bounds);
+    }
+}
+
+TEST_F(AlignScrollTest, AHorizonPinsTheRowsOnlyAtFullSize)
+{
+    // A horizon alone pins the rows: its vertical move is taken, and none is
+    // made up sideways, however the frame moved sideways. A faint ripple on
+    // the water adds nothing sideways either. An unmoved frame stays.
+    ExpectTaken({{"horizon", false, false, 0, 0, 3, 0, 3},
+                 {"horizon", false, false, 0, 12, -5, 0, -5},
+                 {"horizon", false, false, 0, 0, 0, 0, 0},
+                 {"ripple", true, false, 0, 0, 3, 0, 3},
+                 {"ripple", true, false, 0, 0, -4, 0, -4},
+                 {"ripple", true, false, 0, 0, 0, 0, 0}});
+}
+
+TEST_F(AlignScrollTest, ABlockOnTheHorizonPinsBothAxesAtFullSize)
+{
+    // The block's few edges are all that shows a move sideways. The bright
+    // bracket, sky burnt out and block clipped in red, unmoved, stays.
+    ExpectTaken({{"block", false, true, 0, 5, 0, 5, 0},
+                 {"block", false, true, 0, -7, 3, -7, 3},
+                 {"bright block", false, true, 2, 0, 0, 0, 0}});
 }
 
 TEST_F(AlignScrollTest, NoBetterOffsetThanZero)

@@ -38,6 +38,12 @@ void WriteFile(const QString &path, const QByteArray &content)
     file.write(content);
 }
 
+QByteArray ReadFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 const QByteArray kHash = "hash=" + QByteArray::number(AddonStore::kAddonPackageId) + "\n";
 const QByteArray kGood = "name=Pack\nfamily=1\n" + kHash + "majorversion=7\nminorversion=21\nbuildversion=3822\n";
 
@@ -317,8 +323,9 @@ TEST(AddonInfoHtml, ListsStatesAndTheRunsChangesEscaped)
 namespace AddonCommands_test
 {
 // Hostile packages: each is refused or reported as not fully imported, at
-// once, and brings nothing it names through a link, a FIFO, a device or a
-// name with a control character into the store.
+// once, and brings nothing it names through a link (a file or a folder), a
+// FIFO, a device or a name with a control character into the store; nothing
+// is written through a link in the store either.
 TEST_F(AddonCommandsTest, HostilePackagesAreRefusedWithoutBlocking)
 {
     const QString notCompatible = QStringLiteral("Dieses Addon ist nicht kompatibel zu ");
@@ -326,6 +333,10 @@ TEST_F(AddonCommandsTest, HostilePackagesAreRefusedWithoutBlocking)
     const QByteArray good = kGood + "ppxml=p.xml\nsettings=set\ntextures=none\n";
     QTemporaryDir outside;
     WriteFile(outside.filePath("secret.txt"), "private");
+    // A folder of the user's with files a package folder could name.
+    WriteFile(outside.filePath("private/a.ini"), "[private]\nkey=1\n");
+    WriteFile(outside.filePath("private/b.dat"), "private");
+    WriteFile(outside.filePath("private/p.xml"), "<xml/>");
     const auto fifo = [](const QString &path) {
         QDir().mkpath(QFileInfo(path).absolutePath());
         EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << path.toStdString();
@@ -381,6 +392,42 @@ TEST_F(AddonCommandsTest, HostilePackagesAreRefusedWithoutBlocking)
              return WritePackage(good);
          },
          incomplete, "settings/a.ini"},
+        {"settings folder links to a folder of the user's",
+         [&] {
+             WriteFile(Source() + "p.xml", "<xml/>");
+             link(outside.filePath("private"), Source() + "set");
+             return WritePackage(good);
+         },
+         incomplete, "settings/a.ini"},
+        {"textures folder links to a folder of the user's",
+         [&] {
+             WriteFile(Source() + "p.xml", "<xml/>");
+             link(outside.filePath("private"), Source() + "tex");
+             return WritePackage(kGood + "ppxml=p.xml\ntextures=tex\n");
+         },
+         incomplete, "textures/b.dat"},
+        {"definition folder links to a folder of the user's",
+         [&] {
+             link(outside.filePath("private"), Source() + "defs");
+             return WritePackage(kGood + "ppxml=p.xml\nxml=defs\n");
+         },
+         incomplete, "xml/p.xml"},
+        {"the store's settings folder links to a folder of the user's",
+         [&] {
+             WriteFile(Source() + "p.xml", "<xml/>");
+             WriteFile(Source() + "set/c.ini", "[c]\n");
+             link(outside.filePath("private"), Store() + "settings");
+             return WritePackage(good);
+         },
+         incomplete, "settings/c.ini"},
+        {"the store's index links to a file of the user's",
+         [&] {
+             WriteFile(Source() + "p.xml", "<xml/>");
+             link(outside.filePath("secret.txt"), Store() + "Pack.ini");
+             return WritePackage(good);
+         },
+         // The link goes, a new index takes its place.
+         QStringLiteral("Das Addon wurde erfolgtreich importiert."), "settings/a.ini", true},
         {"settings file is a FIFO",
          [&] {
              WriteFile(Source() + "p.xml", "<xml/>");
@@ -439,6 +486,10 @@ TEST_F(AddonCommandsTest, HostilePackagesAreRefusedWithoutBlocking)
         EXPECT_FALSE(QFileInfo::exists(Store() + c.missing));
         EXPECT_FALSE(QFileInfo(Store() + c.missing).isSymLink());
         EXPECT_EQ(m_Imported.isEmpty(), !c.imported);
+        EXPECT_EQ(QDir(outside.filePath("private")).entryList(QDir::Files),
+                  (QStringList{"a.ini", "b.dat", "p.xml"}))
+            << "nothing written into the user's folder";
+        EXPECT_EQ(ReadFile(outside.filePath("secret.txt")), "private");
     }
 }
 } // namespace AddonCommands_test

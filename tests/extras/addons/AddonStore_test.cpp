@@ -181,23 +181,36 @@ TEST_F(AddonStoreTest, VersionAndIndexDecideAcceptance)
 // An index that is no regular file (a FIFO would block the start, a
 // device would be read without end) counts as missing, at once, in the
 // loading and in the clean-up.
+// An index that is no regular file of the store's own counts as missing: a
+// FIFO would block, a device never ends, and a link to an index elsewhere
+// would make an add-on active (and its files the clean-up's) from outside.
 TEST_F(AddonStoreTest, IndexesThatAreNoRegularFileCountAsMissing)
 {
+    QTemporaryDir outside;
+    const QString elsewhere = outside.filePath("a.ini");
+    {
+        QSettings valid(elsewhere, QSettings::IniFormat);
+        valid.setValue("Amount", 1);
+        valid.setValue("name0", outside.filePath("kept.dat"));
+        valid.setValue("checksize0", false);
+    }
     const struct
     {
         const char *why;
-        bool fifo; // else a link to /dev/zero
-    } cases[] = {{"FIFO index", true}, {"index linked to /dev/zero", false}};
+        const char *linkTarget; // null: a FIFO
+    } cases[] = {{"FIFO index", nullptr},
+                 {"index linked to /dev/zero", "/dev/zero"},
+                 {"index linked to a valid index elsewhere", "elsewhere"}};
     for (const auto &c : cases)
     {
         SCOPED_TRACE(c.why);
         QDir(Store()).removeRecursively();
         WritePackage("a", "name=A\nfamily=1\n");
         const QString index = Store() + "a.ini";
-        if (c.fifo)
+        if (!c.linkTarget)
             ASSERT_EQ(::mkfifo(QFile::encodeName(index).constData(), 0600), 0);
         else
-            ASSERT_TRUE(QFile::link("/dev/zero", index));
+            ASSERT_TRUE(QFile::link(QString(c.linkTarget) == "elsewhere" ? elsewhere : QString(c.linkTarget), index));
         testsupport::CFifoRelease release({QFile::encodeName(index).toStdString()});
         Load();
         CleanUp();

@@ -148,6 +148,12 @@ protected:
     std::vector<SSaved> m_Saved;
 };
 
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 size_t Count(const std::string &text, const std::string &part)
 {
     size_t count = 0;
@@ -369,7 +375,7 @@ TEST_F(HistoryStoreTest, TheReadersGiveTheirDefaultsForMissingKeys)
         entry.setValue("ImagePath_00000", "a");
         entry.setValue("ImagePath_00002", "c");
     }
-    EXPECT_EQ(ReadHistoryEntryImagePaths(gaps), QStringList({"a", "", "c"}));
+    EXPECT_EQ(ReadHistoryEntryImagePaths(gaps), QStringList({"a"})) << "up to the first missing key, as the window";
 
     // A damaged count reads no further than the file has keys.
     const QString damaged = Entry(3);
@@ -378,7 +384,7 @@ TEST_F(HistoryStoreTest, TheReadersGiveTheirDefaultsForMissingKeys)
         entry.setValue("Images", 2000000000);
         entry.setValue("ImagePath_00000", "a");
     }
-    EXPECT_EQ(ReadHistoryEntryImagePaths(damaged), QStringList({"a", ""}));
+    EXPECT_EQ(ReadHistoryEntryImagePaths(damaged), QStringList({"a"}));
 }
 
 TEST_F(HistoryStoreTest, ADamagedIndexStillIssuesAFreshNumber)
@@ -391,10 +397,13 @@ TEST_F(HistoryStoreTest, ADamagedIndexStillIssuesAFreshNumber)
 
 // What a damaged or hostile history folder holds, once per reader: FIFOs
 // and a link to /dev/zero that QSettings would wait on or read without end,
-// an entry a killed run left under a number the index never issued, a full
-// disc, an index near the end of the 32-bit range (the numbers were walked
-// one by one up to it, for ever at 2147483646) and one beyond it. Nothing
-// blocks; a failed write records nothing and leaves the index as it was.
+// links to regular files elsewhere (the store wrote through them), an entry
+// a killed run left under a number the index never issued, a full disc, an
+// index near the end of the 32-bit range (the numbers were walked one by one
+// up to it, for ever at 2147483646) and one at or beyond its end (which
+// switched the history off without a word). Nothing blocks, no file outside
+// the folder is read or written; a failed write records nothing and leaves
+// the index as it was.
 TEST_F(HistoryStoreTest, HostileHistoryFilesNeitherBlockNorLoseTheIndex)
 {
     const auto fifo = [](const QString &path) {
@@ -403,6 +412,12 @@ TEST_F(HistoryStoreTest, HostileHistoryFilesNeitherBlockNorLoseTheIndex)
     };
     const QString a = File("a.jpg"), b = File("b.jpg");
     const QString index = Folder() + "index.ini";
+    // A file of the user's outside the folder, and a valid entry there.
+    const QString mine = File("mine.ini");
+    const QString outsideEntry = File("outside-entry.ini");
+    const auto link = [](const QString &target, const QString &path) {
+        ASSERT_TRUE(QFile::link(target, path)) << path.toStdString();
+    };
     struct SCase
     {
         const char *why;
@@ -412,6 +427,7 @@ TEST_F(HistoryStoreTest, HostileHistoryFilesNeitherBlockNorLoseTheIndex)
         // The entry files the lists hold afterwards, by number.
         std::vector<int> listed;
         bool fullDisc = false;
+        const char *log = ""; // said on standard output
     };
     const SCase cases[] = {
         {"index.ini a FIFO: read as missing, replaced by the next entry's index",
@@ -448,19 +464,57 @@ TEST_F(HistoryStoreTest, HostileHistoryFilesNeitherBlockNorLoseTheIndex)
              Seed(2147483646, false, a);
          },
          true, 2147483647, {1, 2147483646, 2147483647}},
-        {"an index beyond the 32-bit range issues no more numbers",
+        {"an index beyond the 32-bit range goes on after the highest entry",
          [&] {
-             QDir().mkpath(Folder());
              QSettings(index, QSettings::IniFormat).setValue("Index", "99999999999");
              Seed(1, false, a);
+             Seed(7, false, a);
          },
-         false, 2147483647, {1}},
+         true, 8, {1, 7, 8}, false, "History index at its end (2147483647): continuing after entry 7"},
+        {"an index at its end with no entry starts again at 1",
+         [&] { SeedIndex(2147483647); }, true, 1, {1}, false, "continuing after entry 0"},
+        {"an index at its end beside the last entry has no number left",
+         [&] {
+             SeedIndex(2147483647);
+             Seed(2147483647, false, a);
+         },
+         false, 2147483647, {2147483647}, false, "entry 2147483647 is present, no number is left"},
+        {"index.ini a link to a file of the user's: the link goes, the file stays",
+         [&] {
+             link(mine, index);
+         },
+         true, 1, {1}},
+        {"the next entry file a link to a file of the user's: replaced, not written through",
+         [&] {
+             SeedIndex(1);
+             Seed(1, false, a);
+             link(mine, Entry(2));
+         },
+         true, 2, {1, 2}},
+        {"an entry file a link to a valid entry elsewhere: neither listed nor compared",
+         [&] {
+             SeedIndex(3);
+             Seed(1, false, a);
+             link(outsideEntry, Entry(2));
+         },
+         true, 4, {1, 4}},
     };
     for (const SCase &c : cases)
     {
         SCOPED_TRACE(c.why);
         QDir(Folder()).removeRecursively();
         QDir().mkpath(Folder());
+        QFile::remove(mine);
+        QFile::remove(outsideEntry);
+        QSettings(mine, QSettings::IniFormat).setValue("Index", 4);
+        {
+            QSettings entry(outsideEntry, QSettings::IniFormat);
+            entry.setValue("IsProject", false);
+            entry.setValue("ProductFamily", 1);
+            entry.setValue("Images", 1);
+            entry.setValue("ImagePath_00000", b);
+        }
+        const QByteArray mineBefore = ReadAll(mine), outsideBefore = ReadAll(outsideEntry);
         c.make();
         ::testing::internal::CaptureStdout();
         // An index file would fit, an entry file does not.
@@ -469,8 +523,11 @@ TEST_F(HistoryStoreTest, HostileHistoryFilesNeitherBlockNorLoseTheIndex)
             disc = std::make_unique<testsupport::CFileSizeLimit>(64);
         const bool recorded = AddHistoryEntry(Series({b}));
         disc.reset();
-        ::testing::internal::GetCapturedStdout();
+        const std::string log = ::testing::internal::GetCapturedStdout();
+        EXPECT_NE(log.find(c.log), std::string::npos) << log;
         EXPECT_EQ(recorded, c.recorded);
+        EXPECT_EQ(ReadAll(mine), mineBefore) << "written through a link";
+        EXPECT_EQ(ReadAll(outsideEntry), outsideBefore) << "written through a link";
         EXPECT_EQ(HDRMainWindow::ReadHistoryIndex(), c.indexAfter);
         if (!c.recorded)
         {

@@ -7,6 +7,7 @@
 #include "gui/toolkit/DialogFolders.h"
 #include "gui/toolkit/MainWindowServices.h"
 
+#include "tests/extras/stacking/HeaderOnlyPng.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GuiApplication.h"
 #include "tests/support/OptionValues.h"
@@ -129,13 +130,14 @@ TEST_F(ImageStacking, ReusedKindFiveChoosesLightFramesAndAStoredNoCheckSkipsTheC
     m_Runner.Then(CScriptedDialogRunner::PressButton("Letzte Einstellungen"))
         .Then(CScriptedDialogRunner::ChooseFile(frame))
         .Then(CScriptedDialogRunner::ChooseFile(QString()))
-        .Then(CScriptedDialogRunner::PressButton("Nein"));
+        .Then(CScriptedDialogRunner::PressButton("Verwerfen"));
     EXPECT_EQ(StackImages(), QString()); // the save was cancelled: no result
 
-    ASSERT_EQ(m_Runner.m_Runs.size(), 4);
+    ASSERT_EQ(m_Runner.m_Runs.size(), 5);
     EXPECT_EQ(m_Runner.m_Runs[1].title, "LIGHTframes auswählen");
     EXPECT_EQ(m_Runner.m_Runs[2].title, "gestapeltes Bild speichern") << "the stacked frame is offered for saving";
-    EXPECT_EQ(m_Runner.m_Runs[3].title, "Erneut speichern?");
+    EXPECT_EQ(m_Runner.m_Runs[3].title, "Gestapeltes Bild nicht gespeichert");
+    EXPECT_EQ(m_Runner.m_Runs[4].text, "Das gestapelte Ergebnis wird verworfen.");
     // No question, no measurement, no report; the frame's folder remembered.
     EXPECT_FALSE(QFile::exists(m_Frames.path() + "/Stacking_log.txt"));
     EXPECT_EQ(LoadLastDialogSetting(kLastDialogPathKey), m_Frames.path());
@@ -165,6 +167,28 @@ TEST_F(ImageStacking, AStoredLimitAboveFourDropsFramesBelowTheMeanUnasked)
     EXPECT_TRUE(lines[13].startsWith("   1 | 1.0000000 |   +   |"));
     EXPECT_TRUE(lines[14].startsWith("   2 | 0.0000000 |"));
     EXPECT_TRUE(lines[15].trimmed().endsWith(QFile::encodeName(frames[1])));
+}
+
+// A file whose header announces more than the memory holds twice (72 MB of
+// 64 here) is not decoded for the check: it stays unmeasured and is dropped
+// with the unsharp frames.
+TEST_F(ImageStacking, TheCheckDecodesNoFrameBeyondTheMemory)
+{
+    StoreOptions({{"sharpnesscheckMode", 1}, {"percentilsharpenMode", 7}});
+    const QString huge = m_Frames.path() + "/g.png";
+    ASSERT_TRUE(stackingtest::WriteHeaderOnlyPng(huge, 4000, 3000));
+    QStringList frames{WriteFrame("a.png", true), huge, WriteFrame("c.png", true)};
+    StackingOptions options(MainWindowServices::Get().settingsFolder());
+    CImageStacker stacker(nullptr, QString(), 0);
+    stacker.m_fnMemoryStatus = [](float *total, float *available) {
+        *total = 8192.0f;
+        *available = 64.0f;
+    };
+    ::testing::internal::CaptureStdout();
+    ASSERT_TRUE(stacker.CheckSharpness(frames, true, options));
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Not measured: " + huge.toStdString() + ": 4000 x 3000"), std::string::npos) << out;
+    EXPECT_EQ(frames, QStringList({m_Frames.path() + "/a.png", m_Frames.path() + "/c.png"}));
 }
 
 TEST_F(ImageStacking, AnUnwritableReportLetsTheCheckGoOnToTheLimitQuestion)

@@ -89,8 +89,9 @@ TEST(DataBufferBatch, FailsWhileTheMainWindowIsNotBuilt)
 
 // What the data files of a path hold, as a loader asks before it touches a
 // buffer of the size a project names: the chunks' sizes (raw) or the lengths
-// they announce (compressed), only from regular files, never blocking.
-TEST(DataFilesHold, CountsTheChunksTheBlockReaderTakes)
+// they announce (compressed, no more than their size inflates to), only from
+// regular files, never blocking.
+TEST(CheckDataFiles, CountsTheChunksTheBlockReaderTakes)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("Mask00.dat");
@@ -104,35 +105,45 @@ TEST(DataFilesHold, CountsTheChunksTheBlockReaderTakes)
             QFile::remove(name);
     };
     const QByteArray announces100("\0\0\0\x64zlib", 8);
+    constexpr EDataFiles held = EDataFiles::eHeld, notAFile = EDataFiles::eNotAFile, shortFiles = EDataFiles::eShort;
+    // One byte of stream: deflate inflates it to 1032 bytes at most, never
+    // to the 0x53AF5700 bytes of a 26000 x 27000 mask.
+    const QByteArray announcesAMask("\x53\xaf\x57\x00x", 5);
+    const QByteArray announces1032("\0\0\x04\x08x", 5);
+    const QByteArray announces1033("\0\0\x04\x09x", 5);
     const struct
     {
         const char *why;
         int compressed;
         std::function<void()> make;
         int64_t bytes;
-        bool holds;
+        EDataFiles holds;
     } cases[] = {
-        {"one raw chunk", 0, [&] { put(path, QByteArray(100, 'a')); }, 100, true},
-        {"one byte short", 0, [&] { put(path, QByteArray(99, 'a')); }, 100, false},
-        {"one byte long", 0, [&] { put(path, QByteArray(101, 'a')); }, 100, false},
+        {"one raw chunk", 0, [&] { put(path, QByteArray(100, 'a')); }, 100, held},
+        {"one byte short", 0, [&] { put(path, QByteArray(99, 'a')); }, 100, shortFiles},
+        {"one byte long", 0, [&] { put(path, QByteArray(101, 'a')); }, 100, shortFiles},
         {"two raw chunks", 0, [&] {
              put(path, QByteArray(60, 'a'));
              put(path + "1", QByteArray(40, 'a'));
-         }, 100, true},
-        {"the second chunk missing", 0, [&] { put(path, QByteArray(60, 'a')); }, 100, false},
-        {"an empty chunk", 0, [&] { put(path, QByteArray()); }, 100, false},
-        {"no file", 0, [] {}, 100, false},
-        {"a compressed chunk's length", 1, [&] { put(path, announces100); }, 100, true},
-        {"a compressed chunk announcing more", 1, [&] { put(path, announces100); }, 99, false},
-        {"a compressed chunk too short for its head", 1, [&] { put(path, QByteArray("\0\0\0", 3)); }, 100, false},
-        {"a FIFO", 0, [&] { ::mkfifo(QFile::encodeName(path).constData(), 0600); }, 100, false},
-        {"a link to /dev/zero", 0, [&] { QFile::link(QStringLiteral("/dev/zero"), path); }, 100, false},
+         }, 100, held},
+        {"the second chunk missing", 0, [&] { put(path, QByteArray(60, 'a')); }, 100, shortFiles},
+        {"an empty chunk", 0, [&] { put(path, QByteArray()); }, 100, shortFiles},
+        {"no file", 0, [] {}, 100, notAFile},
+        {"a compressed chunk's length", 1, [&] { put(path, announces100); }, 100, held},
+        {"a compressed chunk announcing more", 1, [&] { put(path, announces100); }, 99, shortFiles},
+        {"a compressed chunk announcing more than it inflates to", 1, [&] { put(path, announcesAMask); },
+         int64_t(26000) * 27000 * 2, shortFiles},
+        {"as much as one byte inflates to", 1, [&] { put(path, announces1032); }, 1032, held},
+        {"one byte more than that", 1, [&] { put(path, announces1033); }, 1033, shortFiles},
+        {"a compressed chunk too short for its head", 1, [&] { put(path, QByteArray("\0\0\0", 3)); }, 100, shortFiles},
+        {"a FIFO", 0, [&] { ::mkfifo(QFile::encodeName(path).constData(), 0600); }, 100, notAFile},
+        {"a link to /dev/zero", 0, [&] { QFile::link(QStringLiteral("/dev/zero"), path); }, 100, notAFile},
         {"a FIFO as second chunk", 0,
          [&] {
              put(path, QByteArray(60, 'a'));
              ::mkfifo(QFile::encodeName(path + "1").constData(), 0600);
          }, 100,
-         false},
+         notAFile},
     };
     const int compress = MP_UI_GetCompressData();
     for (const auto &c : cases)
@@ -143,7 +154,7 @@ TEST(DataFilesHold, CountsTheChunksTheBlockReaderTakes)
         MP_UI_SetCompressData(c.compressed);
         testsupport::CFifoRelease release(
             {QFile::encodeName(path).toStdString(), QFile::encodeName(path + "1").toStdString()});
-        EXPECT_EQ(DataFilesHold(path, c.bytes), c.holds);
+        EXPECT_EQ(int(CheckDataFiles(path, c.bytes)), int(c.holds));
         EXPECT_FALSE(release.Fired()) << "blocked";
     }
     MP_UI_SetCompressData(compress);

@@ -23,9 +23,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 
 #include <memory>
+#include <string>
 
 namespace CropWindow_test
 {
@@ -209,16 +211,35 @@ TEST(CropWindow, MegapixelsOfTheStatusLine)
         EXPECT_FLOAT_EQ(CCropWindow::Megapixels(c.w, c.h), c.megapixels) << c.w << " x " << c.h;
 }
 
-TEST(CropWindow, StatusLineShowsTheCroppedSize)
+TEST(CropWindow, StatusLineShowsTheCroppedSizeInTheLanguagesNumbers)
 {
-    SWindowFixture f(4000, 3000);
-    QString status;
-    f.runner.Then([&](QDialog &) {
-        status = f.window->StatusLabel()->text();
-        f.window->BottomControls()->CancelButton(eCROP_RESULT)->click();
-    });
-    f.window->Show(eCROP_RESULT);
-    EXPECT_EQ(status, QStringLiteral("4000 x 3000  Pixel  (12 Megapixel)")) << "the whole image at its own proportions";
+    // The whole image at its own proportions; the megapixels follow the
+    // language the program speaks (it sets the default locale).
+    const struct
+    {
+        const char *locale;
+        int w, h;
+        const char *shown;
+    } cases[] = {
+        {"de_DE", 4000, 3000, "4000 x 3000  Pixel  (12 Megapixel)"},
+        {"de_DE", 1600, 1000, "1600 x 1000  Pixel  (1,6 Megapixel)"},
+        {"fr_FR", 2592, 1944, "2592 x 1944  Pixel  (5,04 Megapixel)"},
+        {"en_GB", 1600, 1000, "1600 x 1000  Pixel  (1.6 Megapixel)"},
+    };
+    const QLocale before;
+    for (const auto &c : cases)
+    {
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        SWindowFixture f(c.w, c.h);
+        QString status;
+        f.runner.Then([&](QDialog &) {
+            status = f.window->StatusLabel()->text();
+            f.window->BottomControls()->CancelButton(eCROP_RESULT)->click();
+        });
+        f.window->Show(eCROP_RESULT);
+        EXPECT_EQ(status.toStdString(), std::string(c.shown)) << c.locale;
+    }
+    QLocale::setDefault(before);
 }
 
 TEST(CropWindow, ResultModeOffersSubtitleAndScaling)

@@ -188,6 +188,64 @@ TEST_F(StencilFilesTest, FilesNotOfOurMakingLeaveTheStencilsOrTakeTheDefaults)
     }
 }
 
+// Files as they lie on the disc, read by the stencil reader's own parser:
+// the escapes QSettings writes, and stream values of any type but a point
+// (a text claiming 4 GB, a byte array of 2 GB) taken as missing keys rather
+// than handed to a stream reader that would allocate what they claim.
+TEST_F(StencilFilesTest, TheBytesOfAFileAreReadWithoutTrustingStreamLengths)
+{
+    const QByteArray head = "VersionMajor=1\nVersionMinor=0\n[Stencils]\neMAX_STENCILS=500\nStencil0\\m_bInUse=true\n";
+    const QByteArray half = "@Variant(\\0\\0\\0\\x1a?\\xe0\\0\\0\\0\\0\\0\\0?\\xe0\\0\\0\\0\\0\\0\\0)";
+    const QByteArray quarter = "@Variant(\\0\\0\\0\\x1a?\\xd0\\0\\0\\0\\0\\0\\0?\\xd0\\0\\0\\0\\0\\0\\0)";
+    const auto stencil = [](QPointF dst, QPointF src, float radius, float opacity) {
+        SStencilSettings s;
+        s.fPntDstPosRel = dst;
+        s.fPntSrcPosRel = src;
+        s.fRadiusRel = radius;
+        s.fOpacity = opacity;
+        return s;
+    };
+    const SStencilSettings defaults;
+    const struct
+    {
+        const char *why;
+        QByteArray body;
+        SStencilSettings read;
+    } cases[] = {
+        {"points as QSettings streams them", "Stencil0\\fPntDstPosRel=" + half + "\nStencil0\\fPntSrcPosRel=" + quarter +
+                                                 "\nStencil0\\fRadiusRel=0.02\nStencil0\\fOpacity=0.5\n",
+         stencil({0.5, 0.5}, {0.25, 0.25}, 0.02f, 0.5f)},
+        {"a text of 0xFFFFFFF0 bytes where a point belongs",
+         "Stencil0\\fPntDstPosRel=@Variant(\\0\\0\\0\\n\\xff\\xff\\xff\\xf0)\nStencil0\\fPntSrcPosRel=" + quarter + "\n",
+         stencil(defaults.fPntDstPosRel, {0.25, 0.25}, defaults.fRadiusRel, defaults.fOpacity)},
+        {"a byte array of 2 GB where a number belongs",
+         "Stencil0\\fRadiusRel=@Variant(\\0\\0\\0\\f\\x7f\\xff\\xff\\xf0)\nStencil0\\fOpacity=@ByteArray(x)\n", defaults},
+        {"a point of another length or type", "Stencil0\\fPntDstPosRel=@Variant(\\0\\0\\0\\x1a?\\xe0)\n"
+                                              "Stencil0\\fPntSrcPosRel=@Variant(\\0\\0\\0\\x1b?\\xe0\\0\\0\\0\\0\\0\\0?"
+                                              "\\xe0\\0\\0\\0\\0\\0\\0)\n",
+         defaults},
+        {"quoted text and a list are no numbers", "Stencil0\\fRadiusRel=\"0.02\"\nStencil0\\fOpacity=0.5, 0.7\n",
+         stencil(defaults.fPntDstPosRel, defaults.fPntSrcPosRel, 0.02f, defaults.fOpacity)},
+        {"keys in their own section, escaped", "[Stencils%2FStencil0]\nfRadiusRel=0.03\n%66Opacity=0.25\n",
+         stencil(defaults.fPntDstPosRel, defaults.fPntSrcPosRel, 0.03f, 0.25f)},
+    };
+    int n = 0;
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        // A name of its own: QSettings' cache knows a file by name, size and time.
+        const QString path = m_Dir.filePath(QStringLiteral("raw%1.sec").arg(n++));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(head + c.body);
+        }
+        Keep({});
+        EXPECT_TRUE(ReadStencilFile(m_List, path));
+        EXPECT_EQ(Used(), std::vector<SStencilSettings>{c.read});
+    }
+}
+
 TEST_F(StencilFilesTest, OnlyARegularFileOfSaneSizeIsRead)
 {
     Keep({Stencil(0.5, 0.04f, false)});

@@ -214,10 +214,11 @@ TEST_F(HighlightRecover, WithoutTheWeightsBufferTheRecordsWeightsServe)
     const ImageRGB16 perPixel = Recover(source, *p);
     EXPECT_NE(perPixel.pixels, recordWeights.pixels) << "the per-pixel weights should change the mask";
 
-    // The second work-memory request of the call is the weights buffer.
+    // The third work-memory request of the call, after the mask and the
+    // scratch image, is the weights buffer.
     static int requests;
     requests = 0;
-    MP_SetWorkMemoryGate([] { return ++requests != 2; });
+    MP_SetWorkMemoryGate([] { return ++requests != 3; });
     const ImageRGB16 withoutWeights = Recover(source, *p);
     MP_SetWorkMemoryGate(nullptr);
     EXPECT_EQ(withoutWeights.pixels, recordWeights.pixels);

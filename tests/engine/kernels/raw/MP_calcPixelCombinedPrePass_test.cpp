@@ -4,7 +4,6 @@
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Params.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/NothrowAllocations.h"
 #include "tests/support/TestImages.h"
@@ -239,12 +238,11 @@ TEST_F(CombinedPrePass, MatrixResultsClampInsteadOfWrapping)
     EXPECT_EQ(out.at(1, 1, 2), 9999);
 }
 
-TEST_F(CombinedPrePass, WithoutTheScratchBufferFailsAndLeavesTheDestination)
+TEST_F(CombinedPrePass, WithoutItsResultBufferFailsAndLeavesTheDestination)
 {
     ImageRGB16 src = testsupport::MakeNoiseRGB16(8, 8, 2);
     ImageRGB16 dst(8, 8, 3, 77);
     auto p = Record(0.5f, 0.5f);
-    MP_UI_FreeScratchBuffer();
     {
         testalloc::FailNothrowArrays failing;
         EXPECT_EQ(MP_calcPixelCombinedPrePass(8, 8, src.data(), dst.data(), 6, 6, p.get()), MP_OUTOFMEMORY);

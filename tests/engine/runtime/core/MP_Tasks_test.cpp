@@ -1,4 +1,6 @@
 #include "engine/runtime/core/MP_Tasks.h"
+
+#include "engine/runtime/core/MP_OperationGuard.h"
 #include "engine/runtime/core/MP_ThreadChecker.h"
 
 #include <QCoreApplication>
@@ -175,6 +177,26 @@ TEST(OperationGuard, NestedUseByTheSameOperationNeverWaits)
         ASSERT_EQ(hits[y].load(), 1) << "row " << y;
     // The guard is free again: another thread gets through.
     std::thread([] { MP_RunBands(markRan, MP_Job{}, 1, 1); }).join();
+}
+
+// Whether this thread runs an operation: while it holds the guard, and in
+// its band jobs; not before or after, and not on another thread, which would
+// wait for the guard instead.
+TEST(OperationGuard, TheRunningOperationIsKnownOnItsThreadAndItsBandJobs)
+{
+    static std::atomic<int> bandsThatKnew{0};
+    bandsThatKnew = 0;
+    EXPECT_FALSE(MP_EngineOperationRunningHere());
+    {
+        MP_EngineOperationScope running(0);
+        EXPECT_TRUE(MP_EngineOperationRunningHere());
+        MP_RunBands([](MP_Job) { bandsThatKnew += MP_EngineOperationRunningHere() ? 1 : 0; }, MP_Job{}, 4, 4);
+        bool elsewhere = true;
+        std::thread([&] { elsewhere = MP_EngineOperationRunningHere(); }).join();
+        EXPECT_FALSE(elsewhere);
+    }
+    EXPECT_EQ(bandsThatKnew.load(), 4);
+    EXPECT_FALSE(MP_EngineOperationRunningHere());
 }
 
 TEST(OperationGuard, AlignmentGroupsRunBesideGroupZero)

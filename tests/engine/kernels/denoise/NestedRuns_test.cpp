@@ -1,0 +1,118 @@
+// A denoise or sharpen run started inside another's progress report, on the
+// same thread (a timer or a slot run by the event loop the report lets run),
+// must leave both results as the two runs give apart: each call keeps its
+// parameters and planes to itself, so the inner run neither overwrites the
+// outer's nor hands it a plane it has given back. Under the address
+// sanitizer a plane given back to the work memory is poisoned, so a read of
+// one stops the program.
+#include "engine/kernels/denoise/DenoiseKernels.h"
+
+#include "engine/runtime/core/MP_ReturnCodes.h"
+#include "tests/engine/kernels/denoise/DenoiseTest.h"
+#include "tests/support/NestedRunSink.h"
+#include "tests/support/TestImages.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace NestedRuns_test
+{
+using testsupport::ImageRGB16;
+
+namespace
+{
+using Kernel = int (*)(int, int, uint16_t *, uint16_t *, int, int, MP_Params *);
+
+const float kFlat[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 1.0f, 1.0f, 1.0f};
+
+// Rows 0..2 carry the sliders; a flat curve wherever a kernel reads one
+// (row 1 or 3) and full opacity. Both runs use the same record, so the
+// engine's tables, filled from it, are the same for both.
+MP_Params Record(float r0, float r1, float r2)
+{
+    MP_Params p;
+    std::memset(&p, 0, sizeof p);
+    p.lumr = 0.299f;
+    p.lumg = 0.587f;
+    p.lumb = 0.114f;
+    p.p[0][0] = r0;
+    p.p[1][0] = r1;
+    p.p[2][0] = r2;
+    return p;
+}
+
+struct SNestedCase
+{
+    const char *name;
+    Kernel run;
+    MP_Params record;
+};
+
+SNestedCase Case(const char *name, Kernel run, MP_Params record, int curveRow, int comboRow)
+{
+    if (curveRow >= 0)
+        std::copy(kFlat, kFlat + 12, record.p[curveRow]);
+    if (comboRow >= 0) {
+        record.p[comboRow][0] = 0.0f;
+        record.p[comboRow][1] = 100.0f;
+    }
+    return {name, run, record};
+}
+
+ImageRGB16 Apply(const SNestedCase &c, const ImageRGB16 &src)
+{
+    MP_Params params = c.record;
+    ImageRGB16 out(src.width, src.height, 3);
+    EXPECT_EQ(c.run(src.width, src.height, const_cast<uint16_t *>(src.data()), out.data(), 6, 6, &params),
+              MP_SUCCESS)
+        << c.name;
+    return out;
+}
+
+class NestedRuns : public DenoiseTest
+{
+};
+
+TEST_F(NestedRuns, ARunInsideAnothersReportLeavesBothResultsAsApart)
+{
+    // Over 1024 rows at 8 threads: more than one row pass, so the outer run
+    // reports with rows still to do. The inner image is wider, so a shared
+    // buffer would have to grow under the outer run.
+    const ImageRGB16 outerSource = testsupport::MakeNoiseRGB16(48, 1100, 11);
+    const ImageRGB16 innerSource = testsupport::MakeNoiseRGB16(64, 700, 12);
+    const SNestedCase cases[] = {
+        Case("min-max", MP_calcPixelDeNoiseMinMax, Record(0.7f, 0.0f, 0.0f), 1, 2),
+        Case("sharpen", MP_calcPixelSharpen, Record(0.6f, 0.0f, 0.0f), 1, 2),
+        Case("sub-sharpen", MP_calcPixelSubSharpen, Record(0.5f, 0.5f, 0.0f), -1, -1),
+        // Three iterations, a report after each.
+        Case("gap-fill", MP_calcPixelDeNoiseGapfill, Record(0.25f, 0.25f, 0.3f), 3, 4),
+    };
+    for (const SNestedCase &c : cases) {
+        const ImageRGB16 outerApart = Apply(c, outerSource), innerApart = Apply(c, innerSource);
+        ASSERT_NE(outerApart.pixels, outerSource.pixels) << c.name << ": the record changes nothing";
+        int reports = 0;
+        {
+            const testsupport::NestedRunSink counter([] {}, 0);
+            Apply(c, outerSource);
+            reports = counter.reports();
+        }
+        ASSERT_GE(reports, 1) << c.name << ": no report while the run had rows to do";
+        // The inner run at each report in turn.
+        for (int at = 1; at <= reports; ++at) {
+            ImageRGB16 inner;
+            ImageRGB16 outer;
+            {
+                const testsupport::NestedRunSink sink([&] { inner = Apply(c, innerSource); }, at);
+                outer = Apply(c, outerSource);
+                ASSERT_TRUE(sink.ran()) << c.name << " at report " << at;
+            }
+            EXPECT_EQ(outer.pixels, outerApart.pixels) << c.name << " at report " << at;
+            EXPECT_EQ(inner.pixels, innerApart.pixels) << c.name << " at report " << at;
+        }
+    }
+}
+} // namespace
+
+} // namespace NestedRuns_test
