@@ -289,20 +289,24 @@ void CSePa_BufferContainer<T_BUFFER>::tCheckPendingFiles(CSePa_LoadBudget &budge
                          .arg(FormatMemorySize(total)));
         throw CSePa_ExceptionNotEnoughMemory();
     }
-    for (const auto &[name, buffer] : m_vecPendingFiles) {
-        const QSize size = buffer->GetSize();
-        const EDataFiles files = CheckDataFiles(name, int64_t(size.width()) * size.height() * T_BUFFER::kBytesPerPixel);
-        if (files == EDataFiles::eHeld)
-            continue;
-        SePa_LogLine(QStringLiteral("CSePa_BufferContainer< T_BUFFER >::tCheckPendingFiles() -> %1 does not hold "
-                                    "%2/%3 -> Refusing the load.")
-                         .arg(name)
-                         .arg(size.width())
-                         .arg(size.height()));
-        if (files == EDataFiles::eNotAFile)
-            throw CSePa_ExceptionDataFileMissing();
-        throw CSePa_ExceptionDataFileShort();
-    }
+    for (const auto &[name, buffer] : m_vecPendingFiles)
+        tCheckFileHolds(name, buffer->GetSize());
+}
+
+template <class T_BUFFER>
+void CSePa_BufferContainer<T_BUFFER>::tCheckFileHolds(const QString &name, const QSize &size)
+{
+    const EDataFiles files = CheckDataFiles(name, int64_t(size.width()) * size.height() * T_BUFFER::kBytesPerPixel);
+    if (files == EDataFiles::eHeld)
+        return;
+    SePa_LogLine(QStringLiteral("CSePa_BufferContainer< T_BUFFER >::tCheckPendingFiles() -> %1 does not hold "
+                                "%2/%3 -> Refusing the load.")
+                     .arg(name)
+                     .arg(size.width())
+                     .arg(size.height()));
+    if (files == EDataFiles::eNotAFile)
+        throw CSePa_ExceptionDataFileMissing();
+    throw CSePa_ExceptionDataFileShort();
 }
 
 template <class T_BUFFER>

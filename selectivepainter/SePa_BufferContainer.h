@@ -108,6 +108,10 @@ protected:
     bool SavePendingFiles();
     bool LoadPendingFiles(CSePa_LoadBudget *budget = nullptr);
     void tCheckPendingFiles(CSePa_LoadBudget &budget) const;
+    // Throws the refusal of tCheckPendingFiles when the data files `name`
+    // do not hold one buffer of `size`; touches no buffer, so a load can ask
+    // it before it makes buffers of a size a project only announces.
+    static void tCheckFileHolds(const QString &name, const QSize &size);
     // Fills the batch from the pending pairs (zero-filling a buffer whose
     // clear on first use is still due); throws Helper::CExceptionIOFailure
     // when there is none.

@@ -297,8 +297,25 @@ void CSePa_MaskContainer::tLoad(QSettings &settings, const QString &folder, int 
         SePa_LogLine(QStringLiteral("CSePa_MaskContainer::tLoad() -> There is nothing to load..."));
         return;
     }
-    // 3. tCreateMasks refuses a size beyond the sane limits before it
-    // allocates anything.
+    // 3. A size beyond the sane limits gets tCreateMasks' own refusal. Then
+    // the occupied masks' data files are looked at before any mask is made:
+    // a project announcing masks far larger than its files hold is refused
+    // without reserving dozens of them at that size first. Making the masks
+    // resets the parameters read here; step 4 reads them again.
+    if (!SePa_IsSaneSize(size))
+        tCreateMasks(size); // throws
+    const auto readParam = [&](TSePa_MaskBuffer &mask) {
+        mask.m_pParam->Reset();
+        if (mask.m_pParam->BeginGroup(settings)) {
+            mask.m_pParam->LoadData(settings, &majorVersion);
+            settings.endGroup();
+        }
+        return mask.m_pParam->bOccupied;
+    };
+    ForEachEnabledSlot([&](int type, int slot) {
+        if (readParam(*m_Masks[type][slot]))
+            tCheckFileHolds(DataFileName(folder, QString::fromLatin1(D::sDataFilePrefix(type)), slot), size);
+    });
     tCreateMasks(size);
     if (!m_bCreated)
         throw CSePa_ExceptionMasksNotAvailable();
@@ -307,12 +324,7 @@ void CSePa_MaskContainer::tLoad(QSettings &settings, const QString &folder, int 
     ForEachEnabledSlot([&](int type, int slot) {
         m_TypeParams[type][slot].LoadData(settings);
         TSePa_MaskBuffer &mask = *m_Masks[type][slot];
-        mask.m_pParam->Reset();
-        if (mask.m_pParam->BeginGroup(settings)) {
-            mask.m_pParam->LoadData(settings, &majorVersion);
-            settings.endGroup();
-        }
-        if (mask.m_pParam->bOccupied)
+        if (readParam(mask))
             AddPendingFile(DataFileName(folder, QString::fromLatin1(D::sDataFilePrefix(type)), slot), &mask);
         else
             SePa_LogLine(QStringLiteral("CSePa_MaskContainer::tLoad() -> %1%2 isn't occupied -> Skipping load of "

@@ -438,8 +438,9 @@ TEST_F(SePaMaskContainerTest, MasksAndImagesOfOneLoadShareTheMemoryBound)
         SePa_SetMemoryBound(0);
         EXPECT_EQ(First(&window.m_Masks.GetMaskBuffer(id)), 77);
         EXPECT_EQ(refusal, c.imagesLoad ? std::string() : std::string(CSePa_ExceptionNotEnoughMemory().what()));
-        if (c.imagesLoad)
+        if (c.imagesLoad) {
             EXPECT_EQ(loaded.GetImageBuffer(0).GetData()[0], 500);
+        }
     }
 }
 
