@@ -366,8 +366,10 @@ TEST_F(MainWindowExternalExport, HostExportLeavesAndRestoresThePreviewMode)
     RuntimeOptions::Instance().m_bPreviewMode = true;
     MP_UI_SetPreviewScale(0.5f);
     m_pWindow->m_strImportApplication = QStringLiteral("Photoshop");
-    m_pWindow->exportToSourceApplication();
+    // As the result dialogs call it, through the services.
+    MainWindowServices::Get().exportToSourceApplication();
     ASSERT_EQ(m_Writes.size(), 1u);
+    EXPECT_EQ(m_Starts.size(), 1u) << "the host's editor is started on the result";
     EXPECT_EQ(m_Writes[0].width, kWidth);
     EXPECT_TRUE(RuntimeOptions::Instance().m_bPreviewMode);
     EXPECT_EQ(m_pView->m_iToggles, 2);

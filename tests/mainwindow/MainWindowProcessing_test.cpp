@@ -10,6 +10,7 @@
 #include "app/statistic/HDRStatistic.h"
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
 #include "engine/pipeline/postprocessing/PostProcessingImage.h"
+#include "gui/toolkit/DockHost.h"
 #include "gui/toolkit/Options.h"
 #include "mainwindow/LayoutHooks.h"
 #include "mainwindow/PostProcessingProgress.h"
@@ -243,6 +244,22 @@ TEST_F(MainWindowProcessing, RealTimeEditComputesTileThenResultAndCarriesOutTheR
     m_Log.clear();
     m_pWindow->updateCurrentPostProcessing();
     EXPECT_TRUE(m_Log.empty());
+}
+
+// A parameter edit in the post-processing dock reaches the window through
+// the services: the result is computed and shown, and the dock reads it
+// back at its size.
+TEST_F(MainWindowProcessing, TheDocksEditThroughTheServicesShowsTheNewResult)
+{
+    MakeCurrent();
+    m_Stack.m_bRecalc = true;
+    IDockHost::Get().updateCurrentPostProcessing();
+    EXPECT_EQ(Count("Process(0,8x4)"), 1);
+    EXPECT_EQ(Count("view.SetImage"), 1);
+    EXPECT_EQ(m_pView->m_Sizes.back(), QSize(8, 4));
+    int width = 0, height = 0;
+    EXPECT_EQ(IDockHost::Get().GetPostProcessingResult(width, height), GetPostProcessingImage());
+    EXPECT_EQ(QSize(width, height), QSize(8, 4));
 }
 
 TEST_F(MainWindowProcessing, ChoosingTheCurrentTileAgainRecomputesOnlyWithRealTimeOff)

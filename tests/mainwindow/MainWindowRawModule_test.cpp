@@ -3,6 +3,7 @@
 // the rawModule slot, served with its shortcut group, and clearing itself
 // at a project reset.
 #include "app/shortcuts/ShortcutMap.h"
+#include "gui/toolkit/DockHost.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/MainWindowDocks.h"
 #include "platform/SettingsFolder.h"
@@ -66,6 +67,9 @@ TEST_F(MainWindowRawModule, TheSlotOpensTheRegisteredDialog)
 
     window.rawModule();
     EXPECT_EQ(dialog->m_iShown, 1);
+    // The docks' RAW button reaches the same dialog through the services.
+    IDockHost::Get().rawModule();
+    EXPECT_EQ(dialog->m_iShown, 2);
 }
 
 } // namespace MainWindowRawModule_test

@@ -384,7 +384,7 @@ TEST_F(MainWindowResultSave, GreyImagesAreWrittenAsRGBWithoutMetadata)
     const uint16_t peaking[6] = {5, 6, 7, 8, 9, 10};
 
     m_Dialogs.Then(Type(Path("tiefe"))).Then(Type(Path("maske"))).Then(Type(Path("peak")));
-    m_pWindow->SaveDepthMapDialog();
+    MainWindowServices::Get().SaveDepthMapDialog(); // as the result dialog's button calls it
     const QString depthProposal = m_strProposed, depthFilter = m_strOfferedFilter;
     m_pWindow->SaveMaskDialog(2, 1, mask);
     const QString maskProposal = m_strProposed;

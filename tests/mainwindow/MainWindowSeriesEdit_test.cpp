@@ -8,6 +8,7 @@
 
 #include "app/options/RuntimeOptions.h"
 #include "app/statistic/HDRStatistic.h"
+#include "gui/toolkit/DockHost.h"
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
 #include "engine/pipeline/postprocessing/PostProcessingImage.h"
 #include "gui/toolkit/Options.h"
@@ -24,6 +25,7 @@
 #include "tests/support/GuiApplication.h"
 #include "tests/support/NothrowAllocations.h"
 #include "tests/support/OptionValues.h"
+#include "tests/support/ProgressRecorder.h"
 #include "tests/support/RecordingKernelRunner.h"
 #include "tests/support/ScriptedDialogRunner.h"
 
@@ -398,6 +400,50 @@ TEST_F(MainWindowSeriesEdit, WithThePostProcessingSideShownTheResultIsComputedAg
     EXPECT_TRUE(Logged("painter.Flip"));
     EXPECT_FALSE(stack.m_bModified);
     EXPECT_EQ(Statistic().m_iVMirrorClicked, 1);
+}
+
+// The HDR operator dock's controls and the docks' merge buttons, called as
+// the docks call them: each merges the window's series again; those of the
+// dock clear the weight maps first, de-ghosting says so in the progress
+// window, and the dock's controls show the new picture beside the series
+// docks (the bare merges leave the display to their callers).
+TEST_F(MainWindowSeriesEdit, TheMergeServicesMergeTheWindowsSeriesAgain)
+{
+    IDockHost &host = IDockHost::Get();
+    CExposure *weighted = At(1);
+    ASSERT_NE(weighted->m_pWeightMap, nullptr);
+    const struct
+    {
+        const char *service;
+        std::function<void()> call;
+        bool clearsWeights;
+        const char *progressText;
+        bool showsSeriesSide;
+    } rows[] = {
+        {"ForceOperatorUpdate", [&] { host.ForceOperatorUpdate(); }, false, nullptr, true},
+        {"ClearWeightMaps", [&] { host.ClearWeightMaps(true); }, true, nullptr, true},
+        {"CalcDeGhosting", [&] { host.CalcDeGhosting(true); }, true, "Ermittle Geisterbilder", true},
+        {"CalcHDRWithProgress", [&] { host.CalcHDRWithProgress(); }, false, nullptr, false},
+        {"CalcSeriesHDR", [&] { EXPECT_TRUE(host.CalcSeriesHDR(true)); }, false, nullptr, false},
+    };
+    for (const auto &row : rows)
+    {
+        m_pWindow->ShowDocksForMode(3);
+        weighted->m_pWeightMap[0] = 1234;
+        m_Log.clear();
+        const int runs = Series().m_iCalcHDRRuns;
+        testsupport::ProgressRecorder progress;
+        row.call();
+        EXPECT_EQ(Series().m_iCalcHDRRuns, runs + 1) << row.service;
+        EXPECT_EQ(weighted->m_pWeightMap[0] == 0, row.clearsWeights) << row.service;
+        if (row.progressText)
+            EXPECT_TRUE(std::any_of(progress.m_messages.begin(), progress.m_messages.end(),
+                                    [&](const auto &m) { return m.text == QString::fromUtf8(row.progressText); }))
+                << row.service;
+        EXPECT_EQ(Logged("view.SetImage"), row.showsSeriesSide) << row.service;
+        EXPECT_EQ(!m_pWindow->m_pExposureSeriesDock->isHidden(), row.showsSeriesSide) << row.service;
+        EXPECT_EQ(m_pWindow->postProcessingAct->isChecked(), !row.showsSeriesSide) << row.service;
+    }
 }
 
 } // namespace MainWindowSeriesEdit_test

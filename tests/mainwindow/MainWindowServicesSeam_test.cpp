@@ -7,6 +7,7 @@
 // forward does its work.
 #include "app/browser/HDRAlgorithmBrowser.h"
 #include "app/options/RuntimeOptions.h"
+#include "engine/pipeline/postprocessing/CPostProcessing.h"
 #include "engine/pipeline/postprocessing/PostProcessingImage.h"
 #include "gui/style/StyleSheets.h"
 #include "gui/toolkit/DockHost.h"
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QImage>
 #include <QPixmap>
 #include <QPushButton>
@@ -176,6 +178,26 @@ public:
     QString m_strLast;
 };
 
+// The compare dock: counts the refreshes the window asks of it.
+class CCompareDock : public CRecordingDock
+{
+public:
+    explicit CCompareDock(QWidget *parent)
+        : CRecordingDock(QString(), QStringLiteral("compare_window"), false, parent)
+    {
+    }
+    bool Refresh() override
+    {
+        ++m_iRefreshes;
+        return false;
+    }
+    int m_iRefreshes = 0;
+};
+
+// The post-processing dock's list of protection masks, as the program
+// registers it.
+void FillProtectMasks(QComboBox *combo) { combo->addItems({QStringLiteral("Keine"), QStringLiteral("Haut")}); }
+
 class MainWindowServicesCalls : public ::testing::Test
 {
 protected:
@@ -207,12 +229,21 @@ protected:
 // Each row calls one service through the seam and checks the owner: what
 // the window now shows, or that the answer is the one its owner holds. A
 // forward left empty (or answering the stand-in's default) fails its row.
-// Checked through the seam where their owners are tested: the cursors, the
-// one-time fit, the compare window, the texture chooser, the geometry
-// painter, the module windows' clearing, the stencils and the luminance
-// boxes (MainWindowSharedServices_test), saving a project under a path
-// (MainWindowResultSave_test), the painter's transfer
-// (MainWindowPainterHooks_test).
+// Checked through the seam where their owners are tested, with the
+// fixtures those need: the cursors, the one-time fit, the compare window,
+// the texture chooser, the geometry painter, the module windows' clearing
+// and opening (colour module, selective painter and its transfer and
+// record, gradient presets), the stencils and the luminance boxes
+// (MainWindowSharedServices_test); the merge, de-ghosting and weight-map
+// services (MainWindowSeriesEdit_test); a parameter edit and the developed
+// result (MainWindowProcessing_test); the undo points (MainWindowUndo_test);
+// the texture sets, the texture database and the system textures
+// (MainWindowTextures_test, MainWindowTextureSet_test); the RAW window
+// (MainWindowRawModule_test); the depth map and a project saved under a path
+// (MainWindowResultSave_test); the export to the host and the plug-in's exit
+// (MainWindowExternalExport_test); the movie and the web animation
+// (MainWindowVideoExport_test); highlighting the post-processing dock
+// (MainWindowLayout_test).
 TEST_F(MainWindowServicesCalls, EachServiceReachesItsOwner)
 {
     ASSERT_EQ(&Services(), static_cast<MainWindowServices *>(&Host())) << "one object answers both interfaces";
@@ -456,6 +487,38 @@ TEST_F(MainWindowServicesCalls, EachServiceReachesItsOwner)
              Host().setStructureDetectionOnAllPresets(2, 0, 0, 0, 0, 0, false, 0, 0, 0, 9);
              return presets.m_strLast == QLatin1String("structure(2,9)");
          }},
+        // The protection masks are the post-processing dock's: none without it.
+        {"fillSharpenProtectComboBox",
+         [&] {
+             SetProtectMaskListFiller(&FillProtectMasks);
+             QComboBox withDock, withoutDock;
+             w.m_pPostProcessingDockWidget = new CHookDock("postprocessing", &w);
+             const bool filled = Services().fillSharpenProtectComboBox(&withDock);
+             delete w.m_pPostProcessingDockWidget;
+             w.m_pPostProcessingDockWidget = nullptr;
+             const bool refused = !Services().fillSharpenProtectComboBox(&withoutDock);
+             SetProtectMaskListFiller(nullptr);
+             return filled && withDock.count() == 2 && withDock.itemText(1) == QLatin1String("Haut") && refused &&
+                    withoutDock.count() == 0;
+         }},
+        // The compare dock follows the HDR operator dock; beside the shown
+        // post-processing dock, which has a before and after of its own, it
+        // is left alone.
+        {"RefreshCompareDock",
+         [&] {
+             auto *compare = new CCompareDock(&w);
+             w.m_pCompareDock = compare;
+             w.m_pHDROperatorDock = new CHookDock("operator", &w);
+             w.m_pPostProcessingDockWidget = new CHookDock("postprocessing", &w);
+             w.show();
+             w.m_pPostProcessingDockWidget->hide();
+             Services().RefreshCompareDock();
+             const bool refreshed = compare->m_iRefreshes == 1;
+             w.m_pPostProcessingDockWidget->show();
+             Services().RefreshCompareDock();
+             w.hide();
+             return refreshed && compare->m_iRefreshes == 1;
+         }},
         // The timeline's menu entry follows whether it holds undo points.
         {"SyncTimelineAction",
          [&] {
@@ -503,6 +566,9 @@ TEST_F(MainWindowServicesCalls, SeriesServicesAnswerWithTheWindowsSeries)
     series->m_iHeight = series->m_iPreviewHeight = kHeight;
     ASSERT_TRUE(series->Allocate());
     auto *master = new CExposure;
+    master->m_iWidth = master->m_iPreviewWidth = kWidth;
+    master->m_iHeight = master->m_iPreviewHeight = kHeight;
+    ASSERT_TRUE(master->Allocate());
     master->m_strModel = QStringLiteral("Kamera X");
     master->m_iISO = 400;
     series->m_vExposures.push_back(master);
@@ -519,6 +585,21 @@ TEST_F(MainWindowServicesCalls, SeriesServicesAnswerWithTheWindowsSeries)
     EXPECT_EQ(Host().GetCurrentResultImage(width, height), GetPostProcessingImage());
     m_pExposure->show();
     EXPECT_EQ(Host().GetCurrentResultImage(width, height), series->m_pImage);
+    // The presets' gallery shows the unprocessed master at the series' size.
+    width = height = 0;
+    EXPECT_EQ(Host().GetMasterExposureImage(width, height), master->m_pImage);
+    EXPECT_EQ(QSize(width, height), QSize(kWidth, kHeight));
+    // The developed result: only with a current stack and the exposure dock
+    // hidden.
+    EXPECT_EQ(Host().GetPostProcessingResult(width, height), nullptr) << "no current stack";
+    CPostProcessing stack;
+    m_pWindow->m_pCurrentPostProcessing = &stack;
+    EXPECT_EQ(Host().GetPostProcessingResult(width, height), nullptr) << "the exposure dock shown";
+    m_pExposure->hide();
+    width = height = 0;
+    EXPECT_EQ(Host().GetPostProcessingResult(width, height), GetPostProcessingImage());
+    EXPECT_EQ(QSize(width, height), QSize(kWidth, kHeight));
+    m_pWindow->m_pCurrentPostProcessing = nullptr;
     QString model;
     int iso = 0;
     Host().MasterCameraInfo(model, iso);

@@ -6,6 +6,7 @@
 #include "app/desktop/DesktopFunctions.h"
 #include "app/shortcuts/ShortcutMap.h"
 #include "app/options/RuntimeOptions.h"
+#include "engine/masks/MP_MaskEngineEntries.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "gui/toolkit/Cursors.h"
@@ -36,6 +37,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -527,6 +529,121 @@ TEST_F(MainWindowSharedServices, TheGeometryPainterRunsThroughItsToolWindowHook)
     EXPECT_EQ(::testing::internal::GetCapturedStdout().find("no main window"), std::string::npos);
     EXPECT_EQ(painter->m_pPicker, &picker);
     EXPECT_EQ(painter->m_strTitle, QStringLiteral("Kontrast"));
+}
+
+namespace
+{
+// What the module windows' registered hooks were handed; each hook opens the
+// window it is given, as the program's hooks run theirs.
+struct SModuleRun
+{
+    QString window;
+    int families = 0;
+    SSePa_TypeId type;
+    int kind = 0;
+    int width = 0;
+};
+SModuleRun g_ModuleRun;
+SSePa_CalcParams g_PainterParams;
+
+void OpenModule(QDialog *dialog)
+{
+    dialog->show();
+    g_ModuleRun.window = dialog->objectName();
+}
+} // namespace
+
+// The post-processing dock's module buttons open the windows the main
+// window made, through the hooks their registrations give, and hand back
+// what the user chose there; before a registration nothing opens.
+TEST_F(MainWindowSharedServices, TheDocksModuleButtonsOpenTheWindowsTheMainWindowMade)
+{
+    IDockHost &host = IDockHost::Get();
+    const std::vector<SMainWindowDialog> saved = RegisteredMainWindowDialogs();
+    ClearMainWindowDialogs();
+    std::vector<QDialog *> windows;
+    for (const char *name : {kColorModuleObjectName, kSelectivePainterObjectName, "gradient_window"})
+    {
+        delete m_pWindow->findChild<QWidget *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+        windows.push_back(new QDialog(m_pWindow.get()));
+        windows.back()->setObjectName(QString::fromLatin1(name));
+    }
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(host.ShowColorModule());
+    EXPECT_FALSE(host.ShowSelectivePainter(3));
+    EXPECT_EQ(host.ChooseGradientPreset(), -1);
+    ::testing::internal::GetCapturedStdout();
+    for (QDialog *window : windows)
+        EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+
+    SMainWindowDialog colour{"colorModule", nullptr};
+    colour.show = [](QDialog *dialog) {
+        OpenModule(dialog);
+        return true;
+    };
+    SMainWindowDialog painter{kSelectivePainterObjectName, nullptr};
+    painter.showPainter = [](QDialog *dialog, int families, SSePa_TypeId type) {
+        OpenModule(dialog);
+        g_ModuleRun.families = families;
+        g_ModuleRun.type = type;
+        return true;
+    };
+    painter.painterParams = [](QDialog *) -> const SSePa_CalcParams * { return &g_PainterParams; };
+    painter.showTransfer = [](QDialog *dialog, int kind, uint16_t *, int width, int, int families, bool) {
+        OpenModule(dialog);
+        g_ModuleRun.kind = kind;
+        g_ModuleRun.width = width;
+        g_ModuleRun.families = families;
+        return SSePa_TypeId{4, 1};
+    };
+    SMainWindowDialog gradient{"gradient_window", nullptr};
+    gradient.choose = [](QDialog *dialog) {
+        OpenModule(dialog);
+        return 6;
+    };
+    for (const SMainWindowDialog &entry : {colour, painter, gradient})
+        RegisterMainWindowDialog(entry);
+
+    uint16_t mask[4 * 2] = {};
+    const struct
+    {
+        const char *service;
+        const char *window;
+        std::function<bool()> callAndCheck;
+    } rows[] = {
+        {"ShowColorModule", kColorModuleObjectName, [&] { return host.ShowColorModule(); }},
+        {"ShowSelectivePainter", kSelectivePainterObjectName,
+         [&] { return host.ShowSelectivePainter(5) && g_ModuleRun.families == 5 && !g_ModuleRun.type.IsSet(); }},
+        {"ShowSelectivePainterForType", kSelectivePainterObjectName,
+         [&] {
+             return host.ShowSelectivePainterForType(9, SSePa_TypeId{2, 3}) && g_ModuleRun.families == 9 &&
+                    g_ModuleRun.type.iType == 2 && g_ModuleRun.type.iSubType == 3;
+         }},
+        {"ShowSelectivePainterTransfer", kSelectivePainterObjectName,
+         [&] {
+             const SSePa_TypeId chosen = host.ShowSelectivePainterTransfer(2, mask, 4, 2, 31, true);
+             return chosen.iType == 4 && chosen.iSubType == 1 && g_ModuleRun.kind == 2 && g_ModuleRun.width == 4 &&
+                    g_ModuleRun.families == 31;
+         }},
+        {"ChooseGradientPreset", "gradient_window", [&] { return host.ChooseGradientPreset() == 6; }},
+    };
+    for (const auto &row : rows)
+    {
+        g_ModuleRun = SModuleRun();
+        for (QDialog *window : windows)
+            window->hide();
+        EXPECT_TRUE(row.callAndCheck()) << row.service;
+        EXPECT_EQ(g_ModuleRun.window.toStdString(), row.window) << row.service;
+        const QDialog *opened =
+            m_pWindow->findChild<QDialog *>(QString::fromLatin1(row.window), Qt::FindDirectChildrenOnly);
+        EXPECT_TRUE(opened->isVisible()) << row.service;
+    }
+    // The pipeline reads the painter's own calculation record.
+    EXPECT_EQ(MainWindowServices::Get().selectivePainterParams(), &g_PainterParams);
+
+    ClearMainWindowDialogs();
+    for (const SMainWindowDialog &dialog : saved)
+        RegisterMainWindowDialog(dialog);
 }
 
 } // namespace MainWindowSharedServices_test

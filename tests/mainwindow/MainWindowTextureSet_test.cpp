@@ -3,6 +3,7 @@
 #include "mainwindow/HDRMainWindow.h"
 
 #include "engine/runtime/core/MP_Textures.h"
+#include "gui/toolkit/MainWindowServices.h"
 #include "gui/toolkit/ProgressService.h"
 
 #include "tests/support/EngineFixture.h"
@@ -79,7 +80,8 @@ TEST_F(MainWindowTextureSet, MissingSetsAreWrittenAndEverySlotIsReloaded)
         if (k != 7 && k != 9)
             PutSet(k);
     m_Window.ReloadTextureSets();
-    ASSERT_TRUE(m_Window.CreateTextureSet());
+    // As the texture selector's button asks, through the services.
+    ASSERT_TRUE(MainWindowServices::Get().CreateTextureSet());
 
     EXPECT_EQ(QDir(Textures()).entryList(QDir::Files).size(), 64);
     for (int k : {7, 9})

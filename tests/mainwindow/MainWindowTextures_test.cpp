@@ -8,6 +8,7 @@
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Textures.h"
 #include "generators/systemtextures/SystemTextureList.h"
+#include "gui/toolkit/MainWindowServices.h"
 
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FileSizeLimit.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -400,7 +402,7 @@ TEST_F(Textures, TheSystemTexturesFillTheRequiredSlotsOnce)
 
     ASSERT_FALSE(m_Window.SystemTexturesLoaded());
     testing::internal::CaptureStdout();
-    m_Window.EnsureSystemTexturesLoaded();
+    MainWindowServices::Get().EnsureSystemTexturesLoaded(); // as the presets' gallery asks
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_TRUE(m_Window.SystemTexturesLoaded());
     EXPECT_EQ(Slot(kPaperSlot)[0], '\x11') << "no add-on asks for the an group";
@@ -424,7 +426,7 @@ TEST_F(Textures, TheSystemTexturesFillTheRequiredSlotsOnce)
 
     // The batch window's later request changes nothing.
     Put("textures/2d_paper01.dat", QByteArray(kPaperBytes, '\x33'));
-    m_Window.EnsureSystemTexturesLoaded();
+    MainWindowServices::Get().EnsureSystemTexturesLoaded();
     EXPECT_EQ(Slot(kPaperSlot)[0], '\x11');
 
     m_Window.m_aAddonInfo[3].bAddonActive = true;
@@ -461,6 +463,64 @@ TEST_F(Textures, ReloadingTheSetsReadsTheirFilesAgain)
     EXPECT_EQ((uint8_t)Slot(800)[0], 0x10);
     EXPECT_EQ((uint8_t)Slot(801)[0], 0x20);
     EXPECT_EQ((uint8_t)Slot(805)[0], 0) << "its file is gone";
+    for (int id = 800; id <= 863; ++id)
+    {
+        MP_UI_FreeTexture(id);
+        MP_UI_SetTextureRequired(id, 0);
+    }
+}
+
+// A set's round trip as the texture selector drives it, through the
+// services: made from an image, saved as a picture and in a database,
+// removed and brought back by the database. After each call the set's file
+// and the slot the operators read show its effect.
+TEST_F(Textures, TheTextureSelectorsCallsReachTheSetFilesAndSlots)
+{
+    using testsupport::CScriptedDialogRunner;
+    MainWindowServices &services = MainWindowServices::Get();
+    // The top-left quadrant's centre, red in the image.
+    const size_t redPixel = (size_t(256) * 1024 + 256) * 3;
+    const auto slotIsRed = [&] {
+        const MP_TextureSlot &slot = MP_TextureSlots[800];
+        return slot.data && slot.data[redPixel] == 255 && slot.data[redPixel + 1] == 0 && slot.data[redPixel + 2] == 0;
+    };
+    ASSERT_FALSE(services.TextureSetFileExists(800));
+
+    CScriptedDialogRunner runner;
+    runner.Then(CScriptedDialogRunner::PressButton("Kein Kantenangleich"))
+        .Then(CScriptedDialogRunner::PressButton("nicht angleichen"));
+    ASSERT_EQ(services.CreateTextureFromImage(WriteQuadrants(64, 64), 800), 0);
+    EXPECT_EQ(runner.m_Runs.size(), 2);
+    EXPECT_TRUE(services.TextureSetFileExists(800));
+    EXPECT_TRUE(slotIsRed());
+
+    QTemporaryDir out;
+    ASSERT_EQ(services.SaveTextureImage(out.filePath("set.png"), 800), 0);
+    const QImage picture(out.filePath("set.png"));
+    EXPECT_EQ(picture.size(), QSize(1024, 1024));
+    const QColor centre = picture.pixelColor(256, 256);
+    EXPECT_GE(centre.red(), 254) << "the 8-bit slot's 255 in the high byte";
+    EXPECT_EQ(centre.green(), 0);
+    EXPECT_EQ(centre.blue(), 0);
+
+    const QString database = m_Window.settingsFolder() + "tdb/sets";
+    QDir().mkpath(m_Window.settingsFolder() + "tdb");
+    ASSERT_EQ(services.SaveTextureDatabase(database), 0);
+    EXPECT_TRUE(QFileInfo::exists(database + ".tdb"));
+
+    ASSERT_EQ(services.RemoveTextureSetFile(800), 0);
+    EXPECT_FALSE(services.TextureSetFileExists(800));
+    services.ReloadTextureSets();
+    EXPECT_FALSE(slotIsRed()) << "the slot follows its file";
+
+    ASSERT_EQ(services.ImportTextureDatabase(database), 0);
+    EXPECT_TRUE(services.TextureSetFileExists(800));
+    EXPECT_TRUE(slotIsRed()) << "the import reloads the sets";
+
+    ASSERT_EQ(services.RemoveAllTextureSetFiles(), 0);
+    EXPECT_FALSE(services.TextureSetFileExists(800));
+    ASSERT_EQ(services.ReadTextureDatabase(database + ".tdb"), 0);
+    EXPECT_TRUE(services.TextureSetFileExists(800));
     for (int id = 800; id <= 863; ++id)
     {
         MP_UI_FreeTexture(id);

@@ -10,6 +10,7 @@
 #include "engine/pipeline/postprocessing/PostProcessingImage.h"
 #include "engine/runtime/core/MP_GuiSettings.h"
 #include "engine/runtime/core/MP_RunState.h"
+#include "gui/toolkit/DockHost.h"
 #include "gui/toolkit/MainWindowServices.h"
 #include "gui/toolkit/ProgressService.h"
 #include "mainwindow/MainWindowDocks.h"
@@ -306,6 +307,28 @@ TEST_F(MainWindowUndo, GetUndoLoadsTheNewestSnapshotAndTakesItOff)
     MP_UI_SetConfirmDialogs(0);
     ASSERT_TRUE(w.newProject());
     EXPECT_EQ(Timeline().EntryCount(), 0);
+}
+
+// The timeline dock's buttons reach the window through the services: each
+// point set there is a snapshot on disk, an entry in the timeline and an
+// undo level; loading one brings its project back.
+TEST_F(MainWindowUndo, TheTimelinesCallsThroughTheServicesSetAndLoadUndoPoints)
+{
+    HDRMainWindow &w = Window();
+    LoadSeries();
+    IDockHost &host = IDockHost::Get();
+    host.SaveUndoPoint();
+    host.setUndo();
+    EXPECT_EQ(w.undoLevel(), 1);
+    EXPECT_TRUE(w.getUndoAct->isEnabled());
+    EXPECT_EQ(Timeline().EntryCount(), 2);
+    for (const char *snapshot : {"temp0/undo.vornelProject", "temp1/undo.vornelProject"})
+        EXPECT_TRUE(Exists(snapshot)) << snapshot;
+
+    host.loadUndoLevel(0);
+    EXPECT_EQ(m_Part.m_strLoadPath, m_strSettings + "temp0/undo.vorneldata");
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    EXPECT_EQ(w.m_pExposureSeries->ExposureCount(), 1);
 }
 
 TEST_F(MainWindowUndo, ASnapshotWithoutItsProjectEndsInAnEmptyWindow)

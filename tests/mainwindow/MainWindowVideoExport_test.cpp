@@ -6,6 +6,7 @@
 #include "app/options/RuntimeOptions.h"
 #include "app/statistic/HDRStatistic.h"
 #include "engine/pipeline/postprocessing/PostProcessingImage.h"
+#include "gui/toolkit/DockHost.h"
 #include "gui/toolkit/LinkOpener.h"
 #include "gui/toolkit/ProgressService.h"
 #include "mainwindow/ResultImageWriter.h"
@@ -139,7 +140,8 @@ TEST_F(MainWindowVideoExport, MovieIsPackedFromCaptionedFramesAndOpened)
 {
     const int before = m_pWindow->hdrStatistic()->m_iVideoCreated;
     m_Dialogs.Then(Type(Path("Film")));
-    m_pWindow->ExportVideo(80, QString(), QStringLiteral("Urlaub"));
+    // As the post-processing dock's export button calls it.
+    IDockHost::Get().ExportVideo(80, QString(), QStringLiteral("Urlaub"));
 
     EXPECT_TRUE(m_strProposed.endsWith(QStringLiteral("_20240305_142501"))) << m_strProposed.toStdString();
     const QString movie = Path("Film.mov");
@@ -247,7 +249,8 @@ TEST_F(MainWindowVideoExport, WebAnimationWritesFramesAndPageAndOpensIt)
 {
     const int before = m_pWindow->hdrStatistic()->m_iWebAnimCreated;
     m_Dialogs.Then(Type(m_Files.path())).Then(Accept());
-    m_pWindow->SaveWebAnimation(80, QString(), QStringLiteral("<b>Urlaub"));
+    // As the post-processing dock's export button calls it.
+    IDockHost::Get().SaveWebAnimation(80, QString(), QStringLiteral("<b>Urlaub"));
 
     const QStringList made = QDir(m_Files.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_EQ(made.size(), 1);
