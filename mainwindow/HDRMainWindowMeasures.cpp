@@ -2,7 +2,7 @@
 // the weighted local contrast of an image's mid-tones.
 #include "mainwindow/HDRMainWindow.h"
 
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,9 +34,10 @@ double HDRMainWindow::MeasureLuminanceAndSharpness(const ushort *rgb16, const us
 {
     if (!rgb16 || !weights || width <= 0 || height <= 0)
         return 0.0;
-    // The scratch buffer is reserved as the analysis always did: a machine
-    // that cannot spare it measures nothing.
-    if (!MP_GetScratchBuffer((size_t)width * (size_t)height * 4))
+    // The memory is reserved as the analysis always did, in a block of the
+    // call: a machine that cannot spare it measures nothing.
+    MP_WorkBlock reserve;
+    if (!reserve.acquire((size_t)width * (size_t)height * 4))
         return 0.0;
     const float kInv65535 = 1.5259022e-05f;
     const float kNeighbourScale = 0.33333f * 0.125f;

@@ -6,7 +6,7 @@
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Timer.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/hdr/MP_MTB.h"
 #include "engine/runtime/image/MP_ImageStats.h"
 #include "engine/view/MP_AdaptiveLuminance.h"
@@ -115,9 +115,10 @@ void CExposureSeries::OptimizeLatitude()
         if (PreparationDiagnostics())
             std::printf("Belichtungsdistanz vergrößern Min: %g Max:%g\r\n", low, high);
     }
-    // 5. The scratch buffer only proves that the memory is there.
-    const void *scratch = MP_GetScratchBuffer((size_t)std::max(pw, 0) * (size_t)std::max(ph, 0) * 6);
-    if (measured >= 3 && scratch) {
+    // 5. A block of the call, held while the exposures are matched, only
+    // proves that the memory is there.
+    MP_WorkBlock reserve;
+    if (measured >= 3 && reserve.acquire((size_t)std::max(pw, 0) * (size_t)std::max(ph, 0) * 6)) {
         if (PreparationDiagnostics())
             std::printf("Using up to %d threads at 32BIT\r\n", MP_EstimateMaxThreadBuffers(pw, ph, 7));
         CAlignmentThreadPool pool;

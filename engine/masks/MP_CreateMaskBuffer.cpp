@@ -9,7 +9,7 @@
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/start/MP_Engine.h"
 
 #include <algorithm>
@@ -111,11 +111,14 @@ uint16_t *MP_UI_AllocCreateMaskBuffer(int width, int height, const uint16_t *ima
     if (!image || width <= 0 || height <= 0 || kind < kLuminanceKind || kind > kDetailKind)
         return nullptr;
 
-    // 3. The buffer, and the scratch plane as the blur's temporary image.
+    // 3. The buffer, and a block of the call as the blur's temporary image.
     const size_t pixels = (size_t)width * (size_t)height;
     MP_EngineOperationScope scope(0);
-    auto *temporary = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 3 * sizeof(uint16_t)));
-    auto *buffer = temporary ? new (std::nothrow) uint16_t[pixels * 3] : nullptr;
+    MP_WorkBlock temporaryBlock;
+    uint16_t *buffer = nullptr;
+    if (temporaryBlock.acquire(pixels * 3 * sizeof(uint16_t)))
+        buffer = new (std::nothrow) uint16_t[pixels * 3];
+    auto *temporary = temporaryBlock.as<uint16_t>();
     if (!buffer)
         return nullptr;
     MP_RegisterExitHook(MP_ExitHook::CreateMaskBuffer, releaseQuietly);

@@ -9,7 +9,7 @@
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_Timer.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,15 +96,13 @@ const char *lineOf(EPick kind)
 int createMaskAtPos(EPick kind, int mode, int x, int y, int width, int height, uint16_t *mask,
                     const uint16_t *image, float tolerance)
 {
-    // 1.-2. The scratch plane serves as the analysis blur's temporary image.
+    // 1.-2. The analysis buffer below takes its blur's temporary image itself.
     const double start = MP_TimerTicks();
     if (!mask || !image)
         return MP_ZEROPOINTER;
     if (width <= 0 || height <= 0)
         return MP_NORESOLUTION;
     MP_EngineOperationScope scope(0);
-    if (!MP_GetScratchBuffer((size_t)width * (size_t)height * 3 * sizeof(uint16_t)))
-        return MP_OUTOFMEMORY;
 
     // 3.-4. The threshold and the similarity table (only entries below F are
     // read). F x 65535 stays below 2^31 for F <= 16383.

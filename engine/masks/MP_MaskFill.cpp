@@ -9,7 +9,7 @@
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_Timer.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -170,7 +170,8 @@ void MP_UI_FillMaskAtPos(int ipx, int ipy, int isizex, int isizey, uint16_t *mas
     if (inside) {
         MP_EngineOperationScope scope(0);
         const size_t stride = (size_t)isizex + 2;
-        auto *map = static_cast<uint8_t *>(MP_GetScratchBuffer(stride * ((size_t)isizey + 2)));
+        MP_WorkBlock mapBlock;
+        auto *map = mapBlock.acquire(stride * ((size_t)isizey + 2)) ? mapBlock.as<uint8_t>() : nullptr;
         const size_t capacity = 4 * ((size_t)isizex + (size_t)isizey + 1);
         CPointList first(capacity), second(capacity);
         if (map && first.valid() && second.valid()) {

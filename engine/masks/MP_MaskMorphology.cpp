@@ -11,7 +11,7 @@
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_Timer.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -156,9 +156,10 @@ int runPasses(MP_JobWorker pass, int passes, int width, int height, uint16_t *ma
     if (passes <= 0)
         return MP_SUCCESS;
     MP_EngineOperationScope scope(0);
-    auto *scratch = static_cast<uint16_t *>(MP_GetScratchBuffer((size_t)width * (size_t)height * sizeof(uint16_t)));
-    if (!scratch)
+    MP_WorkBlock scratchBlock;
+    if (!scratchBlock.acquire((size_t)width * (size_t)height * sizeof(uint16_t)))
         return MP_OUTOFMEMORY;
+    auto *scratch = scratchBlock.as<uint16_t>();
     SPassBlock b;
     b.width = width;
     b.height = height;

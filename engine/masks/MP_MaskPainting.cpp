@@ -6,7 +6,7 @@
 #include "engine/masks/MP_BrushStamp.h"
 #include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <algorithm>
 #include <cstring>
@@ -175,10 +175,11 @@ void MP_UI_SmoothMaskAtPos(int x, int y, int width, int height, uint16_t *mask)
     if (!mask || width <= 0 || height <= 0 || range.empty())
         return;
     MP_EngineOperationScope scope(0);
-    // 2. The scratch plane.
-    auto *copy = static_cast<uint16_t *>(MP_GetScratchBuffer((size_t)width * (size_t)height * sizeof(uint16_t)));
-    if (!copy)
+    // 2. The copy plane, the call's own.
+    MP_WorkBlock copyBlock;
+    if (!copyBlock.acquire((size_t)width * (size_t)height * sizeof(uint16_t)))
         return;
+    auto *copy = copyBlock.as<uint16_t>();
     SPaintBlock b;
     b.mask = mask;
     b.copy = copy;

@@ -310,6 +310,7 @@ const uint8_t *MP_CalcSPUVMap(const SSePa_CalcParams &p, int slot)
     const int h = MP_GetTextureHeight(index);
     if (!texture || w <= 0 || h <= 0)
         return nullptr;
+    // The map is the result, read by the texture step after this returns (no progress report in between).
     auto *uv = static_cast<uint8_t *>(MP_GetScratchBuffer(static_cast<size_t>(w) * h * 3));
     if (!uv)
         return nullptr;

@@ -11,7 +11,7 @@
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_Timer.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <cmath>
 #include <cstdio>
@@ -294,9 +294,10 @@ float estimateContrast(int width, int height, const uint16_t *image, float megap
     // The divisor (W - 4) * (H - 4) * 6 must stay positive.
     if (W <= 4 || H <= 4)
         return 0.0f;
-    uint16_t *reduced = static_cast<uint16_t *>(MP_GetScratchBuffer((size_t)W * H * 6));
-    if (!reduced)
+    MP_WorkBlock reducedBlock;
+    if (!reducedBlock.acquire((size_t)W * H * 6))
         return 0.01f;
+    uint16_t *reduced = reducedBlock.as<uint16_t>();
     MP_MT_Resize(W, H, W, width, height, 0.0f, 0.0f, (float)width, (float)height, image, reduced);
 
     float sum = 0.0f;

@@ -5,7 +5,7 @@
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_Params.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/image/MP_Copy.h"
 #include "engine/view/MP_Histogram.h"
 
@@ -37,11 +37,14 @@ inline void neighbourDifferences(const uint16_t *plane, int width, int height, i
     }
 }
 
-uint16_t *greyPlane(int width, int height, const uint16_t *image)
+// The grey plane of the image in `block`, which the caller holds while it
+// reads the plane; null when the block cannot be had.
+const uint16_t *greyPlane(int width, int height, const uint16_t *image, MP_WorkBlock &block)
 {
-    auto *plane = static_cast<uint16_t *>(MP_GetScratchBuffer((size_t)width * height * sizeof(uint16_t)));
-    if (plane)
-        MP_MT_RGB16toGrey16Mean(width, height, image, plane);
+    if (!block.acquire((size_t)width * height * sizeof(uint16_t)))
+        return nullptr;
+    auto *plane = block.as<uint16_t>();
+    MP_MT_RGB16toGrey16Mean(width, height, image, plane);
     return plane;
 }
 
@@ -156,7 +159,8 @@ void MP_MT_FocusPeakingOverlay(int width, int height, uint16_t *image, int red, 
 {
     if (!image || width <= 0 || height <= 0)
         return;
-    const uint16_t *plane = greyPlane(width, height, image);
+    MP_WorkBlock planeBlock;
+    const uint16_t *plane = greyPlane(width, height, image, planeBlock);
     if (!plane)
         return;
     OverlayBlock b;
@@ -177,7 +181,8 @@ void MP_CalcFocusPeakingMask(int width, int height, const uint16_t *image, uint1
 {
     if (!image || !mask || width <= 0 || height <= 0)
         return;
-    const uint16_t *plane = greyPlane(width, height, image);
+    MP_WorkBlock planeBlock;
+    const uint16_t *plane = greyPlane(width, height, image, planeBlock);
     if (!plane)
         return;
     const double exponent = (double)value / 65535.0 + 0.5;
@@ -198,7 +203,8 @@ void MP_DrawFocusPeakingGraph(uint32_t *picture, int width, int height, int stri
     if (!picture || !image || width <= 0 || height <= 0 || imageWidth <= 0 || imageHeight <= 0)
         return;
     // 1. Grey plane and empty counts.
-    const uint16_t *plane = greyPlane(imageWidth, imageHeight, image);
+    MP_WorkBlock planeBlock;
+    const uint16_t *plane = greyPlane(imageWidth, imageHeight, image, planeBlock);
     if (!plane)
         return;
     std::fill(g_peakCounts, g_peakCounts + 65536, 0);

@@ -5,7 +5,7 @@
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tables.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/image/MP_Resize.h"
 #include "engine/runtime/kernelkit/MP_Splines.h"
 
@@ -260,9 +260,10 @@ int MP_DrawPositionPicker(int srcWidth, int srcHeight, const uint16_t *src, int 
         return MP_SUCCESS;
     // 1. The work image, cleared.
     const size_t pixels = (size_t)width * height;
-    auto *work = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 3 * sizeof(uint16_t)));
-    if (!work)
+    MP_WorkBlock workBlock;
+    if (!workBlock.acquire(pixels * 3 * sizeof(uint16_t)))
         return MP_ZEROPOINTER;
+    auto *work = workBlock.as<uint16_t>();
     std::memset(work, 0, pixels * 3 * sizeof(uint16_t));
     // 2. and 3. Background and the scaled source.
     if (fillBackground)

@@ -5,7 +5,6 @@
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/kernelkit/MP_Grey16Planes.h"
 #include "engine/runtime/kernelkit/MP_LuminanceWorkers.h"
@@ -94,13 +93,14 @@ int MP_runMaskedHDLumKernel(const SMaskedHDLumKernel &kernel, int width, int hei
     const size_t planeBytes = MP_HDLumPlaneBytes(width, height);
     const size_t effectBytes = pixels * 3 * sizeof(uint16_t);
 
-    // 1. Buffers. One scratch request holds the filter's plane and, for the
-    // kernels that keep it there, the effect behind it; once the filter is
-    // done the plane's first bytes become the luminance plane and the mask.
-    auto *scratch = static_cast<uint8_t *>(
-        MP_GetScratchBuffer(kernel.effectInScratch ? planeBytes + effectBytes : planeBytes));
-    if (!scratch)
+    // 1. Buffers, all the call's own. One block holds the filter's plane and,
+    // for the kernels that keep it there, the effect behind it; once the
+    // filter is done the plane's first bytes become the luminance plane and
+    // the mask.
+    MP_WorkBlock scratchBlock;
+    if (!scratchBlock.acquire(kernel.effectInScratch ? planeBytes + effectBytes : planeBytes))
         return MP_OUTOFMEMORY;
+    auto *scratch = scratchBlock.as<uint8_t>();
     MP_WorkBlock effectBlock, weights;
     uint16_t *effect = nullptr;
     if (kernel.effectInScratch) {

@@ -63,7 +63,7 @@ struct SMaskedHDLumKernel
     SHDLumKernel filter;
     EMaskKind mask;
     bool gainFromStrength; // maskgain 1 + 0.75 s, else 1
-    bool effectInScratch;  // effect behind the plane in the one scratch request, else a work block
+    bool effectInScratch;  // effect behind the plane in the call's one block, else a block of its own
 };
 
 // The driver of the masked kernels. Every buffer (scratch, effect, per-pixel

@@ -10,7 +10,7 @@
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/kernelkit/MP_LuminanceWorkers.h"
 
 #include <algorithm>
@@ -222,14 +222,17 @@ int MP_runFocusStackLuminance(float tau, size_t planeBytes, MP_JobWorker planeJo
     b.tau = tau;
     // The luminance plane, then the kernel's own plane on an 8-byte boundary.
     const size_t luminanceBytes = ((size_t)width * (size_t)height * sizeof(uint16_t) + 7) & ~(size_t)7;
-    char *scratch = static_cast<char *>(MP_GetScratchBuffer(luminanceBytes + planeBytes));
-    if (!scratch)
+    MP_WorkBlock block;
+    if (!block.acquire(luminanceBytes + planeBytes))
         return MP_OUTOFMEMORY;
+    char *scratch = block.as<char>();
     b.plane2 = scratch;
     b.plane = scratch + luminanceBytes;
     MP_runLuminancePlane(MP_JobLuminancePlane, width, height, source, reinterpret_cast<uint16_t *>(scratch),
                          nullptr, &params);
     if (planeJob)
         MP_runMergePlaneBands(planeJob);
-    return MP_runMergeFinalBands(windowJob, false);
+    const int rc = MP_runMergeFinalBands(windowJob, false);
+    b.plane = b.plane2 = nullptr; // go back with the block
+    return rc;
 }

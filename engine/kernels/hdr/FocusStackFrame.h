@@ -34,7 +34,7 @@ void MP_runFocusStackLevel(int width, int height, const uint16_t *source, uint16
 
 // The luminance maps (lin, lum): the merge weight setup with the threshold
 // `tau`, the record's luminance plane (Y = (R wR + G wG + B wB) >> 14, w =
-// trunc(lum x 16384)) in the scratch buffer at MP_HDRBlock.plane2, then
+// trunc(lum x 16384)) in a block of the call at MP_HDRBlock.plane2, then
 // `planeBytes` more at MP_HDRBlock.plane, filled by `planeJob` over row bands
 // when it is set, then `windowJob` in the chunked final bands. The window job
 // reads only the planes. Returns MP_SUCCESS, or MP_OUTOFMEMORY with the map

@@ -14,7 +14,7 @@
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/kernelkit/MP_LuminanceWorkers.h"
 
 #include <algorithm>
@@ -123,14 +123,15 @@ int MP_runFocusStackGrid(int channels, float exponent, int width, int height, co
     b.gridCount = 2 * b.gridRadius / b.gridStep + 1;
     b.tau = MP_Pow(params.p[3][0], 1.8f) * 0.13f;
 
-    // Scratch: the difference plane, two rows per band, the luminance plane.
+    // The call's block: the difference plane, two rows per band, the
+    // luminance plane.
     const int bands = MP_UI_GetThreadCount();
     const size_t pixels = (size_t)width * (size_t)height;
     const size_t rowFloats = 2 * (size_t)width * (size_t)bands;
-    char *scratch = static_cast<char *>(MP_GetScratchBuffer(
-        (pixels + rowFloats) * sizeof(float) + (channels == 1 ? pixels * sizeof(uint16_t) : 0)));
-    if (!scratch)
+    MP_WorkBlock block;
+    if (!block.acquire((pixels + rowFloats) * sizeof(float) + (channels == 1 ? pixels * sizeof(uint16_t) : 0)))
         return MP_OUTOFMEMORY;
+    char *scratch = block.as<char>();
     b.plane = scratch;
     b.bandRows = reinterpret_cast<float *>(scratch) + pixels;
     b.plane2 = channels == 1 ? b.bandRows + rowFloats : nullptr;
@@ -150,5 +151,7 @@ int MP_runFocusStackGrid(int channels, float exponent, int width, int height, co
     // Rows in small chunks on demand, each run as its job's band (the
     // job's two scratch rows).
     MP_RunRowChunksInBands(gridRows, job, height, MP_RowChunkSize(height, bands), bands);
+    b.plane = b.plane2 = nullptr; // go back with the block
+    b.bandRows = nullptr;
     return MP_SUCCESS;
 }

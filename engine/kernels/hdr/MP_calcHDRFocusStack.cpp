@@ -6,7 +6,7 @@
 #include "engine/kernels/hdr/MergeWeightFrame.h"
 
 #include "engine/runtime/core/MP_ReturnCodes.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <algorithm>
 
@@ -17,10 +17,10 @@ int MP_calcHDRFocusStack(int mode, int width, int height, const uint16_t *source
     // The single-scale maps ask for 16 bytes per pixel: the plane, then the
     // band rows (more only for images a few rows high).
     const size_t planeBytes = MP_FOCUS_STACK_PLANE_BYTES * (size_t)width * (size_t)height;
-    char *scratch = static_cast<char *>(
-        MP_GetScratchBuffer(std::max(2 * planeBytes, planeBytes + MP_focusStackRowBytes(width))));
-    if (!scratch)
+    MP_WorkBlock block;
+    if (!block.acquire(std::max(2 * planeBytes, planeBytes + MP_focusStackRowBytes(width))))
         return MP_OUTOFMEMORY;
+    char *scratch = block.as<char>();
     MP_runFocusStackLevel(width, height, source, destination, scratch,
                           reinterpret_cast<float *>(scratch + planeBytes));
     return MP_SUCCESS;

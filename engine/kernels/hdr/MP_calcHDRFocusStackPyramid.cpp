@@ -10,7 +10,6 @@
 #include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/image/MP_Resize.h"
 
@@ -70,9 +69,10 @@ int MP_calcHDRFocusStackPyramid(int mode, int width, int height, const uint16_t 
     const size_t pixels = (size_t)width * (size_t)height;
     // The measure plane of the full size, then the band rows.
     const size_t planeBytes = MP_FOCUS_STACK_PLANE_BYTES * pixels;
-    char *plane = static_cast<char *>(MP_GetScratchBuffer(planeBytes + MP_focusStackRowBytes(width)));
-    if (!plane)
+    MP_WorkBlock planeBlock;
+    if (!planeBlock.acquire(planeBytes + MP_focusStackRowBytes(width)))
         return MP_OUTOFMEMORY;
+    char *plane = planeBlock.as<char>();
     float *bandRows = reinterpret_cast<float *>(plane + planeBytes);
     // The work image holds a reduced exposure, its level map and that map
     // scaled back to full size: at most 4 of its 8 bytes per pixel.

@@ -3,7 +3,7 @@
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tables.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <cmath>
 
@@ -71,12 +71,15 @@ int MP_runMergeDetail(MP_JobWorker tableJob, MP_JobWorker planeJob, int width, i
 {
     MP_setupMergeWeightBlock(width, height, source, destination, params);
     const size_t pixels = (size_t)width * (size_t)height;
-    auto *planes = static_cast<float *>(MP_GetScratchBuffer(8 * pixels));
-    if (!planes)
+    MP_WorkBlock block;
+    if (!block.acquire(8 * pixels))
         return MP_OUTOFMEMORY;
+    auto *planes = block.as<float>();
     MP_HDRBlock.plane = planes;
     MP_HDRBlock.plane2 = planes + pixels;
     MP_runMergeTableBands(tableJob);
     MP_runMergePlaneBands(planeJob);
-    return MP_runMergeFinalBands(finalRowsMergeDetail, true);
+    const int rc = MP_runMergeFinalBands(finalRowsMergeDetail, true);
+    MP_HDRBlock.plane = MP_HDRBlock.plane2 = nullptr; // go back with the block
+    return rc;
 }

@@ -1,5 +1,5 @@
 // The frame of the two detail merge weights: the gradient plane G and its
-// four-value row sums S in the scratch buffer, the window sum of G and the
+// four-value row sums S in a block of the call, the window sum of G and the
 // night-day factor of the pixel's mean brightness.
 #pragma once
 

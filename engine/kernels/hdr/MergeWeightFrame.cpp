@@ -6,7 +6,6 @@
 #include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/kernelkit/MP_KernelExtent.h"
 
@@ -139,27 +138,32 @@ int MP_runMergePointTable(MP_JobWorker tableJob, MergePointIndex index, int widt
                           const uint16_t *source, uint16_t *destination, const MP_Params &params)
 {
     MP_setupMergeWeightBlock(width, height, source, destination, params);
-    auto *table = static_cast<uint16_t *>(MP_GetScratchBuffer(65536 * sizeof(uint16_t)));
-    if (!table)
+    MP_WorkBlock table;
+    if (!table.acquire(65536 * sizeof(uint16_t)))
         return MP_OUTOFMEMORY;
-    MP_HDRBlock.weightTable = table;
+    MP_HDRBlock.weightTable = table.as<uint16_t>();
     MP_runMergeTableBands(tableJob);
-    return MP_runMergeFinalBands(index == MergePointIndex::MaxChannel ? pointRows<MergePointIndex::MaxChannel>
-                                                                      : pointRows<MergePointIndex::Luminance14>,
-                                 true);
+    const int rc = MP_runMergeFinalBands(index == MergePointIndex::MaxChannel ? pointRows<MergePointIndex::MaxChannel>
+                                                                              : pointRows<MergePointIndex::Luminance14>,
+                                         true);
+    MP_HDRBlock.weightTable = nullptr; // goes back with the block
+    return rc;
 }
 
 int MP_runMergePhases(const SMergePhases &phases)
 {
     MergeWeightBlock &b = MP_HDRBlock;
-    b.plane = MP_GetScratchBuffer((size_t)phases.planeBytesPerPixel * (size_t)b.width * (size_t)b.height);
-    if (!b.plane)
+    MP_WorkBlock plane;
+    if (!plane.acquire((size_t)phases.planeBytesPerPixel * (size_t)b.width * (size_t)b.height))
         return MP_OUTOFMEMORY;
+    b.plane = plane.data();
     MP_runMergeTableBands(phases.tableJob);
     MP_runMergePlaneBands(phases.planeJob);
     if (phases.spatialWeights)
         MP_fillMergeSpatialWeights();
-    return MP_runMergeFinalBands(phases.finalJob, phases.readsSource);
+    const int rc = MP_runMergeFinalBands(phases.finalJob, phases.readsSource);
+    b.plane = nullptr; // goes back with the block
+    return rc;
 }
 
 void MP_JobMergeTonedPlane(MP_Job job)

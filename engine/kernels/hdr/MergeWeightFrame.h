@@ -145,7 +145,7 @@ enum class MergePointIndex
     Luminance14, // 14-bit luminance index
     MaxChannel,  // max(R, G, B)
 };
-// A point method: the 65536 stored weights in the scratch buffer, filled by
+// A point method: the 65536 stored weights in a block of the call, filled by
 // `tableJob` (entries job.y_begin .. y_end - 1 of MP_HDRBlock.weightTable,
 // written through a const_cast), then every pixel mapped through them. The
 // whole call, from the setup of the block to the final phase.
@@ -174,11 +174,11 @@ inline float MP_mergeRangeWeight(int i)
 }
 
 // The phases of a plane method once the block is set up (and any own block is
-// in place): the plane of planeBytesPerPixel per pixel in the scratch buffer
+// in place): the plane of planeBytesPerPixel per pixel in a block of the call
 // (MP_HDRBlock.plane), the 65536-entry tables, the plane, the spatial
 // weights, the final phase. The tables come first because toned planes are
 // read through them; no table reads a plane. Returns MP_OUTOFMEMORY, with
-// nothing written, when the scratch buffer cannot be had.
+// nothing written, when the plane cannot be had.
 struct SMergePhases
 {
     int planeBytesPerPixel;

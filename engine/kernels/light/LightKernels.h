@@ -75,6 +75,11 @@ void MP_calcFlashPath(float *light, int trunk, float wander, float thickness, fl
 // image or the geometry tables cannot be had.
 int MP_calcPixelStars(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                       int destinationBytesPerPixel, MP_Params *params);
+// The star image of the record: its sky rows (those above the horizon, at
+// least one) in RGB16 at the start of `image` (width x height); the rows below
+// are not written. MP_OUTOFMEMORY, nothing written, when the star table
+// cannot be had.
+int MP_calcStarImage(int width, int height, const MP_Params *params, uint16_t *image);
 
 // A textured, phase-lit moon with a glow at the position of row 5. Rows:
 // 0 size, 1 phase, 2 intensity, 3 colour, 4 glow, 6 layer combo.

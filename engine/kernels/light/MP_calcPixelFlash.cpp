@@ -12,7 +12,6 @@
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Timer.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/kernelkit/MP_LayerBlend.h"
@@ -349,15 +348,14 @@ int MP_calcPixelFlash(int width, int height, uint16_t *source, uint16_t *destina
     // 1. The light buffer, the work image and the geometry tables; without any
     // of them nothing is written.
     const size_t pixels = (size_t)width * (size_t)height;
-    float *light = static_cast<float *>(MP_GetScratchBuffer(pixels * 3 * sizeof(float)));
-    MP_WorkBlock work;
+    MP_WorkBlock light, work;
     int result = MP_OUTOFMEMORY;
-    if (light != nullptr && work.acquire(pixels * 3 * sizeof(uint16_t)) &&
+    if (light.acquire(pixels * 3 * sizeof(float)) && work.acquire(pixels * 3 * sizeof(uint16_t)) &&
         MP_prepareGeometrySets(width, height, kFlashGeometryRow, params) != MP_OUTOFMEMORY) {
-        b.light = light;
-        result = runFlash(b, settings, light, work.as<uint16_t>(), source, destination, params);
+        b.light = light.as<float>();
+        result = runFlash(b, settings, b.light, work.as<uint16_t>(), source, destination, params);
     }
-    // 12. The work image goes back with the handle; the progress reaches the
+    // 12. The light buffer and the work image go back with their handles; the progress reaches the
     // end of its range on every path.
     MP_ReportKernelProgress(1.0f);
     return result;

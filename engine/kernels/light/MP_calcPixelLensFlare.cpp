@@ -7,7 +7,7 @@
 
 #include "engine/kernels/light/LensLight.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 
 #include <cmath>
@@ -187,12 +187,13 @@ int MP_calcPixelLensFlare(int width, int height, uint16_t *source, uint16_t *des
     if (MP_prepareGeometrySets(width, height, MP_LENS_GEOMETRY_ROW, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
     const bool blend = MP_OpNeedsBlend(b, p);
+    MP_WorkBlock scratchBlock;
     uint16_t *scratch = nullptr;
     if (blend) {
         const size_t bytes = (size_t)width * (size_t)height * 3 * sizeof(uint16_t);
-        scratch = static_cast<uint16_t *>(MP_GetScratchBuffer(bytes));
-        if (scratch == nullptr)
+        if (!scratchBlock.acquire(bytes))
             return MP_OUTOFMEMORY;
+        scratch = scratchBlock.as<uint16_t>();
         std::memcpy(scratch, source, bytes);
     }
 

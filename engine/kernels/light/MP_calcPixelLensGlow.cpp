@@ -65,7 +65,7 @@ int MP_calcPixelLensGlow(int width, int height, uint16_t *source, uint16_t *dest
         columns[i] = std::pow(std::fabs(b.lx - (float)i), b.exponent);
     b.rowTable = columns;
     const bool blend = MP_OpNeedsBlend(b, p);
-    uint16_t *scratch = nullptr;
+    MP_WorkBlock scratch;
     if (!MP_LightStartDrawing(source, destination, width, height, blend, scratch))
         return MP_OUTOFMEMORY;
 
@@ -77,6 +77,6 @@ int MP_calcPixelLensGlow(int width, int height, uint16_t *source, uint16_t *dest
     const SOpBands drawn = MP_OpRunPassesInBands(MP_calcPixelLensGlow_Rows, job, height, 1,
                                                  2 * MP_UI_GetThreadCount(), MP_OP_NO_PROGRESS);
     if (blend)
-        MP_LensComposite(b, job, scratch, drawn);
+        MP_LensComposite(b, job, scratch.as<uint16_t>(), drawn);
     return MP_SUCCESS;
 }

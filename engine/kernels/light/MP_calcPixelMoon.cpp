@@ -10,7 +10,7 @@
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Textures.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/image/MP_Sampling.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 
@@ -243,9 +243,10 @@ int MP_calcPixelMoon(int width, int height, uint16_t *source, uint16_t *destinat
         return MP_OUTOFMEMORY;
     b.textureWidth = MP_GetTextureWidth(MP_MOON_TEXTURE_SLOT);
     b.textureHeight = MP_GetTextureHeight(MP_MOON_TEXTURE_SLOT);
-    b.moon = static_cast<uint16_t *>(MP_GetScratchBuffer((size_t)width * (size_t)height * 3 * sizeof(uint16_t)));
-    if (b.moon == nullptr || MP_prepareGeometrySets(width, height, kMoonGeometryRow, params) == MP_OUTOFMEMORY)
+    MP_WorkBlock moonBlock;
+    if (!moonBlock.acquire((size_t)width * (size_t)height * 3 * sizeof(uint16_t)) || MP_prepareGeometrySets(width, height, kMoonGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
+    b.moon = moonBlock.as<uint16_t>();
 
     MP_Job job;
     job.params = params;

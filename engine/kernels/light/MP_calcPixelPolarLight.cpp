@@ -12,7 +12,7 @@
 #include "engine/runtime/core/MP_AnimationSettings.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 
 #include <cmath>
@@ -184,8 +184,9 @@ int MP_calcPixelPolarLight(int width, int height, uint16_t *source, uint16_t *de
         return MP_SUCCESS;
     const MP_Params &p = *params;
     const size_t bytes = (size_t)width * (size_t)height * 3 * sizeof(uint16_t);
-    uint16_t *scratch = static_cast<uint16_t *>(MP_GetScratchBuffer(bytes));
-    if (scratch == nullptr || MP_prepareGeometrySets(width, height, kPolarLightGeometryRow, params) == MP_OUTOFMEMORY)
+    // The copy of the source the blend reads; the call holds it to its end.
+    MP_WorkBlock scratchBlock;
+    if (!scratchBlock.acquire(bytes) || MP_prepareGeometrySets(width, height, kPolarLightGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
 
     PolarBlock b;
@@ -195,6 +196,7 @@ int MP_calcPixelPolarLight(int width, int height, uint16_t *source, uint16_t *de
     const bool blend = MP_OpNeedsBlend(b, p);
     // The source is copied before anything is drawn: in place the strokes
     // are added to it.
+    uint16_t *scratch = scratchBlock.as<uint16_t>();
     if (blend)
         std::memcpy(scratch, source, bytes);
     if (destination != source)

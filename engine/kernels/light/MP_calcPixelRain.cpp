@@ -133,7 +133,7 @@ int MP_calcPixelRain(int width, int height, uint16_t *source, uint16_t *destinat
         return MP_OUTOFMEMORY;
     MP_OpReadCombo(b, p, kRainComboRow);
     const bool blend = MP_OpNeedsBlend(b, p);
-    uint16_t *scratch = nullptr;
+    MP_WorkBlock scratch;
     if (!MP_LightStartDrawing(source, destination, width, height, blend, scratch))
         return MP_OUTOFMEMORY;
 
@@ -173,7 +173,7 @@ int MP_calcPixelRain(int width, int height, uint16_t *source, uint16_t *destinat
     MP_OpJoinBands(work, MP_OpRunIndexJobs(MP_calcPixelRain_Drops, job, 1, 1));
 
     if (blend && !work.aborted) {
-        b.source = scratch;
+        b.source = scratch.as<uint16_t>();
         b.effect = destination;
         b.target = destination;
         MP_OpRunPasses(MP_JobCompositeRow5, job, height, MP_OpRowPassCount(height), 8);

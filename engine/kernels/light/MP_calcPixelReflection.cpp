@@ -9,7 +9,7 @@
 #include "engine/kernels/common/MP_OpFrame.h"
 #include "engine/runtime/core/MP_AnimationSettings.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/image/MP_Sampling.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 
@@ -122,9 +122,10 @@ int MP_calcPixelReflection(int width, int height, uint16_t *source, uint16_t *de
         return MP_SUCCESS;
     const MP_Params &p = *params;
     const size_t bytes = (size_t)width * (size_t)height * 3 * sizeof(uint16_t);
-    uint16_t *scratch = static_cast<uint16_t *>(MP_GetScratchBuffer(bytes));
-    if (scratch == nullptr || MP_prepareGeometrySets(width, height, kReflectionGeometryRow, params) == MP_OUTOFMEMORY)
+    MP_WorkBlock scratchBlock;
+    if (!scratchBlock.acquire(bytes) || MP_prepareGeometrySets(width, height, kReflectionGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
+    uint16_t *scratch = scratchBlock.as<uint16_t>();
 
     ReflectionBlock b;
     b.width = width;

@@ -142,7 +142,7 @@ int MP_calcPixelSnow(int width, int height, uint16_t *source, uint16_t *destinat
     b.height = height;
     MP_OpReadCombo(b, p, kSnowComboRow);
     const bool blend = MP_OpNeedsBlend(b, p);
-    uint16_t *scratch = nullptr;
+    MP_WorkBlock scratch;
     if (!MP_LightStartDrawing(source, destination, width, height, blend, scratch))
         return MP_OUTOFMEMORY;
 
@@ -160,7 +160,7 @@ int MP_calcPixelSnow(int width, int height, uint16_t *source, uint16_t *destinat
         work = MP_OpRunOneFixedPass(MP_calcPixelSnow_Flakes, job, height);
     }
     if (blend && !work.aborted) {
-        b.source = scratch;
+        b.source = scratch.as<uint16_t>();
         b.effect = destination;
         b.target = destination;
         MP_OpRunOnePass(MP_JobCompositeRow4, job, height);

@@ -11,7 +11,6 @@
 #include "engine/runtime/core/MP_AnimationSettings.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tables.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 
@@ -194,6 +193,31 @@ void drawStars(Star *table, int count, uint16_t *image, int width, int height, i
 }
 } // namespace
 
+int MP_calcStarImage(int width, int height, const MP_Params *params, uint16_t *image)
+{
+    if (width <= 0 || height <= 0)
+        return MP_SUCCESS;
+    const MP_Params &p = *params;
+    MP_WorkBlock table;
+    if (!table.acquire(kMaxStars * sizeof(Star)))
+        return MP_OUTOFMEMORY;
+    const float anim = MP_GetAnimationTime();
+    const float size = MP_OpSliderFraction(p, 1) * MP_OpPreviewScale(p);
+    const float density = MP_OpSliderFraction(p, 0);
+    const float dens2 = density * density;
+    const float stop = horizonFraction(p.p[3][1]) * (float)height;
+    int count = 0;
+    while (count < kMaxStars && (float)count < dens2 * 10000.0f)
+        ++count;
+    // Every row the workers read as sky (row i with i < stop) is cleared:
+    // with a fractional horizon that is one row more than trunc(stop).
+    int rows = (int)std::ceil(stop);
+    rows = rows < height ? rows : height;
+    rows = rows > 1 ? rows : 1;
+    drawStars(table.as<Star>(), count, image, width, height, rows, size, anim);
+    return MP_SUCCESS;
+}
+
 int MP_calcPixelStars(int width, int height, uint16_t *source, uint16_t *destination, int, int, MP_Params *params)
 {
     if (width <= 0 || height <= 0)
@@ -207,10 +231,6 @@ int MP_calcPixelStars(int width, int height, uint16_t *source, uint16_t *destina
     b.source = source;
     b.target = destination;
     b.powerExponent = MP_OpSliderFraction(p, 2) * 46.0f + 1.0f;
-    const float anim = MP_GetAnimationTime();
-    const float size = MP_OpSliderFraction(p, 1) * MP_OpPreviewScale(p);
-    const float density = MP_OpSliderFraction(p, 0);
-    const float dens2 = density * density;
     const float hy = horizonFraction(p.p[3][1]);
     for (int c = 0; c < 3; ++c)
         b.sky[c] = p.p[4][2 + c] + 0.001f;
@@ -218,16 +238,13 @@ int MP_calcPixelStars(int width, int height, uint16_t *source, uint16_t *destina
     MP_OpReadCombo(b, p, kStarsComboRow);
     b.stop = hy * (float)height;
 
-    // 2. The star table, the star image (the engine's scratch buffer, RGB16
-    // whatever the byte count says) and the geometry tables.
-    MP_WorkBlock table;
-    uint16_t *image = nullptr;
-    if (!table.acquire(kMaxStars * sizeof(Star)))
+    // 2. The star image (RGB16 whatever the byte count says), held by this
+    // call to its end, and the geometry tables.
+    MP_WorkBlock image;
+    if (!image.acquire((size_t)width * (size_t)height * 3 * sizeof(uint16_t)) ||
+        MP_prepareGeometrySets(width, height, kStarsGeometryRow, params) == MP_OUTOFMEMORY)
         return MP_OUTOFMEMORY;
-    image = static_cast<uint16_t *>(MP_GetScratchBuffer((size_t)width * (size_t)height * 3 * sizeof(uint16_t)));
-    if (image == nullptr || MP_prepareGeometrySets(width, height, kStarsGeometryRow, params) == MP_OUTOFMEMORY)
-        return MP_OUTOFMEMORY;
-    b.stars = image;
+    b.stars = image.as<uint16_t>();
 
     MP_Job job;
     job.params = params;
@@ -238,15 +255,8 @@ int MP_calcPixelStars(int width, int height, uint16_t *source, uint16_t *destina
         return MP_SUCCESS;
 
     // 4 to 6. The stars, in the sky rows only.
-    int count = 0;
-    while (count < kMaxStars && (float)count < dens2 * 10000.0f)
-        ++count;
-    // Every row the workers read as sky (row i with i < stop) is cleared:
-    // with a fractional horizon that is one row more than trunc(stop).
-    int rows = (int)std::ceil(b.stop);
-    rows = rows < height ? rows : height;
-    rows = rows > 1 ? rows : 1;
-    drawStars(table.as<Star>(), count, image, width, height, rows, size, anim);
+    if (MP_calcStarImage(width, height, params, image.as<uint16_t>()) != MP_SUCCESS)
+        return MP_OUTOFMEMORY;
 
     // 7. The sky rows, plainly or blended; progress every eighth pass.
     const MP_JobWorker worker = MP_OpNeedsBlend(b, p) ? MP_calcPixelStars_RowsBlend : MP_calcPixelStars_Rows;

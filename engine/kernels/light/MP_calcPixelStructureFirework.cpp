@@ -17,7 +17,7 @@
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/image/MP_Sampling.h"
 
 #include <cstring>
@@ -121,11 +121,11 @@ int MP_calcPixelStructureFirework(int width, int height, uint16_t *source, uint1
 
     // Buffers first: nothing is written before all of them are here.
     const size_t imageBytes = (size_t)width * (size_t)height * 3 * sizeof(uint16_t);
-    auto *work = static_cast<uint16_t *>(MP_GetScratchBuffer(imageBytes));
-    MP_WorkBlock layer, jitter;
+    MP_WorkBlock workBlock, layer, jitter;
     SStructureTexture texture;
-    if (work == nullptr || !layer.acquire(imageBytes) || !MP_StructureCopyTexture(slot, texture))
+    if (!workBlock.acquire(imageBytes) || !layer.acquire(imageBytes) || !MP_StructureCopyTexture(slot, texture))
         return MP_OUTOFMEMORY;
+    uint16_t *work = workBlock.as<uint16_t>();
     const int tw = texture.width, th = texture.height;
     if (!jitter.acquire((size_t)tw * (size_t)th * 3 * sizeof(uint16_t)))
         return MP_OUTOFMEMORY;

@@ -13,7 +13,7 @@
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_Textures.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/image/MP_PolarWarp.h"
 
 #include <cmath>
@@ -122,11 +122,11 @@ int MP_calcPixelStructureSpot(int width, int height, uint16_t *source, uint16_t 
 
     // Buffers first: nothing is written before all of them are here.
     const size_t imageBytes = (size_t)width * (size_t)height * 3 * sizeof(uint16_t);
-    auto *work = static_cast<uint16_t *>(MP_GetScratchBuffer(imageBytes));
-    MP_WorkBlock layer, canvas;
-    if (work == nullptr || !layer.acquire(imageBytes) ||
+    MP_WorkBlock workBlock, layer, canvas;
+    if (!workBlock.acquire(imageBytes) || !layer.acquire(imageBytes) ||
         !canvas.acquire((size_t)kCanvas * kCanvas * 3 * sizeof(uint16_t)))
         return MP_OUTOFMEMORY;
+    uint16_t *work = workBlock.as<uint16_t>();
 
     MP_Job job;
     job.params = params;

@@ -11,7 +11,6 @@
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/image/MP_Copy.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
@@ -148,9 +147,10 @@ int MP_calcPixelDoppler(int width, int height, uint16_t *source, uint16_t *desti
     const size_t pixels = (size_t)width * (size_t)height;
     MP_WorkBlock plane(pixels * sizeof(uint16_t));
     MP_WorkBlock columns(((size_t)width + 2 * kMaxRadius) * sizeof(int));
-    auto *result = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 6));
-    if (!plane || !columns || !result)
+    MP_WorkBlock resultBlock(pixels * 6);
+    if (!plane || !columns || !resultBlock)
         return MP_OUTOFMEMORY;
+    auto *result = resultBlock.as<uint16_t>();
     const bool panorama = MP_UI_GetPanoramaMode() != 0;
     int *cols = columns.as<int>();
     for (int i = 0; i < width + 2 * b.radius; ++i) {

@@ -7,7 +7,6 @@
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/kernelkit/MP_LuminanceWorkers.h"
@@ -139,12 +138,12 @@ int MP_runDrawing(const SDrawingKernel &kernel, SDrawingBlock &b, uint16_t *dest
     const size_t pixels = (size_t)width * (size_t)height;
     MP_OpReadCombo(b, *params, kernel.comboRow);
 
-    MP_WorkBlock planeBlock, wrapBlock;
+    MP_WorkBlock planeBlock, wrapBlock, imageBlock;
     if (kernel.plane && !planeBlock.acquire(pixels * sizeof(uint16_t)))
         return MP_OUTOFMEMORY;
-    b.target = kernel.scratch ? static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 6)) : destination;
-    if (!b.target)
+    if (kernel.scratch && !imageBlock.acquire(pixels * 6))
         return MP_OUTOFMEMORY;
+    b.target = kernel.scratch ? imageBlock.as<uint16_t>() : destination;
     if (!MP_DrawingPrepareWindow(b, *params, wrapBlock))
         return MP_OUTOFMEMORY;
     if (MP_prepareGeometrySets(width, height, b.geometryRow, params) == MP_OUTOFMEMORY)

@@ -65,7 +65,7 @@ struct SDrawingKernel
 {
     int comboRow = 0;
     bool plane = false;   // fill the 16-bit luminance plane first
-    bool scratch = false; // write into the scratch image, then copy (the workers read other pixels' colours)
+    bool scratch = false; // write into an image of the call, then copy (the workers read other pixels' colours)
     MP_JobWorker lut = nullptr;
     MP_JobWorker plain = nullptr;
     MP_JobWorker blended = nullptr;

@@ -1,7 +1,6 @@
 #include "engine/kernels/paint/RegionPaint.h"
 
 #include "engine/runtime/core/MP_Progress.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <algorithm>
@@ -76,12 +75,11 @@ int MP_PaintRegionMeans(RegionBlock &block, int regionCount, const MP_Params *pa
                         MP_JobWorker blended, SOpBands *bands)
 {
     const size_t n = (size_t)std::max(regionCount, 1);
-    // Sums in the shared scratch block, so a call with many regions needs no
-    // fresh allocation of its own; counts and means beside them.
-    auto *sums = static_cast<int64_t *>(MP_GetScratchBuffer(n * 3 * sizeof(int64_t)));
-    MP_WorkBlock table;
-    if (sums == nullptr || !table.acquire(n * (sizeof(int32_t) + 3 * sizeof(uint16_t))))
+    // Sums, then counts and means, in blocks of the call.
+    MP_WorkBlock sumBlock, table;
+    if (!sumBlock.acquire(n * 3 * sizeof(int64_t)) || !table.acquire(n * (sizeof(int32_t) + 3 * sizeof(uint16_t))))
         return MP_OUTOFMEMORY;
+    auto *sums = sumBlock.as<int64_t>();
     auto *counts = table.as<int32_t>();
     auto *means = reinterpret_cast<uint16_t *>(counts + n);
     std::fill(sums, sums + n * 3, 0);

@@ -13,7 +13,6 @@
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_Textures.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 
@@ -200,9 +199,10 @@ int MP_AnalogGrainRun(int width, int height, uint16_t *source, uint16_t *destina
     const size_t texels = (size_t)b.texWidth * (size_t)b.texHeight;
     MP_WorkBlock copy(texels * 2);
     const size_t pixels = (size_t)width * (size_t)height;
-    auto *plane = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 2 * MP_ANALOG_GRAIN_LAYERS));
-    if (!copy || !plane)
+    MP_WorkBlock planeBlock(pixels * 2 * MP_ANALOG_GRAIN_LAYERS);
+    if (!copy || !planeBlock)
         return MP_OUTOFMEMORY;
+    auto *plane = planeBlock.as<uint16_t>();
     b.plane = plane;
 
     // 3. Geometry sets, 4. masking tables.

@@ -33,7 +33,7 @@ constexpr int MP_VEILING_GLARE_GEOMETRY_ROW = 4;
 // of row 2 (p 15500 + 1000 K), squared and mixed in by s = p[1][0] / 2, all
 // weighted by the curve of row 3 at the pixel's luminance. Rows 4 layer
 // method and opacity, 5 geometry sets. The window reads only the luminance
-// plane (scratch buffer), so source and destination may be one buffer.
+// plane (a block of the call), so source and destination may be one buffer.
 int MP_calcPixelImageBloom(int width, int height, uint16_t *source, uint16_t *destination, int sourceBytesPerPixel,
                            int destinationBytesPerPixel, MP_Params *params);
 
@@ -45,7 +45,7 @@ int MP_calcPixelImageBloom(int width, int height, uint16_t *source, uint16_t *de
 // left describing that last step: rows 0..10 cleared but p[0][1] = 100, row
 // 1 the geometry row as passed, lummin and lummax the result's range (callers
 // that reuse a record hand a copy). The blur and its temporary take the
-// scratch buffer (12 bytes a pixel). MP_OUTOFMEMORY, nothing written and the
+// blocks of the call (12 bytes a pixel). MP_OUTOFMEMORY, nothing written and the
 // record unchanged, when a buffer cannot be had.
 int MP_calcPixelGaussAura(int passes, int width, int height, uint16_t *source, uint16_t *destination,
                           int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
@@ -64,7 +64,7 @@ int MP_calcPixelGaussAuraIterEntry(int passes, int width, int height, uint16_t *
 // v) / 65535)^(1 - s / 2), mixed in by the strength s = p[1][0] and weighted
 // by the curve of row 2. Rows: 0 radius (the record's lx holding the window's
 // row half-widths), 3 layer method and opacity, 4 geometry sets. Works into
-// the scratch buffer and copies; source and destination may be one buffer.
+// an image of the call and copies; source and destination may be one buffer.
 int MP_calcPixelVeilingGlare(int width, int height, uint16_t *source, uint16_t *destination,
                              int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params);
 constexpr int MP_IMAGE_SMOOTH_CURVE_ROW = 2;

@@ -157,8 +157,8 @@ bool MP_StructurePrepareGeometry(int width, int height, int row, const float *sa
 //     intensity[1], method 0 and pass1Opacity, into the destination, or in
 //     place into A that is then copied out (`windowLayout`); progress 1.
 // The plain or the blended worker is chosen once from the user's combo and
-// geometry and kept for both passes. Buffers: the scratch buffer holds A, B
-// and the blur's temporary; with `windowLayout` it holds A only, B is a work
+// geometry and kept for both passes. Buffers: one block of the call holds A,
+// B and the blur's temporary; with `windowLayout` it holds A only, B is a
 // block of its own and the blur takes its own temporary.
 // The driver fills the block's hueShift, saturationShift, powerExponent and
 // whatever its table job and workers read; the runner fills the rest.

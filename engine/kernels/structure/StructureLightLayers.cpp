@@ -7,7 +7,7 @@
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <cstring>
 
@@ -45,9 +45,10 @@ int MP_StructureRunLightLayers(int width, int height, const uint16_t *source, ui
     SStructureTexture texture;
     if (MP_OpTextureTexels(run.slot, 3, 1, 1) == nullptr)
         return MP_OUTOFMEMORY;
-    auto *scratch = static_cast<uint16_t *>(MP_GetScratchBuffer(run.windowLayout ? imageBytes : 3 * imageBytes));
-    if (scratch == nullptr)
+    MP_WorkBlock scratchBlock;
+    if (!scratchBlock.acquire(run.windowLayout ? imageBytes : 3 * imageBytes))
         return MP_OUTOFMEMORY;
+    auto *scratch = scratchBlock.as<uint16_t>();
     MP_WorkBlock ownLayer;
     if (run.windowLayout && !ownLayer.acquire(imageBytes))
         return MP_OUTOFMEMORY;

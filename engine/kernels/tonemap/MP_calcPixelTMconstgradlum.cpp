@@ -25,7 +25,7 @@ struct ConstGradLum : TonemapNoSums
 };
 
 const STonemapKernel kConstGradLum = {
-    TonemapBuffers::PlaneInScratch,
+    TonemapBuffers::WritesDestination,
     TonemapWindow::Flat,
     1.0f,
     0.001f,

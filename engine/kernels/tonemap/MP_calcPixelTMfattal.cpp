@@ -35,7 +35,7 @@ struct Fattal
 };
 
 const STonemapKernel kFattal = {
-    TonemapBuffers::WeightsInScratch,
+    TonemapBuffers::WritesDestination,
     TonemapWindow::Flat,
     1.0f,
     0.001f,

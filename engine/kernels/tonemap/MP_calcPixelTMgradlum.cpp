@@ -29,7 +29,7 @@ struct GradLum : TonemapNoSums
 };
 
 const STonemapKernel kGradLum = {
-    TonemapBuffers::PlaneInScratch,
+    TonemapBuffers::WritesDestination,
     TonemapWindow::Flat,
     1.0f,
     0.001f,

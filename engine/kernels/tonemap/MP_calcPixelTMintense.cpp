@@ -27,7 +27,7 @@ struct Intense : TonemapNoSums
 };
 
 const STonemapKernel kIntense = {
-    TonemapBuffers::PlaneInScratch,
+    TonemapBuffers::WritesDestination,
     TonemapWindow::Flat,
     1.0f,
     0.001f,

@@ -79,7 +79,7 @@ void iterTables(MP_Job job)
 }
 
 const STonemapKernel kIterPass = {
-    TonemapBuffers::PlaneInScratch, // not used: the caller's buffers
+    TonemapBuffers::WritesDestination, // not used: the caller's buffers
     TonemapWindow::Flat,
     0.999f,
     0.001f,

@@ -38,7 +38,7 @@ void lumMeanGradTables(MP_Job job)
 }
 
 const STonemapKernel kLumMeanGrad = {
-    TonemapBuffers::PlaneInScratch,
+    TonemapBuffers::WritesDestination,
     TonemapWindow::Flat,
     1.0f,
     0.001f,

@@ -24,7 +24,7 @@ struct MeanExp : TonemapNoSums
 };
 
 const STonemapKernel kMeanExp = {
-    TonemapBuffers::PlaneInScratch,
+    TonemapBuffers::WritesDestination,
     TonemapWindow::Gauss,
     1.0f,
     0.001f,

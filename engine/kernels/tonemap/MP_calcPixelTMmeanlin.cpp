@@ -39,7 +39,7 @@ struct MeanLin
 };
 
 const STonemapKernel kMeanLin = {
-    TonemapBuffers::PlaneInScratch,
+    TonemapBuffers::WritesDestination,
     TonemapWindow::Gauss,
     1.0f,
     0.001f,

@@ -45,7 +45,7 @@ void meanLogTables(MP_Job job)
 }
 
 const STonemapKernel kMeanLog = {
-    TonemapBuffers::PlaneInScratch,
+    TonemapBuffers::WritesDestination,
     TonemapWindow::Gauss,
     1.0f,
     0.001f,

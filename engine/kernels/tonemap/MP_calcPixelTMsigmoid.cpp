@@ -28,7 +28,7 @@ struct Sigmoid : TonemapSignedSums
 };
 
 const STonemapKernel kSigmoid = {
-    TonemapBuffers::PlaneInScratch,
+    TonemapBuffers::WritesDestination,
     TonemapWindow::Flat,
     1.0f,
     0.001f,

@@ -9,7 +9,6 @@
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tasks.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <algorithm>
@@ -60,11 +59,12 @@ struct RetinexScaleBlock : KernelJobBlock
     float windowGain = 0.0f; // 65535 / window height
 };
 
-// Everything a core owns for one call: P and Q. The blurs run their lines
+// Everything a core owns for one call: the accumulator, P and Q. The blurs run their lines
 // side by side in registers and keep forward values in their output, so the
 // bands need no line buffers.
 struct RetinexBuffers
 {
+    MP_WorkBlock accumulatorBlock;
     MP_WorkBlock plane;
     MP_WorkBlock intermediate;
     float *accumulator = nullptr;
@@ -75,8 +75,10 @@ bool takeBuffers(RetinexBuffers &b, int width, int height)
 {
     const size_t pixels = (size_t)width * (size_t)height;
     b.bands = std::clamp(MP_UI_GetThreadCount(), 1, MP_RETINEX_MAX_BANDS);
-    b.accumulator = static_cast<float *>(MP_GetScratchBuffer(pixels * 3 * sizeof(float)));
-    return b.accumulator && b.plane.acquire(pixels * sizeof(float)) && b.intermediate.acquire(pixels * sizeof(float));
+    if (!b.accumulatorBlock.acquire(pixels * 3 * sizeof(float)))
+        return false;
+    b.accumulator = b.accumulatorBlock.as<float>();
+    return b.plane.acquire(pixels * sizeof(float)) && b.intermediate.acquire(pixels * sizeof(float));
 }
 
 // Splits `count` rows, columns or pixels into the core's bands.

@@ -13,7 +13,6 @@
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/kernelkit/MP_ToneTables.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <algorithm>
@@ -76,53 +75,41 @@ MP_JobWorker chooseWorker(const STonemapKernel &kernel, TonemapWorkerKind kind)
 }
 
 // Owns the work buffers of one run; gives back what it took on every return.
+// Every buffer is the call's own: a run started inside one of its progress
+// reports takes its own and leaves these as they are.
 struct WorkBuffers
 {
     MP_WorkBlock ownPlane;
     MP_WorkBlock ownWeights;
+    MP_WorkBlock ownResult;
     uint16_t *plane = nullptr;
     uint16_t *weights = nullptr;
     uint16_t *result = nullptr; // where the workers write
-    bool copyResult = false;    // result is the scratch buffer, copied at the end
+    bool copyResult = false;    // result is ownResult, copied at the end
 };
 
 bool getBuffers(WorkBuffers &w, TonemapBuffers arrangement, bool needWeights, size_t pixels,
                 const uint16_t *source, uint16_t *destination)
 {
     if (needWeights) {
-        if (arrangement == TonemapBuffers::WeightsInScratch) {
-            w.weights = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 6));
-        } else {
-            w.ownWeights.acquire(pixels * 6);
-            w.weights = w.ownWeights.as<uint16_t>();
-        }
-        if (!w.weights)
+        if (!w.ownWeights.acquire(pixels * 6))
             return false;
+        w.weights = w.ownWeights.as<uint16_t>();
     }
-    if (arrangement == TonemapBuffers::WeightsInScratch) {
-        w.ownPlane.acquire(pixels * 2);
-        w.plane = w.ownPlane.as<uint16_t>();
-        w.result = destination;
-        return w.plane != nullptr;
-    }
-    if (arrangement == TonemapBuffers::PlaneInScratch) {
-        w.plane = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 2));
-        w.result = destination;
-        return w.plane != nullptr;
-    }
-    w.ownPlane.acquire(pixels * 2);
-    w.plane = w.ownPlane.as<uint16_t>();
-    if (!w.plane)
+    if (!w.ownPlane.acquire(pixels * 2))
         return false;
+    w.plane = w.ownPlane.as<uint16_t>();
     // The result buffer keeps the source intact while neighbours are read;
     // a destination apart from the source serves as well and saves the copy.
-    if (!overlaps(source, destination, pixels * 3)) {
+    if (arrangement == TonemapBuffers::WritesDestination || !overlaps(source, destination, pixels * 3)) {
         w.result = destination;
         return true;
     }
-    w.result = static_cast<uint16_t *>(MP_GetScratchBuffer(pixels * 6));
+    if (!w.ownResult.acquire(pixels * 6))
+        return false;
+    w.result = w.ownResult.as<uint16_t>();
     w.copyResult = true;
-    return w.result != nullptr;
+    return true;
 }
 
 void runLutPass(MP_JobWorker pass, const MP_Job &templateJob, int maxJobs)

@@ -58,20 +58,16 @@ struct TonemapJobBlock : MP_KernelWeightBlock
     int columnReach = 0;
 };
 
-// Where a kernel keeps its work buffers.
+// Where a kernel's workers write. Either way the plane, the luminance
+// weights and the result buffer are blocks of the call.
 enum class TonemapBuffers
 {
-    // The workers read neighbouring source colours, so they write a result
-    // buffer (the engine scratch buffer) that is copied into the destination
-    // at the end; the plane and the luminance weights are allocated.
+    // The workers read neighbouring source colours, so in place they write a
+    // result buffer that is copied into the destination at the end.
     ResultBuffer,
     // The workers read neighbours only from the plane and a pixel's own colour
-    // right before writing it, so they write the destination directly; the
-    // plane lives in the engine scratch buffer.
-    PlaneInScratch,
-    // As PlaneInScratch, but the plane is allocated and the luminance weights
-    // live in the engine scratch buffer.
-    WeightsInScratch,
+    // right before writing it, so they write the destination directly.
+    WritesDestination,
 };
 
 // Distance scale of the kernel weight table.

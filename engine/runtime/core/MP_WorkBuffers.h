@@ -24,6 +24,12 @@ void MP_UI_FreeOptimizerBuffers(int force);
 // users), or null when 0 bytes were asked on an engine without a block or the
 // allocation failed. After a failed allocation nothing is remembered, so the
 // next request tries again. The engine owns the block; never free it.
+// A larger request moves the block, so a pointer into it is good only until
+// the next request: an operation started inside another's progress report
+// could take it from under the outer one. Engine operations therefore keep
+// their buffers in blocks of their own call (MP_WorkBlock); the one user left
+// is the selective painter's UV map (MP_CalcSPUVMap), a result read by the
+// step after it with no progress report in between.
 void *MP_GetScratchBuffer(size_t bytes);
 // Frees the block and forgets its size.
 void MP_UI_FreeScratchBuffer();

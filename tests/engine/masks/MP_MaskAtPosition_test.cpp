@@ -6,7 +6,6 @@
 #include "engine/runtime/blur/MP_BoxBlur.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_RunState.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/start/MP_Engine.h"
 #include "tests/engine/masks/MaskTestSupport.h"
 #include "tests/support/EngineChecks.h"
@@ -241,7 +240,6 @@ TEST_F(MaskAtPosition, FailuresChangeNothing)
         EXPECT_EQ(MP_UI_CreateMaskAtPos(type, 1, 3, 3, 0, h, mask.data(), image.data(), 0.5f), MP_NORESOLUTION);
         // Without the scratch plane, and without the analysis buffer.
         MP_UI_ReleaseCreateMaskBuffer();
-        MP_UI_FreeScratchBuffer();
         {
             testalloc::FailNothrowArrays fail(0);
             EXPECT_EQ(MP_UI_CreateMaskAtPos(type, 0, 3, 3, w, h, mask.data(), image.data(), 0.5f), MP_OUTOFMEMORY);

@@ -3,7 +3,6 @@
 #include "engine/masks/MP_MaskFill.h"
 
 #include "engine/runtime/core/MP_RunState.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/NothrowAllocations.h"
@@ -197,9 +196,8 @@ TEST_F(MaskFill, MazeOutgrowingThePointLists)
     // When the lists cannot grow the fill is abandoned and the mask kept.
     Mask again = staircaseMaze(60, 120, w, h);
     const Mask before = again;
-    MP_GetScratchBuffer((size_t)(w + 2) * (h + 2)); // the map needs no allocation now
     {
-        testalloc::FailNothrowArrays fail(2); // both lists, then no growth
+        testalloc::FailNothrowArrays fail(3); // the map and both lists, then no growth
         MP_UI_FillMaskAtPos(120, 0, w, h, again.data(), kFullOpacity);
     }
     EXPECT_EQ(again, before);
@@ -216,7 +214,6 @@ TEST_F(MaskFill, NothingChangesWithoutAPlaceOrMemory)
     MP_UI_FillMaskAtPos(0, 0, 6, 4, nullptr, kFullOpacity);
     EXPECT_EQ(mask, before);
     // No map, no lists.
-    MP_UI_FreeScratchBuffer();
     {
         testalloc::FailNothrowArrays fail(0);
         MP_UI_FillMaskAtPos(1, 1, 6, 4, mask.data(), kFullOpacity);

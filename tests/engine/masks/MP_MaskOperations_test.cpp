@@ -7,7 +7,6 @@
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/core/MP_RunState.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "tests/engine/masks/MaskTestSupport.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/EngineFixture.h"
@@ -151,25 +150,19 @@ TEST_F(MaskOperations, PassesMatchTheReferenceAndLeaveConstantMasks)
 
 TEST_F(MaskOperations, EvenPassesEndInTheMaskOddPassesCopyBack)
 {
-    // The scratch plane holds the last pass written there: after two passes
-    // the first, after three the third (copied into the mask as well).
+    // The passes alternate between the mask and a plane of the call: after an
+    // odd count the last pass lies in that plane and must be copied back.
     const int w = 16, h = 12;
     const Mask start = masktest::NoiseMask(w, h, 11);
     const Mask one = referenceSoftPass(start, w, h, false);
     const Mask two = referenceSoftPass(one, w, h, false);
     const Mask three = referenceSoftPass(two, w, h, false);
-    const auto scratch = [&] {
-        const auto *s = static_cast<const uint16_t *>(MP_GetScratchBuffer(w * h * 2));
-        return Mask(s, s + w * h);
-    };
-    Mask mask = start;
-    ASSERT_EQ(MP_MT_CalcSPGrey16Erode(2, w, h, mask.data()), MP_SUCCESS);
-    EXPECT_EQ(mask, two);
-    EXPECT_EQ(scratch(), one);
-    mask = start;
-    ASSERT_EQ(MP_MT_CalcSPGrey16Erode(3, w, h, mask.data()), MP_SUCCESS);
-    EXPECT_EQ(mask, three);
-    EXPECT_EQ(scratch(), three);
+    const Mask *after[] = {&one, &two, &three};
+    for (int passes = 1; passes <= 3; ++passes) {
+        Mask mask = start;
+        ASSERT_EQ(MP_MT_CalcSPGrey16Erode(passes, w, h, mask.data()), MP_SUCCESS);
+        EXPECT_EQ(mask, *after[passes - 1]) << passes << " passes";
+    }
 }
 
 TEST_F(MaskOperations, GammaCurve)
@@ -231,7 +224,6 @@ TEST_F(MaskOperations, FailuresReturnTheirCodeAndLeaveTheMask)
     EXPECT_EQ(mask, before);
 
     // Without the scratch plane the two-buffer passes fail untouched.
-    MP_UI_FreeScratchBuffer();
     {
         testalloc::FailNothrowArrays fail(0);
         for (PassOperation op : {MP_MT_CalcSPGrey16Erode, MP_MT_CalcSPGrey16Dilate, MP_MT_CalcGrey16Median})

@@ -5,7 +5,7 @@
 #include "engine/masks/MP_MaskPainting.h"
 
 #include "engine/masks/MP_BrushStamp.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
+#include "engine/runtime/core/MP_WorkMemory.h"
 #include "tests/engine/masks/MaskTestSupport.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/EngineFixture.h"
@@ -167,7 +167,7 @@ TEST_F(MaskPainting, SmoothingBoxGrowsWithTheImage)
             EXPECT_EQ(at(dx * (c.k + 1), dy * (c.k + 1)), 0) << c.w << "x" << c.h;
         }
     }
-    MP_UI_FreeScratchBuffer(); // 80 MB
+    MP_FreeWorkMemory(); // 80 MB
 }
 
 TEST_F(MaskPainting, SameResultAtEveryThreadCountAndNothingWithoutScratch)
@@ -186,7 +186,6 @@ TEST_F(MaskPainting, SameResultAtEveryThreadCountAndNothingWithoutScratch)
         MP_UI_SmoothMaskAtPos(150, 100, w, h, m.data());
         return testsupport::BytesOf(m);
     }));
-    MP_UI_FreeScratchBuffer();
     Mask m = start;
     {
         testalloc::FailNothrowArrays fail(0);

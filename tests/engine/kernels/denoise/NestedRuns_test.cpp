@@ -1,11 +1,16 @@
-// A denoise or sharpen run started inside another's progress report, on the
-// same thread (a timer or a slot run by the event loop the report lets run),
-// must leave both results as the two runs give apart: each call keeps its
-// parameters and planes to itself, so the inner run neither overwrites the
-// outer's nor hands it a plane it has given back. Under the address
-// sanitizer a plane given back to the work memory is poisoned, so a read of
-// one stops the program.
+// A kernel run started inside another's progress report, on the same thread
+// (a timer or a slot run by the event loop the report lets run), must leave
+// both results as the two runs give apart: each call keeps its parameters and
+// planes to itself, so the inner run neither overwrites the outer's nor hands
+// it a plane it has given back. Besides the denoise and sharpen kernels, a
+// light kernel that writes a full-size image of the call and copies it out,
+// and the Retinex with its full-size accumulator stand for the kernels whose
+// buffers once lay in the engine's one shared scratch block. Under the
+// address sanitizer a plane given back to the work memory is poisoned, so a
+// read of one stops the program.
 #include "engine/kernels/denoise/DenoiseKernels.h"
+#include "engine/kernels/light/LightKernels.h"
+#include "engine/kernels/tonemap/TonemapKernels.h"
 
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "tests/engine/kernels/denoise/DenoiseTest.h"
@@ -50,6 +55,28 @@ struct SNestedCase
     MP_Params record;
 };
 
+// Retinex at two scales, fully mixed in, with a flat mask curve (row 5) and
+// full opacity (row 6).
+MP_Params RetinexRecord()
+{
+    MP_Params p = Record(0.5f, 1.0f, 0.0f);
+    std::copy(kFlat, kFlat + 12, p.p[5]);
+    p.p[6][1] = 100.0f;
+    return p;
+}
+
+// Reflection below a horizon in the middle: the workers write an image of the
+// call, copied into the destination at the end.
+MP_Params ReflectionRecord()
+{
+    MP_Params p = Record(0.8f, 0.25f, 0.5f);
+    p.previewscalingfactor = 1.0f;
+    p.p[3][0] = 0.5f;
+    p.p[3][1] = 0.5f;
+    p.p[4][1] = 100.0f;
+    return p;
+}
+
 SNestedCase Case(const char *name, Kernel run, MP_Params record, int curveRow, int comboRow)
 {
     if (curveRow >= 0)
@@ -88,6 +115,8 @@ TEST_F(NestedRuns, ARunInsideAnothersReportLeavesBothResultsAsApart)
         Case("sub-sharpen", MP_calcPixelSubSharpen, Record(0.5f, 0.5f, 0.0f), -1, -1),
         // Three iterations, a report after each.
         Case("gap-fill", MP_calcPixelDeNoiseGapfill, Record(0.25f, 0.25f, 0.3f), 3, 4),
+        Case("retinex", MP_calcPixelRetinex, RetinexRecord(), -1, -1),
+        Case("reflection", MP_calcPixelReflection, ReflectionRecord(), -1, -1),
     };
     for (const SNestedCase &c : cases) {
         const ImageRGB16 outerApart = Apply(c, outerSource), innerApart = Apply(c, innerSource);

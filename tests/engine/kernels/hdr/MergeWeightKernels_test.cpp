@@ -5,7 +5,6 @@
 // method, and what they do without memory.
 #include "engine/kernels/hdr/HDRKernels.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/kernelkit/MP_KernelExtent.h"
 #include "tests/engine/kernels/hdr/MergeWeightReference.h"
 #include "tests/support/EngineFixture.h"
@@ -301,7 +300,6 @@ TEST_F(MergeWeights, WithoutWorkMemoryTheMapStaysUntouched)
     for (const SKernel &k : kKernels)
         for (float radius : {0.0f, 0.1f}) {
             SCOPED_TRACE(std::string(k.name) + " radius " + std::to_string(radius));
-            MP_UI_FreeScratchBuffer();
             int code = 0;
             Map map;
             {

@@ -7,7 +7,6 @@
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_RunState.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "tests/engine/kernels/light/LightReference.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/EngineFixture.h"
@@ -122,13 +121,16 @@ std::vector<float> referenceTrunk(const MP_Params &p, int width, int height)
     return light;
 }
 
-// The light buffer the last call left in the engine's scratch buffer (the
-// aura's blur does nothing at Aura 0).
-std::vector<float> lastLight(int width, int height)
+// The light buffer of a run as a black source shows it: with Aura 0 the
+// image is min(1, source + light), so over black it is the light itself,
+// clipped to 1 (the kernel keeps its buffer to itself).
+std::vector<float> lightOverBlack(const MP_Params &record, int width, int height)
 {
-    const size_t n = (size_t)width * height * 3;
-    const float *light = static_cast<const float *>(MP_GetScratchBuffer(n * sizeof(float)));
-    return std::vector<float>(light, light + n);
+    const ImageRGB16 out = run(record, ImageRGB16(width, height, 3, 0));
+    std::vector<float> light(out.pixels.size());
+    for (size_t i = 0; i < light.size(); ++i)
+        light[i] = out.pixels[i] / 65535.0f;
+    return light;
 }
 
 class Flash : public ::testing::Test
@@ -163,11 +165,12 @@ TEST_F(Flash, TrunkFollowsTheWalkOfItsSeed)
         p->p[0][0] = c.width;
         p->p[4][0] = c.wander;
         const ImageRGB16 out = run(*p, source);
-        const std::vector<float> light = lastLight(source.width, source.height);
+        const std::vector<float> light = lightOverBlack(*p, source.width, source.height);
         const std::vector<float> expected = referenceTrunk(*p, source.width, source.height);
         float largest = 0.0f;
         for (size_t i = 0; i < light.size(); ++i) {
-            ASSERT_NEAR(light[i], expected[i], 1e-4f + 1e-4f * expected[i]) << "value " << i;
+            // Two steps of the 16-bit image.
+            ASSERT_NEAR(light[i], std::min(1.0f, expected[i]), 3.1e-5f) << "value " << i;
             largest = std::max(largest, light[i]);
         }
         EXPECT_GT(largest, 0.1f) << "the bolt should be drawn";
@@ -242,7 +245,6 @@ TEST_F(Flash, WithoutTheLightBufferNothingIsWrittenAndTheProgressEnds)
     const ImageRGB16 source = testsupport::MakeNoiseRGB16(30, 20, 5u);
     const ImageRGB16 untouched(source.width, source.height, 3, 0);
     auto p = defaults();
-    MP_UI_FreeScratchBuffer();
     MP_UI_ResetProgress();
     MP_SetProgressMapping(-1, 0.0f, 1.0f);
     ImageRGB16 out;

@@ -6,7 +6,6 @@
 
 #include "engine/runtime/core/MP_AnimationSettings.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "tests/engine/kernels/light/LightReference.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/EngineFixture.h"
@@ -115,11 +114,12 @@ std::vector<uint16_t> referenceStars(const MP_Params &p, int width, int height, 
     return image;
 }
 
-std::vector<uint16_t> lastStarImage(int width, int height)
+// The star image the kernel lays into the sky for this record.
+std::vector<uint16_t> starImage(const MP_Params &record, int width, int height)
 {
-    const size_t n = (size_t)width * height * 3;
-    const auto *image = static_cast<const uint16_t *>(MP_GetScratchBuffer(n * sizeof(uint16_t)));
-    return std::vector<uint16_t>(image, image + n);
+    std::vector<uint16_t> image((size_t)width * height * 3, 0);
+    EXPECT_EQ(MP_calcStarImage(width, height, &record, image.data()), MP_SUCCESS);
+    return image;
 }
 
 class Stars : public ::testing::Test
@@ -156,7 +156,7 @@ TEST_F(Stars, StarImageFollowsTheFormulasAndWrapsAtBothEdges)
         const ImageRGB16 source = testsupport::MakeFlatRGB16(c.width, c.height, 3000, 4000, 9000);
         run(*p, source);
         const int rows = std::min(c.height, (int)std::ceil(c.horizon * (float)c.height));
-        const std::vector<uint16_t> image = lastStarImage(c.width, c.height);
+        const std::vector<uint16_t> image = starImage(*p, c.width, c.height);
         const std::vector<uint16_t> expected = referenceStars(*p, c.width, c.height, rows, MP_GetAnimationTime());
         const size_t sky = (size_t)rows * c.width * 3;
         int lit = 0;

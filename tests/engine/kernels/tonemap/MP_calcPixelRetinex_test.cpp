@@ -8,7 +8,6 @@
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Progress.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "tests/support/EngineFixture.h"
@@ -283,7 +282,6 @@ TEST_F(Retinex, RefusedMemoryFailsUntouchedAndReportsTheSliceEnd)
         for (int allowed = 0;; ++allowed) {
             SCOPED_TRACE(allowed);
             MP_FreeWorkMemory(); // every block is asked for afresh
-            MP_UI_FreeScratchBuffer();
             MP_Params p = Record(0.5f, 1.0f, 0.0f);
             ImageRGB16 dst(20, 14, 3, 0xA5A5);
             testsupport::ProgressRecorder progress;

@@ -11,7 +11,6 @@
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Simd.h"
 #include "engine/runtime/kernelkit/MP_Splines.h"
-#include "engine/runtime/core/MP_WorkBuffers.h"
 #include "tests/engine/kernels/tonemap/TonemapReference.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/EngineFixture.h"
@@ -329,7 +328,6 @@ TEST_F(TonemapMean, FailedWorkMemoryLeavesTheDestination)
     auto p = Record(0.02f, 10);
     const ImageRGB16 src = testsupport::MakeNoiseRGB16(23, 17, 5);
     for (Kind kind : kKinds) {
-        MP_UI_FreeScratchBuffer(); // the scratch block has to be allocated anew
         ImageRGB16 out(src.width, src.height, 3, 4321);
         {
             testalloc::FailNothrowArrays fail(0);
