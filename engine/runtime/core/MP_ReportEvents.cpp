@@ -3,6 +3,8 @@
 #include "engine/runtime/core/MP_Tables.h"
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -71,8 +73,12 @@ int MP_ReportEventsDepth()
 void MP_OnReportEventsEnd(void (*hook)(int depthLeft))
 {
     const int at = g_hookCount.load(std::memory_order_relaxed);
-    if (at >= kMaxHooks)
-        return; // a program with more owners raises kMaxHooks; the tests see it
+    if (at >= kMaxHooks) {
+        // A programming error, met at start: an owner left out would get
+        // its tables overwritten without a word.
+        std::fprintf(stderr, "MP_OnReportEventsEnd: more than %d table owners\n", kMaxHooks);
+        std::abort();
+    }
     g_hooks[at].store(hook, std::memory_order_release);
     g_hookCount.store(at + 1, std::memory_order_release);
 }
