@@ -1,5 +1,6 @@
 #include "gui/toolkit/ProgressThread.h"
 
+#include "engine/runtime/core/MP_ReportEvents.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "gui/toolkit/GuiThreadCall.h"
 #include "gui/toolkit/HandlerGuard.h"
@@ -164,6 +165,9 @@ public:
         // engine work asks MP_EngineOperationRunningHere() and waits for its
         // next turn, and every kernel keeps its block and buffers per call,
         // so a run that does start here leaves the reporting one intact.
+        // The scope tells the owners of process-wide tables that such a run
+        // is one level in, and puts the reporting run's tables back at its end.
+        const MP_ReportEventsScope events;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 };

@@ -1,5 +1,7 @@
 #include "tests/support/NestedRunSink.h"
 
+#include "engine/runtime/core/MP_ReportEvents.h"
+
 namespace testsupport
 {
 
@@ -23,6 +25,8 @@ void NestedRunSink::sendMessage(int, const QString &, int, float)
     if (std::this_thread::get_id() != m_thread || ++m_iReports != m_iAtReport)
         return;
     m_bRan = true;
+    // As the program's sink does around the events it lets run.
+    const MP_ReportEventsScope events;
     m_inner();
 }
 

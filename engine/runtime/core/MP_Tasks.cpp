@@ -2,6 +2,7 @@
 
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_OperationGuard.h"
+#include "engine/runtime/core/MP_ReportEvents.h"
 #include "engine/runtime/core/MP_ThreadChecker.h"
 
 #include <QVarLengthArray>
@@ -200,6 +201,11 @@ void enterOperation()
     // so a match means nested use: no lock, no wait.
     if (g_guard.owner.load(std::memory_order_acquire) == me) {
         g_guard.depth.fetch_add(1, std::memory_order_relaxed);
+        // Inside a progress report this is an operation started by a timer
+        // or slot the report ran: the reporting operation's shared tables are
+        // kept before the nested one fills them (once per report depth).
+        if (MP_ReportEventsDepth() > 0)
+            MP_KeepSharedLutsForOuterRun();
         return;
     }
     std::unique_lock<std::mutex> lock(g_guard.mutex);

@@ -9,8 +9,11 @@
 // Rewrites the set slots of parameter row `row` in place (fractions become
 // pixels, reciprocal radii and powers), fills the header fields geometry_needed,
 // geometry_addidx/addam, geometry_subidx/subam and the process-wide tables.
-// A record must be prepared only once. Returns MP_SUCCESS, or MP_OUTOFMEMORY
-// when the tables could not be grown (geometry_needed is then 0).
+// A record must be prepared only once. Inside a progress report's events
+// (MP_ReportEvents.h) the tables of the run further out are put aside first
+// and come back when the report ends, so that run keeps reading its own sets.
+// Returns MP_SUCCESS, or MP_OUTOFMEMORY when the tables could not be grown
+// (geometry_needed is then 0).
 int MP_prepareGeometrySets(int width, int height, int row, MP_Params *params);
 
 // Opacity 0..1 at pixel (x, y) from the tables of the last preparation. Reads
@@ -23,8 +26,9 @@ float MP_calcGeometryMethodOpacity(int x, int y, int sizex, int sizey, int row, 
 float *MP_calcGeometryMethodBlend(float *result, const float *source, float *effect, float opacity);
 
 // Grows the term tables and row lists to width x height (they never shrink).
-// Returns MP_SUCCESS or MP_OUTOFMEMORY (all tables are then released).
+// Returns MP_SUCCESS or MP_OUTOFMEMORY (the tables in use are then released).
 int MP_allocGeometryTables(int width, int height);
 
-// Frees every geometry table and sets the capacities to 0 (engine start/exit).
+// Frees every geometry table, those put aside by this thread included, and
+// sets the capacities to 0 (engine start/exit).
 void MP_releaseGeometryTables();

@@ -7,12 +7,15 @@
 // and the Retinex with its full-size accumulator stand for the kernels whose
 // buffers once lay in the engine's one shared scratch block. Under the
 // address sanitizer a plane given back to the work memory is poisoned, so a
-// read of one stops the program.
+// read of one stops the program. The process-wide tables a run fills once and
+// reads through its passes (geometry sets, tone and noise tables, kernel
+// weights) are checked with an inner run whose record differs from the outer's.
 #include "engine/kernels/denoise/DenoiseKernels.h"
 #include "engine/kernels/light/LightKernels.h"
 #include "engine/kernels/tonemap/TonemapKernels.h"
 
 #include "engine/runtime/core/MP_ReturnCodes.h"
+#include "engine/runtime/kernelkit/MP_KernelExtent.h"
 #include "tests/engine/kernels/denoise/DenoiseTest.h"
 #include "tests/support/NestedRunSink.h"
 #include "tests/support/TestImages.h"
@@ -139,6 +142,88 @@ TEST_F(NestedRuns, ARunInsideAnothersReportLeavesBothResultsAsApart)
             }
             EXPECT_EQ(outer.pixels, outerApart.pixels) << c.name << " at report " << at;
             EXPECT_EQ(inner.pixels, innerApart.pixels) << c.name << " at report " << at;
+        }
+    }
+}
+// Tone mapping over a geometry set: the set's tables, the kernel weights, the
+// tone, gradation and shared tables are all filled from the record before
+// the row passes and read in every pass.
+MP_Params ToneRecord(float radiusSlider, int runnerRadius, const float (&set)[8], float edgeMul, float edgeExp,
+                     float compression, float splineLift)
+{
+    MP_Params p = Record(radiusSlider, 0.7f, compression);
+    p.previewscalingfactor = 1.0f;
+    p.unit_kernel_multiplier = 1.0f;
+    p.kernel_exponent = 4.0f;
+    p.cpu_loopstep_mulitplier = 0.9f * 17.5f;
+    p.loopstep = 1;
+    p.tmedgeprotectmul = edgeMul;
+    p.tmedgeprotectexp = edgeExp;
+    for (int i = 0; i < 6; ++i) {
+        p.p[5][2 * i] = 0.2f * (float)i;
+        p.p[5][2 * i + 1] = std::min(1.0f, 0.2f * (float)i + splineLift * (float)(i % 2));
+    }
+    p.p[6][1] = 100.0f;
+    std::copy(set, set + 8, p.p[7]);
+    MP_calcKernelWidths(runnerRadius, &p);
+    return p;
+}
+
+// Local kernel sharpen: its noise table comes from the record's row 3.
+MP_Params LocalSharpenRecord(float noise)
+{
+    MP_Params p = Record(0.3f, 0.8f, 0.4f);
+    p.previewscalingfactor = 1.0f;
+    p.p[3][0] = noise;
+    p.p[4][1] = 100.0f;
+    return p;
+}
+
+struct SDifferentRecordsCase
+{
+    const char *name;
+    Kernel run;
+    MP_Params outer, inner;
+};
+
+TEST_F(NestedRuns, AnInnerRunWithOtherTablesLeavesTheOutersAsTheyWere)
+{
+    const ImageRGB16 outerSource = testsupport::MakeNoiseRGB16(48, 1100, 21);
+    const ImageRGB16 innerSource = testsupport::MakeNoiseRGB16(64, 700, 22);
+    // Additive sets, each reaching into the rows after the outer run's first
+    // report: a soft-edged one in the lower half, a wide one about the middle.
+    const float setA[8] = {1.0f, 0.4f, 0.25f, 0.3f, 0.5f, 1.0f, 0.3f, 0.7f};
+    const float setB[8] = {1.0f, 0.8f, 0.3f, 0.9f, 0.9f, 0.6f, 0.7f, 0.4f};
+    const SDifferentRecordsCase cases[] = {
+        {"tone mapping over a geometry set", MP_calcPixelTMmeandiff,
+         ToneRecord(0.0101f, 5, setA, 0.4f, 0.7f, 0.6f, 0.1f), ToneRecord(0.03f, 3, setB, 0.9f, 0.3f, 0.2f, 0.3f)},
+        {"local kernel sharpen", MP_calcPixelLocalKernelSharpen, LocalSharpenRecord(0.2f), LocalSharpenRecord(0.9f)},
+    };
+    for (const SDifferentRecordsCase &c : cases) {
+        const SNestedCase outerCase{c.name, c.run, c.outer}, innerCase{c.name, c.run, c.inner};
+        const ImageRGB16 outerApart = Apply(outerCase, outerSource), innerApart = Apply(innerCase, innerSource);
+        ASSERT_NE(outerApart.pixels, outerSource.pixels) << c.name << ": the record changes nothing";
+        ASSERT_NE(Apply(innerCase, outerSource).pixels, outerApart.pixels)
+            << c.name << ": the inner record would not show in the outer result";
+        int reports = 0;
+        {
+            const testsupport::NestedRunSink counter([] {}, 0);
+            Apply(outerCase, outerSource);
+            reports = counter.reports();
+        }
+        ASSERT_GE(reports, 1) << c.name << ": no report while the run had rows to do";
+        for (int at = 1; at <= reports; ++at) {
+            ImageRGB16 inner;
+            ImageRGB16 outer;
+            {
+                const testsupport::NestedRunSink sink([&] { inner = Apply(innerCase, innerSource); }, at);
+                outer = Apply(outerCase, outerSource);
+                ASSERT_TRUE(sink.ran()) << c.name << " at report " << at;
+            }
+            EXPECT_EQ(outer.pixels, outerApart.pixels) << c.name << " at report " << at;
+            EXPECT_EQ(inner.pixels, innerApart.pixels) << c.name << " at report " << at;
+            // The outer's tables are in place again for a run after both.
+            EXPECT_EQ(Apply(outerCase, outerSource).pixels, outerApart.pixels) << c.name << " after report " << at;
         }
     }
 }
