@@ -439,7 +439,7 @@ int MP_AlignRotate(int passNumber, int group, uint8_t *workBuffer, const uint16_
     pass.search.interpolation = interpolation;
     float similarityBefore = 0.0f, similarityAfter = 0.0f;
     const int code = MP_AlignRunWarpPass(group, pass.search.threads, workBuffer, image, master, width, height, referenceMap, false,
-                                         similarityBefore, similarityAfter, rotateAndWarp, &pass);
+                                         similarityBefore, similarityAfter, rotateAndWarp, &pass, true);
     if (code == MP_SUCCESS) {
         const float *c = pass.search.corners;
         const int l = (int)std::fmax(c[0], c[4]), t = (int)std::fmax(c[1], c[3]);

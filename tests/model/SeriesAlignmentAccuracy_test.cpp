@@ -142,8 +142,8 @@ bool ShortOfTheTarget(EScene scene, const SMove &move, double stops)
     const bool fractional = move.dx != std::round(move.dx) || move.dy != std::round(move.dy);
     if (alignscenes::Textured(scene))
         return scene == EScene::eStreet && move.degrees == -1 && stops > 0;
-    if (move.degrees == -1 && stops < 0)
-        return false;
+    if (move.degrees != 0 && stops < 0)
+        return scene == EScene::eLandscape && move.degrees == 0.5;
     if (move.degrees != 0 || fractional)
         return true;
     const bool oneAxis = move.dx == 0 || move.dy == 0;
