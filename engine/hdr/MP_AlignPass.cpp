@@ -167,9 +167,9 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
         // the voting samples it sets right on the full maps; the moved
         // frame's own map only has to hold the least agreement.
         // A step that told its move from none itself only needs the moved
-        // frame's own map to agree no worse than before.
+        // frame's own map to hold the least agreement.
         const bool accepted = flatTest   ? after >= MP_def_pic_min_equality
-                              : stepJudges ? after >= before && after >= MP_def_pic_min_equality
+                              : stepJudges ? after >= MP_def_pic_min_equality
                                            : MP_AlignAcceptsMove(before, after, voting);
         if (accepted)
             MP_MT_CopyRGB16InGroup(threads, group, width, height, work.image, image);

@@ -373,9 +373,12 @@ float compareRotated(const uint8_t *referenceMap, const uint8_t *map, int width,
     // Along a row the sample advances by the top edge's direction.
     const float stepX = (c[2] - c[0]) / (float)width * (float)columnStep;
     const float stepY = (c[3] - c[1]) / (float)width * (float)columnStep;
-    // Samples inside the margin (turnMargin) whose byte votes count, as in
-    // the translation: an MP_MTB_UNEXPOSED byte says nothing, a least level
-    // agrees with any level at or above it. A sample carried outside (a turn
+    // Samples inside the margin (turnMargin) whose byte is a plain level
+    // count: an MP_MTB_UNEXPOSED byte says nothing, and a least level (a
+    // bracket's clipped sky) says on which side of a border it lies no better
+    // than the bracket's borders collapsed onto its clipped pixels, along
+    // which a noisy master's ragged borders would make a turn of a frame
+    // that was never turned win by chance. A sample carried outside (a turn
     // beyond kMarginAngle, or about a centre away from the middle) misses.
     long long matches = 0, counted = 0;
     long long remaining = (long long)columns * rows;
@@ -397,9 +400,9 @@ float compareRotated(const uint8_t *referenceMap, const uint8_t *map, int width,
                 continue;
             if (px >= 0.0f && px < (float)width && py >= 0.0f && py < (float)height) {
                 const uint8_t m = map[(size_t)(int)py * width + (int)px];
-                const int votes = m != MP_MTB_UNEXPOSED;
+                const int votes = m < MP_MTB_AT_LEAST;
                 rowCounted += votes;
-                rowMatches += votes & MP_MTBAgrees(m, reference[x]);
+                rowMatches += votes & (m == reference[x]);
             } else {
                 ++rowCounted;
             }
