@@ -62,11 +62,14 @@ int MP_AlignRotate(int passNumber, int group, uint8_t *workBuffer, const uint16_
                    float *before, float *after, int *left, int *top, int *right, int *bottom,
                    const uint8_t *referenceMap);
 
-// Share of the sampled reference positions (x, y) whose byte equals the map's
-// byte at P(x, y), the image frame turned by theta (radians, clockwise on the
-// screen) about (cx, cy); samples that fall outside count as misses. With a
-// threshold above 0 the count stops, two rows of samples after it can no
-// longer reach the threshold, and returns the partial share.
+// Share of the sampled reference positions (x, y) whose byte equals the
+// map's byte at P(x, y), the image frame turned by theta (radians, clockwise
+// on the screen) about (cx, cy), P rounded to the nearest pixel. Positions
+// within a margin of the edges (what a turn by 1.5 degrees about the middle
+// moves a corner, and a pixel) and those whose byte at P is not a plain
+// level (MP_MTB_UNEXPOSED, or flagged MP_MTB_AT_LEAST) are left out; one
+// whose P falls outside counts as a miss. With a threshold above 0 the count stops once it can no
+// longer reach the threshold, and returns the partial share (below it).
 float MP_CompareMTBRotatedBounded(const uint8_t *referenceMap, const uint8_t *map, int width, int height,
                                   float theta, float cx, float cy, float threshold);
 

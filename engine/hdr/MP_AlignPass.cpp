@@ -101,7 +101,7 @@ bool MP_AlignAcceptsMove(float before, float after, int64_t votingBefore)
 
 int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *image, const uint16_t *master,
                         int width, int height, const uint8_t *referenceMap, bool flatTest, float &before,
-                        float &after, MP_AlignWarpStep step, void *context)
+                        float &after, MP_AlignWarpStep step, void *context, bool stepJudges)
 {
     if (width <= 0 || height <= 0)
         return MP_NOINFORMATION;
@@ -166,8 +166,11 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
         // The translation's search has already told its move from none by
         // the voting samples it sets right on the full maps; the moved
         // frame's own map only has to hold the least agreement.
-        const bool accepted =
-            flatTest ? after >= MP_def_pic_min_equality : MP_AlignAcceptsMove(before, after, voting);
+        // A step that told its move from none itself only needs the moved
+        // frame's own map to hold the least agreement.
+        const bool accepted = flatTest   ? after >= MP_def_pic_min_equality
+                              : stepJudges ? after >= MP_def_pic_min_equality
+                                           : MP_AlignAcceptsMove(before, after, voting);
         if (accepted)
             MP_MT_CopyRGB16InGroup(threads, group, width, height, work.image, image);
         else

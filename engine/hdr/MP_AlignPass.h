@@ -81,9 +81,15 @@ using MP_AlignWarpStep = int (*)(void *context, MP_AlignWork &work);
 // Without `flatTest` the moved image's map takes the level table and the
 // unsure indexes of the image's own map (MP_ApplyMTBLevels).
 // `master` as for MP_AlignMapAgreement (null: the image's own quantiles).
+// With `stepJudges` the step has told its move from none itself, on the
+// maps as they stand (the rotation: a turn that agrees clearly better than
+// none on its dense samples), and the moved frame's own map only has to
+// reach MP_def_pic_min_equality: a bilinear warp of a noisy frame blends its
+// grain into values that shift its map's borders, which takes back on the
+// moved map all that a turn of a smooth picture gains, and more.
 int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *image, const uint16_t *master,
                         int width, int height, const uint8_t *referenceMap, bool flatTest, float &before,
-                        float &after, MP_AlignWarpStep step, void *context);
+                        float &after, MP_AlignWarpStep step, void *context, bool stepJudges = false);
 
 // Writes the pass's before and after to the pointers that are set and prints
 // "<name> %f -> %f | Time:%9.2f ms \r\n" while debugging.

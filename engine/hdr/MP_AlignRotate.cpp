@@ -6,6 +6,7 @@
 // sampling rates and the shared acceptance values.
 #include "engine/hdr/MP_Align.h"
 #include "engine/hdr/MP_AlignPass.h"
+#include "engine/hdr/MP_MTB.h"
 #include "engine/runtime/core/MP_AlignSettings.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Timer.h"
@@ -19,9 +20,11 @@ namespace
 
 constexpr float kPi = 3.14159265358979f;
 
-// The rotated comparison on a grid of the given steps.
+// The rotated comparison on a grid of the given steps; (shiftX, shiftY)
+// moves every sample point as well: the turn followed by that move.
 float compareRotated(const uint8_t *referenceMap, const uint8_t *map, int width, int height, float theta, float cx,
-                     float cy, float threshold, int columnStep, int rowStep);
+                     float cy, float threshold, int columnStep, int rowStep, float shiftX = 0.0f,
+                     float shiftY = 0.0f);
 
 struct RotateSearch
 {
@@ -35,6 +38,9 @@ struct RotateSearch
     float angle = 0.0f;
     float cx = 0.0f;
     float cy = 0.0f;
+    // Whole pixels the turned frame is moved by after the turn.
+    float shiftX = 0.0f;
+    float shiftY = 0.0f;
     float corners[8] = {};
 };
 
@@ -95,14 +101,113 @@ constexpr float kFinestAngle = 0.01f * kPi / 180.0f;
 constexpr float kOffCentreMargin = 0.02f;
 constexpr int kTurnRefineSamples = 400;
 
-void refineAngle(RotateSearch &s, const uint8_t *map, int steps)
+// The comparisons leave out the reference's samples this close to the
+// frame's edges: a turn by up to kMarginAngle about the middle keeps every
+// other one inside the map, so that every such turn is judged on the same
+// samples. Counted as misses, the samples on the edges that any turn carries
+// outside would outweigh all that a turn sets right on a picture with few
+// edges (a horizon tilted by a few pixels at its ends), and no turn could
+// ever beat none; left out only where they fall outside, a larger turn would
+// be judged on fewer samples and win by losing the frame's edges.
+constexpr float kMarginAngle = 1.5f * kPi / 180.0f;
+int turnMargin(int width, int height)
+{
+    const float reach = 0.5f * std::sqrt((float)width * (float)width + (float)height * (float)height);
+    return (int)std::ceil(reach * std::sin(kMarginAngle)) + 1;
+}
+
+float compareDense(const RotateSearch &s, const uint8_t *map, float theta, float shiftX, float shiftY,
+                   float threshold)
 {
     // A tenth of a degree moves the corners of a small image by less than a
     // pixel: the grid's 100 x 100 samples cannot tell such turns apart, so
     // the refinement compares about 400 samples along the shorter side.
     const int shorter = s.width < s.height ? s.width : s.height;
     const int denseStep = shorter / kTurnRefineSamples > 1 ? shorter / kTurnRefineSamples : 1;
-    float best = compareRotated(s.reference, map, s.width, s.height, s.angle, s.cx, s.cy, 0.0f, denseStep, denseStep);
+    return compareRotated(s.reference, map, s.width, s.height, theta, s.cx, s.cy, threshold, denseStep, denseStep,
+                          shiftX, shiftY);
+}
+
+// Halves the angle's step from `outer` until it is below kFinestAngle,
+// keeping whichever neighbour agrees better each time.
+void halveAngleSteps(RotateSearch &s, const uint8_t *map, float outer, float &best)
+{
+    for (float step = 0.5f * outer; step >= kFinestAngle; step *= 0.5f) {
+        const float centre = s.angle;
+        for (const float theta : {centre - step, centre + step}) {
+            const float result = compareDense(s, map, theta, s.shiftX, s.shiftY, best);
+            if (result > best) {
+                best = result;
+                s.angle = theta;
+            }
+        }
+    }
+}
+
+// How the votes of the dense grid's samples change from the turned frame
+// moved by (ax, ay) to the same moved by (bx, by), on top of its own move:
+// `right` disagreed before and agree after, `wrong` the other way round.
+// Only samples whose bytes are plain levels at both count: a byte that is
+// only a least level (a bracket's clipped sky) says on which side of a border
+// it lies no better than the bracket's collapsed borders, and a move of a
+// pixel or two is all on such borders.
+struct ShiftChange
+{
+    long long right = 0;
+    long long wrong = 0;
+};
+
+ShiftChange shiftChange(const RotateSearch &s, const uint8_t *map, int ax, int ay, int bx, int by)
+{
+    const int shorter = s.width < s.height ? s.width : s.height;
+    const int step = shorter / kTurnRefineSamples > 1 ? shorter / kTurnRefineSamples : 1;
+    const int width = s.width, height = s.height;
+    float c[8];
+    MP_RotatedCorners(width, height, s.angle, s.cx, s.cy, c);
+    const float stepX = (c[2] - c[0]) / (float)width * (float)step;
+    const float stepY = (c[3] - c[1]) / (float)width * (float)step;
+    const int margin = turnMargin(width, height);
+    ShiftChange change;
+    for (int y = margin; y < height - margin; y += step) {
+        const float v = (float)y / (float)height;
+        const float u = (float)margin / (float)width;
+        float px = (1.0f - v) * c[0] + v * c[4] + u * (c[2] - c[0]) + s.shiftX + 0.5f;
+        float py = (1.0f - v) * c[1] + v * c[5] + u * (c[3] - c[1]) + s.shiftY + 0.5f;
+        const uint8_t *reference = s.reference + (size_t)y * width;
+        for (int x = margin; x < width - margin; x += step, px += stepX, py += stepY) {
+            const float pax = px + (float)ax, pay = py + (float)ay, pbx = px + (float)bx, pby = py + (float)by;
+            if (pax < 0.0f || pax >= (float)width || pay < 0.0f || pay >= (float)height || pbx < 0.0f ||
+                pbx >= (float)width || pby < 0.0f || pby >= (float)height)
+                continue;
+            const uint8_t a = map[(size_t)(int)pay * width + (int)pax];
+            const uint8_t b = map[(size_t)(int)pby * width + (int)pbx];
+            if ((a | b) & MP_MTB_AT_LEAST)
+                continue;
+            const bool hitA = MP_MTBAgrees(a, reference[x]), hitB = MP_MTBAgrees(b, reference[x]);
+            change.right += !hitA && hitB;
+            change.wrong += hitA && !hitB;
+        }
+    }
+    return change;
+}
+
+// As the translation's rule: at least MP_ALIGN_LEAST_SAMPLES_SET_RIGHT more
+// set right than wrong, and at least twice as many.
+bool setsRight(const ShiftChange &c)
+{
+    return (double)(c.right - c.wrong) >= MP_ALIGN_LEAST_SAMPLES_SET_RIGHT && c.right >= 2 * c.wrong;
+}
+
+// How far (pixels) a turn about the middle may be moved after it. The
+// translation runs before the turn is known: on a frame that was turned and
+// moved, what it pins of the move is off by a pixel or two where the turn
+// tilts its few edges, and the turn alone would take up that rest by turning
+// further than the frame was turned.
+constexpr int kTurnShiftReach = 2;
+
+void refineAngle(RotateSearch &s, const uint8_t *map, int steps)
+{
+    float best = compareDense(s, map, s.angle, s.shiftX, s.shiftY, 0.0f);
     if (s.angle == 0.0f) {
         s.best = best;
         return;
@@ -110,16 +215,37 @@ void refineAngle(RotateSearch &s, const uint8_t *map, int steps)
     const float full = kPi * (MP_align_rotate_maxangle / 180.0f);
     const float k = std::sqrt(std::fabs(s.angle) / full) * (float)steps;
     const float outer = full * ((k + 1.0f) / steps) * ((k + 1.0f) / steps) - std::fabs(s.angle);
-    for (float step = 0.5f * outer; step >= kFinestAngle; step *= 0.5f) {
-        const float centre = s.angle;
-        for (const float theta : {centre - step, centre + step}) {
-            const float result = compareRotated(s.reference, map, s.width, s.height, theta, s.cx, s.cy, best,
-                                                denseStep, denseStep);
-            if (result > best) {
-                best = result;
-                s.angle = theta;
+    halveAngleSteps(s, map, outer, best);
+    // The turn with the rest of the move: the best whole-pixel move at the
+    // refined angle, then the angle refined again around it. The move is
+    // judged as the translation judges its own: a component
+    // along an axis is kept only where it sets voting samples right against
+    // the move without it, and what is left only where it sets them right
+    // against none (the grain of a noisy bracket moves the share by chance,
+    // and a horizon pins no sideways move).
+    const float shiftX = s.shiftX, shiftY = s.shiftY;
+    float moved = best;
+    int bestI = 0, bestJ = 0;
+    for (int j = -kTurnShiftReach; j <= kTurnShiftReach; ++j)
+        for (int i = -kTurnShiftReach; i <= kTurnShiftReach; ++i) {
+            if (i == 0 && j == 0)
+                continue;
+            const float result = compareDense(s, map, s.angle, shiftX + (float)i, shiftY + (float)j, moved);
+            if (result > moved) {
+                moved = result;
+                bestI = i;
+                bestJ = j;
             }
         }
+    if (bestI != 0 && !setsRight(shiftChange(s, map, 0, bestJ, bestI, bestJ)))
+        bestI = 0;
+    if (bestJ != 0 && !setsRight(shiftChange(s, map, bestI, 0, bestI, bestJ)))
+        bestJ = 0;
+    if ((bestI != 0 || bestJ != 0) && setsRight(shiftChange(s, map, 0, 0, bestI, bestJ))) {
+        s.shiftX = shiftX + (float)bestI;
+        s.shiftY = shiftY + (float)bestJ;
+        best = compareDense(s, map, s.angle, s.shiftX, s.shiftY, 0.0f);
+        halveAngleSteps(s, map, outer, best);
     }
     s.best = best;
 }
@@ -168,6 +294,7 @@ void searchRotation(RotateSearch &s, const uint8_t *map)
     // search cannot tell from chance: the frame stays as it is.
     RotateSearch still = s;
     still.angle = 0.0f;
+    still.shiftX = still.shiftY = 0.0f;
     refineAngle(still, map, steps);
     if (!(s.best > still.best + MP_align_minimum_improvement))
         s.angle = 0.0f;
@@ -197,6 +324,10 @@ int rotateAndWarp(void *context, MP_AlignWork &work)
         return code;
     MP_MT_CopyRGB16InGroup(s.threads, s.group, s.width, s.height, p.image, work.image);
     MP_RotatedCorners(s.width, s.height, s.angle, s.cx, s.cy, s.corners);
+    for (int i = 0; i < 4; ++i) {
+        s.corners[2 * i] += s.shiftX;
+        s.corners[2 * i + 1] += s.shiftY;
+    }
     MP_MT_WarpRGB16QuadInGroup(s.threads, s.group, s.interpolation, s.width, s.height, s.corners, work.image,
                                p.image);
     return MP_SUCCESS;
@@ -233,36 +364,59 @@ float MP_CompareMTBRotatedBounded(const uint8_t *referenceMap, const uint8_t *ma
 namespace
 {
 float compareRotated(const uint8_t *referenceMap, const uint8_t *map, int width, int height, float theta, float cx,
-                     float cy, float threshold, int columnStep, int rowStep)
+                     float cy, float threshold, int columnStep, int rowStep, float shiftX, float shiftY)
 {
     const int columns = (width + columnStep - 1) / columnStep;
     const int rows = (height + rowStep - 1) / rowStep;
-    const long long all = (long long)columns * rows;
     float c[8];
     MP_RotatedCorners(width, height, theta, cx, cy, c);
     // Along a row the sample advances by the top edge's direction.
     const float stepX = (c[2] - c[0]) / (float)width * (float)columnStep;
     const float stepY = (c[3] - c[1]) / (float)width * (float)columnStep;
-    const long long needed = threshold > 0.0f ? (long long)((float)all * threshold) : 0;
-    long long matches = 0;
-    long long remaining = all + 2LL * columns;
+    // Samples inside the margin (turnMargin) whose byte is a plain level
+    // count: an MP_MTB_UNEXPOSED byte says nothing, and a least level (a
+    // bracket's clipped sky) says on which side of a border it lies no better
+    // than the bracket's borders collapsed onto its clipped pixels, along
+    // which a noisy master's ragged borders would make a turn of a frame
+    // that was never turned win by chance. A sample carried outside (a turn
+    // beyond kMarginAngle, or about a centre away from the middle) misses.
+    long long matches = 0, counted = 0;
+    long long remaining = (long long)columns * rows;
+    const int margin = turnMargin(width, height);
     for (int y = 0; y < height; y += rowStep) {
+        if (y < margin || y >= height - margin) {
+            remaining -= columns;
+            continue;
+        }
         const float v = (float)y / (float)height;
-        float px = (1.0f - v) * c[0] + v * c[4];
-        float py = (1.0f - v) * c[1] + v * c[5];
+        // Half a pixel on, so that the truncation below rounds to the
+        // nearest pixel: a turn by a hair takes the same pixels as none.
+        float px = (1.0f - v) * c[0] + v * c[4] + shiftX + 0.5f;
+        float py = (1.0f - v) * c[1] + v * c[5] + shiftY + 0.5f;
         const uint8_t *reference = referenceMap + (size_t)y * width;
-        int rowMatches = 0;
+        int rowMatches = 0, rowCounted = 0;
         for (int x = 0; x < width; x += columnStep, px += stepX, py += stepY) {
-            const int sx = (int)px, sy = (int)py;
-            if (sx >= 0 && sx < width && sy >= 0 && sy < height)
-                rowMatches += reference[x] == map[(size_t)sy * width + sx];
+            if (x < margin || x >= width - margin)
+                continue;
+            if (px >= 0.0f && px < (float)width && py >= 0.0f && py < (float)height) {
+                const uint8_t m = map[(size_t)(int)py * width + (int)px];
+                const int votes = m < MP_MTB_AT_LEAST;
+                rowCounted += votes;
+                rowMatches += votes & (m == reference[x]);
+            } else {
+                ++rowCounted;
+            }
         }
         matches += rowMatches;
+        counted += rowCounted;
         remaining -= columns;
-        if (threshold > 0.0f && matches + remaining < needed)
+        // Even if every sample still to come agreed, the share would stay
+        // below the threshold.
+        if (threshold > 0.0f &&
+            (double)(matches + remaining) < (double)threshold * (double)(counted + remaining))
             break;
     }
-    return (float)matches / (float)all;
+    return counted > 0 ? (float)((double)matches / (double)counted) : 0.0f;
 }
 } // namespace
 
@@ -288,7 +442,7 @@ int MP_AlignRotate(int passNumber, int group, uint8_t *workBuffer, const uint16_
     pass.search.interpolation = interpolation;
     float similarityBefore = 0.0f, similarityAfter = 0.0f;
     const int code = MP_AlignRunWarpPass(group, pass.search.threads, workBuffer, image, master, width, height, referenceMap, false,
-                                         similarityBefore, similarityAfter, rotateAndWarp, &pass);
+                                         similarityBefore, similarityAfter, rotateAndWarp, &pass, true);
     if (code == MP_SUCCESS) {
         const float *c = pass.search.corners;
         const int l = (int)std::fmax(c[0], c[4]), t = (int)std::fmax(c[1], c[3]);

@@ -8,6 +8,7 @@
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_RunState.h"
+#include "tests/engine/hdr/AlignScenes.h"
 #include "tests/engine/hdr/AlignTestSupport.h"
 #include "tests/support/EngineChecks.h"
 
@@ -128,6 +129,37 @@ TEST_F(AlignRotateTest, TurnsBackAMasterTurnedOnTheAngleGrid)
 
     // Without a work buffer, on the calling thread: the same result.
     EXPECT_TRUE(r == runPass(MP_AlignRotate, -1, master, image, reference, 1, false));
+}
+
+TEST_F(AlignRotateTest, ATiltedHorizonIsTurnedBackAtFullSize)
+{
+    // A smooth landscape at the size of a photograph, its dark bracket turned
+    // about the middle: the horizon, tilted by a few pixels at its ends, and
+    // the object's few edges are all that shows the turn, with 1 % grain of
+    // the frame's own or without. The turn is undone within a pixel where
+    // the picture shows it; the unturned bracket stays as it is.
+    using alignscenes::EScene;
+    const int w = 3000, h = 2000;
+    for (const EScene scene : {EScene::eLandscape, EScene::eNoisyLandscape}) {
+        const uint32_t seed = scene == EScene::eNoisyLandscape ? 1u : 0u;
+        const std::vector<float> unturned = alignscenes::RenderRadiance(scene, w, h, {});
+        const ImageRGB16 master = alignscenes::Expose(unturned, w, h, 0, seed);
+        const ImageRGB16 truth = alignscenes::Expose(unturned, w, h, -2, seed ? seed + 1 : 0);
+        const std::vector<uint8_t> reference = ReferenceMap(master);
+        for (const double degrees : {0.5, -1.0}) {
+            SCOPED_TRACE(std::string(alignscenes::SceneName(scene)) + " turned " + std::to_string(degrees));
+            const ImageRGB16 image = alignscenes::Expose(alignscenes::RenderRadiance(scene, w, h, {0, 0, degrees}),
+                                                         w, h, -2, seed ? seed + 1 : 0);
+            const PassResult r = runPass(MP_AlignRotate, 3, master, image, reference);
+            EXPECT_EQ(MP_SUCCESS, r.code);
+            for (const double residual : alignscenes::LandscapeResiduals(r.image, truth))
+                EXPECT_LE(residual, 1.0);
+        }
+        SCOPED_TRACE(std::string(alignscenes::SceneName(scene)) + " unturned");
+        const PassResult still = runPass(MP_AlignRotate, 3, master, truth, reference);
+        EXPECT_NE(MP_SUCCESS, still.code);
+        EXPECT_TRUE(still.image.pixels == truth.pixels);
+    }
 }
 
 TEST_F(AlignZoomTest, UndoesAnEnlargementAndExcludesTheUncoveredBorder)
