@@ -61,14 +61,18 @@ namespace
 // `matchTo`: the image whose level borders the map follows (null: the
 // image's own); `mark`: clipped and black pixels never agree.
 void buildPassMap(int group, const uint16_t *image, const uint16_t *matchTo, bool mark, int width, int height,
-                  MP_AlignWork &work, float *low, float *mid, float *high)
+                  MP_AlignWork &work, float *low, float *mid, float *high, const int *weights = nullptr)
 {
     uint8_t unsure[MP_MTB_INDEX_COUNT];
     uint8_t levels[MP_MTB_INDEX_COUNT];
-    MP_CreateMTBMatched(group, image, matchTo, work.map, width, height, low, mid, high, unsure, levels);
+    if (weights)
+        MP_CreateMTBMatchedOn(group, weights, image, matchTo, work.map, width, height, low, mid, high, unsure,
+                              levels);
+    else
+        MP_CreateMTBMatched(group, image, matchTo, work.map, width, height, low, mid, high, unsure, levels);
     MP_AlignSmoothMap(group, width, height, work.map, work.scratch);
     if (mark)
-        MP_MarkUnexposedMTB(group, image, work.map, width, height, unsure, levels);
+        MP_MarkUnexposedMTBOn(group, weights, image, work.map, width, height, unsure, levels);
 }
 } // namespace
 
@@ -101,7 +105,8 @@ bool MP_AlignAcceptsMove(float before, float after, int64_t votingBefore)
 
 int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *image, const uint16_t *master,
                         int width, int height, const uint8_t *referenceMap, bool flatTest, float &before,
-                        float &after, MP_AlignWarpStep step, void *context, bool stepJudges)
+                        float &after, MP_AlignWarpStep step, void *context, bool stepJudges,
+                        const int *weights)
 {
     if (width <= 0 || height <= 0)
         return MP_NOINFORMATION;
@@ -119,7 +124,11 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
         float low = 0.0f, mid = 0.0f, high = 0.0f;
         uint8_t unsure[MP_MTB_INDEX_COUNT];
         uint8_t levels[MP_MTB_INDEX_COUNT];
-        MP_CreateMTBMatched(group, image, matchTo, work.map, width, height, &low, &mid, &high, unsure, levels);
+        if (weights)
+            MP_CreateMTBMatchedOn(group, weights, image, matchTo, work.map, width, height, &low, &mid, &high, unsure,
+                                  levels);
+        else
+            MP_CreateMTBMatched(group, image, matchTo, work.map, width, height, &low, &mid, &high, unsure, levels);
         const bool flat = std::fabs(low - mid) < 0.0001f && std::fabs(high - mid) < 0.0001f;
         if (MP_AlignLacksInformation(low, mid, high) || (flatTest && flat)) {
             code = MP_NOINFORMATION;
@@ -127,7 +136,7 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
         }
         MP_AlignSmoothMap(group, width, height, work.map, work.scratch);
         if (mark)
-            MP_MarkUnexposedMTB(group, image, work.map, width, height, unsure, levels);
+            MP_MarkUnexposedMTBOn(group, weights, image, work.map, width, height, unsure, levels);
         // Before and after are judged on the pixels that are neither clipped
         // nor black: a bracket whose sky is burnt out puts the whole sky into
         // its top level, and a warp that trades those levels against the
@@ -155,7 +164,7 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
         // image's own. The translation copies whole pixels: its moved image
         // gets a map of its own, as it always has.
         if (flatTest) {
-            buildPassMap(group, work.image, matchTo, mark, width, height, work, nullptr, nullptr, nullptr);
+            buildPassMap(group, work.image, matchTo, mark, width, height, work, nullptr, nullptr, nullptr, weights);
         } else {
             MP_ApplyMTBLevels(group, work.image, work.map, width, height, levels);
             MP_AlignSmoothMap(group, width, height, work.map, work.scratch);

@@ -87,9 +87,13 @@ using MP_AlignWarpStep = int (*)(void *context, MP_AlignWork &work);
 // reach MP_def_pic_min_equality: a bilinear warp of a noisy frame blends its
 // grain into values that shift its map's borders, which takes back on the
 // moved map all that a turn of a smooth picture gains, and more.
+// `weights` (null: the luminance) are the channel weights every map of the
+// pass is built on (MP_CreateMTBMatchedOn); `referenceMap` must be built on
+// them as well.
 int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *image, const uint16_t *master,
                         int width, int height, const uint8_t *referenceMap, bool flatTest, float &before,
-                        float &after, MP_AlignWarpStep step, void *context, bool stepJudges = false);
+                        float &after, MP_AlignWarpStep step, void *context, bool stepJudges = false,
+                        const int *weights = nullptr);
 
 // Writes the pass's before and after to the pointers that are set and prints
 // "<name> %f -> %f | Time:%9.2f ms \r\n" while debugging.

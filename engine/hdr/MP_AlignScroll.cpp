@@ -309,6 +309,43 @@ int searchRadius(int width, int height, float radiusFactor)
     return (int)radius;
 }
 
+// The channel a bracket is better judged on than on its luminance, or -1.
+// A bright bracket's luminance map takes every pixel with a channel at the
+// ceiling as clipped: a sky clipped in blue and an object clipped in red then
+// claim only least levels, and under those claims the master's ragged
+// borders flip votes either way by the thousand, more than the object's
+// edges set right. When one channel is clipped in at most half as many
+// pixels as the luminance and the luminance has a tenth of the picture or
+// more clipped in some channels but not all, the maps of the bracket and of
+// the master are built on that channel: what it still shows votes plainly,
+// what it clips claims its least level, and a wholly burnt-out pixel does not
+// vote. Counted on a grid of every fourth row and column.
+int judgingChannel(const uint16_t *image, int width, int height)
+{
+    int64_t samples = 0, any = 0, all = 0, clipped[3] = {0, 0, 0};
+    for (int y = 0; y < height; y += 4) {
+        const uint16_t *row = image + (size_t)y * width * 3;
+        for (int x = 0; x < width; x += 4) {
+            const uint16_t *p = row + (size_t)x * 3;
+            const int r = p[0] >= MP_MTB_CLIPPED_FROM, g = p[1] >= MP_MTB_CLIPPED_FROM,
+                      b = p[2] >= MP_MTB_CLIPPED_FROM;
+            ++samples;
+            clipped[0] += r;
+            clipped[1] += g;
+            clipped[2] += b;
+            any += r | g | b;
+            all += r & g & b;
+        }
+    }
+    int least = 0;
+    for (int c = 1; c < 3; ++c)
+        if (clipped[c] < clipped[least])
+            least = c;
+    const bool partly = (any - all) * 10 >= samples;
+    const bool clippedLess = 2 * clipped[least] <= any || samples - clipped[least] >= 2 * (samples - any);
+    return partly && clippedLess ? least : -1;
+}
+
 struct ScrollPass
 {
     int group = -1;
@@ -330,8 +367,7 @@ int scrollStep(void *context, MP_AlignWork &work)
     // written: the reduced levels take its first bytes.
     int dx = 0, dy = 0;
     searchOffset(p.group, p.threads, p.reference, work.map, p.width, p.height,
-                 searchRadius(p.width, p.height, p.radiusFactor),
-                 reinterpret_cast<uint8_t *>(work.image), dx, dy);
+                 searchRadius(p.width, p.height, p.radiusFactor), reinterpret_cast<uint8_t *>(work.image), dx, dy);
     if (dx == 0 && dy == 0)
         return MP_NOIMPROVEMENT;
     p.dx = dx;
@@ -380,9 +416,24 @@ int MP_AlignScroll(int group, uint8_t *workBuffer, const uint16_t *master, uint1
     pass.radiusFactor = radiusFactor;
     pass.reference = referenceMap;
     pass.image = image;
+    // The bracket and the master judged on one channel, when the
+    // luminance loses more to clipping than it: the master's map on that
+    // channel by its own quantiles, smoothed as the series smooths its
+    // reference.
+    const int channel = master != image ? judgingChannel(image, width, height) : -1;
+    int weights[3] = {0, 0, 0};
+    MP_WorkBlock channelReference;
+    if (channel >= 0 && channelReference.acquire((size_t)width * height * 2)) {
+        weights[channel] = MP_MTB_INDEX_COUNT;
+        uint8_t *map = channelReference.as<uint8_t>();
+        MP_CreateMTBMatchedOn(group, weights, master, nullptr, map, width, height, nullptr, nullptr, nullptr);
+        MP_AlignSmoothMap(group, width, height, map, map + (size_t)width * height);
+        pass.reference = map;
+    }
     // 4.-11. A flat map (all quantiles alike) gives no hold either.
-    const int code = MP_AlignRunWarpPass(group, threads, workBuffer, image, master, width, height, referenceMap, true,
-                                         similarityBefore, similarityAfter, scrollStep, &pass);
+    const int code = MP_AlignRunWarpPass(group, threads, workBuffer, image, master, width, height, pass.reference,
+                                         true, similarityBefore, similarityAfter, scrollStep, &pass, false,
+                                         pass.reference != referenceMap ? weights : nullptr);
     if (code == MP_SUCCESS) {
         bounds[0] = -pass.dx;
         bounds[1] = -pass.dy;

@@ -58,6 +58,17 @@ inline int mapIndex(const uint16_t *p, int wr, int wg, int wb)
     return lumIndex(p, wr, wg, wb);
 }
 
+// As mapIndex for a map judged on some of the channels only (a channel of
+// weight 0 is left out): a pixel is burnt out for it when a channel it
+// weighs is at the ceiling, whatever the others show.
+inline int weightedMapIndex(const uint16_t *p, int wr, int wg, int wb)
+{
+    if ((wr > 0 && p[0] >= MP_MTB_CLIPPED_FROM) || (wg > 0 && p[1] >= MP_MTB_CLIPPED_FROM) ||
+        (wb > 0 && p[2] >= MP_MTB_CLIPPED_FROM))
+        return MP_MTB_INDEX_COUNT - 1;
+    return lumIndex(p, wr, wg, wb);
+}
+
 template <int (*Index)(const uint16_t *, int, int, int)>
 void applyRows(const uint16_t *image, uint8_t *mtb, int width, int firstRow, int endRow, int wr, int wg, int wb,
                const uint8_t *table)
@@ -115,6 +126,7 @@ void applyTable(int group, const uint16_t *image, uint8_t *mtb, int width, int h
 
 // Counts every pixel, or from 800 pixels on either side the pixels of every
 // (height / 400)-th row and (width / 400)-th column. Returns the count N.
+template <int (*Index)(const uint16_t *, int, int, int) = mapIndex>
 int64_t fillHistogram(int32_t *histogram, const uint16_t *image, int width, int height, bool sampleGrid, int wr,
                       int wg, int wb)
 {
@@ -128,7 +140,7 @@ int64_t fillHistogram(int32_t *histogram, const uint16_t *image, int width, int 
     for (int y = 0; y < height; y += rowStep) {
         const uint16_t *row = image + (size_t)y * width * 3;
         for (int x = 0; x < width; x += columnStep) {
-            ++histogram[mapIndex(row + (size_t)x * 3, wr, wg, wb)];
+            ++histogram[Index(row + (size_t)x * 3, wr, wg, wb)];
             ++counted;
         }
     }
@@ -172,8 +184,9 @@ void quantileBins(const Member &member, int32_t *histogram, int64_t counted, int
     }
 }
 
+template <int (*Index)(const uint16_t *, int, int, int) = mapIndex>
 void buildMTB(const Member &member, int group, const uint16_t *image, uint8_t *mtb, int width, int height,
-              float *low, float *mid, float *high, uint8_t *levelTable = nullptr)
+              float *low, float *mid, float *high, uint8_t *levelTable = nullptr, const int *weights = nullptr)
 {
     if (!image || !mtb)
         return;
@@ -187,7 +200,13 @@ void buildMTB(const Member &member, int group, const uint16_t *image, uint8_t *m
     std::memset(histogram, 0, sizeof histogram);
     int wr, wg, wb;
     MP_MTBLuminanceWeights(&wr, &wg, &wb);
-    const int64_t counted = fillHistogram(histogram, image, width, height, member.sampleGrid, wr, wg, wb);
+    if (weights) {
+        wr = weights[0];
+        wg = weights[1];
+        wb = weights[2];
+        limitWeights(wr, wg, wb);
+    }
+    const int64_t counted = fillHistogram<Index>(histogram, image, width, height, member.sampleGrid, wr, wg, wb);
 
     // 4. Quantile bins.
     int quantileBin[5];
@@ -226,7 +245,7 @@ void buildMTB(const Member &member, int group, const uint16_t *image, uint8_t *m
         *high = fraction[member.quantileCount - 1];
 
     // 8. Map the image.
-    applyTable<mapIndex>(group, image, mtb, width, height, 0, height, wr, wg, wb, table);
+    applyTable<Index>(group, image, mtb, width, height, 0, height, wr, wg, wb, table);
     if (levelTable)
         std::memcpy(levelTable, table, sizeof table);
 }
@@ -270,11 +289,17 @@ inline bool clippedShowsLevel(const uint16_t *q, int wr, int wg, int wb, const u
 void markRows(const uint16_t *image, uint8_t *mtb, int width, int firstRow, int endRow, int wr, int wg, int wb,
               const uint8_t *unsure, const uint8_t *levels)
 {
+    // A channel the map does not weigh neither clips a pixel nor keeps it
+    // from being black: its ceiling lies out of reach, its floor at the top.
+    const int clipR = wr > 0 ? MP_MTB_CLIPPED_FROM : 65536, clipG = wg > 0 ? MP_MTB_CLIPPED_FROM : 65536,
+              clipB = wb > 0 ? MP_MTB_CLIPPED_FROM : 65536;
+    const int blackR = wr > 0 ? MP_MTB_BLACK_UP_TO : 65535, blackG = wg > 0 ? MP_MTB_BLACK_UP_TO : 65535,
+              blackB = wb > 0 ? MP_MTB_BLACK_UP_TO : 65535;
     for (int y = firstRow; y < endRow; ++y) {
         const uint16_t *q = image + (size_t)y * width * 3;
         uint8_t *m = mtb + (size_t)y * width;
         for (int x = 0; x < width; ++x, q += 3) {
-            if (q[0] >= MP_MTB_CLIPPED_FROM || q[1] >= MP_MTB_CLIPPED_FROM || q[2] >= MP_MTB_CLIPPED_FROM) {
+            if (q[0] >= clipR || q[1] >= clipG || q[2] >= clipB) {
                 // Its index is only the least it can be: whether that index
                 // lies between two steps of the image says nothing of it,
                 // and it agrees with any level at or above its own.
@@ -282,7 +307,7 @@ void markRows(const uint16_t *image, uint8_t *mtb, int width, int firstRow, int 
                                                                  : MP_MTB_UNEXPOSED;
                 continue;
             }
-            const bool black = q[0] <= MP_MTB_BLACK_UP_TO && q[1] <= MP_MTB_BLACK_UP_TO && q[2] <= MP_MTB_BLACK_UP_TO;
+            const bool black = q[0] <= blackR && q[1] <= blackG && q[2] <= blackB;
             if (black || (unsure && unsure[lumIndex(q, wr, wg, wb)]))
                 m[x] = MP_MTB_UNEXPOSED;
         }
@@ -301,10 +326,22 @@ void markBand(MP_Job job)
 void MP_MarkUnexposedMTB(int group, const uint16_t *image, uint8_t *mtb, int width, int height,
                          const uint8_t *unsure, const uint8_t *levelTable)
 {
+    MP_MarkUnexposedMTBOn(group, nullptr, image, mtb, width, height, unsure, levelTable);
+}
+
+void MP_MarkUnexposedMTBOn(int group, const int *weights, const uint16_t *image, uint8_t *mtb, int width, int height,
+                           const uint8_t *unsure, const uint8_t *levelTable)
+{
     if (!image || !mtb || width <= 0 || height <= 0)
         return;
     int wr, wg, wb;
     MP_MTBLuminanceWeights(&wr, &wg, &wb);
+    if (weights) {
+        wr = weights[0];
+        wg = weights[1];
+        wb = weights[2];
+        limitWeights(wr, wg, wb);
+    }
     if (group < 0) {
         markRows(image, mtb, width, 0, height, wr, wg, wb, unsure, levelTable);
         return;
@@ -322,15 +359,18 @@ void MP_MarkUnexposedMTB(int group, const uint16_t *image, uint8_t *mtb, int wid
     MP_RunGroupBands(markBand, group, values, 0, height, MP_UI_GetThreadCount());
 }
 
-void MP_CreateMTBMatched(int group, const uint16_t *image, const uint16_t *master, uint8_t *mtb, int width,
-                         int height, float *low, float *mid, float *high, uint8_t *unsure, uint8_t *levelTable)
+namespace
+{
+template <int (*Index)(const uint16_t *, int, int, int)>
+void createMatched(int group, const int *weights, const uint16_t *image, const uint16_t *master, uint8_t *mtb,
+                   int width, int height, float *low, float *mid, float *high, uint8_t *unsure, uint8_t *levelTable)
 {
     if (unsure)
         std::memset(unsure, 0, MP_MTB_INDEX_COUNT);
     if (levelTable)
         std::memset(levelTable, 0, MP_MTB_INDEX_COUNT);
     if (!master || master == image) {
-        buildMTB(memberOfSetting(), group, image, mtb, width, height, low, mid, high, levelTable);
+        buildMTB<Index>(memberOfSetting(), group, image, mtb, width, height, low, mid, high, levelTable, weights);
         return;
     }
     if (!image || !mtb || width <= 0 || height <= 0)
@@ -338,15 +378,21 @@ void MP_CreateMTBMatched(int group, const uint16_t *image, const uint16_t *maste
     const Member &member = memberOfSetting();
     int wr, wg, wb;
     MP_MTBLuminanceWeights(&wr, &wg, &wb);
+    if (weights) {
+        wr = weights[0];
+        wg = weights[1];
+        wb = weights[2];
+        limitWeights(wr, wg, wb);
+    }
     // The share of the master's pixels below each of its boundaries.
     int32_t counts[MP_MTB_INDEX_COUNT];
     std::memset(counts, 0, sizeof counts);
-    const int64_t masterCounted = fillHistogram(counts, master, width, height, member.sampleGrid, wr, wg, wb);
+    const int64_t masterCounted = fillHistogram<Index>(counts, master, width, height, member.sampleGrid, wr, wg, wb);
     double shares[5] = {};
     boundaryShares(member, counts, masterCounted, shares);
     // The image's own quantiles give its fractions for the information tests.
     std::memset(counts, 0, sizeof counts);
-    const int64_t counted = fillHistogram(counts, image, width, height, member.sampleGrid, wr, wg, wb);
+    const int64_t counted = fillHistogram<Index>(counts, image, width, height, member.sampleGrid, wr, wg, wb);
     {
         int32_t sums[MP_MTB_INDEX_COUNT];
         std::memcpy(sums, counts, sizeof sums);
@@ -413,9 +459,24 @@ void MP_CreateMTBMatched(int group, const uint16_t *image, const uint16_t *maste
         }
     }
     std::memset(table + start, level, (size_t)(MP_MTB_INDEX_COUNT - start));
-    applyTable<mapIndex>(group, image, mtb, width, height, 0, height, wr, wg, wb, table);
+    applyTable<Index>(group, image, mtb, width, height, 0, height, wr, wg, wb, table);
     if (levelTable)
         std::memcpy(levelTable, table, sizeof table);
+}
+} // namespace
+
+void MP_CreateMTBMatched(int group, const uint16_t *image, const uint16_t *master, uint8_t *mtb, int width,
+                         int height, float *low, float *mid, float *high, uint8_t *unsure, uint8_t *levelTable)
+{
+    createMatched<mapIndex>(group, nullptr, image, master, mtb, width, height, low, mid, high, unsure, levelTable);
+}
+
+void MP_CreateMTBMatchedOn(int group, const int *weights, const uint16_t *image, const uint16_t *master,
+                           uint8_t *mtb, int width, int height, float *low, float *mid, float *high, uint8_t *unsure,
+                           uint8_t *levelTable)
+{
+    createMatched<weightedMapIndex>(group, weights, image, master, mtb, width, height, low, mid, high, unsure,
+                                    levelTable);
 }
 
 void MP_ApplyMTBLevels(int group, const uint16_t *image, uint8_t *mtb, int width, int height,

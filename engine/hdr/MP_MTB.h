@@ -67,6 +67,16 @@ void MP_ApplyMTBLevels(int group, const uint16_t *image, uint8_t *mtb, int width
 // MP_MTB_AT_LEAST. In row bands of the group (the calling thread for a negative group).
 void MP_MarkUnexposedMTB(int group, const uint16_t *image, uint8_t *mtb, int width, int height,
                          const uint8_t *unsure = nullptr, const uint8_t *levelTable = nullptr);
+// MP_CreateMTBMatched and MP_MarkUnexposedMTB on a picture judged with
+// `weights` (three, in 1/16384, or null for the luminance weights) instead of
+// the luminance weights: a channel of weight 0 is left out, and neither
+// clips nor blackens a pixel. A bracket whose sky is clipped in blue and
+// whose object is clipped in red shows both on the channel clipped least.
+void MP_CreateMTBMatchedOn(int group, const int *weights, const uint16_t *image, const uint16_t *master,
+                           uint8_t *mtb, int width, int height, float *low, float *mid, float *high,
+                           uint8_t *unsure = nullptr, uint8_t *levelTable = nullptr);
+void MP_MarkUnexposedMTBOn(int group, const int *weights, const uint16_t *image, uint8_t *mtb, int width, int height,
+                           const uint8_t *unsure = nullptr, const uint8_t *levelTable = nullptr);
 constexpr uint8_t MP_MTB_UNEXPOSED = 0xFF;
 // Set (the level in the bits below it) on a byte whose pixel is clipped
 // in some channels: its true level is at least the byte's, so it agrees with

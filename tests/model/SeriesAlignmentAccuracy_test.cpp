@@ -127,16 +127,14 @@ std::string Describe(const SMove &move)
 }
 
 // The cases the alignment does not bring within a pixel yet: the smooth
-// landscape's bright bracket moved along both axes or with noise (its sky
-// and its object are clipped in one channel or more; what they show pins a
-// move along one axis of the noiseless frame), the smooth landscape turned
-// by half a degree (1.04 at the object's corner of the dark bracket) and its
-// bright bracket turned at all (the turn is found, but the votes of its
-// burnt-out sky leave it a degree or a few pixels off), its fractional moves
-// (a whole-pixel move leaves up to half a pixel on each axis, which the
-// object's corners read as up to 1.02), and the street turned by 1 degree at
-// +2 EV (1.16 at one corner). They are held to never ending further off than
-// they were.
+// landscape turned by half a degree (1.04 at the object's corner of the dark
+// bracket) and its bright bracket turned at all (the turn is found, but the
+// votes of its burnt-out sky leave it a degree or a few pixels off), its
+// fractional moves (a whole-pixel move leaves up to half a pixel on each
+// axis, which the object's corners read as up to 1.02, and up to 1.61 on the
+// bright bracket, whose object is clipped in red), and the street turned by
+// 1 degree at +2 EV (1.16 at one corner). They are held to never ending
+// further off than they were.
 bool ShortOfTheTarget(EScene scene, const SMove &move, double stops)
 {
     const bool fractional = move.dx != std::round(move.dx) || move.dy != std::round(move.dy);
@@ -144,10 +142,7 @@ bool ShortOfTheTarget(EScene scene, const SMove &move, double stops)
         return scene == EScene::eStreet && move.degrees == -1 && stops > 0;
     if (move.degrees != 0 && stops < 0)
         return scene == EScene::eLandscape && move.degrees == 0.5;
-    if (move.degrees != 0 || fractional)
-        return true;
-    const bool oneAxis = move.dx == 0 || move.dy == 0;
-    return stops > 0 && !(scene == EScene::eLandscape && oneAxis);
+    return move.degrees != 0 || fractional;
 }
 
 std::vector<double> Measure(EScene scene, const ImageRGB16 &image, const ImageRGB16 &truth,

@@ -250,6 +250,57 @@ TEST_F(AlignClippedTest, APixelClippedInSomeChannelsVotesWhereItsLeastBrightness
     }
 }
 
+TEST_F(AlignClippedTest, AMapOnOneChannelIsClippedAndBlackenedByThatChannelOnly)
+{
+    // A map judged on red: a pixel clipped in blue alone keeps its red level
+    // and votes plainly; one clipped in red claims its least level, the
+    // top; one clipped in every channel does not vote; black is judged on
+    // red alone.
+    enum EVote
+    {
+        ePlain,      // its red level
+        eAtLeastTop, // at least the top level
+        eNone
+    };
+    struct Case
+    {
+        const char *name;
+        uint16_t r, g, b;
+        EVote vote;
+    };
+    const Case cases[] = {{"clipped in blue, dark in red", 8000, 30000, 65535, ePlain},
+                          {"clipped in blue, bright in red", 50000, 30000, 65535, ePlain},
+                          {"clipped in red only", 65535, 6000, 5000, eAtLeastTop},
+                          {"burnt out", 65535, 65535, 65535, eNone},
+                          {"black in green and blue", 8000, 0, 0, ePlain},
+                          {"black in red alone", 0, 30000, 30000, eNone}};
+    // Four columns per case, matched to a master of the same pixels.
+    const int n = int(sizeof cases / sizeof cases[0]), w = 4 * n, h = 4;
+    ImageRGB16 image(w, h, 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Case &c = cases[x / 4];
+            image.at(x, y, 0) = c.r;
+            image.at(x, y, 1) = c.g;
+            image.at(x, y, 2) = c.b;
+        }
+    const int red[3] = {MP_MTB_INDEX_COUNT, 0, 0};
+    std::vector<uint8_t> map((size_t)w * h), levels(MP_MTB_INDEX_COUNT), unsure(MP_MTB_INDEX_COUNT);
+    MP_CreateMTBMatchedOn(-1, red, image.data(), image.data(), map.data(), w, h, nullptr, nullptr, nullptr,
+                          unsure.data(), levels.data());
+    MP_MarkUnexposedMTBOn(-1, red, image.data(), map.data(), w, h, nullptr, levels.data());
+    const uint8_t top = levels[MP_MTB_INDEX_COUNT - 1];
+    // Ranked by its red, a pixel clipped in blue alone is not white.
+    EXPECT_LT(levels[8000 >> 2], top);
+    for (int k = 0; k < n; ++k) {
+        const Case &c = cases[k];
+        const uint8_t expected = c.vote == ePlain        ? levels[c.r >> 2]
+                                 : c.vote == eAtLeastTop ? (uint8_t)(top | MP_MTB_AT_LEAST)
+                                                         : MP_MTB_UNEXPOSED;
+        EXPECT_EQ(int(expected), int(map[(size_t)4 * k + w])) << c.name;
+    }
+}
+
 TEST_F(AlignClippedTest, ABlendedCopyKeepsTheImagesBordersAndItsBlendsNextToThemStayUnsure)
 {
     // A gradient of 8-bit steps two rows apart, matched to a master of finer

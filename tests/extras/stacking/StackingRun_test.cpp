@@ -899,7 +899,7 @@ TEST_F(StackingBrackets, BracketsGiveTheSceneUprightWithSingleEdges)
 
 // The bright bracket burnt out over most of the picture: what its map keeps
 // must still bring it to the first frame.
-TEST_F(StackingBrackets, DISABLED_AShiftedBrightBracketIsAligned)
+TEST_F(StackingBrackets, AShiftedBrightBracketIsAligned)
 {
     Check({"+2 EV moved by 3 pixels", {0, -2, 2}, {{}, {}, {3, 0, 0}}, false});
 }
