@@ -436,10 +436,11 @@ TEST_F(MainWindowSeriesEdit, TheMergeServicesMergeTheWindowsSeriesAgain)
         row.call();
         EXPECT_EQ(Series().m_iCalcHDRRuns, runs + 1) << row.service;
         EXPECT_EQ(weighted->m_pWeightMap[0] == 0, row.clearsWeights) << row.service;
-        if (row.progressText)
+        if (row.progressText) {
             EXPECT_TRUE(std::any_of(progress.m_messages.begin(), progress.m_messages.end(),
                                     [&](const auto &m) { return m.text == QString::fromUtf8(row.progressText); }))
                 << row.service;
+        }
         EXPECT_EQ(Logged("view.SetImage"), row.showsSeriesSide) << row.service;
         EXPECT_EQ(!m_pWindow->m_pExposureSeriesDock->isHidden(), row.showsSeriesSide) << row.service;
         EXPECT_EQ(m_pWindow->postProcessingAct->isChecked(), !row.showsSeriesSide) << row.service;

@@ -54,8 +54,9 @@ TEST_F(ChildVisibility, EndsAsSetVisibleWouldAndPolishesOnlyWhatMustShowNow)
         window.show();
         EXPECT_EQ(button->isVisible(), c.visible);
         // Polished by the time it is on screen, whichever way it got there.
-        if (c.visible)
+        if (c.visible) {
             EXPECT_TRUE(button->testAttribute(Qt::WA_WState_Polished));
+        }
     }
 }
 

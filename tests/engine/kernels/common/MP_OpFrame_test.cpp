@@ -146,8 +146,9 @@ TEST_F(OpFrame, OnePassHandsOutSmallChunksAsTheBandsOfTheThreads)
                 EXPECT_LT(j.band, threads);
                 EXPECT_EQ(j.band_count, threads);
             }
-            if (rows >= 8 * 8 * threads)
+            if (rows >= 8 * 8 * threads) {
                 EXPECT_GE((int)jobs.size(), 8 * threads) << "several chunks per thread";
+            }
 
             const SOpBands fixed = MP_OpRunOneFixedPass(Record, job, rows);
             const std::vector<MP_Job> bands = TakeJobs();
