@@ -166,10 +166,10 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
         if (flatTest) {
             buildPassMap(group, work.image, matchTo, mark, width, height, work, nullptr, nullptr, nullptr, weights);
         } else {
-            MP_ApplyMTBLevels(group, work.image, work.map, width, height, levels);
+            MP_ApplyMTBLevelsOn(group, weights, work.image, work.map, width, height, levels);
             MP_AlignSmoothMap(group, width, height, work.map, work.scratch);
             if (mark)
-                MP_MarkUnexposedMTB(group, work.image, work.map, width, height, unsure, levels);
+                MP_MarkUnexposedMTBOn(group, weights, work.image, work.map, width, height, unsure, levels);
         }
         after = MP_CountMTBAgreementExposed(referenceMap, work.map, work.image, width, height, nullptr, sampleStep);
         // The translation's search has already told its move from none by

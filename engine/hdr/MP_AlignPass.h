@@ -95,6 +95,25 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
                         float &after, MP_AlignWarpStep step, void *context, bool stepJudges = false,
                         const int *weights = nullptr);
 
+// The channel a bracket is better judged on than on its luminance, or -1: a
+// bright bracket whose luminance loses far more pixels to clipping in some
+// channels than one channel does (MP_AlignScroll.cpp tells the rule).
+int MP_AlignJudgingChannel(const uint16_t *image, int width, int height);
+// When `image` is better judged on one channel (MP_AlignJudgingChannel):
+// `weights` take that channel alone, `reference` gets the master's map on it
+// by its own quantiles, smoothed as the series smooths its reference, and
+// true is returned. Otherwise false, `weights` all 0.
+bool MP_AlignJudgeOnChannel(int group, const uint16_t *master, const uint16_t *image, int width, int height,
+                            int weights[3], MP_WorkBlock &reference);
+
+// The translation's search: the whole-pixel offset (dx, dy) within `radius`
+// that the map moved by it agrees best with the reference, coarse to fine on
+// a pyramid of the two maps, keeping of it only what the map's voting pixels
+// pin (0, 0 when nothing). The image moves back by it as MP_ShiftRGB16Rows
+// moves it. `scratch`: two thirds of width x height bytes.
+void MP_AlignSearchShift(int group, int threads, const uint8_t *referenceMap, const uint8_t *map, int width,
+                         int height, int radius, uint8_t *scratch, int &dx, int &dy);
+
 // Writes the pass's before and after to the pointers that are set and prints
 // "<name> %f -> %f | Time:%9.2f ms \r\n" while debugging.
 void MP_AlignFinishPass(const char *name, double startTicks, float before, float after, float *beforeOut,

@@ -89,11 +89,9 @@ void scanDirection(RotateSearch &s, const uint8_t *map, float sigma, float cx, f
 
 // The grid's angles lie far apart away from 0 (0.45 and then 0.8 degrees
 // with the default preset), so the best of them can miss a turn by a tenth
-// of a degree, which is a pixel and more at the corners of a large image.
-// Around the best grid angle, at its centre, the step is halved from half the
-// grid's spacing there until it is below kFinestAngle, keeping whichever
-// neighbour agrees better each time.
-constexpr float kFinestAngle = 0.01f * kPi / 180.0f;
+// of a degree, which is a pixel and more at the corners of a large image:
+// around the best grid angle, at its centre, the angles are scanned finely
+// (scanAngles).
 
 // How much better (share of the samples) a turn about a centre away from the
 // middle must agree than the best turn about the middle: many times what
@@ -116,138 +114,78 @@ int turnMargin(int width, int height)
     return (int)std::ceil(reach * std::sin(kMarginAngle)) + 1;
 }
 
+// The angle's last steps are told apart on about 1000 samples along the
+// shorter side: a burnt-out sky does not vote, so a horizon below it pins the
+// turn only where its ground rises into the master's sky, a thin wedge at one
+// end of the frame that a hundredth of a degree widens by a pixel or less.
+// On the refinement's coarser grid every turn within a tenth of a degree of
+// the right one leaves no sample of that wedge disagreeing.
+constexpr int kTurnFineSamples = 1000;
+
 float compareDense(const RotateSearch &s, const uint8_t *map, float theta, float shiftX, float shiftY,
-                   float threshold)
+                   float threshold, int samples = kTurnRefineSamples)
 {
     // A tenth of a degree moves the corners of a small image by less than a
     // pixel: the grid's 100 x 100 samples cannot tell such turns apart, so
     // the refinement compares about 400 samples along the shorter side.
     const int shorter = s.width < s.height ? s.width : s.height;
-    const int denseStep = shorter / kTurnRefineSamples > 1 ? shorter / kTurnRefineSamples : 1;
+    const int denseStep = shorter / samples > 1 ? shorter / samples : 1;
     return compareRotated(s.reference, map, s.width, s.height, theta, s.cx, s.cy, threshold, denseStep, denseStep,
                           shiftX, shiftY);
 }
 
-// Halves the angle's step from `outer` until it is below kFinestAngle,
-// keeping whichever neighbour agrees better each time.
-void halveAngleSteps(RotateSearch &s, const uint8_t *map, float outer, float &best)
+// Scans the angles within `outer` of the angle found, every
+// kScanAngle, on the fine grid, and keeps the middle of the run of angles
+// that agree best: the wedge a horizon below a burnt-out sky leaves grows
+// about as fast on either side of the right turn, so the run of equally good
+// turns around it is centred on it. Returns the agreement of the angle kept
+// on the refinement's grid.
+constexpr float kScanAngle = 0.02f * kPi / 180.0f;
+constexpr int kMostScanSteps = 64;
+
+float scanAngles(RotateSearch &s, const uint8_t *map, float outer)
 {
-    for (float step = 0.5f * outer; step >= kFinestAngle; step *= 0.5f) {
-        const float centre = s.angle;
-        for (const float theta : {centre - step, centre + step}) {
-            const float result = compareDense(s, map, theta, s.shiftX, s.shiftY, best);
-            if (result > best) {
-                best = result;
-                s.angle = theta;
-            }
+    int steps = (int)(outer / kScanAngle);
+    if (steps > kMostScanSteps)
+        steps = kMostScanSteps;
+    const float centre = s.angle;
+    float best = -1.0f;
+    int first = 0, last = 0;
+    bool inRun = false;
+    for (int i = -steps; i <= steps; ++i) {
+        // Angles below the best so far are abandoned early; one that only
+        // equals it is counted out to tell where the run of equals ends.
+        const float result = compareDense(s, map, centre + (float)i * kScanAngle, s.shiftX, s.shiftY,
+                                          best > 0.0f ? best : 0.0f, kTurnFineSamples);
+        if (result > best) {
+            best = result;
+            first = last = i;
+            inRun = true;
+        } else if (result == best && inRun) {
+            last = i;
+        } else {
+            inRun = false;
         }
     }
+    s.angle = centre + 0.5f * (float)(first + last) * kScanAngle;
+    return compareDense(s, map, s.angle, s.shiftX, s.shiftY, 0.0f);
 }
 
-// How the votes of the dense grid's samples change from the turned frame
-// moved by (ax, ay) to the same moved by (bx, by), on top of its own move:
-// `right` disagreed before and agree after, `wrong` the other way round.
-// Only samples whose bytes are plain levels at both count: a byte that is
-// only a least level (a bracket's clipped sky) says on which side of a border
-// it lies no better than the bracket's collapsed borders, and a move of a
-// pixel or two is all on such borders.
-struct ShiftChange
-{
-    long long right = 0;
-    long long wrong = 0;
-};
-
-ShiftChange shiftChange(const RotateSearch &s, const uint8_t *map, int ax, int ay, int bx, int by)
-{
-    const int shorter = s.width < s.height ? s.width : s.height;
-    const int step = shorter / kTurnRefineSamples > 1 ? shorter / kTurnRefineSamples : 1;
-    const int width = s.width, height = s.height;
-    float c[8];
-    MP_RotatedCorners(width, height, s.angle, s.cx, s.cy, c);
-    const float stepX = (c[2] - c[0]) / (float)width * (float)step;
-    const float stepY = (c[3] - c[1]) / (float)width * (float)step;
-    const int margin = turnMargin(width, height);
-    ShiftChange change;
-    for (int y = margin; y < height - margin; y += step) {
-        const float v = (float)y / (float)height;
-        const float u = (float)margin / (float)width;
-        float px = (1.0f - v) * c[0] + v * c[4] + u * (c[2] - c[0]) + s.shiftX + 0.5f;
-        float py = (1.0f - v) * c[1] + v * c[5] + u * (c[3] - c[1]) + s.shiftY + 0.5f;
-        const uint8_t *reference = s.reference + (size_t)y * width;
-        for (int x = margin; x < width - margin; x += step, px += stepX, py += stepY) {
-            const float pax = px + (float)ax, pay = py + (float)ay, pbx = px + (float)bx, pby = py + (float)by;
-            if (pax < 0.0f || pax >= (float)width || pay < 0.0f || pay >= (float)height || pbx < 0.0f ||
-                pbx >= (float)width || pby < 0.0f || pby >= (float)height)
-                continue;
-            const uint8_t a = map[(size_t)(int)pay * width + (int)pax];
-            const uint8_t b = map[(size_t)(int)pby * width + (int)pbx];
-            if ((a | b) & MP_MTB_AT_LEAST)
-                continue;
-            const bool hitA = MP_MTBAgrees(a, reference[x]), hitB = MP_MTBAgrees(b, reference[x]);
-            change.right += !hitA && hitB;
-            change.wrong += hitA && !hitB;
-        }
-    }
-    return change;
-}
-
-// As the translation's rule: at least MP_ALIGN_LEAST_SAMPLES_SET_RIGHT more
-// set right than wrong, and at least twice as many.
-bool setsRight(const ShiftChange &c)
-{
-    return (double)(c.right - c.wrong) >= MP_ALIGN_LEAST_SAMPLES_SET_RIGHT && c.right >= 2 * c.wrong;
-}
-
-// How far (pixels) a turn about the middle may be moved after it. The
-// translation runs before the turn is known: on a frame that was turned and
-// moved, what it pins of the move is off by a pixel or two where the turn
-// tilts its few edges, and the turn alone would take up that rest by turning
-// further than the frame was turned.
-constexpr int kTurnShiftReach = 2;
-
+// The turn found on the grid, refined by scanAngles; s.best becomes its
+// agreement on the refinement's grid.
 void refineAngle(RotateSearch &s, const uint8_t *map, int steps)
 {
-    float best = compareDense(s, map, s.angle, s.shiftX, s.shiftY, 0.0f);
     if (s.angle == 0.0f) {
-        s.best = best;
+        s.best = compareDense(s, map, s.angle, s.shiftX, s.shiftY, 0.0f);
         return;
     }
     const float full = kPi * (MP_align_rotate_maxangle / 180.0f);
     const float k = std::sqrt(std::fabs(s.angle) / full) * (float)steps;
-    const float outer = full * ((k + 1.0f) / steps) * ((k + 1.0f) / steps) - std::fabs(s.angle);
-    halveAngleSteps(s, map, outer, best);
-    // The turn with the rest of the move: the best whole-pixel move at the
-    // refined angle, then the angle refined again around it. The move is
-    // judged as the translation judges its own: a component
-    // along an axis is kept only where it sets voting samples right against
-    // the move without it, and what is left only where it sets them right
-    // against none (the grain of a noisy bracket moves the share by chance,
-    // and a horizon pins no sideways move).
-    const float shiftX = s.shiftX, shiftY = s.shiftY;
-    float moved = best;
-    int bestI = 0, bestJ = 0;
-    for (int j = -kTurnShiftReach; j <= kTurnShiftReach; ++j)
-        for (int i = -kTurnShiftReach; i <= kTurnShiftReach; ++i) {
-            if (i == 0 && j == 0)
-                continue;
-            const float result = compareDense(s, map, s.angle, shiftX + (float)i, shiftY + (float)j, moved);
-            if (result > moved) {
-                moved = result;
-                bestI = i;
-                bestJ = j;
-            }
-        }
-    if (bestI != 0 && !setsRight(shiftChange(s, map, 0, bestJ, bestI, bestJ)))
-        bestI = 0;
-    if (bestJ != 0 && !setsRight(shiftChange(s, map, bestI, 0, bestI, bestJ)))
-        bestJ = 0;
-    if ((bestI != 0 || bestJ != 0) && setsRight(shiftChange(s, map, 0, 0, bestI, bestJ))) {
-        s.shiftX = shiftX + (float)bestI;
-        s.shiftY = shiftY + (float)bestJ;
-        best = compareDense(s, map, s.angle, s.shiftX, s.shiftY, 0.0f);
-        halveAngleSteps(s, map, outer, best);
-    }
-    s.best = best;
+    // Out to the grid's angle two steps further: the grid's own comparisons
+    // sample too sparsely to tell its neighbouring angles apart on a picture
+    // with few edges, so the best of them can lie a step short.
+    const float outer = full * ((k + 2.0f) / steps) * ((k + 2.0f) / steps) - std::fabs(s.angle);
+    s.best = scanAngles(s, map, outer);
 }
 
 void searchRotation(RotateSearch &s, const uint8_t *map)
@@ -282,7 +220,13 @@ void searchRotation(RotateSearch &s, const uint8_t *map)
     // what is left of a turn is one about the middle. A turn about a far
     // centre is the same turn plus a shift, and one that wins by the
     // sampling's chance leaves that shift in the image: it is kept only when
-    // it agrees clearly better than the best turn about the middle.
+    // it agrees clearly better than the best turn about the middle. When
+    // the grid found a turn about a far centre only (its sparse samples see
+    // too little of a grainy bracket's few edges about the middle), the
+    // same angle is refined about the middle, where the rest of the move
+    // takes the shift the far centre stood for.
+    if (middle.angle == 0.0f && s.angle != 0.0f)
+        middle.angle = s.angle;
     refineAngle(middle, map, steps);
     if (s.cx != middle.cx || s.cy != middle.cy) {
         refineAngle(s, map, steps);
@@ -290,13 +234,11 @@ void searchRotation(RotateSearch &s, const uint8_t *map)
             return;
     }
     s = middle;
-    // A turn that agrees no better than none on the dense grid is one the
+    // A turn that agrees no better than none on the fine grid is one the
     // search cannot tell from chance: the frame stays as it is.
-    RotateSearch still = s;
-    still.angle = 0.0f;
-    still.shiftX = still.shiftY = 0.0f;
-    refineAngle(still, map, steps);
-    if (!(s.best > still.best + MP_align_minimum_improvement))
+    const float turned = compareDense(s, map, s.angle, s.shiftX, s.shiftY, 0.0f, kTurnFineSamples);
+    const float none = compareDense(s, map, 0.0f, 0.0f, 0.0f, 0.0f, kTurnFineSamples);
+    if (!(turned > none + MP_align_minimum_improvement))
         s.angle = 0.0f;
 }
 
@@ -313,15 +255,14 @@ struct RotatePass
 {
     RotateSearch search;
     uint16_t *image = nullptr;
+    const uint16_t *master = nullptr;
+    const int *weights = nullptr; // the channels the maps are judged on (null: the luminance)
 };
 
-int rotateAndWarp(void *context, MP_AlignWork &work)
+// The turned (and moved) copy of the image in work.image.
+void warpTurned(RotatePass &p, MP_AlignWork &work)
 {
-    RotatePass &p = *static_cast<RotatePass *>(context);
     RotateSearch &s = p.search;
-    const int code = rotateStep(&s, work);
-    if (code != MP_SUCCESS)
-        return code;
     MP_MT_CopyRGB16InGroup(s.threads, s.group, s.width, s.height, p.image, work.image);
     MP_RotatedCorners(s.width, s.height, s.angle, s.cx, s.cy, s.corners);
     for (int i = 0; i < 4; ++i) {
@@ -330,6 +271,52 @@ int rotateAndWarp(void *context, MP_AlignWork &work)
     }
     MP_MT_WarpRGB16QuadInGroup(s.threads, s.group, s.interpolation, s.width, s.height, s.corners, work.image,
                                p.image);
+}
+
+// How far (pixels) the turned frame is searched for the rest of its move.
+constexpr int kRestOfMoveRadius = 8;
+
+// The rest of the move of a turned frame, found on its turned copy as the
+// translation finds a move: on the full maps, each axis kept only where its
+// voting pixels pin it. The translation ran before the turn was known, and on
+// a turned frame with few edges it takes the best compromise between the
+// halves the turn moved apart: a pixel or two sideways that the turn then
+// carries along (an object right of the middle, turned half a degree, moves
+// sideways as well as up). The dense samples of the turn's own search see a
+// vertical edge in every fifth column only, too few to pin such a pixel.
+// work.map is free here: the pass builds the moved copy's map afterwards.
+void findRestOfMove(RotatePass &p, MP_AlignWork &work, int &dx, int &dy)
+{
+    RotateSearch &s = p.search;
+    dx = dy = 0;
+    MP_WorkBlock pyramid;
+    if (!pyramid.acquire((size_t)s.width * s.height))
+        return;
+    uint8_t unsure[MP_MTB_INDEX_COUNT];
+    uint8_t levels[MP_MTB_INDEX_COUNT];
+    MP_CreateMTBMatchedOn(s.group, p.weights, work.image, p.master, work.map, s.width, s.height, nullptr, nullptr,
+                          nullptr, unsure, levels);
+    MP_AlignSmoothMap(s.group, s.width, s.height, work.map, work.scratch);
+    MP_MarkUnexposedMTBOn(s.group, p.weights, work.image, work.map, s.width, s.height, unsure, levels);
+    MP_AlignSearchShift(s.group, s.threads, s.reference, work.map, s.width, s.height, kRestOfMoveRadius,
+                        pyramid.as<uint8_t>(), dx, dy);
+}
+
+int rotateAndWarp(void *context, MP_AlignWork &work)
+{
+    RotatePass &p = *static_cast<RotatePass *>(context);
+    RotateSearch &s = p.search;
+    const int code = rotateStep(&s, work);
+    if (code != MP_SUCCESS)
+        return code;
+    warpTurned(p, work);
+    int dx = 0, dy = 0;
+    findRestOfMove(p, work, dx, dy);
+    if (dx != 0 || dy != 0) {
+        s.shiftX += (float)dx;
+        s.shiftY += (float)dy;
+        warpTurned(p, work);
+    }
     return MP_SUCCESS;
 }
 
@@ -434,6 +421,14 @@ int MP_AlignRotate(int passNumber, int group, uint8_t *workBuffer, const uint16_
         return MP_ZEROPOINTER;
     RotatePass pass;
     pass.image = image;
+    pass.master = master;
+    // A bright bracket judged on one channel, as the translation judges it.
+    int weights[3] = {0, 0, 0};
+    MP_WorkBlock channelReference;
+    if (referenceMap && MP_AlignJudgeOnChannel(group, master, image, width, height, weights, channelReference)) {
+        referenceMap = channelReference.as<uint8_t>();
+        pass.weights = weights;
+    }
     pass.search.reference = referenceMap;
     pass.search.group = group;
     pass.search.threads = MP_UI_GetThreadCount();
@@ -442,7 +437,8 @@ int MP_AlignRotate(int passNumber, int group, uint8_t *workBuffer, const uint16_
     pass.search.interpolation = interpolation;
     float similarityBefore = 0.0f, similarityAfter = 0.0f;
     const int code = MP_AlignRunWarpPass(group, pass.search.threads, workBuffer, image, master, width, height, referenceMap, false,
-                                         similarityBefore, similarityAfter, rotateAndWarp, &pass, true);
+                                         similarityBefore, similarityAfter, rotateAndWarp, &pass, true,
+                                         pass.weights);
     if (code == MP_SUCCESS) {
         const float *c = pass.search.corners;
         const int l = (int)std::fmax(c[0], c[4]), t = (int)std::fmax(c[1], c[3]);

@@ -309,6 +309,8 @@ int searchRadius(int width, int height, float radiusFactor)
     return (int)radius;
 }
 
+} // namespace
+
 // The channel a bracket is better judged on than on its luminance, or -1.
 // A bright bracket's luminance map takes every pixel with a channel at the
 // ceiling as clipped: a sky clipped in blue and an object clipped in red then
@@ -320,7 +322,7 @@ int searchRadius(int width, int height, float radiusFactor)
 // the master are built on that channel: what it still shows votes plainly,
 // what it clips claims its least level, and a wholly burnt-out pixel does not
 // vote. Counted on a grid of every fourth row and column.
-int judgingChannel(const uint16_t *image, int width, int height)
+int MP_AlignJudgingChannel(const uint16_t *image, int width, int height)
 {
     int64_t samples = 0, any = 0, all = 0, clipped[3] = {0, 0, 0};
     for (int y = 0; y < height; y += 4) {
@@ -345,6 +347,29 @@ int judgingChannel(const uint16_t *image, int width, int height)
     const bool clippedLess = 2 * clipped[least] <= any || samples - clipped[least] >= 2 * (samples - any);
     return partly && clippedLess ? least : -1;
 }
+
+bool MP_AlignJudgeOnChannel(int group, const uint16_t *master, const uint16_t *image, int width, int height,
+                            int weights[3], MP_WorkBlock &reference)
+{
+    weights[0] = weights[1] = weights[2] = 0;
+    const int channel = master && master != image ? MP_AlignJudgingChannel(image, width, height) : -1;
+    if (channel < 0 || !reference.acquire((size_t)width * height * 2))
+        return false;
+    weights[channel] = MP_MTB_INDEX_COUNT;
+    uint8_t *map = reference.as<uint8_t>();
+    MP_CreateMTBMatchedOn(group, weights, master, nullptr, map, width, height, nullptr, nullptr, nullptr);
+    MP_AlignSmoothMap(group, width, height, map, map + (size_t)width * height);
+    return true;
+}
+
+void MP_AlignSearchShift(int group, int threads, const uint8_t *referenceMap, const uint8_t *map, int width,
+                         int height, int radius, uint8_t *scratch, int &dx, int &dy)
+{
+    searchOffset(group, threads, referenceMap, map, width, height, radius, scratch, dx, dy);
+}
+
+namespace
+{
 
 struct ScrollPass
 {
@@ -417,19 +442,11 @@ int MP_AlignScroll(int group, uint8_t *workBuffer, const uint16_t *master, uint1
     pass.reference = referenceMap;
     pass.image = image;
     // The bracket and the master judged on one channel, when the
-    // luminance loses more to clipping than it: the master's map on that
-    // channel by its own quantiles, smoothed as the series smooths its
-    // reference.
-    const int channel = master != image ? judgingChannel(image, width, height) : -1;
+    // luminance loses more to clipping than it.
     int weights[3] = {0, 0, 0};
     MP_WorkBlock channelReference;
-    if (channel >= 0 && channelReference.acquire((size_t)width * height * 2)) {
-        weights[channel] = MP_MTB_INDEX_COUNT;
-        uint8_t *map = channelReference.as<uint8_t>();
-        MP_CreateMTBMatchedOn(group, weights, master, nullptr, map, width, height, nullptr, nullptr, nullptr);
-        MP_AlignSmoothMap(group, width, height, map, map + (size_t)width * height);
-        pass.reference = map;
-    }
+    if (referenceMap && MP_AlignJudgeOnChannel(group, master, image, width, height, weights, channelReference))
+        pass.reference = channelReference.as<uint8_t>();
     // 4.-11. A flat map (all quantiles alike) gives no hold either.
     const int code = MP_AlignRunWarpPass(group, threads, workBuffer, image, master, width, height, pass.reference,
                                          true, similarityBefore, similarityAfter, scrollStep, &pass, false,

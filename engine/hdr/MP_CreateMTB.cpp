@@ -482,11 +482,22 @@ void MP_CreateMTBMatchedOn(int group, const int *weights, const uint16_t *image,
 void MP_ApplyMTBLevels(int group, const uint16_t *image, uint8_t *mtb, int width, int height,
                        const uint8_t *levelTable)
 {
+    MP_ApplyMTBLevelsOn(group, nullptr, image, mtb, width, height, levelTable);
+}
+
+void MP_ApplyMTBLevelsOn(int group, const int *weights, const uint16_t *image, uint8_t *mtb, int width, int height,
+                         const uint8_t *levelTable)
+{
     if (height <= 0)
         return;
     int wr, wg, wb;
     MP_MTBLuminanceWeights(&wr, &wg, &wb);
-    applyTable<mapIndex>(group, image, mtb, width, height, 0, height, wr, wg, wb, levelTable);
+    if (!weights) {
+        applyTable<mapIndex>(group, image, mtb, width, height, 0, height, wr, wg, wb, levelTable);
+        return;
+    }
+    applyTable<weightedMapIndex>(group, image, mtb, width, height, 0, height, weights[0], weights[1], weights[2],
+                                 levelTable);
 }
 
 void MP_MTBLuminanceWeights(int *wr, int *wg, int *wb)

@@ -55,6 +55,10 @@ void MP_CreateMTBMatched(int group, const uint16_t *image, const uint16_t *maste
 // index, as in the builders.
 void MP_ApplyMTBLevels(int group, const uint16_t *image, uint8_t *mtb, int width, int height,
                        const uint8_t *levelTable);
+// MP_ApplyMTBLevels for a map judged on `weights` (MP_CreateMTBMatchedOn; null:
+// the luminance).
+void MP_ApplyMTBLevelsOn(int group, const int *weights, const uint16_t *image, uint8_t *mtb, int width, int height,
+                         const uint8_t *levelTable);
 // Gives every pixel of the map whose pixel in `image` is clipped (a channel
 // at or above MP_MTB_CLIPPED_FROM) or black (as MP_CountMTBAgreementExposed
 // tells them), or whose luminance index is marked in `unsure` (may be null),

@@ -126,25 +126,6 @@ std::string Describe(const SMove &move)
     return text;
 }
 
-// The cases the alignment does not bring within a pixel yet: the smooth
-// landscape turned by half a degree (1.04 at the object's corner of the dark
-// bracket) and its bright bracket turned at all (the turn is found, but the
-// votes of its burnt-out sky leave it a degree or a few pixels off), its
-// fractional moves (a whole-pixel move leaves up to half a pixel on each
-// axis, which the object's corners read as up to 1.02, and up to 1.61 on the
-// bright bracket, whose object is clipped in red), and the street turned by
-// 1 degree at +2 EV (1.16 at one corner). They are held to never ending
-// further off than they were.
-bool ShortOfTheTarget(EScene scene, const SMove &move, double stops)
-{
-    const bool fractional = move.dx != std::round(move.dx) || move.dy != std::round(move.dy);
-    if (alignscenes::Textured(scene))
-        return scene == EScene::eStreet && move.degrees == -1 && stops > 0;
-    if (move.degrees != 0 && stops < 0)
-        return scene == EScene::eLandscape && move.degrees == 0.5;
-    return move.degrees != 0 || fractional;
-}
-
 std::vector<double> Measure(EScene scene, const ImageRGB16 &image, const ImageRGB16 &truth,
                             std::vector<const char *> &names)
 {
@@ -184,15 +165,8 @@ TEST_P(SeriesAlignmentAccuracy, BracketsLandWithinAPixel)
         for (size_t k = 0; k < residuals.size(); ++k)
             figures += std::string(" ") + names[k] + " " + std::to_string(residuals[k]).substr(0, 4);
         std::printf("residual %-44s%s\n", what.c_str(), figures.c_str());
-        if (!ShortOfTheTarget(scene, move, kStops[i])) {
-            for (double r : residuals)
-                EXPECT_LE(r, 1.0) << figures;
-            continue;
-        }
-        const std::vector<double> given = Measure(scene, *brackets[i], frames.truth[i], names);
-        const double worstGiven = *std::max_element(given.begin(), given.end());
-        EXPECT_LE(*std::max_element(residuals.begin(), residuals.end()), worstGiven + 0.5)
-            << "was at worst " << worstGiven << ":" << figures;
+        for (double r : residuals)
+            EXPECT_LE(r, 1.0) << figures;
     }
 }
 

@@ -230,61 +230,108 @@ inline std::vector<SProbe> CornerProbes()
     return {{"centre", 0.5, 0.5}, {"top left", 0, 0}, {"top right", 1, 0}, {"bottom left", 0, 1}, {"bottom right", 1, 1}};
 }
 
+// The linear radiance (0..1) of a frame's sample: the 8-bit code it was
+// widened from, decoded with the gamma the frames were encoded with.
+inline double LinearLight(uint16_t sample)
+{
+    static const std::vector<double> table = [] {
+        std::vector<double> t(256);
+        for (int code = 0; code < 256; ++code)
+            t[size_t(code)] = std::pow(code / 255.0, 2.2);
+        return t;
+    }();
+    return table[sample / 257];
+}
+
 // The displacement (pixels) of `aligned` against `truth` around (px, py):
-// the offset d (integer search within `reach`, refined by a parabola through
-// the neighbours) at which the patch of `aligned` best matches `truth` moved
-// by d, over the channels neither image has clipped. Infinity when the patch
-// has nothing to match by.
+// the offset d at which the patch of `aligned` best matches `truth` moved by
+// d, over the channels neither image has clipped. The whole offsets within
+// `reach` are searched first, then quarters and twentieths of a pixel around
+// the best, `truth` interpolated bilinearly between its pixels.
+// Both are compared in linear light: a pixel an edge crosses holds the mean
+// of the radiances on its two sides, so interpolating linear samples moves
+// an edge by a fraction of a pixel as a camera sees it moved, where the
+// gamma-encoded codes or a parabola through the costs of whole offsets read
+// a half-pixel move as anything from a quarter to a whole pixel. Infinity
+// when the patch has nothing to match by.
 // With `verticalOnly` (a patch of a horizon, which shows no sideways move)
 // only the vertical displacement is searched and measured.
 inline double PatchResidual(const ImageRGB16 &aligned, const ImageRGB16 &truth, int px, int py, int radius = 24,
                             int reach = 20, bool verticalOnly = false)
 {
-
-    const int n = 2 * reach + 1;
-    std::vector<double> cost(size_t(n) * n, std::numeric_limits<double>::infinity());
-    for (int dy = -reach; dy <= reach; ++dy)
-        for (int dx = verticalOnly ? 0 : -reach; dx <= (verticalOnly ? 0 : reach); ++dx) {
-            double sum = 0;
-            int count = 0;
-            for (int y = py - radius; y <= py + radius; ++y)
-                for (int x = px - radius; x <= px + radius; ++x) {
-                    const int tx = x + dx, ty = y + dy;
-                    if (x < 0 || y < 0 || x >= aligned.width || y >= aligned.height || tx < 0 || ty < 0 ||
-                        tx >= truth.width || ty >= truth.height)
-                        continue;
-                    // A channel clipped in either image says nothing, but
-                    // along a horizon whose sky is burnt out the clipped sky
-                    // is the edge.
-                    for (int c = 0; c < 3; ++c) {
-                        const uint16_t a = aligned.at(x, y, c), t = truth.at(tx, ty, c);
-                        if (!verticalOnly && (a >= 65280 || t >= 65280))
-                            continue;
-                        const double d = double(a) - double(t);
-                        sum += d * d;
-                        ++count;
-                    }
+    constexpr uint16_t kClipped = 65280;
+    // The part of `truth` any offset reaches, in linear light; a clipped
+    // sample is negative.
+    const int span = radius + reach + 2, side = 2 * span + 1;
+    std::vector<double> window(size_t(side) * side * 3, std::numeric_limits<double>::quiet_NaN());
+    for (int y = py - span; y <= py + span; ++y)
+        for (int x = px - span; x <= px + span; ++x)
+            if (x >= 0 && y >= 0 && x < truth.width && y < truth.height)
+                for (int c = 0; c < 3; ++c) {
+                    const uint16_t t = truth.at(x, y, c);
+                    window[(size_t(y - py + span) * side + (x - px + span)) * 3 + c] =
+                        t >= kClipped ? -LinearLight(t) : LinearLight(t);
                 }
-            if (count > radius * radius * 3 / 2)
-                cost[size_t(dy + reach) * n + (dx + reach)] = sum / count;
-        }
-    int best = -1;
-    for (int i = 0; i < n * n; ++i)
-        if (std::isfinite(cost[i]) && (best < 0 || cost[i] < cost[best]))
-            best = i;
-    if (best < 0)
-        return std::numeric_limits<double>::infinity();
-    const int bx = best % n, by = best / n;
-    const auto refine = [&](int i, int step, int at, int limit) {
-        if (at <= 0 || at >= limit - 1)
-            return 0.0;
-        const double a = cost[i - step], b = cost[i], c = cost[i + step];
-        const double den = a - 2 * b + c;
-        return den > 0 && std::isfinite(a) && std::isfinite(c) ? 0.5 * (a - c) / den : 0.0;
+    // The mean squared difference at offset (dx, dy), or infinity when too
+    // few samples are left to judge by.
+    const auto cost = [&](double dx, double dy) {
+        const int ix = int(std::floor(dx)), iy = int(std::floor(dy));
+        const double fx = dx - ix, fy = dy - iy;
+        const double w[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
+        const size_t corner[4] = {0, 3, size_t(side) * 3, size_t(side) * 3 + 3};
+        double sum = 0;
+        int count = 0;
+        for (int y = py - radius; y <= py + radius; ++y)
+            for (int x = px - radius; x <= px + radius; ++x) {
+                if (x < 0 || y < 0 || x >= aligned.width || y >= aligned.height)
+                    continue;
+                const double *t = &window[(size_t(y - py + span + iy) * side + (x - px + span + ix)) * 3];
+                for (int c = 0; c < 3; ++c) {
+                    const uint16_t a = aligned.at(x, y, c);
+                    // A channel clipped in either image says nothing, but
+                    // along a horizon whose sky is burnt out the clipped
+                    // sky is the edge. Outside the frame is NaN.
+                    bool clipped = a >= kClipped, outside = false;
+                    double value = 0;
+                    for (int k = 0; k < 4; ++k) {
+                        if (w[k] == 0)
+                            continue;
+                        const double v = t[corner[k] + size_t(c)];
+                        outside |= std::isnan(v);
+                        clipped |= v < 0;
+                        value += w[k] * std::fabs(v);
+                    }
+                    if (outside || (clipped && !verticalOnly))
+                        continue;
+                    const double d = LinearLight(a) - value;
+                    sum += d * d;
+                    ++count;
+                }
+            }
+        return count > radius * radius * 3 / 2 ? sum / count : std::numeric_limits<double>::infinity();
     };
-    const double sx = verticalOnly ? 0.0 : bx - reach + refine(best, 1, bx, n);
-    const double sy = by - reach + refine(best, n, by, n);
-    return std::hypot(sx, sy);
+    double best = std::numeric_limits<double>::infinity();
+    double sx = 0, sy = 0;
+    // Whole offsets, then quarters and twentieths of a pixel around the best
+    // so far.
+    const auto search = [&](double cx, double cy, int steps, double step) {
+        const double x0 = cx, y0 = cy;
+        for (int k = -steps; k <= steps; ++k)
+            for (int j = verticalOnly ? 0 : -steps; j <= (verticalOnly ? 0 : steps); ++j) {
+                const double c = cost(x0 + j * step, y0 + k * step);
+                if (c < best) {
+                    best = c;
+                    sx = x0 + j * step;
+                    sy = y0 + k * step;
+                }
+            }
+    };
+    search(0, 0, reach, 1.0);
+    if (!std::isfinite(best))
+        return std::numeric_limits<double>::infinity();
+    search(sx, sy, 4, 0.25);
+    search(sx, sy, 5, 0.05);
+    return verticalOnly ? std::fabs(sy) : std::hypot(sx, sy);
 }
 
 // The residual at each probe, the probes `inset` pixels from the edges.
