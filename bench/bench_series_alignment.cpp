@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <thread>
@@ -51,6 +52,37 @@ std::vector<uint16_t> Moved(const std::vector<uint16_t> &source, int dx, int dy)
         }
     }
     return image;
+}
+
+// The master turned by `degrees` about its centre (nearest pixel, edges
+// repeated): a frame shot from a tilted hand.
+std::vector<uint16_t> Turned(const std::vector<uint16_t> &source, double degrees)
+{
+    const double theta = degrees * 3.14159265358979 / 180.0, c = std::cos(theta), s = std::sin(theta);
+    const double cx = kBenchWidth * 0.5, cy = kBenchHeight * 0.5;
+    std::vector<uint16_t> image(source.size());
+    for (int y = 0; y < kBenchHeight; ++y)
+        for (int x = 0; x < kBenchWidth; ++x) {
+            const double px = x + 0.5 - cx, py = y + 0.5 - cy;
+            const int sx = std::clamp(int(std::floor(cx + c * px + s * py)), 0, kBenchWidth - 1);
+            const int sy = std::clamp(int(std::floor(cy - s * px + c * py)), 0, kBenchHeight - 1);
+            std::memcpy(&image[((size_t)y * kBenchWidth + x) * 3], &source[((size_t)sy * kBenchWidth + sx) * 3], 6);
+        }
+    return image;
+}
+
+// The master and two copies turned by these angles (degrees).
+constexpr std::array<double, 2> kTurns = {0.5, -1.0};
+
+const std::vector<std::vector<uint16_t>> &TurnedPictures()
+{
+    static const std::vector<std::vector<uint16_t>> pictures = [] {
+        std::vector<std::vector<uint16_t>> p{BenchPhotoRGB16()};
+        for (const double degrees : kTurns)
+            p.push_back(Turned(BenchPhotoRGB16(), degrees));
+        return p;
+    }();
+    return pictures;
 }
 
 // The three pictures every iteration starts from: master first.
@@ -90,14 +122,14 @@ struct SBatchSeries
         series->m_pMaster = exposures[0];
     }
 
-    void Reset()
+    void Reset(const std::vector<std::vector<uint16_t>> &pictures)
     {
         for (size_t i = 0; i < exposures.size(); ++i)
-            std::copy(Pictures()[i].begin(), Pictures()[i].end(), exposures[i]->m_pImage);
+            std::copy(pictures[i].begin(), pictures[i].end(), exposures[i]->m_pImage);
     }
 };
 
-void BM_SeriesAlignment(benchmark::State &state)
+void AlignSeries(benchmark::State &state, const std::vector<std::vector<uint16_t>> &pictures)
 {
     const CBenchThreads threads(int(state.range(0)));
     const CBenchFullSizeMode fullSize(kPreviewMegapixels);
@@ -108,16 +140,21 @@ void BM_SeriesAlignment(benchmark::State &state)
     }
     // Once untimed: the work buffers are mapped on the first call and kept
     // by the work memory, as in a program that aligns series one by one.
-    batch.Reset();
+    batch.Reset(pictures);
     batch.series->CalcAlignment(2, true, true, true, false, false, kRadius, kQuality, false, 0, false, nullptr);
     for (auto _ : state) {
         state.PauseTiming();
-        batch.Reset();
+        batch.Reset(pictures);
         state.ResumeTiming();
         batch.series->CalcAlignment(2, true, true, true, false, false, kRadius, kQuality, false, 0, false, nullptr);
     }
     state.SetItemsProcessed(state.iterations() * kImagePixels * 2);
 }
+
+void BM_SeriesAlignment(benchmark::State &state) { AlignSeries(state, Pictures()); }
+// The same with the two copies turned instead of moved: the rotation step
+// finds and refines their turns and the rest of their moves.
+void BM_SeriesAlignmentTurned(benchmark::State &state) { AlignSeries(state, TurnedPictures()); }
 
 // The passes as the series calls them, without the series around them.
 void BM_EnginePassesDirect(benchmark::State &state)
@@ -166,6 +203,7 @@ void BM_EnginePassesDirect(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_SeriesAlignment)->Arg(2)->Arg(6)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_SeriesAlignmentTurned)->Arg(2)->Arg(6)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_EnginePassesDirect)->Arg(2)->Arg(6)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace bench_series_alignment

@@ -5,6 +5,7 @@
 // MP_align_rotate_centersteps, _centerspan, _maxangle, _anglesteps, the two
 // sampling rates and the shared acceptance values.
 #include "engine/hdr/MP_Align.h"
+#include "engine/hdr/MP_AlignGroup.h"
 #include "engine/hdr/MP_AlignPass.h"
 #include "engine/hdr/MP_MTB.h"
 #include "engine/runtime/core/MP_AlignSettings.h"
@@ -138,10 +139,57 @@ float compareDense(const RotateSearch &s, const uint8_t *map, float theta, float
 // kScanAngle, on the fine grid, and keeps the middle of the run of angles
 // that agree best: the wedge a horizon below a burnt-out sky leaves grows
 // about as fast on either side of the right turn, so the run of equally good
-// turns around it is centred on it. Returns the agreement of the angle kept
-// on the refinement's grid.
+// turns around it is centred on it. Every kCoarseScanStride-th angle is tried
+// first, then every angle from a stride before the best run of those to a
+// stride after it, and on from there while the agreement holds. Returns the
+// agreement of the angle kept on the refinement's grid.
 constexpr float kScanAngle = 0.02f * kPi / 180.0f;
 constexpr int kMostScanSteps = 64;
+constexpr int kCoarseScanStride = 4;
+
+// What the bands of compareAngles share.
+struct AngleScan
+{
+    const RotateSearch *search = nullptr;
+    const uint8_t *map = nullptr;
+    float centre = 0.0f;
+    int from = 0;
+    int stride = 1;
+    float *results = nullptr;
+};
+
+// A band of compareAngles: the record lends first_buffer to the scan.
+void compareAnglesBand(MP_Job job)
+{
+    const MP_GroupParams &g = job.blockAs<MP_GroupParams>();
+    const AngleScan &scan = *static_cast<const AngleScan *>(g.first_buffer);
+    const RotateSearch &s = *scan.search;
+    for (int k = job.y_begin; k < job.y_end; ++k)
+        scan.results[k] = compareDense(s, scan.map, scan.centre + (float)(scan.from + k * scan.stride) * kScanAngle,
+                                       s.shiftX, s.shiftY, 0.0f, kTurnFineSamples);
+}
+
+// The agreement on the fine grid of the `count` angles centre + (from + k x
+// stride) x kScanAngle into results[k], the angles shared among the bands of
+// the pass's group (on the calling thread for a negative group).
+void compareAngles(const RotateSearch &s, const uint8_t *map, float centre, int from, int stride, int count,
+                   float *results)
+{
+    AngleScan scan{&s, map, centre, from, stride, results};
+    MP_GroupParams values;
+    values.first_buffer = &scan;
+    const int bands = s.threads < count ? s.threads : count;
+    MP_RunGroupBands(compareAnglesBand, s.group, values, 0, count, bands > 1 ? bands : 1);
+}
+
+// The run of best angles found so far, in steps of kScanAngle about the
+// angle the scan started from.
+struct AngleRun
+{
+    float best = -1.0f;
+    int first = 0;
+    int last = 0;
+};
 
 float scanAngles(RotateSearch &s, const uint8_t *map, float outer)
 {
@@ -149,25 +197,56 @@ float scanAngles(RotateSearch &s, const uint8_t *map, float outer)
     if (steps > kMostScanSteps)
         steps = kMostScanSteps;
     const float centre = s.angle;
-    float best = -1.0f;
-    int first = 0, last = 0;
-    bool inRun = false;
-    for (int i = -steps; i <= steps; ++i) {
-        // Angles below the best so far are abandoned early; one that only
-        // equals it is counted out to tell where the run of equals ends.
-        const float result = compareDense(s, map, centre + (float)i * kScanAngle, s.shiftX, s.shiftY,
-                                          best > 0.0f ? best : 0.0f, kTurnFineSamples);
-        if (result > best) {
-            best = result;
-            first = last = i;
-            inRun = true;
-        } else if (result == best && inRun) {
-            last = i;
-        } else {
-            inRun = false;
+    // Angles below the best so far are abandoned early; one that only equals
+    // it is counted out to tell where the run of equals ends.
+    const auto at = [&](int i, const AngleRun &run) {
+        return compareDense(s, map, centre + (float)i * kScanAngle, s.shiftX, s.shiftY,
+                            run.best > 0.0f ? run.best : 0.0f, kTurnFineSamples);
+    };
+    // The angles of a window are compared at once, in bands of the pass's
+    // group; the runs are read from their results in order.
+    float results[2 * kMostScanSteps + 1];
+    const auto scan = [&](int from, int to, int stride, AngleRun &run) {
+        const int count = (to - from) / stride + 1;
+        compareAngles(s, map, centre, from, stride, count, results);
+        bool inRun = false;
+        for (int k = 0; k < count; ++k) {
+            const int i = from + k * stride;
+            const float result = results[k];
+            if (result > run.best) {
+                run = {result, i, i};
+                inRun = true;
+            } else if (result == run.best && inRun) {
+                run.last = i;
+            } else {
+                inRun = false;
+            }
         }
-    }
-    s.angle = centre + 0.5f * (float)(first + last) * kScanAngle;
+    };
+    const int coarseSteps = steps / kCoarseScanStride * kCoarseScanStride;
+    AngleRun coarse;
+    scan(-coarseSteps, coarseSteps, kCoarseScanStride, coarse);
+    const int from = coarse.first - kCoarseScanStride > -steps ? coarse.first - kCoarseScanStride : -steps;
+    const int to = coarse.last + kCoarseScanStride < steps ? coarse.last + kCoarseScanStride : steps;
+    AngleRun run;
+    scan(from, to, 1, run);
+    // A run that reaches an end of the window may go on beyond it.
+    const auto extend = [&](int end, int direction) {
+        for (int i = end + direction; i >= -steps && i <= steps; i += direction) {
+            const float result = at(i, run);
+            if (result < run.best)
+                return;
+            if (result > run.best)
+                run = {result, i, i};
+            else
+                (direction < 0 ? run.first : run.last) = i;
+        }
+    };
+    if (run.first == from)
+        extend(from, -1);
+    if (run.last == to)
+        extend(to, 1);
+    s.angle = centre + 0.5f * (float)(run.first + run.last) * kScanAngle;
     return compareDense(s, map, s.angle, s.shiftX, s.shiftY, 0.0f);
 }
 
