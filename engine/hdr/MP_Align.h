@@ -68,8 +68,9 @@ int MP_AlignRotate(int passNumber, int group, uint8_t *workBuffer, const uint16_
 // within a margin of the edges (what a turn by 1.5 degrees about the middle
 // moves a corner, and a pixel) and those whose byte at P is not a plain
 // level (MP_MTB_UNEXPOSED, or flagged MP_MTB_AT_LEAST) are left out; one
-// whose P falls outside counts as a miss. With a threshold above 0 the count stops once it can no
-// longer reach the threshold, and returns the partial share (below it).
+// whose P falls outside counts as a miss. With a threshold above 0 the count
+// stops once it can no longer reach the threshold, and returns the partial
+// share (below it).
 float MP_CompareMTBRotatedBounded(const uint8_t *referenceMap, const uint8_t *map, int width, int height,
                                   float theta, float cx, float cy, float threshold);
 

@@ -61,7 +61,7 @@ namespace
 // `matchTo`: the image whose level borders the map follows (null: the
 // image's own); `mark`: clipped and black pixels never agree.
 void buildPassMap(int group, const uint16_t *image, const uint16_t *matchTo, bool mark, int width, int height,
-                  MP_AlignWork &work, float *low, float *mid, float *high, const int *weights = nullptr)
+                  MP_AlignWork &work, float *low, float *mid, float *high, const int *weights)
 {
     uint8_t unsure[MP_MTB_INDEX_COUNT];
     uint8_t levels[MP_MTB_INDEX_COUNT];
@@ -79,9 +79,16 @@ void buildPassMap(int group, const uint16_t *image, const uint16_t *matchTo, boo
 float MP_AlignMapAgreement(int group, const uint16_t *image, const uint16_t *master, const uint8_t *referenceMap,
                            int width, int height, MP_AlignWork &work, float *low, float *mid, float *high)
 {
-    buildPassMap(group, image, master, master != nullptr, width, height, work, low, mid, high);
+    buildPassMap(group, image, master, master != nullptr, width, height, work, low, mid, high, nullptr);
     return MP_CountMTBAgreementExposed(referenceMap, work.map, image, width, height, nullptr,
                                        MP_AlignAgreementStep(width, height));
+}
+
+void MP_AlignBuildPassMap(int group, const uint16_t *image, const uint16_t *master, int width, int height,
+                          MP_AlignWork &work, const int *weights)
+{
+    buildPassMap(group, image, master != image ? master : nullptr, master != nullptr, width, height, work, nullptr,
+                 nullptr, nullptr, weights);
 }
 
 bool MP_AlignAccepts(float before, float after)
@@ -172,14 +179,12 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
                 MP_MarkUnexposedMTBOn(group, weights, work.image, work.map, width, height, unsure, levels);
         }
         after = MP_CountMTBAgreementExposed(referenceMap, work.map, work.image, width, height, nullptr, sampleStep);
-        // The translation's search has already told its move from none by
-        // the voting samples it sets right on the full maps; the moved
-        // frame's own map only has to hold the least agreement.
-        // A step that told its move from none itself only needs the moved
-        // frame's own map to hold the least agreement.
-        const bool accepted = flatTest   ? after >= MP_def_pic_min_equality
-                              : stepJudges ? after >= MP_def_pic_min_equality
-                                           : MP_AlignAcceptsMove(before, after, voting);
+        // A step that has told its move from none itself (the translation
+        // by the voting samples it sets right on the full maps, the rotation
+        // on its fine grid) only needs the moved frame's own map to hold the
+        // least agreement.
+        const bool accepted = flatTest || stepJudges ? after >= MP_def_pic_min_equality
+                                                     : MP_AlignAcceptsMove(before, after, voting);
         if (accepted)
             MP_MT_CopyRGB16InGroup(threads, group, width, height, work.image, image);
         else

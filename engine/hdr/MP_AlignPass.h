@@ -46,6 +46,13 @@ int MP_AlignAgreementStep(int width, int height);
 float MP_AlignMapAgreement(int group, const uint16_t *image, const uint16_t *master, const uint8_t *referenceMap,
                            int width, int height, MP_AlignWork &work, float *low, float *mid, float *high);
 
+// The map of `image` as a pass builds it into work.map: its level borders
+// following the master's (its own without a master or when it is the
+// master), smoothed, and with a master its clipped and black pixels marked
+// (MP_MarkUnexposedMTB); on the channel `weights` (null: the luminance).
+void MP_AlignBuildPassMap(int group, const uint16_t *image, const uint16_t *master, int width, int height,
+                          MP_AlignWork &work, const int *weights);
+
 // after > before + MP_align_minimum_improvement and after >=
 // MP_def_pic_min_equality.
 bool MP_AlignAccepts(float before, float after);
@@ -83,7 +90,7 @@ using MP_AlignWarpStep = int (*)(void *context, MP_AlignWork &work);
 // `master` as for MP_AlignMapAgreement (null: the image's own quantiles).
 // With `stepJudges` the step has told its move from none itself, on the
 // maps as they stand (the rotation: a turn that agrees clearly better than
-// none on its dense samples), and the moved frame's own map only has to
+// none on its fine grid), and the moved frame's own map only has to
 // reach MP_def_pic_min_equality: a bilinear warp of a noisy frame blends its
 // grain into values that shift its map's borders, which takes back on the
 // moved map all that a turn of a smooth picture gains, and more.
@@ -111,7 +118,7 @@ bool MP_AlignJudgeOnChannel(int group, const uint16_t *master, const uint16_t *i
 // a pyramid of the two maps, keeping of it only what the map's voting pixels
 // pin (0, 0 when nothing). The image moves back by it as MP_ShiftRGB16Rows
 // moves it. `scratch`: two thirds of width x height bytes.
-void MP_AlignSearchShift(int group, int threads, const uint8_t *referenceMap, const uint8_t *map, int width,
+void MP_AlignSearchShift(int group, int bands, const uint8_t *referenceMap, const uint8_t *map, int width,
                          int height, int radius, uint8_t *scratch, int &dx, int &dy);
 
 // Writes the pass's before and after to the pointers that are set and prints

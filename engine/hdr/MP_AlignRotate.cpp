@@ -21,11 +21,9 @@ namespace
 
 constexpr float kPi = 3.14159265358979f;
 
-// The rotated comparison on a grid of the given steps; (shiftX, shiftY)
-// moves every sample point as well: the turn followed by that move.
+// The rotated comparison on a grid of the given steps.
 float compareRotated(const uint8_t *referenceMap, const uint8_t *map, int width, int height, float theta, float cx,
-                     float cy, float threshold, int columnStep, int rowStep, float shiftX = 0.0f,
-                     float shiftY = 0.0f);
+                     float cy, float threshold, int columnStep, int rowStep);
 
 struct RotateSearch
 {
@@ -39,7 +37,8 @@ struct RotateSearch
     float angle = 0.0f;
     float cx = 0.0f;
     float cy = 0.0f;
-    // Whole pixels the turned frame is moved by after the turn.
+    // Whole pixels the turned frame is moved by after the turn: the rest of
+    // its move (findRestOfMove).
     float shiftX = 0.0f;
     float shiftY = 0.0f;
     float corners[8] = {};
@@ -123,16 +122,15 @@ int turnMargin(int width, int height)
 // the right one leaves no sample of that wedge disagreeing.
 constexpr int kTurnFineSamples = 1000;
 
-float compareDense(const RotateSearch &s, const uint8_t *map, float theta, float shiftX, float shiftY,
-                   float threshold, int samples = kTurnRefineSamples)
+float compareDense(const RotateSearch &s, const uint8_t *map, float theta, float threshold,
+                   int samples = kTurnRefineSamples)
 {
     // A tenth of a degree moves the corners of a small image by less than a
     // pixel: the grid's 100 x 100 samples cannot tell such turns apart, so
     // the refinement compares about 400 samples along the shorter side.
     const int shorter = s.width < s.height ? s.width : s.height;
     const int denseStep = shorter / samples > 1 ? shorter / samples : 1;
-    return compareRotated(s.reference, map, s.width, s.height, theta, s.cx, s.cy, threshold, denseStep, denseStep,
-                          shiftX, shiftY);
+    return compareRotated(s.reference, map, s.width, s.height, theta, s.cx, s.cy, threshold, denseStep, denseStep);
 }
 
 // Scans the angles within `outer` of the angle found, every
@@ -165,8 +163,9 @@ void compareAnglesBand(MP_Job job)
     const AngleScan &scan = *static_cast<const AngleScan *>(g.first_buffer);
     const RotateSearch &s = *scan.search;
     for (int k = job.y_begin; k < job.y_end; ++k)
-        scan.results[k] = compareDense(s, scan.map, scan.centre + (float)(scan.from + k * scan.stride) * kScanAngle,
-                                       s.shiftX, s.shiftY, 0.0f, kTurnFineSamples);
+        scan.results[k] =
+            compareDense(s, scan.map, scan.centre + (float)(scan.from + k * scan.stride) * kScanAngle, 0.0f,
+                         kTurnFineSamples);
 }
 
 // The agreement on the fine grid of the `count` angles centre + (from + k x
@@ -197,12 +196,6 @@ float scanAngles(RotateSearch &s, const uint8_t *map, float outer)
     if (steps > kMostScanSteps)
         steps = kMostScanSteps;
     const float centre = s.angle;
-    // Angles below the best so far are abandoned early; one that only equals
-    // it is counted out to tell where the run of equals ends.
-    const auto at = [&](int i, const AngleRun &run) {
-        return compareDense(s, map, centre + (float)i * kScanAngle, s.shiftX, s.shiftY,
-                            run.best > 0.0f ? run.best : 0.0f, kTurnFineSamples);
-    };
     // The angles of a window are compared at once, in bands of the pass's
     // group; the runs are read from their results in order.
     float results[2 * kMostScanSteps + 1];
@@ -230,10 +223,13 @@ float scanAngles(RotateSearch &s, const uint8_t *map, float outer)
     const int to = coarse.last + kCoarseScanStride < steps ? coarse.last + kCoarseScanStride : steps;
     AngleRun run;
     scan(from, to, 1, run);
-    // A run that reaches an end of the window may go on beyond it.
+    // A run that reaches an end of the window may go on beyond it, one
+    // angle at a time. An angle below the best is abandoned early; one that
+    // only equals it is counted out to tell where the run of equals ends.
     const auto extend = [&](int end, int direction) {
         for (int i = end + direction; i >= -steps && i <= steps; i += direction) {
-            const float result = at(i, run);
+            const float result =
+                compareDense(s, map, centre + (float)i * kScanAngle, run.best, kTurnFineSamples);
             if (result < run.best)
                 return;
             if (result > run.best)
@@ -247,7 +243,7 @@ float scanAngles(RotateSearch &s, const uint8_t *map, float outer)
     if (run.last == to)
         extend(to, 1);
     s.angle = centre + 0.5f * (float)(run.first + run.last) * kScanAngle;
-    return compareDense(s, map, s.angle, s.shiftX, s.shiftY, 0.0f);
+    return compareDense(s, map, s.angle, 0.0f);
 }
 
 // The turn found on the grid, refined by scanAngles; s.best becomes its
@@ -255,7 +251,7 @@ float scanAngles(RotateSearch &s, const uint8_t *map, float outer)
 void refineAngle(RotateSearch &s, const uint8_t *map, int steps)
 {
     if (s.angle == 0.0f) {
-        s.best = compareDense(s, map, s.angle, s.shiftX, s.shiftY, 0.0f);
+        s.best = compareDense(s, map, s.angle, 0.0f);
         return;
     }
     const float full = kPi * (MP_align_rotate_maxangle / 180.0f);
@@ -315,8 +311,8 @@ void searchRotation(RotateSearch &s, const uint8_t *map)
     s = middle;
     // A turn that agrees no better than none on the fine grid is one the
     // search cannot tell from chance: the frame stays as it is.
-    const float turned = compareDense(s, map, s.angle, s.shiftX, s.shiftY, 0.0f, kTurnFineSamples);
-    const float none = compareDense(s, map, 0.0f, 0.0f, 0.0f, 0.0f, kTurnFineSamples);
+    const float turned = compareDense(s, map, s.angle, 0.0f, kTurnFineSamples);
+    const float none = compareDense(s, map, 0.0f, 0.0f, kTurnFineSamples);
     if (!(turned > none + MP_align_minimum_improvement))
         s.angle = 0.0f;
 }
@@ -371,12 +367,7 @@ void findRestOfMove(RotatePass &p, MP_AlignWork &work, int &dx, int &dy)
     MP_WorkBlock pyramid;
     if (!pyramid.acquire((size_t)s.width * s.height))
         return;
-    uint8_t unsure[MP_MTB_INDEX_COUNT];
-    uint8_t levels[MP_MTB_INDEX_COUNT];
-    MP_CreateMTBMatchedOn(s.group, p.weights, work.image, p.master, work.map, s.width, s.height, nullptr, nullptr,
-                          nullptr, unsure, levels);
-    MP_AlignSmoothMap(s.group, s.width, s.height, work.map, work.scratch);
-    MP_MarkUnexposedMTBOn(s.group, p.weights, work.image, work.map, s.width, s.height, unsure, levels);
+    MP_AlignBuildPassMap(s.group, work.image, p.master, s.width, s.height, work, p.weights);
     MP_AlignSearchShift(s.group, s.threads, s.reference, work.map, s.width, s.height, kRestOfMoveRadius,
                         pyramid.as<uint8_t>(), dx, dy);
 }
@@ -430,7 +421,7 @@ float MP_CompareMTBRotatedBounded(const uint8_t *referenceMap, const uint8_t *ma
 namespace
 {
 float compareRotated(const uint8_t *referenceMap, const uint8_t *map, int width, int height, float theta, float cx,
-                     float cy, float threshold, int columnStep, int rowStep, float shiftX, float shiftY)
+                     float cy, float threshold, int columnStep, int rowStep)
 {
     const int columns = (width + columnStep - 1) / columnStep;
     const int rows = (height + rowStep - 1) / rowStep;
@@ -457,8 +448,8 @@ float compareRotated(const uint8_t *referenceMap, const uint8_t *map, int width,
         const float v = (float)y / (float)height;
         // Half a pixel on, so that the truncation below rounds to the
         // nearest pixel: a turn by a hair takes the same pixels as none.
-        float px = (1.0f - v) * c[0] + v * c[4] + shiftX + 0.5f;
-        float py = (1.0f - v) * c[1] + v * c[5] + shiftY + 0.5f;
+        float px = (1.0f - v) * c[0] + v * c[4] + 0.5f;
+        float py = (1.0f - v) * c[1] + v * c[5] + 0.5f;
         const uint8_t *reference = referenceMap + (size_t)y * width;
         int rowMatches = 0, rowCounted = 0;
         for (int x = 0; x < width; x += columnStep, px += stepX, py += stepY) {

@@ -220,6 +220,8 @@ constexpr int kMostLevels = 8;
 // How far each finer level looks around the coarser level's best, doubled.
 constexpr int kLevelReach = 2;
 
+} // namespace
+
 // The search on a pyramid of the two maps: the whole radius on the coarsest
 // level, then around the doubled best on every finer one, down to the full
 // maps, so a frame of 24 megapixels sees what a small one sees, its few
@@ -230,8 +232,8 @@ constexpr int kLevelReach = 2;
 // sideways component is dropped and the vertical one kept), and what is left
 // only where it sets voting samples right against no move. `scratch` holds
 // the reduced levels (two thirds of width x height bytes suffice).
-void searchOffset(int group, int bands, const uint8_t *reference, const uint8_t *map, int width, int height,
-                  int radius, uint8_t *scratch, int &outDx, int &outDy)
+void MP_AlignSearchShift(int group, int bands, const uint8_t *reference, const uint8_t *map, int width, int height,
+                         int radius, uint8_t *scratch, int &outDx, int &outDy)
 {
     outDx = outDy = 0;
     Level levels[kMostLevels];
@@ -296,6 +298,9 @@ void searchOffset(int group, int bands, const uint8_t *reference, const uint8_t 
         outDy = bestY;
     }
 }
+
+namespace
+{
 
 // Search radius trunc((width + height) / 2 x radius x factor) in single
 // precision. Offsets of a side's length or more have no overlap, so a larger
@@ -362,11 +367,6 @@ bool MP_AlignJudgeOnChannel(int group, const uint16_t *master, const uint16_t *i
     return true;
 }
 
-void MP_AlignSearchShift(int group, int threads, const uint8_t *referenceMap, const uint8_t *map, int width,
-                         int height, int radius, uint8_t *scratch, int &dx, int &dy)
-{
-    searchOffset(group, threads, referenceMap, map, width, height, radius, scratch, dx, dy);
-}
 
 namespace
 {
@@ -391,8 +391,9 @@ int scrollStep(void *context, MP_AlignWork &work)
     // The RGB16 part of the work buffer is free until the moved copy is
     // written: the reduced levels take its first bytes.
     int dx = 0, dy = 0;
-    searchOffset(p.group, p.threads, p.reference, work.map, p.width, p.height,
-                 searchRadius(p.width, p.height, p.radiusFactor), reinterpret_cast<uint8_t *>(work.image), dx, dy);
+    MP_AlignSearchShift(p.group, p.threads, p.reference, work.map, p.width, p.height,
+                        searchRadius(p.width, p.height, p.radiusFactor), reinterpret_cast<uint8_t *>(work.image), dx,
+                        dy);
     if (dx == 0 && dy == 0)
         return MP_NOIMPROVEMENT;
     p.dx = dx;
