@@ -8,6 +8,7 @@
 #include "gui/toolkit/FileDialogs.h"
 #include "gui/toolkit/MessageBoxes.h"
 #include "gui/toolkit/SettingsFiles.h"
+#include "platform/PlainIni.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -46,7 +47,7 @@ void CColorControls::OnLoadLayerSettings()
                                                       QCoreApplication::translate("ColorModule::CColorControls", "Layer (*.%1)").arg(QLatin1String(kLayerFileExtension)));
     if (path.isEmpty())
         return;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings settings(path, platform::PlainIniFormat());
     // Only files of our own format: any other version leaves the layers.
     if (settings.value(QStringLiteral("VersionMajor"), -1).toInt() != 1)
         return;

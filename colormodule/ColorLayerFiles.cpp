@@ -2,6 +2,7 @@
 
 #include "engine/masks/MP_MaskEngineEntries.h"
 #include "gui/toolkit/SettingsFiles.h"
+#include "platform/PlainIni.h"
 #include "platform/RegularFile.h"
 
 #include <QSettings>
@@ -64,7 +65,7 @@ bool LoadLayerFile(const QString &path, std::vector<SColorLayerSettings> &layers
     // QSettings would wait forever on a FIFO.
     if (!platform::IsRegularFile(path))
         return false;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings settings(path, platform::PlainIniFormat());
     // Only the major version decides; the minor one marks compatible additions.
     const int major = settings.value(kVersionMajorKey, -1).toInt();
     if (major != kVersionMajor)

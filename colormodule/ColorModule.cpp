@@ -11,6 +11,7 @@
 #include "gui/toolkit/ColorModuleBlock.h"
 #include "gui/toolkit/MessageBoxes.h"
 #include "gui/toolkit/SettingsFiles.h"
+#include "platform/PlainIni.h"
 #include "platform/RegularFile.h"
 
 #include <QDir>
@@ -420,7 +421,7 @@ void CColorModule::LoadProject(QSettings *, const QString &dataPath)
         return;
     try
     {
-        QSettings ini(iniPath, QSettings::IniFormat);
+        QSettings ini(iniPath, platform::PlainIniFormat());
         const int major = ini.value(QStringLiteral("VersionMajor"), -1).toInt();
         const int minor = ini.value(QStringLiteral("VersionMinor"), -1).toInt();
         LogLine(QStringLiteral("CColorModule::LoadProject() -> Found data version  V%1.%2").arg(major).arg(minor));

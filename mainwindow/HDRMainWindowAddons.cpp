@@ -4,6 +4,7 @@
 #include "gui/toolkit/FileHelpers.h"
 #include "gui/toolkit/SettingsFiles.h"
 #include "mainwindow/ToolWindowSeams.h"
+#include "platform/PlainIni.h"
 
 #include <QSettings>
 
@@ -43,7 +44,7 @@ void HDRMainWindow::ReadAddonInfo(QString path, SAddonInfo &info)
     info = SAddonInfo();
     // Anything but a regular file reads as a description without keys,
     // which no check accepts.
-    const QSettings file(ReadableSettingsPath(path), QSettings::IniFormat);
+    const QSettings file(ReadableSettingsPath(path), platform::PlainIniFormat());
     ReadString(file, "name", info.strAddonName);
     ReadFlag(file, "textures_2d", info.bTextures2d);
     ReadFlag(file, "textures_3d", info.bTextures3d);

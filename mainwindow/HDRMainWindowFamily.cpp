@@ -4,6 +4,7 @@
 #include "mainwindow/ProgramTitleText.h"
 
 #include "gui/toolkit/FileHelpers.h"
+#include "platform/PlainIni.h"
 #include "platform/SettingsFolder.h"
 
 #include <QDir>
@@ -68,7 +69,7 @@ void HDRMainWindow::LoadAllProductSeriesIniInformation()
     int highestFamily = 0;
     for (const QString &file : files)
     {
-        const QSettings settings(folder.filePath(file), QSettings::IniFormat);
+        const QSettings settings(folder.filePath(file), platform::PlainIniFormat());
         SProductRegistration entry;
         entry.application = settings.value(QStringLiteral("Application")).toString();
         entry.path = settings.value(QStringLiteral("Path")).toString();

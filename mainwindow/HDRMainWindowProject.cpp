@@ -22,6 +22,7 @@
 #include "mainwindow/UndoThumbnail.h"
 #include "model/ExposureSeries.h"
 #include "model/LoadRescale.h"
+#include "platform/PlainIni.h"
 #include "platform/RegularFile.h"
 
 #include <QAction>
@@ -68,7 +69,7 @@ QString ReadUndoNote(const QString &undoFolder)
     // QSettings would wait forever on a FIFO.
     if (!platform::IsRegularFile(path))
         return QString();
-    return QSettings(path, QSettings::IniFormat).value(QStringLiteral("datetime")).toString();
+    return QSettings(path, platform::PlainIniFormat()).value(QStringLiteral("datetime")).toString();
 }
 
 QString ButtonSheet()
@@ -322,7 +323,7 @@ bool HDRMainWindow::ReadProject()
         return false;
     }
     // 3.
-    QSettings settings(m_strProjectPath, QSettings::IniFormat);
+    QSettings settings(m_strProjectPath, platform::PlainIniFormat());
     const SProjectRootValues values = ReadProjectRootKeys(settings);
     // 4., 5.
     switch (CheckProjectVersion(values))

@@ -16,6 +16,7 @@
 #include "gui/toolkit/SettingsFiles.h"
 #include "mainwindow/ThemeIcon.h"
 #include "mainwindow/UpdateInformation.h"
+#include "platform/PlainIni.h"
 
 #include <QCheckBox>
 #include <QCryptographicHash>
@@ -94,7 +95,7 @@ void HDRMainWindow::getDownloadedVersionText()
     // 4./5. Absent keys and values that are no numbers count as 0.
     m_sUpdateNotice.clear();
     m_sNewsText.clear();
-    const QSettings ini(path, QSettings::IniFormat);
+    const QSettings ini(path, platform::PlainIniFormat());
     const qint64 major = ini.value(key + QStringLiteral("_major")).toLongLong();
     const qint64 minor = ini.value(key + QStringLiteral("_minor")).toLongLong();
     const qint64 build = ini.value(key + QStringLiteral("_build")).toLongLong();

@@ -1,5 +1,6 @@
 #include "mainwindow/HistoryFiles.h"
 
+#include "platform/PlainIni.h"
 #include "platform/RegularFile.h"
 
 #include <QDirIterator>
@@ -51,7 +52,7 @@ std::unique_ptr<QSettings> OpenHistoryFile(const QString &path)
 {
     if (!IsPlainHistoryFile(path))
         return nullptr;
-    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+    return std::make_unique<QSettings>(path, platform::PlainIniFormat());
 }
 
 QStringList ReadHistoryImagePaths(const QSettings &entry)

@@ -1,5 +1,7 @@
 #include "mainwindow/ProgramTitleText.h"
 
+#include "platform/PlainIni.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -16,7 +18,7 @@ QString LinkIniCaptionSuffix()
     const QString linkFile = QDir::currentPath() + QStringLiteral("/settings/link_vornel.ini");
     if (!QFileInfo::exists(linkFile))
         return QString();
-    const QSettings settings(linkFile, QSettings::IniFormat);
+    const QSettings settings(linkFile, platform::PlainIniFormat());
     const QString caption = settings.value(QStringLiteral("captiontext")).toString();
     return caption.isEmpty() ? QString() : QStringLiteral(" - ") + caption;
 }

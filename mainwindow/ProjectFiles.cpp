@@ -1,6 +1,7 @@
 #include "mainwindow/ProjectFiles.h"
 
 #include "gui/toolkit/FileHelpers.h"
+#include "platform/PlainIni.h"
 #include "platform/RegularFile.h"
 #include "platform/SaveStaging.h"
 
@@ -147,7 +148,7 @@ QString ReadFileGeneration(const QString &path)
 {
     if (!platform::IsRegularFile(path))
         return QString();
-    return QSettings(path, QSettings::IniFormat).value(QLatin1String(kProjectGenerationKey)).toString().trimmed();
+    return QSettings(path, platform::PlainIniFormat()).value(QLatin1String(kProjectGenerationKey)).toString().trimmed();
 }
 
 // Whether the file at `path` reads as a project this program opens: an INI
@@ -157,7 +158,7 @@ bool OpensAsProject(const QString &path)
 {
     if (!platform::IsRegularFile(path))
         return false;
-    const QSettings settings(path, QSettings::IniFormat);
+    const QSettings settings(path, platform::PlainIniFormat());
     return settings.status() == QSettings::NoError && settings.contains(QLatin1String("Version")) &&
            CheckProjectVersion(ReadProjectRootKeys(settings)) == EProjectVersion::eCompatible;
 }
@@ -506,6 +507,6 @@ int ReadTimelineLevel(const QString &dataFolder)
     // QSettings would wait forever on a FIFO.
     if (!platform::IsRegularFile(path))
         return -1;
-    const int read = QSettings(path, QSettings::IniFormat).value(QStringLiteral("undolevel"), 0).toInt();
+    const int read = QSettings(path, platform::PlainIniFormat()).value(QStringLiteral("undolevel"), 0).toInt();
     return std::clamp(read, -1, ConsecutiveUndoFolders(dataFolder) - 1);
 }

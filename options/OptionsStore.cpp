@@ -21,6 +21,7 @@
 #include "gui/toolkit/ParameterSlider.h"
 #include "gui/toolkit/SettingsFiles.h"
 #include "gui/toolkit/SpinBoxes.h"
+#include "platform/PlainIni.h"
 #include "platform/RegularFile.h"
 #include "platform/SettingsFolder.h"
 
@@ -303,7 +304,7 @@ double HDROptionsWindow::checkedSampleRate() const
 
 void HDROptionsWindow::readOptions()
 {
-    const QSettings settings(ReadableSettingsPath(OptionsFilePath()), QSettings::IniFormat);
+    const QSettings settings(ReadableSettingsPath(OptionsFilePath()), platform::PlainIniFormat());
     const bool hasPreset = settings.contains(QStringLiteral("luminance/preset"));
     m_iSelectedExternalEditor = 0;
     for (const SKeyRow &row : kRows)

@@ -11,6 +11,7 @@
 #include "gui/toolkit/MessageBoxes.h"
 #include "gui/toolkit/Options.h"
 #include "mainwindow/AddonInfo.h"
+#include "platform/PlainIni.h"
 #include "platform/RegularFile.h"
 #include "presets/PresetSources.h"
 
@@ -81,7 +82,7 @@ public:
     {
         if (!platform::IsRegularFile(path) || QFileInfo(path).size() > kMaxImportBytes)
             return;
-        const QSettings settings(path, QSettings::IniFormat);
+        const QSettings settings(path, platform::PlainIniFormat());
         for (const QString &key : settings.allKeys())
         {
             const QString folded = key.toLower();

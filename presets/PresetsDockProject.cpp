@@ -9,6 +9,7 @@
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
 #include "gui/toolkit/ExposureLabel.h"
 #include "gui/toolkit/PushButtons.h"
+#include "platform/PlainIni.h"
 #include "platform/RegularFile.h"
 #include "presets/HDRPresetGroupBox.h"
 
@@ -104,7 +105,7 @@ HDRPresetGroupBox *HDRPresetsDockWidget::TileForPresetCopy(const QString &dataPa
     const bool user = name.contains(QLatin1String("_vu_"));
     if (user || name.contains(QLatin1String("_va_")))
     {
-        const QSettings copy(dataPath + QLatin1Char('/') + name, QSettings::IniFormat);
+        const QSettings copy(dataPath + QLatin1Char('/') + name, platform::PlainIniFormat());
         const uint timeStamp = copy.value(QStringLiteral("TimeStamp")).toUInt();
         for (HDRPresetGroupBox *tile : std::as_const(m_vPresetGroupBoxes))
         {

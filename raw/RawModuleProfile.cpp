@@ -4,6 +4,7 @@
 #include "gui/toolkit/SettingsFiles.h"
 #include "model/CurrentExposureSeries.h"
 #include "model/ExposureSeries.h"
+#include "platform/PlainIni.h"
 #include "platform/RegularFile.h"
 
 #include <QCryptographicHash>
@@ -69,7 +70,7 @@ bool CRawModuleProfile::Read(const QString &folder, const QString &fileName, int
     // QSettings would wait forever on a FIFO.
     if (!platform::IsRegularFile(path))
         return false;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings settings(path, platform::PlainIniFormat());
     SRawModuleData read;
     read.Restore(settings, fallback);
     if (!read.IsValid(CalcHash(fileName), expectedType)) {

@@ -6,6 +6,7 @@
 
 #include "gui/toolkit/MessageBoxes.h"
 #include "gui/toolkit/SettingsFiles.h"
+#include "platform/PlainIni.h"
 #include "platform/RegularFile.h"
 #include "raw/RawModuleAeras.h"
 
@@ -127,7 +128,7 @@ void CRawModule::LoadProject(QSettings *, const QString &dataPath)
     if (!QFileInfo(folder).isDir() || !platform::IsRegularFile(iniPath))
         return;
     try {
-        QSettings ini(iniPath, QSettings::IniFormat);
+        QSettings ini(iniPath, platform::PlainIniFormat());
         const int major = ini.value(QStringLiteral("VersionMajor"), -1).toInt();
         const int minor = ini.value(QStringLiteral("VersionMinor"), -1).toInt();
         std::printf("CRawModule::LoadProject() -> Found data version  V%d.%d\n", major, minor);

@@ -67,8 +67,24 @@ jobs="${VORNEL_JOBS:-$(nproc)}"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 
-$dry_run || rm -rf "$dir"
+# The build starts from an empty folder, but only a folder this script made
+# is removed for it: the script marks each folder it makes, and refuses one
+# without the mark (VORNEL_QT_TSAN_DIR naming a folder of the user's by
+# mistake, or a link). An empty folder is simply taken.
+marker="$dir/.made-by-build-qt-tsan"
+if ! $dry_run && { [ -e "$dir" ] || [ -L "$dir" ]; }; then
+  if [ -d "$dir" ] && [ ! -L "$dir" ] && [ -f "$marker" ] && [ ! -L "$marker" ]; then
+    rm -rf "$dir"
+  elif ! { [ -d "$dir" ] && [ ! -L "$dir" ] && rmdir "$dir" 2>/dev/null; }; then
+    {
+      echo "build-qt-tsan.sh: $dir is not a folder this script made (a link, a file, or a folder without $(basename "$marker"))."
+      echo "Remove it yourself, or name another folder in VORNEL_QT_TSAN_DIR."
+    } >&2
+    exit 1
+  fi
+fi
 mkdir -p "$dir/apt/lists/partial" "$dir/source"
+$dry_run || echo "Made by scripts/build-qt-tsan.sh, which removes this folder whole before it builds again." >"$marker"
 # A private source list, so the machine's own apt configuration is left as
 # it is: the suites the system installs from, as source.
 . /etc/os-release

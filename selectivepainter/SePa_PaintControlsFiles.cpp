@@ -6,6 +6,7 @@
 #include "gui/toolkit/FileDialogs.h"
 #include "gui/toolkit/MessageBoxes.h"
 #include "gui/toolkit/SettingsFiles.h"
+#include "platform/PlainIni.h"
 #include "selectivepainter/ISePaWindow.h"
 #include "selectivepainter/SePa_MaskContainer.h"
 #include "selectivepainter/SePa_MaskDescription.h"
@@ -116,7 +117,7 @@ void CSePa_PaintControls::OnLoad()
             tr("Pinsel Einstellungen (*.%1)").arg(QLatin1String(kSePa_BrushFileExtension)));
         if (path.isEmpty())
             return;
-        QSettings settings(path, QSettings::IniFormat);
+        QSettings settings(path, platform::PlainIniFormat());
         const int major = settings.value(QStringLiteral("VersionMajor"), -1).toInt();
         const int minor = settings.value(QStringLiteral("VersionMinor"), -1).toInt();
         // Only our own format; anything else leaves the brush as it is.

@@ -3,6 +3,7 @@
 #include "gui/toolkit/DockHost.h"
 #include "gui/toolkit/HelperExceptions.h"
 #include "gui/toolkit/MessageBoxes.h"
+#include "platform/PlainIni.h"
 #include "platform/RegularFile.h"
 #include "platform/SaveStaging.h"
 #include "selectivepainter/SePa_ColorWheel.h"
@@ -428,7 +429,7 @@ void CSelectivePainter::LoadProject(QSettings *, const QString &dataPath)
         return;
     try
     {
-        QSettings ini(iniPath, QSettings::IniFormat);
+        QSettings ini(iniPath, platform::PlainIniFormat());
         const int major = ini.value(QStringLiteral("VersionMajor"), -1).toInt();
         const int minor = ini.value(QStringLiteral("VersionMinor"), -1).toInt();
         SePa_LogLine(QStringLiteral("CSelectivePainter::LoadProject() -> Found data version  V%1.%2").arg(major).arg(minor));

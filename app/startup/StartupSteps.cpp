@@ -3,6 +3,7 @@
 #include "engine/runtime/core/MP_RunState.h"
 
 #include "gui/toolkit/LinkOpener.h"
+#include "platform/PlainIni.h"
 #include "platform/SettingsFolder.h"
 #include "platform/imagelibrary/ImageLibrary.h"
 
@@ -102,7 +103,7 @@ bool OpenStartPage(const QString &programFolder, StartPageOpener open)
     const QString linkFile = programFolder + "/settings/link_vornel.ini";
     if (!QFileInfo::exists(linkFile))
         return false;
-    const QString page = QSettings(linkFile, QSettings::IniFormat).value("openbrowserpage").toString();
+    const QString page = QSettings(linkFile, platform::PlainIniFormat()).value("openbrowserpage").toString();
     if (page.isEmpty())
         return false;
     // Without a home folder the starts cannot be counted: no page is opened.

@@ -2,6 +2,7 @@
 
 #include "engine/pipeline/KernelRegistry.h"
 #include "engine/pipeline/OpenCLLog.h"
+#include "platform/PlainIni.h"
 #include "platform/RegularFile.h"
 #include "platform/SettingsFolder.h"
 
@@ -41,7 +42,7 @@ bool readKernelSettings()
         return false;
 
     // 2. A value that is not an unsigned number counts as missing.
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings settings(path, platform::PlainIniFormat());
     if (settings.status() != QSettings::NoError)
         return false;
     bool valid = false;

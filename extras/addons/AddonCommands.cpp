@@ -10,6 +10,7 @@
 #include "gui/toolkit/Options.h"
 #include "gui/toolkit/SettingsFiles.h"
 #include "mainwindow/HDRMainWindow.h"
+#include "platform/PlainIni.h"
 #include "platform/RegularFile.h"
 
 #include <QCoreApplication>
@@ -372,7 +373,7 @@ void RemovePackage(const SAddonCommandState &state)
     const QString indexPath = store + IndexFileName(name);
     int amount = 0;
     {
-        const QSettings index(StoreIndexPath(indexPath), QSettings::IniFormat);
+        const QSettings index(StoreIndexPath(indexPath), platform::PlainIniFormat());
         if (index.contains(QStringLiteral("Amount")))
             amount = index.value(QStringLiteral("Amount")).toInt();
         if (amount < 1)

@@ -2,6 +2,7 @@
 
 #include "gui/toolkit/SettingsFiles.h"
 #include "mainwindow/HDRMainWindow.h"
+#include "platform/PlainIni.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,7 +82,7 @@ QString StoreIndexPath(const QString &indexPath)
 void CheckInstalledFiles(const QString &indexPath, SAddonInfo &entry)
 {
     // An index that is no regular file (or a link) counts as missing.
-    const QSettings index(StoreIndexPath(indexPath), QSettings::IniFormat);
+    const QSettings index(StoreIndexPath(indexPath), platform::PlainIniFormat());
     if (!index.contains(QStringLiteral("Amount")))
         return;
     const int amount = index.value(QStringLiteral("Amount")).toInt();
@@ -146,7 +147,7 @@ void RemoveUnusedAddonFiles(const QString &settingsFolder)
     // 4. A listed texture "x.dat" keeps its "x.jpg" and "x.tif" too.
     for (const QString &indexName : indexes)
     {
-        const QSettings index(StoreIndexPath(store + indexName), QSettings::IniFormat);
+        const QSettings index(StoreIndexPath(store + indexName), platform::PlainIniFormat());
         if (!index.contains(QStringLiteral("Amount")))
             continue;
         const int amount = index.value(QStringLiteral("Amount")).toInt();

@@ -1,7 +1,7 @@
 #include "gui/toolkit/Options.h"
 
 #include "gui/toolkit/SettingsFiles.h"
-
+#include "platform/PlainIni.h"
 #include "platform/SettingsFolder.h"
 
 #include <QDir>
@@ -157,7 +157,7 @@ void COptionsFileStore::LoadLocked() const
     m_Values.clear();
     const QString path =
         m_strFilePath.isEmpty() ? platform::SettingsFilePath(QStringLiteral("options.ini")) : m_strFilePath;
-    const QSettings settings(ReadableSettingsPath(path), QSettings::IniFormat);
+    const QSettings settings(ReadableSettingsPath(path), platform::PlainIniFormat());
     const QStringList keys = settings.allKeys();
     for (const QString &key : keys)
         m_Values.insert(key, settings.value(key));

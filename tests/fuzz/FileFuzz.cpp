@@ -18,6 +18,7 @@
 #include "model/imagefiles/ConvertToRGB48.h"
 #include "model/imagefiles/ImageFileLoad.h"
 #include "model/imagefiles/RAWLoadSettings.h"
+#include "platform/PlainIni.h"
 #include "plugin/SimpleIniReader.h"
 #include "postprocessing/dock/CubeLutFile.h"
 #include "postprocessing/dock/HaldImage.h"
@@ -120,7 +121,7 @@ std::string Preset(const uint8_t *data, size_t size)
 
 std::string ProjectFile(const uint8_t *data, size_t size)
 {
-    const QSettings settings(WriteFile(QStringLiteral("fuzz.vornelProject"), data, size), QSettings::IniFormat);
+    const QSettings settings(WriteFile(QStringLiteral("fuzz.vornelProject"), data, size), platform::PlainIniFormat());
     const SProjectRootValues values = ReadProjectRootKeys(settings);
     (void)CheckProjectVersion(values);
     return {};
@@ -307,7 +308,7 @@ std::string OptionsIni(const uint8_t *data, size_t size)
 {
     const QString path = WriteFile(QStringLiteral("options.ini"), data, size);
     const COptionsFileStore store(path);
-    const QSettings file(path, QSettings::IniFormat);
+    const QSettings file(path, platform::PlainIniFormat());
     for (const char *key : {"gamma/value", "luminance/preset", "luminance/r", "paths/results", "web/makersite"}) {
         const QString name = QString::fromLatin1(key);
         const QVariant expected = file.contains(name) ? file.value(name) : OptionsDefault(name);
@@ -375,7 +376,7 @@ std::string PainterProject(const uint8_t *data, size_t size)
     if (nul)
         WriteFile(QStringLiteral("paintery/TextureMask09.dat"), nul + 1, size - iniSize - 1);
     const QString iniPath = WriteFile(QStringLiteral("SelectivePainter.ini"), data, iniSize);
-    const QSettings ini(iniPath, QSettings::IniFormat);
+    const QSettings ini(iniPath, platform::PlainIniFormat());
     // Every mask of the container (about sixty) is reserved at the size the
     // file names, and the sanitizer poisons each reservation whole: beyond
     // 2048 x 2048 an input takes it seconds, near the fuzzer's time-out,
@@ -392,7 +393,7 @@ std::string PainterProject(const uint8_t *data, size_t size)
     CSePa_MaskContainer maskContainer(nullptr, nullptr);
     const CSePa_MaskDescription texture(2, 209);
     try {
-        QSettings settings(iniPath, QSettings::IniFormat);
+        QSettings settings(iniPath, platform::PlainIniFormat());
         CSePa_LoadBudget budget;
         maskContainer.tLoad(settings, folder, settings.value(QStringLiteral("VersionMajor"), 2).toInt(), &budget);
         CSePa_ImageContainer images(nullptr);

@@ -9,6 +9,7 @@
 #include "gui/toolkit/SettingsFiles.h"
 #include "model/CurrentExposureSeries.h"
 #include "model/ExposureSeries.h"
+#include "platform/PlainIni.h"
 
 #include <QImage>
 #include <QSettings>
@@ -413,7 +414,7 @@ bool HDRPositionPicker::WriteSplineFile(const QString &path) const
 SCurveFilePoints ReadCurveFile(const QString &path)
 {
     SCurveFilePoints read;
-    const QSettings settings(ReadableSettingsPath(path), QSettings::IniFormat);
+    const QSettings settings(ReadableSettingsPath(path), platform::PlainIniFormat());
     for (int k = 1; k <= kCurvePoints; ++k)
     {
         const QString xKey = CurveKey('x', k);

@@ -5,6 +5,7 @@
 #include "engine/pipeline/postprocessing/QuietPresetLog.h"
 
 #include "engine/runtime/core/MP_Params.h"
+#include "platform/PlainIni.h"
 #include "platform/RegularFile.h"
 #include "platform/SaveStaging.h"
 
@@ -288,7 +289,7 @@ bool CPostProcessing::LoadPreset()
         LogLine(m_strFilePath + QStringLiteral(" - Preset could not be read"));
         return false;
     }
-    QSettings settings(m_strFilePath, QSettings::IniFormat);
+    QSettings settings(m_strFilePath, platform::PlainIniFormat());
     if (settings.status() != QSettings::NoError) {
         LogLine(m_strFilePath + QStringLiteral(" - Preset could not be read"));
         return false;
