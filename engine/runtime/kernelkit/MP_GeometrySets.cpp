@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -270,12 +271,14 @@ int MP_prepareGeometrySets(int width, int height, int row, MP_Params *params)
         g_geometrySetsBlock.shapePower = slot[4];
         g_geometrySetsBlock.intensity = slot[5];
 
-        // 2.3 Falloff table, only when its defining values changed.
+        // 2.3 Falloff table, only when its defining values changed. The key
+        // is compared by its bits: a set of a record from a file may hold
+        // NaN, which never equals itself, and a value comparison then refilled
+        // the table (32768 powers) at every preparation, for every set.
         float *key = g_falloffKey[i];
-        if (key[0] != slot[3] || key[1] != slot[4] || key[2] != slot[5]) {
-            key[0] = slot[3];
-            key[1] = slot[4];
-            key[2] = slot[5];
+        const float values[3] = {slot[3], slot[4], slot[5]};
+        if (std::memcmp(key, values, sizeof values) != 0) {
+            std::memcpy(key, values, sizeof values);
             runSplit(jobFalloff, kFalloffEntries);
         }
 
