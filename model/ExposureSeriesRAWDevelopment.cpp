@@ -50,6 +50,8 @@ void mixJob(MP_Job job)
 void mixFixed14(const uint16_t *copy, uint16_t *image, int width, int height, int k)
 {
     const MP_EngineOperationScope operation(0);
+    if (operation.Refused())
+        return;
     g_mixBlock.copy = copy;
     g_mixBlock.image = image;
     g_mixBlock.width = width;

@@ -52,6 +52,8 @@ void gatherPlaneJob(MP_Job job)
 void runPlaneJob(MP_JobWorker worker, uint16_t *plane, uint16_t *buffer, int width, int height)
 {
     const MP_EngineOperationScope operation(0);
+    if (operation.Refused())
+        return;
     g_planeBlock.plane = plane;
     g_planeBlock.buffer = buffer;
     g_planeBlock.width = width;

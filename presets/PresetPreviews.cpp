@@ -6,6 +6,7 @@
 #include "presets/HDRPresetsDockWidget.h"
 
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
+#include "engine/runtime/core/MP_OperationGuard.h"
 #include "gui/toolkit/ExposureLabel.h"
 #include "presets/HDRPresetGroupBox.h"
 
@@ -48,6 +49,11 @@ HDRPresetGroupBox *HDRPresetsDockWidget::NextTileWithoutPreview(const QString &c
 
 void HDRPresetsDockWidget::createOnePreview()
 {
+    // 0. The timer also fires while an operation on this thread lets the
+    // event loop run in one of its progress reports; the engine is that
+    // operation's until it has left, so the tile waits for the next tick.
+    if (MP_EngineOperationRunningHere())
+        return;
     // 1., 5. A preview may process events (its progress display); code
     // reached from there sees that one runs.
     const CPreviewRunning running(m_iPreviewsRunning);

@@ -90,9 +90,10 @@ if [ -n "${VORNEL_FUZZ_BUILD_DIR:-}" ]; then
   # keep such an input in the fuzzer's corpus once it is mended. An input of
   # the record fuzzer runs every kernel twice (about 1,300 runs), which under
   # the fuzzer's coverage counters takes 10 to 40 seconds for most inputs;
-  # the kept input with every field NaN takes about 200 s on 8 cores (every
-  # kernel's table fill about 150 ms, none much longer), so an input gets
-  # 400 seconds before it counts as a hang.
+  # the slowest kept one, every field NaN, takes about 40 s on a machine
+  # loaded five times over (its geometry sets no longer refill their falloff
+  # tables at every run), so an input gets 90 seconds before it counts as a
+  # hang.
   fuzz_scratch="$(mktemp -d)"
   trap 'rm -rf "$fuzz_scratch"' EXIT
   mkdir -p "$VORNEL_BUILD_DIR/fuzz-findings"
@@ -108,7 +109,7 @@ if [ -n "${VORNEL_FUZZ_BUILD_DIR:-}" ]; then
       { tail -n 60 "$log"; exit 1; }
     grep -E "^stat::number_of_executed_units" "$log" || true
   }
-  run_fuzzer record_fuzzer "${VORNEL_FUZZ_SECONDS:-60}" "$VORNEL_ROOT/tests/fuzz/corpus" 400
+  run_fuzzer record_fuzzer "${VORNEL_FUZZ_SECONDS:-60}" "$VORNEL_ROOT/tests/fuzz/corpus" 90
   for corpus in "$VORNEL_ROOT"/tests/fuzz/files/*/; do
     reader="$(basename "$corpus")"
     run_fuzzer "${reader}_fuzzer" "${VORNEL_FILE_FUZZ_SECONDS:-20}" "$corpus"

@@ -4,6 +4,7 @@
 #include "app/options/RuntimeOptions.h"
 #include "gui/toolkit/TickSource.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
+#include "engine/runtime/core/MP_OperationGuard.h"
 #include "engine/view/MP_PanoramaView.h"
 #include "gui/toolkit/MainWindowServices.h"
 #include "gui/toolkit/PushButtons.h"
@@ -179,6 +180,12 @@ void HDRPanoramaView::showEvent(QShowEvent *event)
 
 void HDRPanoramaView::calcView()
 {
+    // The timer also fires while an operation on this thread (a picture being
+    // developed) lets the event loop run in one of its progress reports: the
+    // engine is that operation's until it has left, so the view waits for
+    // the timer's next turn, its turn and tour left as they were.
+    if (MP_EngineOperationRunningHere())
+        return;
     ITickSource &clock = ITickSource::Get();
     const double start = clock.Ticks();
     // The view renders into a picture of its own: this slot runs from a

@@ -3,6 +3,7 @@
 #include "app/desktop/DesktopFunctions.h"
 #include "app/options/RuntimeOptions.h"
 #include "gui/toolkit/TickSource.h"
+#include "engine/runtime/core/MP_OperationGuard.h"
 #include "engine/view/MP_SequenceRenderers.h"
 #include "gui/toolkit/DrawingHelpers.h"
 #include "gui/toolkit/GeometryHelpers.h"
@@ -485,7 +486,11 @@ void CSequencePlayer::hideEvent(QHideEvent *event)
 
 void CSequencePlayer::OnTimer()
 {
-    if (!isVisible())
+    // The timer also fires while an operation on this thread lets the event
+    // loop run in one of its progress reports; the engine is that
+    // operation's until it has left, so the frame waits for the next turn
+    // (the time passed meanwhile still counts then).
+    if (!isVisible() || MP_EngineOperationRunningHere())
         return;
     ITickSource &clock = ITickSource::Get();
     const float elapsed = static_cast<float>(clock.ElapsedMs(m_dLastTick));

@@ -317,6 +317,8 @@ void MP_UI_CreateBrushStamp(int type, int x, int y, int width, int height, const
     if (!image || width <= 0 || height <= 0)
         return;
     MP_EngineOperationScope scope(0);
+    if (scope.Refused())
+        return;
     // 1. Radius, edge exponent and threshold. The window holds no brush
     // larger than size 1, and a fraction outside [0, 1] has no meaning.
     const float s = unitFraction(size), o = unitFraction(opacity), e = unitFraction(edgeDetection);

@@ -114,6 +114,8 @@ uint16_t *MP_UI_AllocCreateMaskBuffer(int width, int height, const uint16_t *ima
     // 3. The buffer, and a block of the call as the blur's temporary image.
     const size_t pixels = (size_t)width * (size_t)height;
     MP_EngineOperationScope scope(0);
+    if (scope.Refused())
+        return nullptr;
     MP_WorkBlock temporaryBlock;
     uint16_t *buffer = nullptr;
     if (temporaryBlock.acquire(pixels * 3 * sizeof(uint16_t)))

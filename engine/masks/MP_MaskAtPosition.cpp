@@ -103,6 +103,8 @@ int createMaskAtPos(EPick kind, int mode, int x, int y, int width, int height, u
     if (width <= 0 || height <= 0)
         return MP_NORESOLUTION;
     MP_EngineOperationScope scope(0);
+    if (scope.Refused())
+        return MP_NESTEDRUN;
 
     // 3.-4. The threshold and the similarity table (only entries below F are
     // read). F x 65535 stays below 2^31 for F <= 16383.

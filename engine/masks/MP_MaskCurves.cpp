@@ -82,6 +82,8 @@ int gammaCurve(float gamma, int width, int height, uint16_t *mask)
     if (std::isnan(gamma))
         return MP_SUCCESS; // no curve to apply
     MP_EngineOperationScope scope(0);
+    if (scope.Refused())
+        return MP_NESTEDRUN;
     SCurveBlock b;
     b.target = mask;
     b.width = width;
@@ -105,6 +107,8 @@ int paste(int mode, int width, int height, const uint16_t *source, uint16_t *des
     if (mode < 0 || mode > 3)
         return MP_SUCCESS;
     MP_EngineOperationScope scope(0);
+    if (scope.Refused())
+        return MP_NESTEDRUN;
     SCurveBlock b;
     b.source = source;
     b.target = destination;

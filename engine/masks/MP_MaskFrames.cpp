@@ -254,6 +254,8 @@ int MP_RunLuminanceMask(const SMaskLuminanceDriver &driver, int width, int heigh
                         const MP_Params *params)
 {
     const MP_EngineOperationScope operation(0);
+    if (operation.Refused())
+        return MP_NESTEDRUN;
     uint16_t *mask = nullptr;
     uint16_t *work = nullptr;
     if (const int code = openPlanes(width, height, source, destination, params, sourceBytesPerPixel,
@@ -320,6 +322,8 @@ int MP_RunGeometricMask(const SMaskGeometricDriver &driver, const float *shape, 
                         int destinationBytesPerPixel, const MP_Params *params)
 {
     const MP_EngineOperationScope operation(0);
+    if (operation.Refused())
+        return MP_NESTEDRUN;
     uint16_t *mask = nullptr;
     uint16_t *work = nullptr;
     if (const int code = openPlanes(width, height, source, destination, params, sourceBytesPerPixel,
@@ -343,6 +347,8 @@ int MP_RunColourRuleMask(const SMaskColourRuleDriver &driver, int width, int hei
                          const MP_Params *params)
 {
     const MP_EngineOperationScope operation(0);
+    if (operation.Refused())
+        return MP_NESTEDRUN;
     uint16_t *mask = nullptr;
     uint16_t *work = nullptr;
     if (const int code = openPlanes(width, height, source, destination, params, sourceBytesPerPixel,

@@ -156,6 +156,8 @@ int runPasses(MP_JobWorker pass, int passes, int width, int height, uint16_t *ma
     if (passes <= 0)
         return MP_SUCCESS;
     MP_EngineOperationScope scope(0);
+    if (scope.Refused())
+        return MP_NESTEDRUN;
     MP_WorkBlock scratchBlock;
     if (!scratchBlock.acquire((size_t)width * (size_t)height * sizeof(uint16_t)))
         return MP_OUTOFMEMORY;

@@ -61,6 +61,8 @@ void MP_MT_MaskToOverlay(int maskWidth, int maskHeight, int x0, int y0, int x1, 
     if (!mask || !picture || maskWidth <= 0 || maskHeight <= 0 || pictureRowLength <= 0 || pictureRows <= 0)
         return;
     MP_EngineOperationScope scope(0);
+    if (scope.Refused())
+        return;
     // 2.-5. The entry table; the tint factors are bytes.
     buildEntries(alphaFromMask, gamma, std::clamp(red, 0, 255), std::clamp(green, 0, 255), std::clamp(blue, 0, 255));
 

@@ -128,6 +128,8 @@ void MP_UI_PaintMaskAtPos(int x, int y, int width, int height, uint16_t *mask, u
     if (range.empty())
         return;
     MP_EngineOperationScope scope(0);
+    if (scope.Refused())
+        return;
     SPaintBlock b;
     b.mask = mask;
     b.width = width;
@@ -175,6 +177,8 @@ void MP_UI_SmoothMaskAtPos(int x, int y, int width, int height, uint16_t *mask)
     if (!mask || width <= 0 || height <= 0 || range.empty())
         return;
     MP_EngineOperationScope scope(0);
+    if (scope.Refused())
+        return;
     // 2. The copy plane, the call's own.
     MP_WorkBlock copyBlock;
     if (!copyBlock.acquire((size_t)width * (size_t)height * sizeof(uint16_t)))

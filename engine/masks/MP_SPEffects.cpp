@@ -437,6 +437,8 @@ int MP_CalcSPEffectsFrame(SSePa_CalcParams *params, int families)
     if (!params || !params->pSeriesImage || !params->pSource || !params->pDestination)
         return MP_ZEROPOINTER;
     const MP_EngineOperationScope operation(0);
+    if (operation.Refused())
+        return MP_NESTEDRUN;
     const SSePa_CalcParams &p = *params;
     const int width = std::max(p.iWidth, 0);
     const int height = std::max(p.iHeight, 0);

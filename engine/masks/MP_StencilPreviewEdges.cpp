@@ -114,6 +114,8 @@ void MP_StencilPreviewEdges(float strength, int width, int height, const uint16_
     if (!source || !target || width <= 0 || height <= 0)
         return;
     const MP_EngineOperationScope operation(0);
+    if (operation.Refused())
+        return;
     // 1. The grey plane.
     MP_WorkBlock grey((size_t)width * height * sizeof(int16_t));
     if (!grey)

@@ -778,6 +778,8 @@ int MP_StencilFindBestMatchEngine(float quality, int count, int index, const flo
 {
     const double start = MP_TimerTicks();
     const MP_EngineOperationScope operation(0);
+    if (operation.Refused())
+        return MP_NESTEDRUN;
     // 1. Arguments. The count comes from project data.
     if (!x || !y || !radius || !image || !sourceX || !sourceY)
         return MP_ZEROPOINTER;

@@ -2,6 +2,7 @@
 
 #include "engine/pipeline/KernelRegistry.h"
 #include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
@@ -38,8 +39,12 @@ int MP_calcPixelDispatch(const char *kernelName, int width, int height, uint16_t
                          float progressOffset, float progressScale)
 {
     // One kernel run is one engine operation: the progress mapping and the
-    // driver's tables and blocks are process-wide.
-    const MP_EngineOperationScope operation(0);
+    // driver's tables and blocks are process-wide. A run started inside a
+    // progress report of the operation running on this thread would take
+    // them over: it is refused before it sets anything.
+    const MP_EngineOperationScope operation(0, kernelName);
+    if (operation.Refused())
+        return MP_NESTEDRUN;
     // The mapping is set first so that a caller sees it even after a refused call.
     MP_SetProgressMapping(progressStep, progressOffset, progressScale);
 

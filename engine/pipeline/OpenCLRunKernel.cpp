@@ -42,7 +42,11 @@ int OpenCLManager::runKernel(const char *kernelName, int width, int height, uint
         return MP_ZEROPOINTER;
     // The run's name buffers, slot buffers and event lists, and every table
     // and parameter block its driver fills, belong to one run at a time.
-    const MP_EngineOperationScope operation(0);
+    // One started inside a progress report of the run on this thread would
+    // take them over: it is refused before it touches anything.
+    const MP_EngineOperationScope operation(0, kernelName);
+    if (operation.Refused())
+        return MP_NESTEDRUN;
     // An image without pixels has nothing to compute, and its sizes would
     // give empty device buffers and launch ranges.
     if (width <= 0 || height <= 0 || sourceBytesPerPixel <= 0 || destinationBytesPerPixel <= 0)

@@ -113,6 +113,8 @@ void MP_calcLUTtoImage(int width, int height, int lutSize, const float *lut, int
         return;
     const double start = MP_TimerTicks();
     MP_EngineOperationScope scope(0);
+    if (scope.Refused())
+        return;
     MP_LutBlock.width = width;
     MP_LutBlock.height = height;
     MP_LutBlock.lutSize = lutSize;

@@ -92,6 +92,8 @@ void MP_calcLUTtoLUTCalc(int lutSize, const float *lutIn, float *lutOut, float i
         a.protect[i] = protect[i];
 
     MP_EngineOperationScope scope(0);
+    if (scope.Refused())
+        return;
     MP_prepareLutLook(a, MP_LutBlock.look);
     MP_LutBlock.lutSize = lutSize;
     MP_LutBlock.lut = lutIn;

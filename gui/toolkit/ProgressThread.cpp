@@ -162,11 +162,12 @@ public:
         // On the GUI thread this repaints the window while the operation
         // keeps the event loop from running. Timers and queued slots run
         // here too, inside the reporting operation: one that would start
-        // engine work asks MP_EngineOperationRunningHere() and waits for its
-        // next turn, and every kernel keeps its block and buffers per call,
-        // so a run that does start here leaves the reporting one intact.
-        // The scope tells the owners of process-wide tables that such a run
-        // is one level in, and puts the reporting run's tables back at its end.
+        // engine work asks MP_EngineOperationRunningHere() and tries again on
+        // its next turn. One that starts it anyway is refused at the engine's
+        // entry (MP_NESTEDRUN, and a line on the standard error naming its
+        // callers), because the scope tells the operation guard that it
+        // runs inside this report; the reporting operation's tables stay its
+        // own.
         const MP_ReportEventsScope events;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
@@ -212,6 +213,8 @@ HDRProgressThread::HDRProgressThread(int expectedSteps, int showDelayMs)
         // Visible before the operation starts.
         emit showWindow();
         emit repaintWindow();
+        // Events of the progress display, run as a report's are (below).
+        const MP_ReportEventsScope events;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     start(QThread::InheritPriority);
@@ -330,6 +333,7 @@ void HDRProgressThread::finish()
             if (m_bAwaitingContinue)
                 m_Wait.wait_for(lock, std::chrono::milliseconds(50));
         }
+        const MP_ReportEventsScope events;
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
     wait();

@@ -4,6 +4,7 @@
 // and the new-project and whole-image operations on every tile.
 #include "tests/presets/PresetsDockFixture.h"
 
+#include "engine/runtime/core/MP_Tasks.h"
 #include "model/CurrentExposureSeries.h"
 #include "model/ExposureSeries.h"
 #include "gui/toolkit/PushButtons.h"
@@ -93,6 +94,22 @@ TEST_F(PresetPreviewsTest, AHiddenDockComputesNothingAndResumesAtTheFirstTileWit
     EXPECT_EQ(Tick(), (std::set<int>{1, 3}));
     EXPECT_TRUE(dock->m_PreviewTimer->isActive());
     EXPECT_EQ(dock->m_PreviewTimer->interval(), 20);
+}
+
+// A tick inside a running operation's progress report on this thread (a
+// picture being developed lets the event loop run) computes no tile: the
+// engine is that operation's. The next tick, after it, goes on in order.
+TEST_F(PresetPreviewsTest, ATickWhileAnOperationRunsHereWaitsForTheNext)
+{
+    HDRPresetsDockWidget *dock = MakeTenTiles();
+    m_pWindow->show();
+    dock->m_PreviewTimer->start(20);
+    {
+        const MP_EngineOperationScope running(0);
+        EXPECT_EQ(Tick(), std::set<int>{});
+        EXPECT_TRUE(dock->m_PreviewTimer->isActive()) << "the timer keeps its turns";
+    }
+    EXPECT_EQ(Tick(), (std::set<int>{0, 1}));
 }
 
 TEST_F(PresetPreviewsTest, EachTickTakesOneTileOfTheCheckedCategoryAndOneInOrder)

@@ -6,7 +6,6 @@
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Progress.h"
-#include "engine/runtime/core/MP_ReportEvents.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/image/MP_Copy.h"
@@ -186,7 +185,6 @@ int MP_startKernelSharpen(SKernelSharpenCall &call, int width, int height, const
     MP_Job job;
     job.params = params;
     job.block = &b;
-    MP_KeepTableForOuterRun(MP_SharpenNoiseLut, sizeof MP_SharpenNoiseLut); // read through every report
     MP_OpRunLutJobs(MP_JobSharpenNoiseLut, job, MP_UI_GetThreadCount());
     MP_MT_CopyRGB16(source, untouched, width, height);
     if (destination != source)

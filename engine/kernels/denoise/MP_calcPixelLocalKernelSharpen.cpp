@@ -19,7 +19,6 @@
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_Progress.h"
-#include "engine/runtime/core/MP_ReportEvents.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
@@ -335,7 +334,6 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, uint16_t *source, uint
     MP_MT_CopyRGB16(source, untouched, width, height);
     if (destination != source)
         MP_MT_CopyRGB16(source, destination, width, height);
-    MP_KeepTableForOuterRun(MP_SharpenNoiseLut, sizeof MP_SharpenNoiseLut); // read through every report
     MP_OpRunLutJobs(MP_JobSharpenNoiseLut, job, MP_OpLutJobCount(true));
     if (b.lumweights)
         MP_calcPreSmoothing(p.p[0][0], untouched, weights.as<uint16_t>(), width, height, sourceBytesPerPixel,

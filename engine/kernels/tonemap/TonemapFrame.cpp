@@ -6,7 +6,6 @@
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/kernelkit/MP_PreSmoothing.h"
 #include "engine/runtime/core/MP_Progress.h"
-#include "engine/runtime/core/MP_ReportEvents.h"
 #include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
@@ -254,11 +253,7 @@ void runInBuffers(const STonemapKernel &kernel, const STonemapRadius &r, int wid
 
     // 6.-9. Kernel weight table, LUT passes, tone tables. The iterative pass
     // keeps the edge-protection table (and its cache) while it is off, so
-    // that its iterations do not disturb the last operator's table. The
-    // tables are process-wide and read through every row pass: a run started
-    // from a report of one leaves them as that run had them.
-    MP_KeepSharedLutsForOuterRun();
-    MP_KeepTableForOuterRun(MP_GradationLut, sizeof MP_GradationLut);
+    // that its iterations do not disturb the last operator's table.
     MP_calcTMKernelWeights(b, templateJob, r.radius, windowScale(kernel.window, r.radius), b.columnReach);
     for (MP_JobWorker pass : kernel.lutPasses)
         if (pass)

@@ -1,10 +1,5 @@
 #include "engine/runtime/core/MP_ReportEvents.h"
 
-#include "engine/runtime/core/MP_Tables.h"
-
-#include <atomic>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -14,13 +9,7 @@ namespace
 {
 thread_local int t_depth = 0;
 
-// A fixed list, so that registration needs no constructed object: owners
-// register from their static initialisers in any order.
-constexpr int kMaxHooks = 16;
-std::atomic<void (*)(int)> g_hooks[kMaxHooks];
-std::atomic<int> g_hookCount{0};
-
-// One table's content before the first nested fill at `depth`.
+// One table's content before the first fill at `depth`.
 struct SKeptTable
 {
     int depth;
@@ -59,28 +48,11 @@ MP_ReportEventsScope::~MP_ReportEventsScope()
 {
     const int depthLeft = --t_depth;
     putBackDeeperThan(depthLeft);
-    const int count = g_hookCount.load(std::memory_order_acquire);
-    for (int i = 0; i < count; ++i)
-        if (void (*hook)(int) = g_hooks[i].load(std::memory_order_acquire))
-            hook(depthLeft);
 }
 
 int MP_ReportEventsDepth()
 {
     return t_depth;
-}
-
-void MP_OnReportEventsEnd(void (*hook)(int depthLeft))
-{
-    const int at = g_hookCount.load(std::memory_order_relaxed);
-    if (at >= kMaxHooks) {
-        // A programming error, met at start: an owner left out would get
-        // its tables overwritten without a word.
-        std::fprintf(stderr, "MP_OnReportEventsEnd: more than %d table owners\n", kMaxHooks);
-        std::abort();
-    }
-    g_hooks[at].store(hook, std::memory_order_release);
-    g_hookCount.store(at + 1, std::memory_order_release);
 }
 
 bool MP_KeepTableForOuterRun(void *table, size_t bytes)
@@ -98,12 +70,4 @@ bool MP_KeepTableForOuterRun(void *table, size_t bytes)
     std::memcpy(copy.get(), table, bytes);
     kept.push_back(SKeptTable{depth, table, bytes, std::move(copy)});
     return true;
-}
-
-void MP_KeepSharedLutsForOuterRun()
-{
-    MP_KeepTableForOuterRun(MP_SharedLut, sizeof MP_SharedLut);
-    MP_KeepTableForOuterRun(MP_SharedLut2, sizeof MP_SharedLut2);
-    MP_KeepTableForOuterRun(MP_SharedLut3, sizeof MP_SharedLut3);
-    MP_KeepTableForOuterRun(MP_SharedLutWide, sizeof MP_SharedLutWide);
 }

@@ -1,11 +1,12 @@
 // Events run inside a progress report. On the GUI thread a report lets the
-// event loop run, and a timer or slot run there may start a second engine
-// operation while the reporting one is between its passes. Each call keeps
-// its blocks and buffers to itself, but some tables are process-wide: an
-// operation fills them once and reads them through all its passes. Their
-// owners keep the outer operation's content aside when a nested one fills
-// them and put it back when the report that ran the nested operation ends.
-// The ordinary path (no report running) costs one thread-local read per fill.
+// event loop run, and a timer or slot run there may try to start an engine
+// operation. While the reporting operation runs, the operation guard refuses
+// any such start (MP_Tasks.h), and its depth is how the guard tells one apart
+// from the operation's own nested scopes. Between operations no guard holds,
+// and one table outlives its operation (the series' contrast table, read by
+// later operations): its owner keeps the content aside when a run started in
+// a report fills it and puts it back when that report ends. The ordinary path
+// (no report running) costs one thread-local read per fill.
 #pragma once
 
 #include <cstddef>
@@ -24,18 +25,9 @@ public:
 // Scopes open on this thread: 0 outside every report.
 int MP_ReportEventsDepth();
 
-// Calls `hook` on the thread whose scope ends, after the depth has dropped to
-// `depthLeft`. Safe to call during static initialisation.
-void MP_OnReportEventsEnd(void (*hook)(int depthLeft));
-
-// For an owner about to overwrite a process-wide table of `bytes` bytes
-// (its cache keys as well, so that they stay true to the content): inside a
-// report, the content is copied aside once per depth and copied back when
-// that depth's scope ends; outside every report nothing happens. Returns
-// false when the copy could not be made (the table is then left to the
-// nested operation, as before).
+// For an owner about to overwrite a process-wide table of `bytes` bytes that
+// outlives the operation filling it: inside a report, the content is copied
+// aside once per depth and copied back when that depth's scope ends; outside
+// every report nothing happens. Returns false when the copy could not be
+// made (the table is then left to the run in the report).
 bool MP_KeepTableForOuterRun(void *table, size_t bytes);
-
-// The core's work tables (MP_Tables.h: MP_SharedLut, 2, 3 and Wide), kept as
-// above, for a kernel that fills them and reads them across its reports.
-void MP_KeepSharedLutsForOuterRun();

@@ -14,6 +14,7 @@ const char *MP_ReturnCodeName(int code)
     case MP_NOPATH: return "MP_NOPATH";
     case MP_WRONGFORMAT: return "MP_WRONGFORMAT";
     case MP_SUMOVERFLOW: return "MP_SUMOVERFLOW";
+    case MP_NESTEDRUN: return "MP_NESTEDRUN";
     case MP_EMPTYSIZE: return "MP_EMPTYSIZE";
     case MP_NODRIVER: return "MP_NODRIVER";
     default: return "___UNKNOWN___";

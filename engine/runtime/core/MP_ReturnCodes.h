@@ -19,6 +19,10 @@ constexpr int MP_NOPATH = -8;
 constexpr int MP_WRONGFORMAT = -9;
 // A sum passed the range of its type; the sums stop at the largest value.
 constexpr int MP_SUMOVERFLOW = -10;
+// An operation started on a thread while another one runs there (from a timer
+// or slot that the running one's progress report let run): refused before it
+// touched anything, so the running one keeps its tables and buffers.
+constexpr int MP_NESTEDRUN = -11;
 constexpr int MP_EMPTYSIZE = -99; // box blurs and the kernel dispatcher: width or height <= 0
 // The dispatcher's answer for a listed kernel without a driver;
 // chosen far from the codes the drivers themselves return.

@@ -12,9 +12,14 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <cxxabi.h>
 #include <deque>
+#include <dlfcn.h>
+#include <execinfo.h>
 #include <mutex>
 #include <pthread.h>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -185,33 +190,87 @@ void waitFor(TaskBatch &batch)
 
 // The operation that holds task group 0 and how many of its scopes are open;
 // its band jobs' scopes count too, so the depth changes on several threads.
+// reportDepth is the owner's progress-report depth when it entered; only the
+// owner's own thread reads it, to tell its own nested scopes (at that depth)
+// from an operation a timer or slot starts in one of its reports (deeper).
 struct OperationGuard
 {
     std::mutex mutex;
     std::condition_variable released;
     std::atomic<size_t> owner{0};
     std::atomic<int> depth{0};
+    int reportDepth = 0;
 };
 OperationGuard g_guard;
 
-void enterOperation()
+// Refused scopes open on this thread: one line for the first refusal, none
+// for the band runs and scopes of the refused code below it.
+thread_local int t_refusedScopes = 0;
+
+// "function" or "module+0xoffset" for a return address.
+std::string describeFrame(void *address)
+{
+    Dl_info info;
+    if (dladdr(address, &info) == 0 || info.dli_fname == nullptr)
+        return "?";
+    if (info.dli_sname != nullptr) {
+        int status = -1;
+        char *plain = abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status);
+        std::string name = status == 0 && plain ? plain : info.dli_sname;
+        std::free(plain);
+        return name;
+    }
+    const char *module = std::strrchr(info.dli_fname, '/');
+    char offset[32];
+    std::snprintf(offset, sizeof offset, "+0x%zx",
+                  (size_t)((const char *)address - (const char *)info.dli_fbase));
+    return std::string(module ? module + 1 : info.dli_fname) + offset;
+}
+
+// The line a refused operation leaves: what it was and who started it. Qt's
+// functions show by name (the timer or the queued call that ran them), the
+// program's as module and offset, which addr2line names. (Exporting the
+// program's symbols would name them here, but lets the image library's
+// loaded module bind to the program's own wrappers of its functions.)
+void logRefusal(const char *what)
+{
+    if (t_refusedScopes > 0)
+        return;
+    void *frames[16];
+    const int count = backtrace(frames, 16);
+    std::string callers;
+    for (int i = 2; i < count; ++i)
+        callers += (i > 2 ? " <- " : "") + describeFrame(frames[i]);
+    std::fprintf(stderr,
+                 "engine: nested operation refused: %s started inside a progress report of the operation running "
+                 "on this thread; called from %s\n",
+                 what ? what : "an operation", callers.c_str());
+    std::fflush(stderr);
+}
+
+// Enters the operation, waiting while another thread's holds the guard.
+// False when this is a second operation started inside a progress report of
+// the one running on this thread: nothing is entered then.
+bool enterOperation(const char *what)
 {
     const size_t me = operationOwner();
     // Only this operation stores its own number and only it clears it again,
-    // so a match means nested use: no lock, no wait.
+    // so a match means use by the running operation or from inside it: no
+    // lock, no wait.
     if (g_guard.owner.load(std::memory_order_acquire) == me) {
+        if (threadNumber() == me && MP_ReportEventsDepth() > g_guard.reportDepth) {
+            logRefusal(what);
+            return false;
+        }
         g_guard.depth.fetch_add(1, std::memory_order_relaxed);
-        // Inside a progress report this is an operation started by a timer
-        // or slot the report ran: the reporting operation's shared tables are
-        // kept before the nested one fills them (once per report depth).
-        if (MP_ReportEventsDepth() > 0)
-            MP_KeepSharedLutsForOuterRun();
-        return;
+        return true;
     }
     std::unique_lock<std::mutex> lock(g_guard.mutex);
     g_guard.released.wait(lock, [] { return g_guard.owner.load(std::memory_order_relaxed) == 0; });
     g_guard.depth.store(1, std::memory_order_relaxed);
+    g_guard.reportDepth = MP_ReportEventsDepth();
     g_guard.owner.store(me, std::memory_order_release);
+    return true;
 }
 
 void leaveOperation()
@@ -292,8 +351,9 @@ void StartTaskInGroup(MP_JobWorker worker, const MP_Job &job, int group)
     TaskGroup &g = groupAt(group);
     if (group == 0) {
         // Jobs started outside any scope still make an operation, which
-        // lasts until the wait for them.
-        enterOperation();
+        // lasts until the wait for them. A refused one starts nothing.
+        if (!enterOperation("a band job"))
+            return;
         if (g.holdsOperation)
             leaveOperation();
         else
@@ -309,9 +369,10 @@ void WaitForTaskGroup(int group)
 {
     TaskGroup &g = groupAt(group);
     // Another operation's jobs are not this thread's to wait for: on group 0
-    // it waits for that operation to end instead.
-    if (group == 0)
-        enterOperation();
+    // it waits for that operation to end instead. A refused caller started
+    // nothing and has nothing to wait for.
+    if (group == 0 && !enterOperation("a wait for band jobs"))
+        return;
 #ifdef VORNEL_CHECK_ENGINE_REENTRY
     claimList(g, group);
 #endif
@@ -340,7 +401,9 @@ void WaitForTasks()
 
 int MP_RunBands(MP_JobWorker worker, MP_Job templateJob, int rows, int bandCount, int group)
 {
-    const MP_EngineOperationScope operation(group);
+    const MP_EngineOperationScope operation(group, "a band run");
+    if (operation.Refused())
+        return 0;
     if (bandCount < 1)
         bandCount = 1;
     // The jobs of this call are its own, so a band job may run bands too.
@@ -372,7 +435,9 @@ int MP_RunBandsDefault(MP_JobWorker worker, const MP_Job &templateJob, int rows)
 
 int MP_RunBandWaves(MP_JobWorker worker, MP_Job templateJob, int rows, int bandsPerWave, int group)
 {
-    const MP_EngineOperationScope operation(group);
+    const MP_EngineOperationScope operation(group, "a band run");
+    if (operation.Refused())
+        return 0;
     if (bandsPerWave < 1)
         bandsPerWave = 1;
     if (rows <= 0)
@@ -394,7 +459,9 @@ int MP_RunBandWaves(MP_JobWorker worker, MP_Job templateJob, int rows, int bands
 
 int MP_RunInterleavedRows(MP_JobWorker worker, MP_Job templateJob, int rows, int jobCount, int group)
 {
-    const MP_EngineOperationScope operation(group);
+    const MP_EngineOperationScope operation(group, "a band run");
+    if (operation.Refused())
+        return 0;
     if (jobCount < 1)
         jobCount = 1;
     TaskBatch batch;
@@ -421,11 +488,14 @@ bool MP_EngineOperationRunningHere()
     return g_guard.owner.load(std::memory_order_acquire) == operationOwner();
 }
 
-MP_EngineOperationScope::MP_EngineOperationScope(int group) : m_iGroup(group)
+MP_EngineOperationScope::MP_EngineOperationScope(int group, const char *what) : m_iGroup(group)
 {
     TaskGroup &g = groupAt(group);
-    if (group == 0)
-        enterOperation();
+    if (group == 0 && !enterOperation(what)) {
+        m_bRefused = true;
+        ++t_refusedScopes;
+        return;
+    }
 #ifdef VORNEL_CHECK_ENGINE_REENTRY
     else
         claimWorker(g, group);
@@ -436,6 +506,10 @@ MP_EngineOperationScope::MP_EngineOperationScope(int group) : m_iGroup(group)
 
 MP_EngineOperationScope::~MP_EngineOperationScope()
 {
+    if (m_bRefused) {
+        --t_refusedScopes;
+        return;
+    }
     if (m_iGroup == 0)
         leaveOperation();
 #ifdef VORNEL_CHECK_ENGINE_REENTRY

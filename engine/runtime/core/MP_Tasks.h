@@ -56,6 +56,16 @@ int MP_RunInterleavedRowsDefault(MP_JobWorker worker, const MP_Job &templateJob,
 // - nested scopes of the same operation are free: a kernel calling a blur, and
 //   a band job (on a pool thread) calling the band helper, belong to the
 //   operation that started them;
+// - a scope opened on the running operation's thread inside one of its
+//   progress reports (MP_ReportEvents.h: a timer or slot the report's event
+//   loop ran) is a second operation that cannot wait, since the running one
+//   goes on only when it has returned: it is refused. It enters nothing,
+//   Refused() says so, the band helpers and StartTask under it start no job,
+//   and one line on the standard error names what was refused and its
+//   callers. The entries check Refused() first and answer MP_NESTEDRUN, so the
+//   running operation's tables are never touched; code that would start
+//   engine work from a timer or slot asks MP_EngineOperationRunningHere()
+//   (MP_OperationGuard.h) first and tries again on its next turn;
 // - the band helper and StartTask on group 0 enter a scope of their own, so an
 //   operation that opens none is still guarded for the length of its bands;
 // - groups 1..63 belong to the alignment workers and are not serialised: each
@@ -64,11 +74,14 @@ int MP_RunInterleavedRowsDefault(MP_JobWorker worker, const MP_Job &templateJob,
 class MP_EngineOperationScope
 {
 public:
-    explicit MP_EngineOperationScope(int group);
+    // `what` names the operation in the refusal's line (a kernel's name).
+    explicit MP_EngineOperationScope(int group, const char *what = nullptr);
     ~MP_EngineOperationScope();
     MP_EngineOperationScope(const MP_EngineOperationScope &) = delete;
     MP_EngineOperationScope &operator=(const MP_EngineOperationScope &) = delete;
+    bool Refused() const { return m_bRefused; }
 
 private:
     int m_iGroup;
+    bool m_bRefused = false;
 };

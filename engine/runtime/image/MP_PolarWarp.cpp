@@ -83,6 +83,8 @@ int MP_MT_PolarWarp(int width, int height, const uint16_t *source, uint16_t *des
     if (width <= 0 || height <= 0)
         return MP_SUCCESS;
     MP_EngineOperationScope scope(0);
+    if (scope.Refused())
+        return MP_NESTEDRUN;
     const size_t values = (size_t)width * height * 3;
     // 1. The work image lets source and destination be the same buffer.
     MP_WorkBlock work(values * sizeof(uint16_t));

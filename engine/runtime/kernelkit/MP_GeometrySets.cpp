@@ -9,12 +9,12 @@
 
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
-#include "engine/runtime/core/MP_ReportEvents.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -45,30 +45,6 @@ uint8_t *g_rowSub = nullptr;
 int32_t *g_rowAddCount = nullptr;
 int32_t *g_rowSubCount = nullptr;
 int g_rowCapacity = 0;
-
-// The term tables and row lists of a run further out, put aside while a run
-// started from one of its progress reports prepares sets of its own, and put
-// back when that report's events end. Only pointers move; the falloff tables
-// and their keys are copied aside by the report scope.
-struct SAsideTables
-{
-    int depth = 0; // report depth of the run that put them aside
-    int32_t *terms[MP_MAX_GEOMETRYSETS] = {};
-    int termCapacity[MP_MAX_GEOMETRYSETS] = {};
-    uint8_t *rowAdd = nullptr;
-    uint8_t *rowSub = nullptr;
-    int32_t *rowAddCount = nullptr;
-    int32_t *rowSubCount = nullptr;
-    int rowCapacity = 0;
-};
-
-// Per thread, as the report depth is: another thread's report never puts
-// back what this one's nested run set aside.
-std::vector<SAsideTables> &asideTables()
-{
-    thread_local std::vector<SAsideTables> aside;
-    return aside;
-}
 
 struct GeometryJobBlock : KernelJobBlock
 {
@@ -188,7 +164,7 @@ float strongestSet(const uint8_t *list, int count, int x, int y)
     }
     return best;
 }
-// Frees the tables in use (not those put aside) and sets their capacities to 0.
+// Frees the tables and sets their capacities to 0.
 void releaseCurrentTables()
 {
     for (int s = 0; s < MP_MAX_GEOMETRYSETS; ++s) {
@@ -205,56 +181,6 @@ void releaseCurrentTables()
     g_rowCapacity = 0;
 }
 
-// A run prepares inside a report of a run that may still read the tables:
-// their content goes aside and this run starts from empty tables. False when
-// the falloff tables could not be copied (nothing is then put aside).
-bool putOuterTablesAside(int depth)
-{
-    if (!MP_KeepTableForOuterRun(g_falloff, sizeof g_falloff) ||
-        !MP_KeepTableForOuterRun(g_falloffKey, sizeof g_falloffKey))
-        return false;
-    SAsideTables aside;
-    aside.depth = depth;
-    for (int s = 0; s < MP_MAX_GEOMETRYSETS; ++s) {
-        aside.terms[s] = g_terms[s];
-        aside.termCapacity[s] = g_termCapacity[s];
-        g_terms[s] = nullptr;
-        g_termCapacity[s] = 0;
-    }
-    aside.rowAdd = g_rowAdd;
-    aside.rowSub = g_rowSub;
-    aside.rowAddCount = g_rowAddCount;
-    aside.rowSubCount = g_rowSubCount;
-    aside.rowCapacity = g_rowCapacity;
-    g_rowAdd = g_rowSub = nullptr;
-    g_rowAddCount = g_rowSubCount = nullptr;
-    g_rowCapacity = 0;
-    asideTables().push_back(aside);
-    return true;
-}
-
-// End of a report's events: the tables of the runs started in it are freed
-// and those of the run further out are in use again.
-void putBackOuterTables(int depthLeft)
-{
-    std::vector<SAsideTables> &asideList = asideTables();
-    while (!asideList.empty() && asideList.back().depth > depthLeft) {
-        const SAsideTables &aside = asideList.back();
-        releaseCurrentTables();
-        for (int s = 0; s < MP_MAX_GEOMETRYSETS; ++s) {
-            g_terms[s] = aside.terms[s];
-            g_termCapacity[s] = aside.termCapacity[s];
-        }
-        g_rowAdd = aside.rowAdd;
-        g_rowSub = aside.rowSub;
-        g_rowAddCount = aside.rowAddCount;
-        g_rowSubCount = aside.rowSubCount;
-        g_rowCapacity = aside.rowCapacity;
-        asideList.pop_back();
-    }
-}
-
-const bool g_putBackRegistered = (MP_OnReportEventsEnd(putBackOuterTables), true);
 } // namespace
 
 int MP_allocGeometryTables(int width, int height)
@@ -291,24 +217,10 @@ int MP_allocGeometryTables(int width, int height)
 
 void MP_releaseGeometryTables()
 {
-    releaseCurrentTables();
-    // Tables put aside by this thread are freed too; their runs, if any were
-    // still going, find empty tables (capacity 0) when they are put back.
-    for (SAsideTables &aside : asideTables()) {
-        for (int s = 0; s < MP_MAX_GEOMETRYSETS; ++s) {
-            delete[] aside.terms[s];
-            aside.terms[s] = nullptr;
-            aside.termCapacity[s] = 0;
-        }
-        delete[] aside.rowAdd;
-        delete[] aside.rowSub;
-        delete[] aside.rowAddCount;
-        delete[] aside.rowSubCount;
-        aside.rowAdd = aside.rowSub = nullptr;
-        aside.rowAddCount = aside.rowSubCount = nullptr;
-        aside.rowCapacity = 0;
-    }
+    // The tables in use are the only ones: no run starts inside another's
+    // report (MP_Tasks.h), so none waits for tables of its own to come back.
     // The falloff tables are static and stay valid together with their keys.
+    releaseCurrentTables();
 }
 
 int MP_prepareGeometrySets(int width, int height, int row, MP_Params *params)
@@ -322,15 +234,7 @@ int MP_prepareGeometrySets(int width, int height, int row, MP_Params *params)
         return MP_NORESOLUTION;
 
     // 1. Tables. Without them no opacity can be read: the record then says
-    // that no set is active and the caller learns why. Inside a progress
-    // report a run further out may be between its passes: its tables go
-    // aside first (once per report depth) and come back when the report ends.
-    const int depth = MP_ReportEventsDepth();
-    if (depth > 0) {
-        const std::vector<SAsideTables> &aside = asideTables();
-        if ((aside.empty() || aside.back().depth < depth) && !putOuterTablesAside(depth))
-            return MP_OUTOFMEMORY;
-    }
+    // that no set is active and the caller learns why.
     const int allocated = MP_allocGeometryTables(width, height);
     if (allocated != MP_SUCCESS)
         return allocated;
@@ -367,12 +271,14 @@ int MP_prepareGeometrySets(int width, int height, int row, MP_Params *params)
         g_geometrySetsBlock.shapePower = slot[4];
         g_geometrySetsBlock.intensity = slot[5];
 
-        // 2.3 Falloff table, only when its defining values changed.
+        // 2.3 Falloff table, only when its defining values changed. The key
+        // is compared by its bits: a set of a record from a file may hold
+        // NaN, which never equals itself, and a value comparison then refilled
+        // the table (32768 powers) at every preparation, for every set.
         float *key = g_falloffKey[i];
-        if (key[0] != slot[3] || key[1] != slot[4] || key[2] != slot[5]) {
-            key[0] = slot[3];
-            key[1] = slot[4];
-            key[2] = slot[5];
+        const float values[3] = {slot[3], slot[4], slot[5]};
+        if (std::memcmp(key, values, sizeof values) != 0) {
+            std::memcpy(key, values, sizeof values);
             runSplit(jobFalloff, kFalloffEntries);
         }
 

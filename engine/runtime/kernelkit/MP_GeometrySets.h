@@ -9,9 +9,9 @@
 // Rewrites the set slots of parameter row `row` in place (fractions become
 // pixels, reciprocal radii and powers), fills the header fields geometry_needed,
 // geometry_addidx/addam, geometry_subidx/subam and the process-wide tables.
-// A record must be prepared only once. Inside a progress report's events
-// (MP_ReportEvents.h) the tables of the run further out are put aside first
-// and come back when the report ends, so that run keeps reading its own sets.
+// A record must be prepared only once. The tables belong to the running
+// operation until it has left: no other starts inside its progress reports
+// (MP_Tasks.h).
 // Returns MP_SUCCESS, or MP_OUTOFMEMORY when the tables could not be grown
 // (geometry_needed is then 0).
 int MP_prepareGeometrySets(int width, int height, int row, MP_Params *params);
@@ -29,6 +29,6 @@ float *MP_calcGeometryMethodBlend(float *result, const float *source, float *eff
 // Returns MP_SUCCESS or MP_OUTOFMEMORY (the tables in use are then released).
 int MP_allocGeometryTables(int width, int height);
 
-// Frees every geometry table, those put aside by this thread included, and
-// sets the capacities to 0 (engine start/exit).
+// Frees the term tables and row lists and sets their capacities to 0
+// (engine start/exit).
 void MP_releaseGeometryTables();

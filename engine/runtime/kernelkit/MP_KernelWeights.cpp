@@ -1,6 +1,5 @@
 #include "engine/runtime/kernelkit/MP_KernelWeights.h"
 
-#include "engine/runtime/core/MP_ReportEvents.h"
 #include "engine/runtime/core/MP_Tables.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
@@ -44,10 +43,6 @@ void kernelWeightBand(MP_Job job)
 void MP_RunKernelWeightRows(const MP_Job &templateJob, int rowRadius, int bandCount)
 {
     rowRadius = std::clamp(rowRadius, 0, MP_KERNEL_WEIGHT_RADIUS);
-    // The rows written lie together; a run started from a report of a run
-    // that reads them keeps that run's rows.
-    MP_KeepTableForOuterRun(MP_KernelWeightTable[MP_KERNEL_WEIGHT_RADIUS - rowRadius],
-                            sizeof MP_KernelWeightTable[0] * (size_t)(2 * rowRadius + 1));
     MP_Job job = templateJob;
     job.y_begin = -rowRadius;
     MP_RunBands(kernelWeightBand, job, 2 * rowRadius + 1, bandCount);

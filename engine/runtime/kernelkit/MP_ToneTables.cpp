@@ -76,10 +76,6 @@ void MP_calcTMCurveTable(float a, float b)
 {
     if (a == g_curveA && b == g_curveB)
         return;
-    // A run started from a report of a tone mapping keeps that run's table.
-    MP_KeepTableForOuterRun(MP_TMCurveLut, sizeof MP_TMCurveLut);
-    MP_KeepTableForOuterRun(&g_curveA, sizeof g_curveA);
-    MP_KeepTableForOuterRun(&g_curveB, sizeof g_curveB);
     if (b >= 0.001f) {
         g_toneTablesBlock.a = a;
         g_toneTablesBlock.b = b;
@@ -92,8 +88,6 @@ void MP_calcTMCurveTable(float a, float b)
 void MP_calcTMWeightTable(float x)
 {
     if (x != g_weightX) {
-        MP_KeepTableForOuterRun(MP_TMWeightLut, sizeof MP_TMWeightLut);
-        MP_KeepTableForOuterRun(&g_weightX, sizeof g_weightX);
         g_toneTablesBlock.q = x * 0.999f + 1.0f + 0.001f;
         fill(jobWeight, std::min(16, MP_UI_GetThreadCount()));
     }
@@ -102,6 +96,12 @@ void MP_calcTMWeightTable(float x)
 
 void MP_calcContrastTable(float x)
 {
+    // Unlike the tables an operation fills and reads itself, this one
+    // outlives the operation: the series fills it when its calculation
+    // starts, and its merge and the pictures read it in later operations,
+    // with progress reports between them that no operation guard covers. A
+    // fill from a timer or slot such a report ran is undone when the report
+    // ends, so the series reads its own table again.
     MP_KeepTableForOuterRun(MP_ContrastLut, sizeof MP_ContrastLut);
     g_toneTablesBlock.s = 2.0f * x;
     fill(jobContrast, MP_UI_GetThreadCount());

@@ -8,8 +8,9 @@
 // German word may be left, in German and French no English word but the
 // program's own loan words; no label, button, tab or combo box may be too
 // narrow for its text; no button may show neither text nor icon (but those
-// listed as still waiting for their picture). Each finding names the widget
-// path and the text.
+// listed as still waiting for their picture); and no engine operation may be
+// started (and refused) inside another's progress report on the way. Each
+// finding names the widget path and the text.
 #include "engine/runtime/core/MP_ThreadChecker.h"
 
 #include <gtest/gtest.h>
@@ -278,6 +279,11 @@ protected:
                 findings.push_back({"cut", line});
             if (line.startsWith(QLatin1String("photo not developed")))
                 findings.push_back({"no photo", line});
+            // A timer or slot that started engine work inside a running
+            // operation's progress report without asking first: the engine
+            // refused it, and its line names the callers.
+            if (line.startsWith(QLatin1String("engine: nested operation refused")))
+                findings.push_back({"nested engine operation", line});
             // A document's lines name keys as the keyboard does: no
             // identifier shape there is a key. The camera list names the
             // cameras as their makers do ("*ist D", "Pixel"), in no language.

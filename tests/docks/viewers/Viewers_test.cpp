@@ -5,6 +5,7 @@
 #include "docks/viewers/PanoramaView.h"
 #include "docks/viewers/SequencePlayer.h"
 #include "docks/viewers/SequenceSettings.h"
+#include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_WorkBuffers.h"
 #include "gui/toolkit/TickSource.h"
 #include "gui/toolkit/PushButtons.h"
@@ -255,6 +256,31 @@ TEST_F(SequencePlayer, PanoramaViewerFrameLeavesTheEngineScratchBufferAsItWas)
     view.done(0);
     SetPanoramaImageSource(nullptr);
     MP_UI_FreeScratchBuffer();
+}
+
+// The timer fires inside a running operation's progress report on this
+// thread (a picture being developed lets the event loop run): that turn
+// renders nothing and the frame stays owed; the next one, after the
+// operation, renders it.
+TEST_F(SequencePlayer, PanoramaViewerWaitsWhileAnOperationRunsHere)
+{
+    CFixedTicks clock;
+    SetPanoramaImageSource(&RampPanorama);
+    HDRPanoramaView view;
+    view.show();
+    view.m_pLabel->setPixmap(QPixmap());
+    view.m_State.m_bRedraw = true;
+    {
+        const MP_EngineOperationScope running(0);
+        view.calcView();
+        EXPECT_TRUE(view.m_pLabel->pixmap().isNull()) << "a frame was rendered inside the operation";
+        EXPECT_TRUE(view.m_State.m_bRedraw);
+    }
+    view.calcView();
+    EXPECT_FALSE(view.m_pLabel->pixmap().isNull());
+    EXPECT_FALSE(view.m_State.m_bRedraw);
+    view.done(0);
+    SetPanoramaImageSource(nullptr);
 }
 
 TEST_F(SequencePlayer, PanoramaViewerWheelAndRememberedDirections)

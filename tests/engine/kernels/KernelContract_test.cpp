@@ -8,7 +8,11 @@
 //   with the destination (and an in-place image) untouched, or its normal result;
 // - with a geometry slot: the source colour outside an additive geometry set,
 //   within one 16-bit step (the blended worker's float round trip);
-// - the same bytes with NaN in the parameter slots it does not read.
+// - the same bytes with NaN in the parameter slots it does not read;
+// - for a kernel that reports progress: another kernel started inside its
+//   first, middle or last report on the same thread (what a timer or slot
+//   does that the report's event loop runs) is refused, and the running
+//   kernel gives the bytes it gives alone.
 // A new kernel joins by being registered. A kernel that legitimately differs
 // from a rule declares it in kExceptions below, with the reason; a family that
 // needs settings to show its effect (or to keep these runs short) names them
@@ -24,11 +28,13 @@
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "tests/support/EngineChecks.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/NestedRunSink.h"
 #include "tests/support/NothrowAllocations.h"
 #include "tests/support/TestImages.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -337,6 +343,10 @@ bool WritesMaskPlanes(const SKernelRecord &kernel)
 // The two planes after this thread's last run of a mask operator.
 thread_local std::vector<uint16_t> t_maskPlanes;
 
+// The progress step RunKernel hands the dispatcher: -1 (no reports) but
+// where a test listens to them.
+int g_iProgressStep = -1;
+
 int RunKernel(const SKernelRecord &kernel, const MP_Params &record, int width, int height, const uint16_t *source,
         uint16_t *destination)
 {
@@ -344,13 +354,13 @@ int RunKernel(const SKernelRecord &kernel, const MP_Params &record, int width, i
     MP_CompleteKernelParams(kernel, width, height, *params);
     if (!WritesMaskPlanes(kernel))
         return MP_calcPixelDispatch(kernel.m_pszName, width, height, const_cast<uint16_t *>(source), destination, 6,
-                                    6, params.get(), -1, 0.0f, 1.0f);
+                                    6, params.get(), g_iProgressStep, 0.0f, 1.0f);
     // The set is process-wide: one operation from its filling to its reading.
     const MP_EngineOperationScope operation(0);
     if (MP_UI_AllocOptimizerBuffers(width, height, 1) != MP_SUCCESS)
         return MP_OUTOFMEMORY;
     const int code = MP_calcPixelDispatch(kernel.m_pszName, width, height, const_cast<uint16_t *>(source),
-                                          destination, 6, 6, params.get(), -1, 0.0f, 1.0f);
+                                          destination, 6, 6, params.get(), g_iProgressStep, 0.0f, 1.0f);
     const size_t pixels = (size_t)width * height;
     t_maskPlanes.assign(MP_UI_GetOptimizerMaskBuffer(), MP_UI_GetOptimizerMaskBuffer() + pixels);
     t_maskPlanes.insert(t_maskPlanes.end(), MP_UI_GetOptimizerWorkBuffer(), MP_UI_GetOptimizerWorkBuffer() + pixels);
@@ -773,6 +783,69 @@ TEST_P(KernelContract, NaNInUnreadSlotsChangesNothing)
         << "NaN in slots taken as unread changed the result:" << where
         << " (a row is taken as unread when 0, 1 and seeded values in its first " << kListedSlots
         << " slots all give the seeded result: name settings in kSettings that show its effect, or an exception)";
+}
+
+// The kernel started inside another's report: a tone mapping, whose tables
+// (mask curve, shared tables, kernel weights, geometry sets) every kernel's
+// run could share, or for the tone mapping itself a sharpen with its own
+// curve; with a record of its own and a rising, not flat, mask curve.
+const SKernelRecord &NestedKernel(const SKernelRecord &outer)
+{
+    const char *name = std::strcmp(outer.m_pszName, "MP_calcPixelTMmeandiff") == 0 ? "MP_calcPixelSharpen"
+                                                                                    : "MP_calcPixelTMmeandiff";
+    return *MP_FindKernel(name);
+}
+
+// Reports reach a sink only with a progress step of 0 or more.
+class CReportingRuns
+{
+public:
+    CReportingRuns() { g_iProgressStep = 0; }
+    ~CReportingRuns() { g_iProgressStep = -1; }
+    CReportingRuns(const CReportingRuns &) = delete;
+    CReportingRuns &operator=(const CReportingRuns &) = delete;
+};
+
+TEST_P(KernelContract, AKernelStartedInsideItsReportIsRefused)
+{
+    const ImageRGB16 source = image();
+    const MP_Params params = record();
+    const CReportingRuns reporting;
+    int reports = 0;
+    std::vector<uint8_t> apart;
+    {
+        const testsupport::NestedRunSink counter([] {}, 0);
+        apart = ResultBytes(kernel(), RunOutOfPlace(kernel(), params, source));
+        reports = counter.reports();
+    }
+    if (reports == 0)
+        GTEST_SKIP() << "reports no progress on its thread";
+    const SKernelRecord &nested = NestedKernel(kernel());
+    ASSERT_GE(nested.m_iSplineSlot, 0) << nested.m_pszName << " reads no mask curve";
+    MP_Params nestedParams = SeededRecord(nested, 77u);
+    if (nested.m_iGeometrySlot >= 0)
+        AddGeometrySet(nested, nestedParams);
+    const ImageRGB16 nestedSource = testsupport::MakeNoiseRGB16(33, 26, 99u);
+    for (const int at : {1, (reports + 1) / 2, reports}) {
+        ImageRGB16 nestedOut(nestedSource.width, nestedSource.height, 3, 4321);
+        int nestedCode = MP_SUCCESS;
+        std::vector<uint8_t> outer;
+        {
+            const testsupport::NestedRunSink sink(
+                [&] {
+                    nestedCode = RunKernel(nested, nestedParams, nestedSource.width, nestedSource.height,
+                                           nestedSource.data(), nestedOut.data());
+                },
+                at);
+            outer = ResultBytes(kernel(), RunOutOfPlace(kernel(), params, source));
+            ASSERT_TRUE(sink.ran()) << "report " << at << " of " << reports;
+        }
+        EXPECT_EQ(nestedCode, MP_NESTEDRUN) << "started at report " << at << " of " << reports;
+        EXPECT_TRUE(std::all_of(nestedOut.pixels.begin(), nestedOut.pixels.end(),
+                                [](uint16_t v) { return v == 4321; }))
+            << "the refused kernel wrote its destination, at report " << at;
+        EXPECT_TRUE(outer == apart) << "another result with a kernel started at report " << at << " of " << reports;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBuiltKernel, KernelContract, ::testing::ValuesIn(BuiltKernels()),

@@ -19,7 +19,6 @@
 #include "tests/engine/kernels/contrast/LocalContrastTest.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/EngineChecks.h"
-#include "tests/support/NestedRunSink.h"
 #include "tests/support/NothrowAllocations.h"
 #include "tests/support/ProgressRecorder.h"
 #include "tests/support/TestImages.h"
@@ -333,42 +332,6 @@ TEST_F(LocalContrastTest, DriverReportsAtItsStagesAndLeavesTheSecondHalfOfItsRan
     ASSERT_FALSE(values.empty());
     EXPECT_NEAR(values.back(), 0.2f + 0.4f, 1e-6f); // the last row pass ends the range
     MP_SetProgressMapping(-1, 0.0f, 1.0f);
-}
-
-// A second run started inside one of the first's reports on the same thread
-// (a timer or a slot run by the event loop the report lets run: the
-// benchmark's stages, the optimizer's contrast step) leaves both results as
-// apart, whichever report it comes in: inside the de-noising's row passes,
-// after the plane, after the mask, between the row passes. Both use one
-// record, so the tables they fill from it agree.
-TEST_F(LocalContrastTest, ARunInsideAnothersReportLeavesBothResultsAsApart)
-{
-    // Over 1024 rows at 8 threads: the de-noising and the row stage both
-    // report between passes. The inner image is wider, so a buffer the two
-    // shared would have to grow under the outer run.
-    const ImageRGB16 outerSource = Noise(48, 1100, 21);
-    const ImageRGB16 innerSource = Noise(64, 700, 22);
-    const auto p = Record(3, 0.7f);
-    ImageRGB16 outerApart, innerApart, counted;
-    ASSERT_EQ(Apply(outerSource, *p, outerApart), MP_SUCCESS);
-    ASSERT_EQ(Apply(innerSource, *p, innerApart), MP_SUCCESS);
-    int reports = 0;
-    {
-        const testsupport::NestedRunSink counter([] {}, 0);
-        ASSERT_EQ(Apply(outerSource, *p, counted), MP_SUCCESS);
-        reports = counter.reports();
-    }
-    ASSERT_GE(reports, 4);
-    for (int at = 1; at <= reports; ++at) {
-        ImageRGB16 outer, inner;
-        {
-            const testsupport::NestedRunSink sink([&] { EXPECT_EQ(Apply(innerSource, *p, inner), MP_SUCCESS); }, at);
-            ASSERT_EQ(Apply(outerSource, *p, outer), MP_SUCCESS);
-            ASSERT_TRUE(sink.ran()) << at;
-        }
-        EXPECT_EQ(MaxDiff(outer, outerApart), 0) << "outer, inner run at report " << at;
-        EXPECT_EQ(MaxDiff(inner, innerApart), 0) << "inner, run at report " << at;
-    }
 }
 
 // The variant's buffers, owned as the iterative tone mapping owns them.

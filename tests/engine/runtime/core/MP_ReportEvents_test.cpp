@@ -1,28 +1,18 @@
 // The report scope: a table kept at one depth comes back when that depth's
 // scope ends, not before; runs two levels in put back their own fills first;
-// outside every report nothing is copied; the end hooks learn the depth left.
+// outside every report nothing is copied.
 #include "engine/runtime/core/MP_ReportEvents.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
-#include <vector>
 
 namespace MP_ReportEvents_test
 {
 namespace
 {
-std::vector<int> g_depthsLeft;
-void RecordDepthLeft(int depthLeft)
-{
-    g_depthsLeft.push_back(depthLeft);
-}
-const bool g_registered = (MP_OnReportEventsEnd(RecordDepthLeft), true);
-
 TEST(MP_ReportEvents, KeptTablesComeBackWhenTheirReportEnds)
 {
-    ASSERT_TRUE(g_registered);
-    g_depthsLeft.clear();
     int table[8] = {1, 1, 1, 1, 1, 1, 1, 1};
 
     // Outside a report: the fill stays.
@@ -51,7 +41,6 @@ TEST(MP_ReportEvents, KeptTablesComeBackWhenTheirReportEnds)
     EXPECT_EQ(MP_ReportEventsDepth(), 0);
     EXPECT_EQ(table[0], 2);
     EXPECT_EQ(table[1], 1);
-    EXPECT_EQ((std::vector<int>{1, 0}), g_depthsLeft);
 
     // Another thread's report puts back nothing of this one's.
     {

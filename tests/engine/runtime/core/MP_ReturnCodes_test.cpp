@@ -27,6 +27,7 @@ TEST(ReturnCodes, EveryNamedCodeLogsItsNameAndOthersAreUnknown)
         {MP_NOPATH, -8, "MP_NOPATH"},
         {MP_WRONGFORMAT, -9, "MP_WRONGFORMAT"},
         {MP_SUMOVERFLOW, -10, "MP_SUMOVERFLOW"},
+        {MP_NESTEDRUN, -11, "MP_NESTEDRUN"},
         {MP_EMPTYSIZE, -99, "MP_EMPTYSIZE"},
         {MP_NODRIVER, -100, "MP_NODRIVER"},
     };
@@ -34,7 +35,7 @@ TEST(ReturnCodes, EveryNamedCodeLogsItsNameAndOthersAreUnknown)
         EXPECT_EQ(c.code, c.value) << c.name;
         EXPECT_STREQ(MP_ReturnCodeName(c.code), c.name);
     }
-    for (int unknown : {1, -11, -98, -101, 12345})
+    for (int unknown : {1, -12, -98, -101, 12345})
         EXPECT_STREQ(MP_ReturnCodeName(unknown), "___UNKNOWN___") << unknown;
 }
 

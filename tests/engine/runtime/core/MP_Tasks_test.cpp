@@ -1,6 +1,7 @@
 #include "engine/runtime/core/MP_Tasks.h"
 
 #include "engine/runtime/core/MP_OperationGuard.h"
+#include "engine/runtime/core/MP_ReportEvents.h"
 #include "engine/runtime/core/MP_ThreadChecker.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -196,6 +198,75 @@ TEST(OperationGuard, TheRunningOperationIsKnownOnItsThreadAndItsBandJobs)
         EXPECT_FALSE(elsewhere);
     }
     EXPECT_EQ(bandsThatKnew.load(), 4);
+    EXPECT_FALSE(MP_EngineOperationRunningHere());
+}
+
+// An operation started inside a progress report of the one running on this
+// thread (a timer or slot the report's event loop runs) is refused, however
+// it comes in: its scope enters nothing, band runs and bare jobs under it
+// start no job, and one line names it. The running operation's own scopes
+// and bands, and an operation in a report outside any operation, go on.
+TEST(OperationGuard, AStartInsideTheRunningOperationsReportIsRefused)
+{
+    std::vector<std::atomic<int>> hits(40);
+    g_block.rowHits = &hits;
+    MP_Job job;
+    job.block = &g_block;
+    const struct
+    {
+        const char *how;
+        std::function<bool()> start; // true when it ran
+    } starts[] = {
+        {"a scope", [] { const MP_EngineOperationScope nested(0, "the nested kernel"); return !nested.Refused(); }},
+        {"a band run", [&] { return MP_RunBands(countRows, job, 40, 4) != 0; }},
+        {"band waves", [&] { return MP_RunBandWaves(countRows, job, 40, 4) != 0; }},
+        {"interleaved rows", [&] { return MP_RunInterleavedRows(countRows, job, 40, 4) != 0; }},
+        {"bare jobs", [&] {
+             MP_Job rows = job;
+             rows.y_end = 40;
+             StartTask(countRows, rows);
+             WaitForTasks();
+             return hits[0].load() != 0;
+         }},
+    };
+    for (const auto &start : starts) {
+        for (auto &h : hits)
+            h = 0;
+        const MP_EngineOperationScope running(0);
+        ::testing::internal::CaptureStderr();
+        bool ran = true;
+        {
+            const MP_ReportEventsScope report;
+            ran = start.start();
+        }
+        const std::string line = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(ran) << start.how;
+        EXPECT_EQ(hits[0].load() + hits[39].load(), 0) << start.how;
+        EXPECT_NE(line.find("engine: nested operation refused: "), std::string::npos) << start.how << ": " << line;
+        EXPECT_NE(line.find("called from "), std::string::npos) << line;
+        // After the report the running operation uses the engine as before.
+        EXPECT_TRUE(start.start()) << start.how << " of the running operation itself";
+        EXPECT_TRUE(MP_EngineOperationRunningHere());
+    }
+    // The refusal names what it refused.
+    {
+        const MP_EngineOperationScope running(0);
+        const MP_ReportEventsScope report;
+        ::testing::internal::CaptureStderr();
+        { const MP_EngineOperationScope nested(0, "MP_calcPixelSharpen"); }
+        EXPECT_NE(::testing::internal::GetCapturedStderr().find("MP_calcPixelSharpen started inside"), std::string::npos);
+    }
+    // A report of work that is no engine operation (a loader's) runs an
+    // operation like any other.
+    {
+        const MP_ReportEventsScope report;
+        const MP_EngineOperationScope alone(0);
+        EXPECT_FALSE(alone.Refused());
+        EXPECT_EQ(MP_RunBands(countRows, job, 40, 4), 4);
+        const MP_ReportEventsScope deeper;
+        const MP_EngineOperationScope nested(0);
+        EXPECT_TRUE(nested.Refused()) << "inside that operation's own report";
+    }
     EXPECT_FALSE(MP_EngineOperationRunningHere());
 }
 
