@@ -70,7 +70,10 @@ QString CExposureSeries::LeftOverNotice(int count)
 {
     return QCoreApplication::translate("CExposureSeries",
                                        "Eine Bildreihe nimmt ein Bild auf: %1 weitere Datei(en) wurden nicht geladen. "
-                                       "Belichtungsreihen werden mit Extras > Bilder stapeln... zusammengeführt.")
+                                       "Extras > Bilder stapeln... mittelt mehrere Aufnahmen einer Szene zu einem Bild "
+                                       "(weniger Rauschen). Aus einer Belichtungsreihe entsteht dabei ein Bild in der "
+                                       "Helligkeit der ersten Aufnahme; Aufnahmen, die sich nicht an sie angleichen "
+                                       "lassen, werden ausgelassen. Der Dynamikumfang wird nicht erweitert.")
         .arg(count);
 }
 

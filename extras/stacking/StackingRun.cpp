@@ -79,10 +79,39 @@ const char *const kStackTimingLabels[eStackTimingRows] = {
 // agrees with the first frame's at least as well as an alignment pass asks of
 // a result, and misses at most half the samples it misses upright. Two
 // low figures (a frame that matches neither way, as a badly exposed one)
-// leave it upright, however they compare.
+// leave it upright, however they compare, and so do two equal ones: a star
+// field or a flat frame, whose maps agree fully either way, was turned
+// upside down when halving no misses counted as clear.
 bool TurnedFitsClearlyBetter(float same, float turned)
 {
-    return turned >= MP_def_pic_min_equality && 1.0f - turned <= 0.5f * (1.0f - same);
+    return turned > same && turned >= MP_def_pic_min_equality && 1.0f - turned <= 0.5f * (1.0f - same);
+}
+
+// Whether a later light frame, re-exposed towards the first frame's mean
+// brightness, got near enough to it to be averaged in.
+//
+// Where the curve can bring a frame, the matching ends within 0.001 of the
+// first frame's mean on its quarter-size copy, and the full frame lands
+// close to that (the curve also bends the fine texture the copy averaged
+// away, a few thousandths). A frame it cannot bring there is another
+// exposure: areas burnt out or black that no curve brings back, as in a
+// bracket two stops over, whose sky stays white however far it is
+// darkened. Averaged in, such a frame washes the stack out (or darkens it)
+// by its whole difference over the number of frames.
+//
+// "Far off" is more than a third of a stop: the finest exposure step
+// cameras offer, and about the smallest difference a photographer sees
+// between two frames side by side. The means are of display-encoded values
+// (gamma about 2.2), in which a third of a stop is a ratio of
+// 2^(1/(3 x 2.2)) = 1.11: a tenth of the first frame's mean. Under a dark
+// first frame (a night sky) a tenth shrinks below what the matching and
+// the frames' 8-bit steps can tell apart, so one 8-bit step of the mean
+// (1/255) is the least difference that counts.
+bool BrightnessReached(float mean, float reference)
+{
+    constexpr float kThirdStopOfMean = 0.1f;
+    constexpr float kOneEightBitStep = 1.0f / 255.0f;
+    return std::fabs(mean - reference) <= std::max(kThirdStopOfMean * reference, kOneEightBitStep);
 }
 
 // A relative slider value below the middle is drawn towards it.
@@ -150,6 +179,8 @@ struct SStackBatchSlot
     // none): to its RAW preview's brightness, then to the first frame's.
     float previewExposure = -1.0f;
     float matchExposure = -1.0f;
+    // A later light frame: its brightness is checked before it is added.
+    bool matched = false;
 };
 } // namespace
 
@@ -159,15 +190,18 @@ SStackMemoryEstimate EstimateStackMemory(int w0, int h0, int threads, int frames
                                          double diskTotalMB, double diskFreeMB)
 {
     SStackMemoryEstimate estimate{threads, {}};
-    const float mb = float(w0) * float(h0) * 6.0f / 1000000.0f;
+    // Every figure of the report is in MiB, the unit the memory status
+    // gives, though the report's lines call them MB.
+    const QSize size(w0, h0);
+    const double mb = StackFrameMiB(size);
     QStringList &lines = estimate.lines;
     lines << QLatin1String(kStackHyphens52);
     lines << QString::asprintf("Threads: %d ", threads);
-    lines << QString::asprintf("ImageSize: %d/%d - %8.2f MB ", w0, h0, double(mb));
-    lines << QString::asprintf("Needed RAM: %8.2f MB ", double(mb * float(std::min(threads, frames)) * 2.0f));
-    lines << QString::asprintf("Needed HD:  %8.2f MB ", double(mb * float(frames)));
+    lines << QString::asprintf("ImageSize: %d/%d - %8.2f MB ", w0, h0, mb);
+    lines << QString::asprintf("Needed RAM: %8.2f MB ", mb * double(std::min(threads, frames)) * 2.0);
+    lines << QString::asprintf("Needed HD:  %8.2f MB ", mb * double(frames));
     lines << QString::asprintf("RAM Available %8.2f MB of %8.2f MB ", double(availableMB), double(totalMB));
-    const int images = mb > 0.0f ? int(availableMB / (mb * 2.0f)) : threads;
+    const int images = mb > 0.0 ? StackFramesInMemory(size, availableMB) : threads;
     lines << QString::asprintf("Enough RAM for %d images ", images);
     if (images < threads)
     {
@@ -200,11 +234,22 @@ QSize StackFrameHeaderSize(const QString &path)
     return size.isEmpty() ? QSize() : size;
 }
 
-bool StackFrameFitsMemory(const QSize &size, float availableMB)
+double StackFrameMiB(const QSize &size)
 {
-    const double mb = double(size.width()) * double(size.height()) * 6.0 / 1000000.0;
-    return mb * 2.0 <= double(availableMB);
+    return double(std::max(0, size.width())) * double(std::max(0, size.height())) * 6.0 / (1024.0 * 1024.0);
 }
+
+int StackFramesInMemory(const QSize &size, float availableMiB)
+{
+    const double frame = StackFrameMiB(size);
+    if (frame <= 0.0)
+        return 0;
+    // Clamped before the conversion: a frame of a few bytes in a large
+    // memory must not overflow the count.
+    return int(std::min(double(availableMiB) / (2.0 * frame), 1.0e9));
+}
+
+bool StackFrameFitsMemory(const QSize &size, float availableMB) { return StackFramesInMemory(size, availableMB) >= 1; }
 
 QString ProposedStackName(const QString &firstFramePath, int framesAdded, int kind)
 {
@@ -393,8 +438,7 @@ QString CStackingRun::Run(const QStringList &frames, int kind, const SRAWLoadSet
         if (state.commonSize.isValid())
         {
             // Each load of the pass holds its frame twice at most.
-            const float mb = float(state.commonSize.width()) * float(state.commonSize.height()) * 6.0f / 1000000.0f;
-            state.T = std::clamp(int(state.availableMB / (mb * 2.0f)), 1, threads);
+            state.T = std::clamp(StackFramesInMemory(state.commonSize, state.availableMB), 1, threads);
         }
         RunPass(state);
         if (candidate == 0 || m_iFramesAdded > best.added)
@@ -636,8 +680,11 @@ void CStackingRun::RunBatches(SRunState &state)
                 {
                     SStackBatchSlot &slot = state.batch[size_t(j - i)];
                     if (slot.buffer)
-                    {
                         ApplyBrightness(state, slot.buffer.get(), slot.previewExposure, slot.matchExposure);
+                    if (slot.buffer && slot.matched && !KeepMatchedFrame(state, j, slot.buffer.get()))
+                        slot.buffer.reset();
+                    if (slot.buffer)
+                    {
                         const double add = MP_TimerTicks();
                         MP_MT_AddToStack(m_iWidth, m_iHeight, slot.buffer.get(), state.sum.get());
                         std::printf("Add to Stack: %d ms\n", int(MP_TimerElapsedMs(add)));
@@ -750,6 +797,7 @@ void CStackingRun::RunFramePipeline(SRunState &state, int index)
         state.timing[eStackTimePrvLum] += MP_TimerElapsedMs(start);
         start = MP_TimerTicks();
         slot.matchExposure = MatchBrightness(state, frame, path, slot.previewExposure);
+        slot.matched = m_iFramesAdded > 0;
         state.timing[eStackTimeLuminance] += MP_TimerElapsedMs(start);
         // 6.
         start = MP_TimerTicks();
@@ -759,6 +807,25 @@ void CStackingRun::RunFramePipeline(SRunState &state, int index)
     // 7.
     ++m_iFramesAdded;
     state.passFrames[size_t(frameIndex)] = kAdded;
+}
+
+bool CStackingRun::KeepMatchedFrame(SRunState &state, int index, const uint16_t *frame)
+{
+    // Measured on the frame as it would be added, at full size: the curve
+    // was found on a small copy.
+    const float mean = MP_MT_GetAverageLuminance(float(m_iWidth), float(m_iHeight), frame);
+    const int frameIndex = state.order[size_t(index)];
+    const bool reached = BrightnessReached(mean, state.L0);
+    std::printf("%s - %f against %f -> %s\r\n", qPrintable(state.frames[frameIndex]), double(mean),
+                double(state.L0), reached ? "added" : "left out");
+    if (reached)
+        return true;
+    state.why[frameIndex] = TrStack("Helligkeit nicht an das erste Bild angleichbar (Mittel %1 % statt %2 %)")
+                                .arg(qRound(mean * 100.0f))
+                                .arg(qRound(state.L0 * 100.0f));
+    state.passFrames[size_t(frameIndex)] = kInPass;
+    --m_iFramesAdded;
+    return false;
 }
 
 void CStackingRun::ApplyBrightness(SRunState &state, uint16_t *frame, float previewExposure, float matchExposure)

@@ -2,10 +2,12 @@
 // batches (only those of the size most decodable frames share), converted to
 // 16-bit RGB, light frames turned by 180 degrees where that clearly fits the
 // first frame better, aligned to it as loaded and then matched in brightness
-// to it, and every frame added to a 32-bit sum. The sum divided by the
-// number of frames added is offered for saving, in as many formats as the
-// user asks for; it is dropped only when the user discards it. The engine
-// settings the run changes are put back on every way out.
+// to it, and every frame added to a 32-bit sum; a light frame the matching
+// cannot bring near the first frame's brightness (a clipped bracket) is
+// left out, named with its reason like a frame of another size. The sum
+// divided by the number of frames added is offered for saving, in as many
+// formats as the user asks for; it is dropped only when the user discards
+// it. The engine settings the run changes are put back on every way out.
 #pragma once
 
 #include <QSize>
@@ -34,13 +36,20 @@ struct SStackMemoryEstimate
 // `diskTotalMB`/`diskFreeMB` of the work folder's drive (0 when unknown).
 SStackMemoryEstimate EstimateStackMemory(int w0, int h0, int threads, int frames, float availableMB, float totalMB,
                                          double diskTotalMB, double diskFreeMB);
+// The run's buffer of one frame of `size` (16-bit RGB) in MiB, the unit the
+// memory status gives.
+double StackFrameMiB(const QSize &size);
+// How many frames of `size` fit into `availableMiB`, each held twice while
+// it is loaded (the decoded picture and its 16-bit buffer): the one memory
+// rule of the run's estimate, its batches and its refusals.
+int StackFramesInMemory(const QSize &size, float availableMiB);
 
 // The size a frame file's header announces, read without its pixels; empty
 // when the file's header cannot be read alone.
 QSize StackFrameHeaderSize(const QString &path);
-// Whether a frame of `size` fits twice into `availableMB` (MiB), as the
-// memory estimate counts. A frame that does not is never decoded: a header
-// of a few bytes may announce gigabytes.
+// Whether a frame of `size` fits into `availableMB` (MiB) as
+// `StackFramesInMemory` counts. A frame that does not is never decoded: a
+// header of a few bytes may announce gigabytes.
 bool StackFrameFitsMemory(const QSize &size, float availableMB);
 
 // The name the save dialog proposes: the first frame's base name, "_plus_"
@@ -105,6 +114,10 @@ private:
     // copy with `previewExposure` (negative: none) applied first.
     float MatchBrightness(SRunState &state, uint16_t *frame, const QString &path, float previewExposure);
     void ApplyBrightness(SRunState &state, uint16_t *frame, float previewExposure, float matchExposure);
+    // Whether the matched later frame at `index` of the pass came near
+    // enough to the first frame's brightness to be added; a frame that did
+    // not is left out with its reason.
+    bool KeepMatchedFrame(SRunState &state, int index, const uint16_t *frame);
     // The first frame's maps; for a later frame the 180-degree test at the
     // first frame's brightness (the re-exposures its brightness matching
     // found, negative: none) and its alignment task.

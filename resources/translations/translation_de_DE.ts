@@ -385,7 +385,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Eine Bildreihe nimmt ein Bild auf: %1 weitere Datei(en) wurden nicht geladen. Belichtungsreihen werden mit Extras &gt; Bilder stapeln... zusammengeführt.</source>
+        <source>Eine Bildreihe nimmt ein Bild auf: %1 weitere Datei(en) wurden nicht geladen. Extras &gt; Bilder stapeln... mittelt mehrere Aufnahmen einer Szene zu einem Bild (weniger Rauschen). Aus einer Belichtungsreihe entsteht dabei ein Bild in der Helligkeit der ersten Aufnahme; Aufnahmen, die sich nicht an sie angleichen lassen, werden ausgelassen. Der Dynamikumfang wird nicht erweitert.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

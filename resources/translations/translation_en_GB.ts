@@ -253,8 +253,8 @@
         <translation>Preparing image</translation>
     </message>
     <message>
-        <source>Eine Bildreihe nimmt ein Bild auf: %1 weitere Datei(en) wurden nicht geladen. Belichtungsreihen werden mit Extras &gt; Bilder stapeln... zusammengeführt.</source>
-        <translation>A series holds one image: %1 more file(s) were not loaded. Brackets are combined with Tools &gt; Stack images...</translation>
+        <source>Eine Bildreihe nimmt ein Bild auf: %1 weitere Datei(en) wurden nicht geladen. Extras &gt; Bilder stapeln... mittelt mehrere Aufnahmen einer Szene zu einem Bild (weniger Rauschen). Aus einer Belichtungsreihe entsteht dabei ein Bild in der Helligkeit der ersten Aufnahme; Aufnahmen, die sich nicht an sie angleichen lassen, werden ausgelassen. Der Dynamikumfang wird nicht erweitert.</source>
+        <translation>A series holds one image: %1 more file(s) were not loaded. Tools &gt; Stack images... averages several shots of one scene into one picture (less noise). From brackets it makes a picture at the first shot&apos;s brightness and leaves out shots that cannot be matched to it; it does not extend the dynamic range.</translation>
     </message>
     <message>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
@@ -19706,6 +19706,10 @@ Report: %9</translation>
     <message>
         <source>%1 × %2 Pixel brauchen mehr Speicher als frei ist</source>
         <translation>%1 × %2 pixels need more memory than is free</translation>
+    </message>
+    <message>
+        <source>Helligkeit nicht an das erste Bild angleichbar (Mittel %1 % statt %2 %)</source>
+        <translation>brightness cannot be matched to the first frame (mean %1 % instead of %2 %)</translation>
     </message>
 </context>
 <context>

@@ -253,8 +253,8 @@
         <translation>Préparation de l&apos;image</translation>
     </message>
     <message>
-        <source>Eine Bildreihe nimmt ein Bild auf: %1 weitere Datei(en) wurden nicht geladen. Belichtungsreihen werden mit Extras &gt; Bilder stapeln... zusammengeführt.</source>
-        <translation>Une série contient une seule image : %1 autre(s) fichier(s) n&apos;ont pas été chargé(s). Les bracketings se combinent avec Outils &gt; Empiler des images...</translation>
+        <source>Eine Bildreihe nimmt ein Bild auf: %1 weitere Datei(en) wurden nicht geladen. Extras &gt; Bilder stapeln... mittelt mehrere Aufnahmen einer Szene zu einem Bild (weniger Rauschen). Aus einer Belichtungsreihe entsteht dabei ein Bild in der Helligkeit der ersten Aufnahme; Aufnahmen, die sich nicht an sie angleichen lassen, werden ausgelassen. Der Dynamikumfang wird nicht erweitert.</source>
+        <translation>Une série contient une seule image : %1 autre(s) fichier(s) n&apos;ont pas été chargé(s). Outils &gt; Empiler des images... fait la moyenne de plusieurs prises d&apos;une même scène (moins de bruit). À partir d&apos;un bracketing, il donne une image à la luminosité de la première prise et laisse de côté les prises qui ne peuvent pas y être ramenées ; la plage dynamique n&apos;est pas étendue.</translation>
     </message>
     <message>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
@@ -19702,6 +19702,10 @@ Rapport : %9</translation>
     <message>
         <source>%1 × %2 Pixel brauchen mehr Speicher als frei ist</source>
         <translation>%1 × %2 pixels demandent plus de mémoire qu&apos;il n&apos;y en a de libre</translation>
+    </message>
+    <message>
+        <source>Helligkeit nicht an das erste Bild angleichbar (Mittel %1 % statt %2 %)</source>
+        <translation>luminosité impossible à ramener à celle de la première image (moyenne %1 % au lieu de %2 %)</translation>
     </message>
 </context>
 <context>

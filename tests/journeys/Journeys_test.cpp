@@ -502,39 +502,48 @@ int EdgeSpread(const SPicture &picture, const QPoint &from, const QPoint &step)
 }
 } // namespace
 
-// Three brackets of the landscape at -2, 0 and +2 EV, the middle one moved
-// sideways by 3 pixels, stacked through Extras > "Bilder stapeln...": one
-// file, the brackets aligned, so the red object's edges are as sharp as in
-// each bracket. The middle bracket is the one moved: the brightest has its
-// sky and the red object burnt out and little left to align by. A move of 3
-// columns shows only on the red object's two short vertical edges (the
-// foreground's checkers share one level of the maps): it changes about one
-// sample in two thousand, less than the least improvement a pass accepts,
-// and is seen because it sets right nearly every sample that disagreed.
-// The whole picture is checked too: each of its pixels is what the three
-// brackets hold at that very place, whatever the brightness matching made of
-// them, so neither a frame turned upside down nor a doubled edge anywhere
-// passes.
+// Three brackets of the landscape at 0, -2 and +2 EV in the camera's order,
+// the dark one moved sideways by 3 pixels, stacked through Extras >
+// "Bilder stapeln...": one file, the dark bracket lifted to the first one's
+// brightness and aligned, so the red object's edges are as sharp as in each
+// bracket. The bright bracket, its sky and the red object burnt out, cannot
+// be darkened to the first one's brightness: it is left out, and the message
+// before the save says so. A move of 3 columns shows only on the red
+// object's two short vertical edges (the foreground's checkers share one
+// level of the maps): it changes about one sample in two thousand, less
+// than the least improvement a pass accepts, and is seen because it sets
+// right nearly every sample that disagreed. The whole picture is checked
+// too: each of its pixels is what the brackets hold at that very place,
+// whatever the brightness matching made of them, so neither a frame turned
+// upside down nor a doubled edge anywhere passes.
 TEST_F(Journey, StackingThreeBracketsGivesOneAlignedFile)
 {
     const QDir folder(m_Folder.path());
     ASSERT_TRUE(folder.mkdir(QStringLiteral("brackets")));
     QStringList frames;
+    const double stops[] = {0.0, -2.0, 2.0};
     for (int i = 0; i < 3; ++i)
     {
         frames << folder.filePath(QStringLiteral("brackets/bracket%1.png").arg(i));
-        journeys::WriteLandscape(frames.last(), kPhotoWidth, kPhotoHeight, (i - 1) * 2.0, i == 1 ? 3 : 0, 0);
+        journeys::WriteLandscape(frames.last(), kPhotoWidth, kPhotoHeight, stops[i], i == 1 ? 3 : 0, 0);
     }
     const QString stacked = folder.filePath(QStringLiteral("stacked.tiff"));
     using testsupport::CScriptedDialogRunner;
     m_Dialogs.Then(CScriptedDialogRunner::PressButton(QStringLiteral("Light frames")))
         .Then(ChooseFiles(frames))
         .Then(CScriptedDialogRunner::PressButton(QStringLiteral("no check")))
+        .Then(CScriptedDialogRunner::PressButton(QStringLiteral("OK")))
         .Then(CScriptedDialogRunner::ChooseFile(stacked))
         .Then(CScriptedDialogRunner::PressButton(QStringLiteral("No")));
     journeys::MainWindow().stackImagesAct->trigger();
     ASSERT_TRUE(journeys::WaitUntil([&stacked] { return QFileInfo(stacked).size() > 0; }, 60000));
     EXPECT_EQ(folder.entryList(QDir::Files).size(), 1) << "one stacked file";
+    QStringList told;
+    for (const auto &run : m_Dialogs.m_Runs)
+        told << run.text;
+    EXPECT_TRUE(told.join('\n').contains(QStringLiteral("2 of 3 images were stacked. Not used:\n\nbracket2.png: "
+                                                         "brightness cannot be matched to the first frame")))
+        << told.join('\n').toStdString();
     const SPicture picture = journeys::DecodeFile(stacked);
     ASSERT_EQ(picture.width, kPhotoWidth);
     ASSERT_EQ(picture.height, kPhotoHeight);
@@ -552,7 +561,8 @@ TEST_F(Journey, StackingThreeBracketsGivesOneAlignedFile)
     // The brackets rendered unmoved: a pixel of the stacked picture depends
     // only on what they show at its place. The dark bracket is the normal
     // one's samples divided by four; the bright one keeps what the normal
-    // one rounded away, so both key a place's value.
+    // one rounded away, so both key a place's value (though the bright one
+    // is left out of the stack).
     const QString normalPath = folder.filePath(QStringLiteral("brackets/normal.png"));
     const QString brightPath = folder.filePath(QStringLiteral("brackets/bright.png"));
     journeys::WriteLandscape(normalPath, kPhotoWidth, kPhotoHeight, 0.0, 0, 0);

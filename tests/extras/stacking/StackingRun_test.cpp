@@ -32,7 +32,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -189,12 +192,39 @@ TEST(StackingRunParts, MemoryEstimateReducesTheThreadsToWhatFits)
 {
     const SStackMemoryEstimate estimate = EstimateStackMemory(6000, 4000, 8, 20, 1024.0f, 16384.0f, 2048.0, 1024.0);
     EXPECT_EQ(estimate.threads, 3);
-    EXPECT_TRUE(estimate.lines.contains("Needed RAM:  2304.00 MB ")) << estimate.lines.join('\n').toStdString();
+    EXPECT_TRUE(estimate.lines.contains("Needed RAM:  2197.27 MB ")) << estimate.lines.join('\n').toStdString();
     EXPECT_TRUE(estimate.lines.contains("Enough RAM for 3 images "));
     EXPECT_TRUE(estimate.lines.contains("Reduced to 3 threads "));
     EXPECT_TRUE(estimate.lines.contains("Total HD:      2.00 GB "));
     // Without the drive's figures the two disk lines are left out.
     EXPECT_EQ(EstimateStackMemory(60, 40, 2, 5, 4096.0f, 8192.0f, 0.0, 0.0).lines.filter("HD:").size(), 1);
+}
+
+// A frame is held twice while it is loaded, and the memory status counts in
+// MiB: 4096 x 4096 x 6 bytes are exactly 96 MiB, a 24-megapixel frame
+// 137.3 MiB. Counted in millions of bytes, the frames at the borders would
+// not fit.
+TEST(StackingRunParts, FramesInMemoryCountTwoBuffersOfAFrameInMiB)
+{
+    EXPECT_DOUBLE_EQ(StackFrameMiB(QSize(4096, 4096)), 96.0);
+    const struct
+    {
+        QSize size;
+        float availableMiB;
+        int frames;
+    } cases[] = {
+        {{4096, 4096}, 192.0f, 1},
+        {{4096, 4096}, 191.0f, 0},
+        {{6000, 4000}, 824.0f, 3},
+        {{6000, 4000}, 64.0f, 0},
+        {{0, 0}, 4096.0f, 0},
+    };
+    for (const auto &c : cases)
+    {
+        EXPECT_EQ(StackFramesInMemory(c.size, c.availableMiB), c.frames)
+            << c.size.width() << " x " << c.size.height() << " in " << c.availableMiB << " MiB";
+        EXPECT_EQ(StackFrameFitsMemory(c.size, c.availableMiB), c.frames >= 1);
+    }
 }
 
 TEST(StackingRunParts, OnlyTableIndexesPreselectAFilter)
@@ -498,23 +528,36 @@ TEST_F(StackingRun, ABrightFrameIsAlignedWithItsClippedPixelsAndMatchedAfterward
     ASSERT_TRUE(frame(1).save(dark));
     ASSERT_TRUE(frame(4).save(bright));
     CTestRun run(m_Records);
-    m_Dialogs.Then(CScriptedDialogRunner::ChooseFile(QString())).Then(CScriptedDialogRunner::Close());
+    m_Dialogs.Then(CScriptedDialogRunner::PressButton("OK"))
+        .Then(CScriptedDialogRunner::ChooseFile(QString()))
+        .Then(CScriptedDialogRunner::Close());
+    ::testing::internal::CaptureStdout();
     run.Run({dark, bright}, 4, SRAWLoadSettings());
+    const std::string out = ::testing::internal::GetCapturedStdout();
     ASSERT_EQ(m_Records.aligned.size(), 1u);
     EXPECT_GE(m_Records.aligned[0].brightest, MP_MTB_CLIPPED_FROM) << "the burnt-out patch reaches the alignment";
     ASSERT_TRUE(run.m_pResult16);
-    // Matched before adding: the bright frame was darkened towards the first
-    // (the curve brings it only part of the way), so the average lies well
-    // below the plain average of the two frames as loaded.
+    // Matched before it would be added: the bright frame was darkened
+    // towards the first, but its burnt-out patch keeps it too bright (the
+    // curve brings it only part of the way), so it is left out and the
+    // stack is the first frame.
+    const auto loadedMean = [](int gain) {
+        return (40.0 * gain * (64 * 48 - 24 * 16) + std::min(255, 150 * gain) * 24.0 * 16) / (64.0 * 48.0) * 256.0;
+    };
+    const size_t verdict = out.find(" -> left out");
+    ASSERT_NE(verdict, std::string::npos) << out;
+    const size_t line = out.rfind("bright.png - ", verdict);
+    ASSERT_NE(line, std::string::npos) << out;
+    const double matched = std::atof(out.c_str() + line + std::strlen("bright.png - "));
+    EXPECT_LT(matched, 0.9 * loadedMean(4) / 65535.0) << "darkened before the verdict";
+    EXPECT_GT(matched, 1.1 * loadedMean(1) / 65535.0);
+    EXPECT_EQ(run.m_slLeftOut.size(), 1);
+    EXPECT_TRUE(run.m_slLeftOut.value(0).startsWith("bright.png: ")) << run.m_slLeftOut.join('\n').toStdString();
     double mean = 0.0;
     for (int i = 0; i < 64 * 48 * 3; ++i)
         mean += run.m_pResult16[size_t(i)];
     mean /= 64.0 * 48.0 * 3.0;
-    const auto loadedMean = [](int gain) {
-        return (40.0 * gain * (64 * 48 - 24 * 16) + std::min(255, 150 * gain) * 24.0 * 16) / (64.0 * 48.0) * 256.0;
-    };
-    EXPECT_LT(mean, 0.9 * (loadedMean(1) + loadedMean(4)) / 2.0);
-    EXPECT_GT(mean, loadedMean(1));
+    EXPECT_NEAR(mean, loadedMean(1), 1.0);
 }
 namespace
 {
@@ -728,10 +771,12 @@ testsupport::ImageRGB16 RenderScene(int w, int h, int dx = 0, int dy = 0)
     return image;
 }
 
-// The scene's samples times `gain`, clipped at 255: a bracket made by
-// darkening or brightening the 8-bit picture.
-testsupport::ImageRGB16 Bracket(testsupport::ImageRGB16 image, double gain)
+// The scene `stops` brighter or darker, clipped at 255, as a camera's
+// bracket is: the light scaled by 2^stops, which is the 8-bit samples
+// (gamma 1/2.2) scaled by 2^(stops / 2.2).
+testsupport::ImageRGB16 Bracket(testsupport::ImageRGB16 image, double stops)
 {
+    const double gain = std::pow(2.0, stops / 2.2);
     for (uint16_t &v : image.pixels)
         v = uint16_t(257 * int(std::clamp(std::round(v / 257 * gain), 0.0, 255.0)));
     return image;
@@ -805,10 +850,11 @@ int EdgeSpread(const uint16_t *picture, int width, int x, int y, int stepX, int 
 } // namespace
 
 // Three frames of one scene stacked as light frames, as a user makes
-// brackets: each is aligned and brightness-matched, none is turned upside
-// down (the result fits the scene, not the scene turned by 180 degrees), and
-// every edge of the red block stays single. A frame really turned by 180
-// degrees at the first frame's exposure is turned back.
+// brackets: each is aligned and brightness-matched, the +2 EV one, burnt out
+// over its sky, is left out of the mean, none is turned upside down (the
+// result fits the scene, not the scene turned by 180 degrees), and every
+// edge of the red block stays single. A frame really turned by 180 degrees
+// at the first frame's exposure is turned back.
 struct SBracketCase
 {
     const char *why;
@@ -831,7 +877,7 @@ void StackingBrackets::Check(const SBracketCase &c)
     for (int i = 0; i < 3; ++i)
     {
         testsupport::ImageRGB16 frame =
-            Bracket(RenderScene(w, h, int(c.moves[i].dx), int(c.moves[i].dy)), std::pow(2.0, c.stops[i]));
+            Bracket(RenderScene(w, h, int(c.moves[i].dx), int(c.moves[i].dy)), c.stops[i]);
         if (i == 1 && c.turnSecond)
             TurnUpsideDown(frame);
         paths << m_Frames.path() + QString::asprintf("/b%d.jpg", i + 1);
@@ -840,14 +886,19 @@ void StackingBrackets::Check(const SBracketCase &c)
     SAlignedFrames kept;
     CAligningRun run(m_Records, kept);
     run.SetKernelRunner(nullptr); // the re-exposures as in the program
+    // Two stops over, the scene's sky burns out: no curve brings that
+    // bracket to the first frame's brightness, and it is left out.
+    const int added = int(std::count_if(std::begin(c.stops), std::end(c.stops), [](double s) { return s < 2; }));
     CScriptedDialogRunner dialogs;
+    if (added < 3)
+        dialogs.Then(CScriptedDialogRunner::PressButton("OK"));
     dialogs.Then(CScriptedDialogRunner::ChooseFile(QString())).Then(CScriptedDialogRunner::PressButton("Verwerfen"));
     testing::internal::CaptureStdout();
     SRAWLoadSettings settings;
     settings.m_pAlignmentReduceArtifactsComboBox = 1; // linear
     run.Run(paths, 4, settings);
     const std::string out = testing::internal::GetCapturedStdout();
-    ASSERT_EQ(run.m_iFramesAdded, 3);
+    ASSERT_EQ(run.m_iFramesAdded, added);
     ASSERT_TRUE(run.m_pResult16);
     for (int i = 2; i <= 3; ++i)
     {
@@ -897,10 +948,144 @@ TEST_F(StackingBrackets, BracketsGiveTheSceneUprightWithSingleEdges)
         Check(c);
 }
 
-// The bright bracket burnt out over most of the picture: what its map keeps
-// must still bring it to the first frame.
+// The bright bracket burnt out over most of the picture: it is left out of
+// the mean, which stays upright and single-edged. Its own alignment is held
+// where the aligned frames are compared with the unmoved scene
+// (MovedAndTurnedBracketsAreAlignedWithinAPixel).
 TEST_F(StackingBrackets, AShiftedBrightBracketIsAligned)
 {
     Check({"+2 EV moved by 3 pixels", {0, -2, 2}, {{}, {}, {3, 0, 0}}, false});
+}
+} // namespace StackingRun_test
+
+namespace StackingRun_test
+{
+// Light frames are brought to the first frame's brightness before they are
+// averaged. A frame the curve cannot bring there (a bracket whose sky is
+// burnt out stays bright however far it is darkened) is left out and named
+// to the user, so the stack keeps the first frame's brightness instead of
+// coming out washed out; frames the matching does reach, darker brackets
+// and frames of one exposure, are all kept, and a noise stack's noise falls.
+TEST_F(StackingRun, FramesTheMatchingCannotBringToTheFirstFramesBrightnessAreLeftOut)
+{
+    using alignscenes::EScene;
+    constexpr int w = 600, h = 400;
+    const struct
+    {
+        const char *why;
+        EScene scene;
+        std::vector<double> stops;
+        double noise;     // 8-bit levels of Gaussian noise, each frame its own
+        QStringList leftOut;
+    } cases[] = {
+        {"0, -2, +2 EV of a landscape whose sky burns out at +2", EScene::eLandscape, {0, -2, 2}, 0, {"f2.jpg"}},
+        {"0, -2, +2 EV of a street whose windows burn out at +2", EScene::eStreet, {0, -2, 2}, 0, {"f2.jpg"}},
+        {"0, -2, +2 EV of a garden whose leaves burn out at +2", EScene::eGarden, {0, -2, 2}, 0, {"f2.jpg"}},
+        {"0, -1, +1 EV of a garden: nothing burns out", EScene::eGarden, {0, -1, 1}, 0, {}},
+        {"a bracket three stops under, which the matching lifts", EScene::eLandscape, {0, -3}, 0, {}},
+        {"a noise stack of one exposure", EScene::eStreet, {0, 0, 0, 0}, 4.0, {}},
+    };
+    const auto eightBit = [](uint16_t v) { return double(v / 257); };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        QStringList paths;
+        std::mt19937 random(7);
+        std::normal_distribution<double> grain(0.0, c.noise > 0 ? c.noise : 1.0);
+        for (size_t i = 0; i < c.stops.size(); ++i)
+        {
+            testsupport::ImageRGB16 frame = alignscenes::Render(c.scene, w, h, c.stops[i], {});
+            if (c.noise > 0)
+                for (uint16_t &v : frame.pixels)
+                    v = uint16_t(257 * int(std::clamp(std::round(eightBit(v) + grain(random)), 0.0, 255.0)));
+            paths << m_Frames.path() + QString::asprintf("/f%zu.jpg", i);
+            ASSERT_TRUE(SaveFrame(frame, paths.last()));
+        }
+        CScriptedDialogRunner dialogs;
+        if (!c.leftOut.isEmpty())
+            dialogs.Then(CScriptedDialogRunner::PressButton("OK"));
+        dialogs.Then(CScriptedDialogRunner::ChooseFile(QString())).Then(CScriptedDialogRunner::PressButton("Verwerfen"));
+        SRecords records;
+        CTestRun run(records);
+        run.SetKernelRunner(nullptr); // the re-exposures as in the program
+        testing::internal::CaptureStdout();
+        run.Run(paths, 4, SRAWLoadSettings());
+        const std::string out = testing::internal::GetCapturedStdout();
+        QStringList leftOut;
+        for (const QString &line : run.m_slLeftOut)
+            leftOut << line.section(':', 0, 0);
+        EXPECT_EQ(leftOut, c.leftOut) << run.m_slLeftOut.join('\n').toStdString();
+        EXPECT_EQ(run.m_iFramesAdded, int(c.stops.size()) - int(c.leftOut.size()));
+        for (const QString &line : run.m_slLeftOut)
+        {
+            EXPECT_TRUE(line.contains("Helligkeit nicht an das erste Bild angleichbar")) << line.toStdString();
+            ASSERT_FALSE(dialogs.m_Runs.empty());
+            EXPECT_TRUE(dialogs.m_Runs[0].text.contains(line)) << "the user is told which frame and why";
+        }
+        // The stack's mean is the first frame's as its file reads: a kept
+        // frame ends a few thousandths from it, and a burnt-out bracket
+        // averaged in would move it by 0.05 to 0.1.
+        const QImage first = QImage(paths.first()).convertToFormat(QImage::Format_RGB888);
+        ASSERT_TRUE(run.m_pResult16);
+        const uint16_t *stack = run.m_pResult16.get();
+        const testsupport::ImageRGB16 clean = alignscenes::Render(c.scene, w, h, c.stops[0], {});
+        double firstMean = 0.0, stackMean = 0.0, firstNoise = 0.0, stackNoise = 0.0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w * 3; ++x)
+            {
+                const double one = first.constScanLine(y)[x], both = stack[size_t(y) * w * 3 + x] / 256.0;
+                const double truth = eightBit(clean.pixels[size_t(y) * w * 3 + x]);
+                firstMean += one;
+                stackMean += both;
+                firstNoise += (one - truth) * (one - truth);
+                stackNoise += (both - truth) * (both - truth);
+            }
+        const double samples = double(w) * h * 3;
+        firstMean /= samples * 255.0;
+        stackMean /= samples * 255.0;
+        std::printf("%-56s first %.4f stack %.4f, noise %.2f -> %.2f levels\n", c.why, firstMean, stackMean,
+                    std::sqrt(firstNoise / samples), std::sqrt(stackNoise / samples));
+        EXPECT_NEAR(stackMean, firstMean, 0.01) << out;
+        if (c.noise > 0)
+        {
+            // Four frames' own noise averages to half; the compression's
+            // error, the same in every frame, stays.
+            EXPECT_LT(std::sqrt(stackNoise / samples), 0.6 * std::sqrt(firstNoise / samples));
+        }
+    }
+}
+} // namespace StackingRun_test
+
+namespace StackingRun_test
+{
+// What moves between the frames is averaged in, not removed: a star's trail,
+// or a person walking through, shows at each place at 1/N of its brightness
+// over what stays put. Frames whose maps agree fully either way (a dark sky
+// with a star) are left upright.
+TEST_F(StackingRun, WhatMovesBetweenTheFramesIsAveragedInAtOneNth)
+{
+    constexpr int n = 4, sky = 20, star = 250;
+    QStringList frames;
+    for (int i = 0; i < n; ++i)
+    {
+        QImage image(64, 48, QImage::Format_RGB888);
+        image.fill(qRgb(sky, sky, sky));
+        for (int dy = 0; dy < 3; ++dy)
+            for (int dx = 0; dx < 3; ++dx)
+                image.setPixel(8 + 12 * i + dx, 20 + dy, qRgb(star, star, star));
+        frames << m_Frames.path() + QString::asprintf("/star%d.png", i);
+        ASSERT_TRUE(image.save(frames.last()));
+    }
+    CTestRun run(m_Records);
+    m_Dialogs.Then(CScriptedDialogRunner::ChooseFile(QString())).Then(CScriptedDialogRunner::PressButton("Verwerfen"));
+    run.Run(frames, 4, SRAWLoadSettings());
+    EXPECT_EQ(run.m_iFramesAdded, n);
+    ASSERT_TRUE(run.m_pResult16);
+    for (int i = 0; i < n; ++i)
+    {
+        const uint16_t at = run.m_pResult16[(size_t(21) * 64 + size_t(9 + 12 * i)) * 3];
+        EXPECT_NEAR(at / 256.0, double(star + (n - 1) * sky) / n, 1.0) << "the star's place in frame " << i;
+    }
+    EXPECT_NEAR(run.m_pResult16[0] / 256.0, sky, 1.0) << "the sky";
 }
 } // namespace StackingRun_test
