@@ -2,9 +2,11 @@
 // brush through DrawAtBrush, whose overlay redraw covers the brush square
 // only, against the same stamps each followed by a redraw of the whole
 // overlay (arg 1), with the brush previews alone (arg 2, no stamp) as the
-// baseline both share; and the recalculation after one click, on the brush
-// square against the whole image (arg 1). One run each, after a warm-up that
-// makes every buffer resident.
+// baseline both share, and the same 200 stamps from a tenth of the moves
+// (arg 3: a quick hand; the stroke builds the stamps between them); and the
+// recalculation after one click, on the brush square against the whole
+// image (arg 1). One run each, after a warm-up that makes every buffer
+// resident.
 #include "bench/BenchSupport.h"
 #include "bench/PainterBenchWindow.h"
 #include "gui/toolkit/DockHost.h"
@@ -59,6 +61,9 @@ void BM_StrokeStamps(benchmark::State &state)
     CSePa_MaskContainer &masks = window.m_Masks;
     const bool wholeOverlay = state.range(0) == 1;
     const bool stamp = state.range(0) != 2;
+    // Arg 3: the same way reported by a quick hand, every tenth point: the
+    // stroke builds the stamps between them itself.
+    const int reportEvery = state.range(0) == 3 ? 10 : 1;
     painter.BeginDrawBlock();
     painter.UpdateBrush({500, 1000}, {500, 1000});
     painter.DrawAtBrush();
@@ -69,7 +74,11 @@ void BM_StrokeStamps(benchmark::State &state)
         painter.BeginDrawBlock();
         state.ResumeTiming();
         for (int i = 0; i < kStrokeStamps; ++i) {
-            const QPoint pos(500 + i * 20, 1000 + i * 5);
+            // One stamp spacing (5 pixels for this brush) per move, so
+            // each move lays exactly one stamp.
+            const QPoint pos(500 + i * 4, 1000 + i * 3);
+            if (i % reportEvery != 0 && i != kStrokeStamps - 1)
+                continue;
             painter.UpdateBrush(pos, pos);
             if (stamp)
                 painter.DrawAtBrush();
@@ -105,7 +114,7 @@ void BM_OneClickCalcResult(benchmark::State &state)
     state.counters["square"] = area.IsValid() ? 1 : 0;
 }
 
-BENCHMARK(BM_StrokeStamps)->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StrokeStamps)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OneClickCalcResult)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 

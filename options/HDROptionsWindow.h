@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class HDRSlider;
 class QCheckBox;
@@ -153,7 +154,17 @@ private:
     // unknown.
     static double DiskSizeGB();
     // Enables the luminance controls by whether SCA chooses the weights.
+    // While SCA does, the controls show the "Linear" stand-in and the user's
+    // own preset and weights wait aside until SCA is switched off again.
     void updateLuminanceAutoState();
+    // The luminance conversion the controls show, and showing one.
+    struct SLuminanceConversion
+    {
+        int iPreset = 0;
+        float fWeights[3] = {};
+    };
+    SLuminanceConversion shownLuminance() const;
+    void showLuminance(const SLuminanceConversion &conversion);
     // Shows an engine picture of `width` x `height` ARGB32 words on `label`.
     static void ShowPicture(QLabel *label, const uint32_t *pixels, int width, int height);
     // Tab `index`'s help becomes the information dock's text and the help
@@ -292,6 +303,11 @@ public:
     // The information dock's text from before the window was shown, given
     // back when it closes.
     QString m_strSavedInfoText;
+
+    // The user's own luminance preset and weights while SCA shows its
+    // stand-in in the controls: options.ini keeps them through every
+    // rewrite, so a restart or an OK under SCA loses no setting.
+    std::optional<SLuminanceConversion> m_KeptLuminance;
 
     // The maker's web address: no control, kept through every rewrite.
     QString m_strMakerSite;

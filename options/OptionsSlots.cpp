@@ -331,8 +331,17 @@ void HDROptionsWindow::updateLuminanceAutoState()
     const bool automatic = m_pLuminanceAutoCheckBox->isChecked();
     if (automatic)
     {
+        // The stand-in must not take the place of the user's conversion.
+        if (!m_KeptLuminance)
+            m_KeptLuminance = shownLuminance();
         m_pLuminancePresetsComboBox->setCurrentIndex(1);
         luminancePresetSelected();
+    }
+    else if (m_KeptLuminance)
+    {
+        const SLuminanceConversion kept = *m_KeptLuminance;
+        m_KeptLuminance.reset();
+        showLuminance(kept);
     }
     m_pLuminanceAutoPerPixelCheckBox->setEnabled(automatic);
     m_pLuminancePresetsComboBox->setEnabled(!automatic);
@@ -340,6 +349,27 @@ void HDROptionsWindow::updateLuminanceAutoState()
         slider->setEnabledSilently(!automatic);
     m_pLuminanceColorLabel->setEnabled(!automatic);
     m_pLuminanceGrayLabel->setEnabled(!automatic);
+}
+
+HDROptionsWindow::SLuminanceConversion HDROptionsWindow::shownLuminance() const
+{
+    SLuminanceConversion conversion;
+    conversion.iPreset = m_pLuminancePresetsComboBox->currentIndex();
+    conversion.fWeights[0] = m_pLuminanceRSlider->relativeValue();
+    conversion.fWeights[1] = m_pLuminanceGSlider->relativeValue();
+    conversion.fWeights[2] = m_pLuminanceBSlider->relativeValue();
+    return conversion;
+}
+
+void HDROptionsWindow::showLuminance(const SLuminanceConversion &conversion)
+{
+    // The preset first: choosing it moves the sliders to its weights, which
+    // the user's own weights then replace.
+    m_pLuminancePresetsComboBox->setCurrentIndex(conversion.iPreset);
+    m_pLuminanceRSlider->setRelativeValue(conversion.fWeights[0]);
+    m_pLuminanceGSlider->setRelativeValue(conversion.fWeights[1]);
+    m_pLuminanceBSlider->setRelativeValue(conversion.fWeights[2]);
+    luminanceUpdated();
 }
 
 void HDROptionsWindow::setLuminanceWeights(float red, float green, float blue)

@@ -379,6 +379,8 @@ void HDROptionsWindow::readOptions()
             m_pLuminanceBSlider->setRelativeValue(weights[2]);
         }
         luminanceUpdated();
+        // The controls hold the user's conversion as read, even under SCA.
+        m_KeptLuminance.reset();
     }
     m_strMakerSite = settings.value(kMakerSiteKey).toString();
     anythingChanged();
@@ -459,6 +461,10 @@ void HDROptionsWindow::setDefaults(bool program, bool exportPage, bool calculati
             optimizeChanged();
             m_pTM3dRSlider->setRelativeValue(0.0f);
             MP_UI_SetLuminancePerPixel(0);
+            // The default preset's weights are the user's conversion now,
+            // also when the preset was chosen already.
+            m_KeptLuminance.reset();
+            luminancePresetSelected();
             updateLuminanceAutoState();
         }
     }
@@ -498,6 +504,18 @@ bool HDROptionsWindow::applyClicked()
     m_pLuminanceRSlider->setRelativeValue(weights[0]);
     m_pLuminanceGSlider->setRelativeValue(weights[1]);
     m_pLuminanceBSlider->setRelativeValue(weights[2]);
+    // The user's weights waiting aside under SCA are stored as the engine
+    // would have kept them.
+    if (m_KeptLuminance)
+    {
+        float *kept = m_KeptLuminance->fWeights;
+        const float sum = kept[0] + kept[1] + kept[2];
+        if (sum > 0.0f && std::isfinite(sum))
+        {
+            for (int i = 0; i < 3; ++i)
+                kept[i] /= sum;
+        }
+    }
     for (int i = 0; i < kExternalEditorCount; ++i)
         m_pExternalEditorCheckBox[i]->setText(m_strExternalEditorName[i]);
     applyToEngine();
@@ -523,12 +541,22 @@ bool HDROptionsWindow::writeOptionsFile()
     {
         QSettings settings(path, QSettings::IniFormat);
         settings.clear();
+        HDRSlider *const weightSliders[] = {m_pLuminanceRSlider, m_pLuminanceGSlider, m_pLuminanceBSlider};
         for (const SKeyRow &row : kRows)
         {
-            const QVariant value = row.kind == EKind::SampleRate ? FloatText(float(checkedSampleRate()))
-                                   : row.kind == EKind::Weight
-                                       ? FloatText(static_cast<HDRSlider *>(row.control(*this))->relativeValue())
-                                       : RowValue(*this, row);
+            QVariant value = row.kind == EKind::SampleRate ? FloatText(float(checkedSampleRate()))
+                             : row.kind == EKind::Weight
+                                 ? FloatText(static_cast<HDRSlider *>(row.control(*this))->relativeValue())
+                                 : RowValue(*this, row);
+            // Under SCA the file keeps the user's conversion, not the
+            // stand-in the controls show.
+            if (m_KeptLuminance && row.control(*this) == m_pLuminancePresetsComboBox)
+                value = m_KeptLuminance->iPreset;
+            for (int i = 0; m_KeptLuminance && row.kind == EKind::Weight && i < 3; ++i)
+            {
+                if (row.control(*this) == weightSliders[i])
+                    value = FloatText(m_KeptLuminance->fWeights[i]);
+            }
             settings.setValue(QString::fromLatin1(row.key), value);
         }
         settings.setValue(kMakerSiteKey, m_strMakerSite);

@@ -15,6 +15,8 @@
 #include "selectivepainter/SePa_MaskContainer.h"
 #include "selectivepainter/SePa_PaintParam.h"
 
+#include <cmath>
+
 namespace
 {
 using D = CSePa_MaskDescription;
@@ -101,6 +103,7 @@ void CSePa_Painter::UpdateBrush(const QPoint &viewPos, const QPoint &imagePos)
     // 5.
     MP_UI_CreateBrushStamp(brush.iBrushType, imagePos.x(), imagePos.y(), width, height, image, brush.fBrushSizeRel,
                            brush.fOpacity, brush.fEdgeDetect, brush.fSoftness);
+    m_bStampAtBrush = true;
     // 6. and 7. The picture shares the buffer's memory.
     const QSize window(MP_BRUSH_WINDOW, MP_BRUSH_WINDOW);
     m_BrushPicture.Create(window, Helper::eCP_ON_CREATE);
@@ -368,10 +371,60 @@ void CSePa_Painter::DrawAtBrush()
     const int width = mask->GetSize().width(), height = mask->GetSize().height();
     if (!Painter_Inside(pos, width, height) || !NeedsStamp(pos))
         return;
-    // 3.
+    // 3. to 5. for every stamp the stroke lays on its way to the brush.
     const SSePa_EngineBrush brush = m_pWindow->GetPaintParam(masks.GetSelectedId()).GetEngineBrush();
+    int imageWidth = 0, imageHeight = 0;
+    const uint16_t *image = IDockHost::Get().GetCurrentResultImage(imageWidth, imageHeight);
+    for (const QPoint &at : StrokeStampPositions(pos))
+    {
+        if (at != pos || !m_bStampAtBrush)
+        {
+            // The stamp follows the picture's edges around its own position,
+            // as it would have under a slowly moved mouse.
+            if (!IsValidImage(image, imageWidth, imageHeight))
+                return;
+            MP_UI_CreateBrushStamp(brush.iBrushType, at.x(), at.y(), imageWidth, imageHeight, image,
+                                   brush.fBrushSizeRel, brush.fOpacity, brush.fEdgeDetect, brush.fSoftness);
+            m_bStampAtBrush = at == pos;
+        }
+        StampAt(at, brush, *mask);
+    }
+}
+
+std::vector<QPoint> CSePa_Painter::StrokeStampPositions(const QPoint &imagePos)
+{
+    // The first stamp of a stroke lands on the press.
+    if (m_pntLastStamp.x() < 0 || m_pntLastStamp.y() < 0)
+        return {imagePos};
+    // The mouse reports a quick stroke at points far apart. Stamps every
+    // spacing along the straight way from the last one lay the line a slow
+    // stroke lays, with the same overlap, so a stroke's mask does not depend
+    // on how fast it was drawn; what is left of the way below one spacing
+    // is laid by the next move, as under a slow stroke.
+    const QPointF from(m_pntLastStamp);
+    const QPointF way = QPointF(imagePos) - from;
+    const double length = std::hypot(way.x(), way.y());
+    const int spacing = StampSpacing();
+    std::vector<QPoint> positions;
+    for (int k = 1; k * spacing <= length; ++k)
+    {
+        const QPoint at = (from + way * (k * spacing / length)).toPoint();
+        if (positions.empty() || positions.back() != at)
+            positions.push_back(at);
+    }
+    // NeedsStamp lets only a brush one spacing away or farther through, so
+    // the way holds a stamp; the brush's own stands in should it not.
+    if (positions.empty())
+        positions.push_back(imagePos);
+    return positions;
+}
+
+void CSePa_Painter::StampAt(const QPoint &pos, const SSePa_EngineBrush &brush, TSePa_MaskBuffer &mask)
+{
+    // 3.
+    const int width = mask.GetSize().width(), height = mask.GetSize().height();
     const int clip = LerpClampedU16(0, 65535, brush.fOpacity);
-    uint16_t *data = mask->GetData();
+    uint16_t *data = mask.GetData();
     switch (m_iMode) {
     case eMODE_ADD:
         MP_UI_AddMaskAtPos(pos.x(), pos.y(), width, height, data);
@@ -389,8 +442,11 @@ void CSePa_Painter::DrawAtBrush()
         MP_UI_SmoothMaskAtPos(pos.x(), pos.y(), width, height, data);
         break;
     }
-    // 4. and 5.
-    masks.MarkSelectedMaskPainted(m_BrushArea);
+    // 4. The overlay is redrawn around this stamp, wherever the brush is.
+    SSePa_BrushArea area = m_BrushArea;
+    area.pntImagePos = pos;
+    m_pWindow->MaskContainer().MarkSelectedMaskPainted(area);
+    // 5.
     m_pntLastStamp = pos;
     ++m_iStampCount;
 }

@@ -12,7 +12,10 @@
 #include <QObject>
 #include <QPoint>
 
+#include <vector>
+
 class ISePaWindow;
+struct SSePa_EngineBrush;
 
 // The armed tool. Modes 1 to 5 are the brush modes; no tool arms 7 yet.
 enum ESePa_PaintMode : int32_t
@@ -84,8 +87,10 @@ public:
     void BeginPickBlock();
     void BeginPickMaskBlock();
     void BeginFillBlock();
-    // One stamp of the current brush into the selected mask, unless the last
-    // stamp of the stroke lies closer than the stamp spacing.
+    // The stamps of the current brush into the selected mask, unless the
+    // last stamp of the stroke lies closer than the stamp spacing: one every
+    // spacing along the way from the last stamp, the brush's own when it
+    // lies on that spacing, so a quick stroke lays a line and not dots.
     void DrawAtBrush();
     // Whether a stamp at `imagePos` is far enough from the last one.
     bool NeedsStamp(const QPoint &imagePos);
@@ -130,6 +135,10 @@ signals:
 
 private:
     void FillFamilies();
+    // Where the stroke stamps on its way to `imagePos` (NeedsStamp said yes).
+    std::vector<QPoint> StrokeStampPositions(const QPoint &imagePos);
+    // One stamp of the engine's current stamp into `mask` at `pos`.
+    void StampAt(const QPoint &pos, const SSePa_EngineBrush &brush, TSePa_MaskBuffer &mask);
     // The common part of the Begin calls.
     void OpenBlock(int32_t block, const char *name, const char *inactiveLine);
 
@@ -141,6 +150,9 @@ private:
     int32_t m_iFamilyMask = 0;
     int32_t m_iDataId = -1;
     QPoint m_pntLastStamp{-1, -1};
+    // The engine's stamp is the one UpdateBrush built at the brush; a stroke
+    // builds its own stamps on the way there.
+    bool m_bStampAtBrush = false;
     SSePa_CalcParams m_CalcParams;
     SSePa_BrushArea m_BrushArea;
     Helper::CRGB48Buffer m_ResultImage;

@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabWidget>
 
 #include <atomic>
 #include <functional>
@@ -198,6 +199,81 @@ TEST_F(OptionsStoreTest, LuminanceWeightsAreReadOnlyBesideTheirPresetAndStoredNo
         // The sliders keep whole steps of 1 %.
         EXPECT_NEAR(Stored(keys[i]).toDouble(), 1.0 / 3.0, 0.01) << keys[i];
         EXPECT_NEAR(sliders[i]->relativeValue(), 1.0 / 3.0, 0.01) << keys[i];
+    }
+}
+
+// Under SCA the page shows the "Linear" stand-in, locked, as the program's
+// start leaves it once the post-processing dock handed over its SCA choice.
+// The user's own preset and weights are the setting: two restarts with an
+// OK each keep them in options.ini, and switching SCA off brings them back
+// to the page and, applied, to the engine.
+TEST_F(OptionsStoreTest, TheUsersLuminanceWeightsSurviveRestartsAndOKUnderSCA)
+{
+    const char *keys[] = {"luminance/r", "luminance/g", "luminance/b"};
+    const struct
+    {
+        const char *why;
+        int preset;
+        double weights[3];
+    } cases[] = {
+        {"weights of the user's own", 0, {0.22, 0.35, 0.43}},
+        {"a preset other than the stand-in", 2, {0.299, 0.587, 0.114}},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        QFile::remove(OptionsFile());
+        Store({{"luminance/auto", true},
+               {"luminance/preset", c.preset},
+               {keys[0], c.weights[0]},
+               {keys[1], c.weights[1]},
+               {keys[2], c.weights[2]}});
+        for (int start = 0; start < 2; ++start)
+        {
+            HDROptionsWindow &w = Start();
+            w.setCalculationFlags(true, false);
+            QString shownPreset;
+            float shown[3] = {};
+            bool locked = false;
+            testsupport::CScriptedDialogRunner runner;
+            runner.Then([&](QDialog &dialog) {
+                dialog.findChild<QTabWidget *>()->setCurrentWidget(w.m_pCalculationPage);
+                shownPreset = w.m_pLuminancePresetsComboBox->currentText();
+                shown[0] = w.m_pLuminanceRSlider->relativeValue();
+                shown[1] = w.m_pLuminanceGSlider->relativeValue();
+                shown[2] = w.m_pLuminanceBSlider->relativeValue();
+                locked = !w.m_pLuminanceRSlider->isEnabled() && !w.m_pLuminancePresetsComboBox->isEnabled();
+                testsupport::CScriptedDialogRunner::PressButton(QStringLiteral("OK"))(dialog);
+            });
+            w.runModal();
+            ASSERT_EQ(runner.m_Runs.size(), 1);
+            EXPECT_TRUE(w.isApplied()) << "start " << start;
+            EXPECT_EQ(shownPreset, "Linear") << "start " << start;
+            EXPECT_TRUE(locked) << "start " << start;
+            EXPECT_EQ(Stored("luminance/preset").toInt(), c.preset) << "start " << start;
+            for (int i = 0; i < 3; ++i)
+            {
+                EXPECT_NEAR(shown[i], 1.0 / 3.0, 0.01) << keys[i] << " start " << start;
+                // As the start-up apply stored them: in the sliders' whole
+                // steps of 1 %.
+                EXPECT_NEAR(Stored(keys[i]).toDouble(), c.weights[i], 0.005) << keys[i] << " start " << start;
+            }
+        }
+        HDROptionsWindow &w = *m_pWindow;
+        w.setCalculationFlags(false, false);
+        w.applyClicked();
+        float engine[3] = {};
+        MP_UI_GetLuminanceWeights(&engine[0], &engine[1], &engine[2]);
+        const HDRSlider *sliders[] = {w.m_pLuminanceRSlider, w.m_pLuminanceGSlider, w.m_pLuminanceBSlider};
+        EXPECT_EQ(w.m_pLuminancePresetsComboBox->currentIndex(), c.preset);
+        EXPECT_TRUE(w.m_pLuminanceRSlider->isEnabled());
+        for (int i = 0; i < 3; ++i)
+        {
+            // The sliders keep whole steps of 1 %.
+            EXPECT_NEAR(sliders[i]->relativeValue(), c.weights[i], 0.01) << keys[i];
+            EXPECT_NEAR(engine[i], c.weights[i], 0.01) << keys[i];
+            EXPECT_NEAR(Stored(keys[i]).toDouble(), c.weights[i], 0.01) << keys[i];
+        }
     }
 }
 

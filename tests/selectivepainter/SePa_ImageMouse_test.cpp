@@ -7,6 +7,7 @@
 
 #include "selectivepainter/SePa_Image.h"
 #include "selectivepainter/SePa_MaskContainer.h"
+#include "selectivepainter/SePa_PaintParam.h"
 #include "selectivepainter/SePa_Painter.h"
 #include "selectivepainter/SePa_WindowPanels.h"
 
@@ -24,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -280,6 +283,128 @@ TEST_F(SePaImageMouse, TheBrushMoveRepaintsOnlyTheOutlinesUnlessThePictureIsRebu
     m_pCanvas->Update(eSEPA_UPDATE_BRUSH_AREA);
     EXPECT_EQ(paints.m_Regions.back(), QRegion(m_pCanvas->rect()));
     m_pCanvas->removeEventFilter(&paints);
+}
+
+// A stroke covers the way between the points the mouse reports. Drawn
+// with one move (as a quick hand reports it) it leaves no point of the way
+// less painted than a click paints one stamp spacing from its centre, and it
+// paints the mask a slow stroke through every pixel of the way paints.
+// Brushes whose spacing is capped (the default one) and brushes it follows
+// (a small one), painting on and taking away, ways along, across and steep
+// to the rows.
+TEST_F(SePaImageMouse, AStrokeCoversTheWayBetweenTheReportedPoints)
+{
+    const QRect rect = m_pCanvas->GetVisibleImageRect();
+    auto view = [&](QPointF rel) {
+        return QPoint(rect.left() + int(rel.x() * rect.width()), rect.top() + int(rel.y() * rect.height()));
+    };
+    TSePa_MaskBuffer &mask = m_pWindow->MaskContainer().GetMaskBuffer(kSePaImageMouseMask);
+    CSePa_PaintParam &brush = m_pWindow->GetPaintParam(kSePaImageMouseMask);
+    brush.InitRange(SePa_BrushSizeMaxFor(400, 300));
+    const struct
+    {
+        const char *why;
+        float sizeRel; // of the brush range, 2..100 pixels on this picture
+        int mode;
+        QPointF from, to; // in the part of the picture the canvas shows
+    } cases[] = {
+        {"default brush along the rows", 0.49505049f, eMODE_ADD, {0.2, 0.5}, {0.75, 0.5}},
+        {"default brush taking away across them", 0.49505049f, eMODE_SUBTRACT, {0.75, 0.15}, {0.25, 0.85}},
+        {"small brush, steep", 0.08f, eMODE_ADD, {0.45, 0.1}, {0.55, 0.8}},
+        {"small brush, against the rows", 0.08f, eMODE_ADD, {0.8, 0.45}, {0.25, 0.35}},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        brush.m_fBrushSizeRel = c.sizeRel;
+        Painter().SetActive(c.mode, -1);
+        // Paint on a mask without paint, take it away from a full one; the
+        // effect is how far a value moved.
+        const int blank = c.mode == eMODE_ADD ? 0 : 65535;
+        auto fill = [&] { std::fill(mask.GetData(), mask.GetData() + 400 * 300, uint16_t(blank)); };
+        auto effect = [&](const std::vector<uint16_t> &m, QPoint p) {
+            return std::abs(int(m[size_t(p.y()) * 400 + p.x()]) - blank);
+        };
+        const QPoint a = view(c.from), b = view(c.to);
+
+        // A click.
+        fill();
+        Move(a);
+        const QPoint start = Painter().GetBrushArea().pntImagePos;
+        Press(a);
+        Release(a);
+        const std::vector<uint16_t> clicked = Mask();
+        const int spacing = Painter().StampSpacing();
+        int nearCentre = 65535;
+        for (const QPoint d : {QPoint(spacing, 0), QPoint(-spacing, 0), QPoint(0, spacing), QPoint(0, -spacing)})
+            nearCentre = std::min(nearCentre, effect(clicked, start + d));
+        ASSERT_GT(nearCentre, 0);
+        const double stampShare = effect(clicked, start) / 65535.0;
+
+        // The quick stroke: the press, one move, the release. Every point of
+        // the way lies less than a spacing from one of its stamps (half one
+        // between two, under one behind the last); dots a brush apart leave
+        // nothing between them.
+        fill();
+        Press(a);
+        Move(b);
+        const QPoint end = Painter().GetBrushArea().pntImagePos;
+        Release(b);
+        const std::vector<uint16_t> quick = Mask();
+        const int steps = std::max(std::abs(end.x() - start.x()), std::abs(end.y() - start.y()));
+        ASSERT_GT(steps, 2 * Painter().GetBrushArea().iBrushSize) << "a way of more than two brushes";
+        for (int i = 0; i <= steps; ++i)
+        {
+            const QPoint p = start + (QPointF(end - start) * i / steps).toPoint();
+            ASSERT_GE(effect(quick, p), nearCentre) << "at " << p.x() << "," << p.y();
+        }
+
+        // The slow stroke: a move to every picture pixel of the same way.
+        fill();
+        Move(a);
+        Press(a);
+        for (int i = 1; i <= steps; ++i)
+            Move(a + (QPointF(b - a) * i / steps).toPoint());
+        Release(b);
+        const std::vector<uint16_t> slow = Mask();
+        // The slow stroke stamps where the mouse first gets a spacing away,
+        // up to a pixel beyond; the quick one at exactly a spacing. So a
+        // pixel of the quick mask is held to the slow values within a pixel
+        // of it, give or take one stamp of the brush (one stamp more moves
+        // an effect e to e + (65535 - e) x the stamp's share).
+        double quickSum = 0, slowSum = 0, beyond = 0;
+        QPoint worst;
+        for (int y = 0; y < 300; ++y)
+        {
+            for (int x = 0; x < 400; ++x)
+            {
+                int lo = 65535, hi = 0;
+                for (int v = std::max(0, y - 1); v <= std::min(299, y + 1); ++v)
+                {
+                    for (int u = std::max(0, x - 1); u <= std::min(399, x + 1); ++u)
+                    {
+                        lo = std::min(lo, effect(slow, QPoint(u, v)));
+                        hi = std::max(hi, effect(slow, QPoint(u, v)));
+                    }
+                }
+                const int q = effect(quick, QPoint(x, y));
+                const double over = q - (hi + (65535 - hi) * stampShare);
+                const double under = (lo - 65535 * stampShare) / (1.0 - stampShare) - q;
+                if (std::max(over, under) > beyond)
+                {
+                    beyond = std::max(over, under);
+                    worst = QPoint(x, y);
+                }
+                quickSum += q;
+                slowSum += effect(slow, QPoint(x, y));
+            }
+        }
+        EXPECT_LE(beyond, 1.0) << "at " << worst.x() << "," << worst.y();
+        // In all, the slow stroke's later stamps on slanted ways (a fifth
+        // fewer at the smallest spacing of 2) lose a little of the paint
+        // that the overlap mostly saturates.
+        EXPECT_NEAR(quickSum, slowSum, 0.03 * slowSum) << "the same paint in all";
+    }
 }
 
 TEST_F(SePaImageMouse, TheBrushUpdateStampsOnlyInsideAStroke)

@@ -97,8 +97,9 @@ TEST_F(SePaPainterRunsTest, OneClickOnAnActiveMaskRecomputesTheBrushSquareOnly)
 TEST_F(SePaPainterRunsTest, StrokesAndFirstStampsOnAnInactiveMaskRecomputeTheWholeImage)
 {
     std::string log;
+    // Three points 10 pixels apart: a stamp every 5 pixels of the way.
     ASSERT_TRUE(Stroke({{5, 5}, {15, 5}, {25, 5}}, log));
-    EXPECT_NE(log.find("3 Brush(es)"), std::string::npos) << log;
+    EXPECT_NE(log.find("5 Brush(es)"), std::string::npos) << log;
     EXPECT_NE(log.find("Brush area only: No"), std::string::npos) << log;
     EXPECT_EQ(m_Painter.GetCalcParams().iPositionX, -1);
     EXPECT_EQ(m_Painter.GetCalcParams().iPositionY, -1);
