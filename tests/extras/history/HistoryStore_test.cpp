@@ -537,13 +537,13 @@ TEST_F(HistoryStoreTest, HostileHistoryFilesNeitherBlockNorLoseTheIndex)
          [&] { fifo(index); }, true, 1, {1}},
         {"index.ini a link to /dev/zero: the link goes, not its target",
          [&] { ASSERT_TRUE(QFile::link("/dev/zero", index)); }, true, 1, {1}},
-        {"an entry file a FIFO: neither listed nor compared",
+        {"an entry file a FIFO under the next number: passed over, neither listed nor compared",
          [&] {
-             SeedIndex(3);
+             SeedIndex(1);
              Seed(1, false, a);
              fifo(Entry(2));
          },
-         true, 4, {1, 4}},
+         true, 3, {1, 3}},
         {"a killed run's entry above the index: kept, the next number comes after it",
          [&] {
              SeedIndex(1);
@@ -589,13 +589,6 @@ TEST_F(HistoryStoreTest, HostileHistoryFilesNeitherBlockNorLoseTheIndex)
              Seed(2147483647, false, a);
          },
          true, 2, {2147483647, 1, 2}, false, "ran out at 2147483647: going on at entry 2"},
-        {"a FIFO under the next number is passed over",
-         [&] {
-             SeedIndex(1);
-             Seed(1, false, a);
-             fifo(Entry(2));
-         },
-         true, 3, {1, 3}},
         {"index.ini a link to a file of the user's: the link goes, the file stays",
          [&] {
              link(mine, index);
