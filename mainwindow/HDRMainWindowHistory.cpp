@@ -8,6 +8,7 @@
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Timer.h"
 #include "gui/toolkit/DialogRunner.h"
+#include "gui/toolkit/MessageBox.h"
 #include "gui/toolkit/ProgressService.h"
 #include "gui/toolkit/ProgressThread.h"
 #include "mainwindow/HistoryFiles.h"
@@ -22,8 +23,6 @@
 #include <QDockWidget>
 #include <QSettings>
 
-#include <algorithm>
-#include <climits>
 #include <iostream>
 
 namespace
@@ -47,16 +46,9 @@ public:
 
 } // namespace
 
-int HDRMainWindow::ReadHistoryIndex()
-{
-    const std::unique_ptr<QSettings> index = OpenHistoryFile(HistoryFolder() + QStringLiteral("index.ini"));
-    if (!index)
-        return 0;
-    // Read in 64 bits: a number beyond the 32-bit range is the largest one
-    // (after which the store goes on from the highest entry present), not a
-    // number that wrapped round or read as 0.
-    return int(std::clamp<qint64>(index->value(QStringLiteral("Index"), 0).toLongLong(), 0, INT_MAX));
-}
+// 0 also for a value that is no number from 1 to 2^31 - 1, and never waits
+// on a FIFO (ReadHistoryIndexFile).
+int HDRMainWindow::ReadHistoryIndex() { return ReadHistoryIndexFile(HistoryFolder() + QStringLiteral("index.ini")); }
 
 bool HDRMainWindow::IsHistoryEntryProject(int n)
 {
@@ -143,7 +135,20 @@ void HDRMainWindow::AddHistoryEntry(bool project)
         source.pixelWidth = width;
         source.pixelHeight = height;
     }
-    if (!record(source))
+    const EHistoryRecord recorded = record(source);
+    // Told once a run: otherwise every later load and save would say it
+    // again. Only clearing the history frees numbers, and it lasts the run.
+    static bool s_bFullTold = false;
+    if (recorded == EHistoryRecord::eNoNumberLeft && !s_bFullTold)
+    {
+        s_bFullTold = true;
+        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"),
+                          tr("Die History hat keine freie Nummer für einen neuen Eintrag mehr und nimmt nichts mehr "
+                             "auf. Mit \"History löschen\" im History-Browser beginnt sie von vorn."),
+                          QString(), tr("Ok"));
+        RunDialog(box);
+    }
+    if (recorded != EHistoryRecord::eRecorded)
         return;
     // 9.
     auto *window = findChild<QWidget *>(QStringLiteral("history_window"), Qt::FindDirectChildrenOnly);
@@ -157,8 +162,9 @@ void HDRMainWindow::CreateHistoryLists(QStringList *projects, QStringList *image
     // 1.
     const double start = MP_TimerTicks();
     const QString folder = HistoryFolder();
-    // 2. The entries the folder holds up to the index, oldest first: the
-    // numbers in between were removed long ago and cost nothing.
+    // 2. Every entry the folder holds, oldest first, also those above a lost
+    // or damaged index: the numbers in between were removed long ago and
+    // cost nothing.
     const std::vector<int> numbers = ListHistoryEntryNumbers(folder, ReadHistoryIndex());
     const auto sortEntries = [&](bool report) {
         const size_t count = numbers.size();

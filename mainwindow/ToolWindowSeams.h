@@ -60,9 +60,20 @@ struct SHistorySource
     int pixelHeight = 0;
 };
 
-// Records one history entry; true when one was recorded (not in batch mode,
-// not while recording is switched off). Null forgets it.
-using HistoryRecorder = std::function<bool(const SHistorySource &source)>;
+// What recording one history entry came to.
+enum class EHistoryRecord
+{
+    eRecorded,
+    // Nothing recorded: batch mode, recording switched off, or a file that
+    // could not be written.
+    eNotRecorded,
+    // Nothing recorded: every entry number is taken, so no entry can be
+    // recorded until the history is cleared.
+    eNoNumberLeft,
+};
+
+// Records one history entry. Null forgets it.
+using HistoryRecorder = std::function<EHistoryRecord(const SHistorySource &source)>;
 void SetHistoryRecorder(HistoryRecorder recorder);
 const HistoryRecorder &RegisteredHistoryRecorder();
 

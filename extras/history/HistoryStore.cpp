@@ -7,6 +7,7 @@
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/HistoryFiles.h"
 #include "platform/RegularFile.h"
+#include "platform/SaveStaging.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,10 +15,12 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -32,6 +35,9 @@ constexpr float kThumbnailPixels = 50000.0f;
 // Quality handed to the result writer for the thumbnail (its PNG ignores it).
 constexpr int kThumbnailQuality = 100;
 constexpr int kProductFamily = 1;
+// How often a number another program took between the listing and the
+// creation of its file is passed over before the entry is given up.
+constexpr int kMaxNumberAttempts = 64;
 
 const QString kIsProject = QStringLiteral("IsProject");
 const QString kProjectPath = QStringLiteral("ProjectPath");
@@ -136,9 +142,10 @@ void WriteThumbnail(const SHistorySource &source, int n)
     // 6. The block goes back with `buffer`.
 }
 
-// Algorithm 1, steps 4 and 5: the entry file of number `n`; false when it
-// could not be written. A file a killed run left under the number, which
-// the index never issued, keeps none of its keys.
+// Algorithm 1, steps 4 and 5: the entry file of number `n`, which the store
+// has just created empty; false when it could not be written. The keys are
+// cleared first: QSettings may still hold those of a removed file of the
+// same name in its cache.
 bool WriteEntry(const SHistorySource &source, int n)
 {
     const QDateTime now = Now();
@@ -174,6 +181,50 @@ bool WriteEntry(const SHistorySource &source, int n)
         }
     });
 }
+
+// The number a new entry takes: the one after the larger of `index` and
+// the highest of `taken` (ascending); once that would pass 2^31 - 1, the
+// lowest number not taken. 0 when every number is taken.
+int NextEntryNumber(int index, const std::vector<int> &taken)
+{
+    const int highest = std::max(index, taken.empty() ? 0 : taken.back());
+    if (highest < INT_MAX)
+        return highest + 1;
+    int lowest = 1;
+    for (const int n : taken)
+    {
+        if (n > lowest)
+            break;
+        if (n == lowest)
+        {
+            if (lowest == INT_MAX)
+                return 0;
+            ++lowest;
+        }
+    }
+    return lowest;
+}
+
+enum class ECreated
+{
+    eCreated,
+    // Some file, link or folder has the name already.
+    eTaken,
+    eFailed,
+};
+
+// Creates the entry file of number `n` empty. Creation is exclusive (the
+// system's O_EXCL) and so follows no link: it fails on anything of that
+// name, and an entry file present, whatever the index says, is never opened
+// for writing.
+ECreated CreateEntryFile(int n)
+{
+    QFile file(EntryFilePath(n));
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return ECreated::eCreated;
+    const QFileInfo entry(file.fileName());
+    return entry.exists() || entry.isSymLink() ? ECreated::eTaken : ECreated::eFailed;
+}
 } // namespace
 
 QString EntryFilePath(int n) { return HDRMainWindow::HistoryFolder() + Numbered("hist_%1.ini", n); }
@@ -191,8 +242,25 @@ QString ThumbnailOfEntry(const QString &entryPath)
 
 bool WriteHistoryIndex(int index)
 {
-    return WriteIni(HDRMainWindow::HistoryFolder() + QStringLiteral("index.ini"),
-                    [index](QSettings &file) { file.setValue(QStringLiteral("Index"), index); });
+    // Not through QSettings, which would read (and decode) the old file's
+    // values before writing: the whole file is written to a copy beside it
+    // and renamed over whatever has the name. A rename replaces a link or a
+    // FIFO as an entry, never writes through it, and fails on a folder.
+    const QString path = HDRMainWindow::HistoryFolder() + QStringLiteral("index.ini");
+    platform::RemoveStaleSavingCopies(path);
+    QTemporaryFile copy(platform::SavingTemplate(path));
+    if (!copy.open())
+        return false;
+    copy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ReadOther);
+    const QByteArray text = "[General]\nIndex=" + QByteArray::number(index) + "\n";
+    if (copy.write(text) != text.size() || !copy.flush())
+        return false;
+    copy.close();
+    if (std::rename(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return false;
+    copy.setAutoRemove(false);
+    return true;
 }
 
 QString ReadHistoryEntryDateTime(const QString &path)
@@ -239,41 +307,51 @@ SThumbnailSize ThumbnailSize(int width, int height)
     return size;
 }
 
-bool AddHistoryEntry(const SHistorySource &source)
+EHistoryRecord AddHistoryEntry(const SHistorySource &source)
 {
     // 1.
     if (MP_UI_GetBatchMode() != 0 || MP_UI_GetHistoryEnabled() != 1)
-        return false;
+        return EHistoryRecord::eNotRecorded;
     // 2.
-    QDir().mkpath(HDRMainWindow::HistoryFolder());
-    // 3. A damaged index below 0 starts again at 1; one at the largest
-    // number goes on after the highest entry the folder holds.
-    int index = std::max(0, HDRMainWindow::ReadHistoryIndex());
-    if (index == INT_MAX)
+    const QString folder = HDRMainWindow::HistoryFolder();
+    QDir().mkpath(folder);
+    // 3. The index alone cannot be trusted to be above every entry: it may
+    // be lost, damaged, or written back from an older copy, while the
+    // entries stay. The folder's own numbers count too.
+    const int index = HDRMainWindow::ReadHistoryIndex();
+    std::vector<int> taken = TakenHistoryEntryNumbers(folder);
+    const int highest = std::max(index, taken.empty() ? 0 : taken.back());
+    int n = 0;
+    for (int attempt = 0;; ++attempt)
     {
-        const std::vector<int> present = ListHistoryEntryNumbers(HDRMainWindow::HistoryFolder(), INT_MAX);
-        const int highest = present.empty() ? 0 : present.back();
-        std::cout << "History index at its end (" << INT_MAX << "): ";
-        if (highest == INT_MAX)
+        n = NextEntryNumber(index, taken);
+        if (n == 0)
         {
-            std::cout << "entry " << highest << " is present, no number is left" << std::endl;
-            return false;
+            std::cout << "History numbers ran out at " << INT_MAX << ": no number is left" << std::endl;
+            return EHistoryRecord::eNoNumberLeft;
         }
-        std::cout << "continuing after entry " << highest << std::endl;
-        index = highest;
+        const ECreated created = CreateEntryFile(n);
+        if (created == ECreated::eCreated)
+            break;
+        // Another program took the number since the listing: the next one.
+        if (created == ECreated::eFailed || attempt + 1 == kMaxNumberAttempts)
+            return EHistoryRecord::eNotRecorded;
+        taken.insert(std::lower_bound(taken.begin(), taken.end(), n), n);
     }
-    const int n = index + 1;
+    if (n <= highest)
+        std::cout << "History numbers ran out at " << INT_MAX << ": going on at entry " << n << std::endl;
+    // A thumbnail under a free number belongs to no entry (a repeat's stays
+    // behind): the new entry must not show it.
+    QFile::remove(ThumbnailFilePath(n));
     // 4., 5. The entry is written before the index issues its number: an
     // entry that cannot be written (a full disc) records nothing and leaves
     // the index as it was. Both writes are atomic, so no half entry stays,
-    // and an entry whose number the index could not take is removed again:
-    // a number is still issued once only.
-    if (!WriteEntry(source, n))
-        return false;
-    if (!WriteHistoryIndex(n))
+    // and the entry file, which this call created, is removed again when
+    // either fails.
+    if (!WriteEntry(source, n) || !WriteHistoryIndex(n))
     {
         QFile::remove(EntryFilePath(n));
-        return false;
+        return EHistoryRecord::eNotRecorded;
     }
     // 6.
     if (source.hasSeries)
@@ -282,7 +360,7 @@ bool AddHistoryEntry(const SHistorySource &source)
     RemoveDuplicateHistoryEntries(n);
     // 8.
     CleanupHistoryEntries();
-    return true;
+    return EHistoryRecord::eRecorded;
 }
 
 void RemoveDuplicateHistoryEntries(int n)
@@ -292,7 +370,7 @@ void RemoveDuplicateHistoryEntries(int n)
         return;
     // 1.
     const QStringList paths = ReadHistoryImagePaths(*reference);
-    // 2., 3. Only the entries the folder holds: the numbers in between have
+    // 2., 3. Every entry the folder holds: the numbers in between have
     // nothing to delete.
     const QString folder = HDRMainWindow::HistoryFolder();
     for (const int i : ListHistoryEntryNumbers(folder, HDRMainWindow::ReadHistoryIndex()))

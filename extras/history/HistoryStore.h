@@ -27,6 +27,8 @@ QString ThumbnailFilePath(int n);
 QString ThumbnailOfEntry(const QString &entryPath);
 
 // Stores "Index" in "index.ini"; false when the file could not be written.
+// The file is written whole and moved into place: whatever stood there
+// before (a link, a FIFO, a file of hostile values) is replaced unread.
 bool WriteHistoryIndex(int index);
 
 // The readers take an entry file's path; a missing file or key gives the
@@ -53,15 +55,19 @@ struct SThumbnailSize
 SThumbnailSize ThumbnailSize(int width, int height);
 
 // Records one entry of `source`: nothing in batch mode or while recording
-// is off (false then); otherwise the next number with its entry file and,
-// with a picture, its thumbnail, then the repeats of it removed and the
-// limits enforced. True when an entry was recorded; false, with the index
-// as it was and no entry file, when the entry or the index could not be
-// written. An index at the largest number (2^31 - 1, or a damaged one read
-// as it) goes on after the highest entry the folder holds, said on standard
-// output. Entry and index files that are links are replaced, never written
-// through.
-bool AddHistoryEntry(const SHistorySource &source);
+// is off; otherwise the next number with its entry file and, with a
+// picture, its thumbnail, then the repeats of it removed and the limits
+// enforced. The next number comes after the larger of the index and the
+// highest number the folder holds, so a lost or damaged index never makes
+// an entry take the number of one present; once that would pass 2^31 - 1,
+// the numbers go on at the lowest free one (said on standard output), and
+// only when none is free is nothing recorded (eNoNumberLeft). The entry
+// file is created anew, failing on any file of its name, so an existing
+// entry is never written over. When the entry or the index cannot be
+// written, the index stays as it was and no entry file is left
+// (eNotRecorded). Entry and index files that are links are replaced, never
+// written through.
+EHistoryRecord AddHistoryEntry(const SHistorySource &source);
 
 // Deletes the entry files (not the thumbnails) that repeat entry `n`: the
 // same kind, project path and image paths.

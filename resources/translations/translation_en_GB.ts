@@ -4981,6 +4981,10 @@ Report: %9</translation>
         <translation>Warning</translation>
     </message>
     <message>
+        <source>Die History hat keine freie Nummer für einen neuen Eintrag mehr und nimmt nichts mehr auf. Mit &quot;History löschen&quot; im History-Browser beginnt sie von vorn.</source>
+        <translation>The history has no free number left for a new entry and records nothing more. &quot;Clear history&quot; in the history browser starts it afresh.</translation>
+    </message>
+    <message>
         <source>Bitte nur eine Datei einladen.</source>
         <translation>Please load only one file.</translation>
     </message>

@@ -50,6 +50,7 @@
 #include <QKeyEvent>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -630,7 +631,7 @@ TEST_F(MainWindowToolWindows, ANewHistoryEntryRecordsTheSeriesAndThePictureOnSho
     bool recording = true;
     SetHistoryRecorder([&](const SHistorySource &source) {
         recorded.push_back(source);
-        return recording;
+        return recording ? EHistoryRecord::eRecorded : EHistoryRecord::eNotRecorded;
     });
     // Without a series: the kind and the project only.
     w.m_strProjectPath = QStringLiteral("/p/Trip.vornelProject");
@@ -687,6 +688,33 @@ TEST_F(MainWindowToolWindows, ANewHistoryEntryRecordsTheSeriesAndThePictureOnSho
     m_Log.clear();
     w.AddHistoryEntry(false);
     EXPECT_FALSE(Logged("history.Reset(images)"));
+}
+
+// A store without a free number records nothing: the user hears of it once
+// a run, in words of the program's language, and not for the stores' other
+// refusals (batch mode, reopening, a full disc), which leave the browser's
+// lists as they were.
+TEST_F(MainWindowToolWindows, AHistoryWithoutAFreeNumberIsToldOnce)
+{
+    EHistoryRecord answer = EHistoryRecord::eNotRecorded;
+    SetHistoryRecorder([&](const SHistorySource &) { return answer; });
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(VORNEL_TRANSLATIONS "/translation_en_GB.qm")));
+    QCoreApplication::installTranslator(&english);
+    CScriptedDialogRunner runner;
+    m_pWindow->AddHistoryEntry(false);
+    EXPECT_TRUE(runner.m_Runs.isEmpty()) << "nothing recorded is no news";
+    answer = EHistoryRecord::eNoNumberLeft;
+    for (const bool project : {false, true, false})
+        m_pWindow->AddHistoryEntry(project);
+    QCoreApplication::removeTranslator(&english);
+    ASSERT_EQ(runner.m_Runs.size(), 1);
+    EXPECT_EQ(runner.m_Runs[0].title, "Warning");
+    EXPECT_EQ(runner.m_Runs[0].text, "The history has no free number left for a new entry and records nothing "
+                                     "more. \"Clear history\" in the history browser starts it afresh.");
+    EXPECT_EQ(runner.m_Runs[0].buttons, QStringList{"OK"});
+    EXPECT_FALSE(Logged("history.Reset(images)"));
+    EXPECT_FALSE(Logged("history.Reset(projects)"));
 }
 
 TEST_F(MainWindowToolWindows, ABrowserLeftWithoutAChoiceLetsTheTilesGoOn)

@@ -138,7 +138,7 @@ protected:
     std::string Add(const SHistorySource &source)
     {
         ::testing::internal::CaptureStdout();
-        EXPECT_TRUE(AddHistoryEntry(source));
+        EXPECT_EQ(AddHistoryEntry(source), EHistoryRecord::eRecorded);
         return ::testing::internal::GetCapturedStdout();
     }
 
@@ -330,7 +330,7 @@ TEST_F(HistoryStoreTest, BatchModeAndReopeningRecordNothing)
     {
         MP_UI_SetBatchMode(batch ? 1 : 0);
         MP_UI_SetHistoryEnabled(batch ? 1 : 0);
-        EXPECT_FALSE(AddHistoryEntry(Series({File("a.jpg")}))) << batch;
+        EXPECT_EQ(AddHistoryEntry(Series({File("a.jpg")})), EHistoryRecord::eNotRecorded) << batch;
         EXPECT_EQ(HDRMainWindow::ReadHistoryIndex(), 7) << batch;
         EXPECT_FALSE(Exists("hist_000000008.ini")) << batch;
         EXPECT_TRUE(m_Saved.empty()) << batch;
@@ -387,12 +387,115 @@ TEST_F(HistoryStoreTest, TheReadersGiveTheirDefaultsForMissingKeys)
     EXPECT_EQ(ReadHistoryEntryImagePaths(damaged), QStringList({"a"}));
 }
 
-TEST_F(HistoryStoreTest, ADamagedIndexStillIssuesAFreshNumber)
+// An index lost or damaged while the entries stay (deleted, emptied, a
+// number that is none, a FIFO, a 64-bit number): the numbers once started
+// again at 1, so each save wrote over an old entry and the entries above
+// the index left the browser. Every old entry file and thumbnail stays as
+// it was, the saves take the numbers after the highest entry, and the
+// browser's lists hold every entry, oldest first.
+TEST_F(HistoryStoreTest, ALostOrDamagedIndexNeverCostsAnEntry)
 {
-    SeedIndex(-5);
-    Add(Project(File("p.vornelProject")));
-    EXPECT_EQ(HDRMainWindow::ReadHistoryIndex(), 1);
-    EXPECT_TRUE(Exists("hist_000000001.ini"));
+    const QString index = Folder() + "index.ini";
+    const auto write = [&](const QByteArray &text) {
+        QFile file(index);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    struct SCase
+    {
+        const char *why;
+        std::function<void()> damage;
+    };
+    const SCase cases[] = {
+        {"deleted", [&] { QFile::remove(index); }},
+        {"empty", [&] { write(""); }},
+        {"Index=0", [&] { write("[General]\nIndex=0\n"); }},
+        {"Index=abc", [&] { write("[General]\nIndex=abc\n"); }},
+        {"Index=-9223372036854775808", [&] { write("[General]\nIndex=-9223372036854775808\n"); }},
+        {"a number beyond 32 bits", [&] { write("[General]\nIndex=4294967298\n"); }},
+        {"a value Qt would decode as a type", [&] { write("[General]\nIndex=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x3)\n"); }},
+        {"an older copy put back", [&] { write("[General]\nIndex=2\n"); }},
+        {"the key in another section", [&] { write("[Other]\nIndex=9\n"); }},
+        {"a FIFO", [&] {
+             QFile::remove(index);
+             ASSERT_EQ(::mkfifo(QFile::encodeName(index).constData(), 0600), 0);
+         }},
+    };
+    const QString project = File("trip.vornelProject");
+    for (const SCase &c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        QDir(Folder()).removeRecursively();
+        QDir().mkpath(Folder());
+        // Entries 1, 2, 3 and 5 (4 was a repeat, its thumbnail stayed), each
+        // with its thumbnail, as the numbers issued them.
+        SeedIndex(5);
+        for (const int n : {1, 2, 3, 5})
+        {
+            Seed(n, n == 2, n == 2 ? project : File(QString("old%1.jpg").arg(n)));
+            QFile thumbnail(ThumbnailFilePath(n));
+            ASSERT_TRUE(thumbnail.open(QIODevice::WriteOnly));
+            thumbnail.write(QByteArray("thumbnail ") + QByteArray::number(n));
+        }
+        std::vector<QByteArray> before;
+        for (const int n : {1, 2, 3, 5})
+            before.push_back(ReadAll(Entry(n)) + ReadAll(ThumbnailFilePath(n)));
+        c.damage();
+
+        for (const int n : {6, 7, 8})
+        {
+            const std::string log = Add(Series({File(QString("new%1.jpg").arg(n))}));
+            EXPECT_EQ(log.find("ran out"), std::string::npos) << log;
+            EXPECT_EQ(HDRMainWindow::ReadHistoryIndex(), n);
+            EXPECT_EQ(ReadHistoryEntryImagePaths(Entry(n)), QStringList{m_Files.filePath(QString("new%1.jpg").arg(n))});
+        }
+        std::vector<QByteArray> after;
+        for (const int n : {1, 2, 3, 5})
+            after.push_back(ReadAll(Entry(n)) + ReadAll(ThumbnailFilePath(n)));
+        EXPECT_EQ(after, before) << "an old entry or thumbnail was written over";
+
+        QStringList projects, images;
+        HDRMainWindow::CreateHistoryLists(&projects, &images, true, true, false);
+        EXPECT_EQ(projects, QStringList{Entry(2)});
+        EXPECT_EQ(images, QStringList({Entry(1), Entry(3), Entry(5), Entry(6), Entry(7), Entry(8)}));
+    }
+}
+
+// The numbers run out at 2^31 - 1 and go on at the lowest free one; the
+// entries issued after that count as the newest, so the browser shows them
+// last and the limits remove the old high numbers first. A thumbnail left
+// under a free number is not shown for the entry that takes it.
+TEST_F(HistoryStoreTest, NumbersThatRunOutGoOnAtTheLowestFreeOne)
+{
+    SeedIndex(INT_MAX - 1);
+    for (const int n : {1, 2, INT_MAX - 1})
+        Seed(n, false, File(QString("old%1.jpg").arg(n)));
+    {
+        QFile stale(ThumbnailFilePath(3));
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    }
+    const struct
+    {
+        int number;
+        const char *log;
+    } saves[] = {
+        {INT_MAX, ""},
+        {3, "History numbers ran out at 2147483647: going on at entry 3\n"},
+        {4, "History numbers ran out at 2147483647: going on at entry 4\n"},
+    };
+    for (const auto &save : saves)
+    {
+        SHistorySource source = Series({File(QString("new%1.jpg").arg(save.number))});
+        source.pixels = nullptr;
+        const std::string log = Add(source);
+        EXPECT_NE(log.find(save.log), std::string::npos) << log;
+        EXPECT_EQ(HDRMainWindow::ReadHistoryIndex(), save.number);
+        EXPECT_TRUE(HDRMainWindow::IsHistoryEntryFileValid(Entry(save.number)));
+    }
+    EXPECT_FALSE(Exists("image_000000003.png")) << "the stale thumbnail would show for the new entry";
+    QStringList projects, images;
+    HDRMainWindow::CreateHistoryLists(&projects, &images, true, true, false);
+    EXPECT_EQ(images, QStringList({Entry(INT_MAX - 1), Entry(INT_MAX), Entry(1), Entry(2), Entry(3), Entry(4)}));
 }
 
 // What a damaged or hostile history folder holds, once per reader: FIFOs
@@ -434,21 +537,27 @@ TEST_F(HistoryStoreTest, HostileHistoryFilesNeitherBlockNorLoseTheIndex)
          [&] { fifo(index); }, true, 1, {1}},
         {"index.ini a link to /dev/zero: the link goes, not its target",
          [&] { ASSERT_TRUE(QFile::link("/dev/zero", index)); }, true, 1, {1}},
-        {"an entry file a FIFO: neither listed nor compared",
+        {"an entry file a FIFO under the next number: passed over, neither listed nor compared",
          [&] {
-             SeedIndex(3);
+             SeedIndex(1);
              Seed(1, false, a);
              fifo(Entry(2));
          },
-         true, 4, {1, 4}},
-        {"a killed run's entry beyond the index: rewritten, none of its keys kept",
+         true, 3, {1, 3}},
+        {"a killed run's entry above the index: kept, the next number comes after it",
          [&] {
              SeedIndex(1);
              Seed(1, false, a);
              Seed(2, true, File("old.vornelProject"));
-             QSettings(Entry(2), QSettings::IniFormat).setValue("ImagePath_00004", a);
          },
-         true, 2, {1, 2}},
+         true, 3, {2, 1, 3}},
+        {"a killed run's empty entry file: kept, never written over",
+         [&] {
+             SeedIndex(1);
+             Seed(1, false, a);
+             QFile(Entry(2)).open(QIODevice::WriteOnly);
+         },
+         true, 3, {1, 3}},
         {"a full disc: the entry is not written",
          [&] {
              SeedIndex(5);
@@ -464,33 +573,41 @@ TEST_F(HistoryStoreTest, HostileHistoryFilesNeitherBlockNorLoseTheIndex)
              Seed(2147483646, false, a);
          },
          true, 2147483647, {1, 2147483646, 2147483647}},
-        {"an index beyond the 32-bit range goes on after the highest entry",
+        {"an index beyond the 32-bit range is no number: the next comes after the highest entry",
          [&] {
              QSettings(index, QSettings::IniFormat).setValue("Index", "99999999999");
              Seed(1, false, a);
              Seed(7, false, a);
          },
-         true, 8, {1, 7, 8}, false, "History index at its end (2147483647): continuing after entry 7"},
-        {"an index at its end with no entry starts again at 1",
-         [&] { SeedIndex(2147483647); }, true, 1, {1}, false, "continuing after entry 0"},
-        {"an index at its end beside the last entry has no number left",
+         true, 8, {1, 7, 8}},
+        {"an index at its end with no entry goes on at 1",
+         [&] { SeedIndex(2147483647); }, true, 1, {1}, false, "going on at entry 1"},
+        {"the last number taken goes on at the lowest free one, shown as the newest",
          [&] {
-             SeedIndex(2147483647);
+             SeedIndex(5);
+             Seed(1, false, a);
              Seed(2147483647, false, a);
          },
-         false, 2147483647, {2147483647}, false, "entry 2147483647 is present, no number is left"},
+         true, 2, {2147483647, 1, 2}, false, "ran out at 2147483647: going on at entry 2"},
         {"index.ini a link to a file of the user's: the link goes, the file stays",
          [&] {
              link(mine, index);
          },
          true, 1, {1}},
-        {"the next entry file a link to a file of the user's: replaced, not written through",
+        {"the next entry file a link to a file of the user's: passed over, not written through",
          [&] {
              SeedIndex(1);
              Seed(1, false, a);
              link(mine, Entry(2));
          },
-         true, 2, {1, 2}},
+         true, 3, {1, 3}},
+        {"the next entry file a dangling link: passed over, nothing made where it points",
+         [&] {
+             SeedIndex(1);
+             Seed(1, false, a);
+             link(m_Files.filePath("nowhere.ini"), Entry(2));
+         },
+         true, 3, {1, 3}},
         {"an entry file a link to a valid entry elsewhere: neither listed nor compared",
          [&] {
              SeedIndex(3);
@@ -521,13 +638,14 @@ TEST_F(HistoryStoreTest, HostileHistoryFilesNeitherBlockNorLoseTheIndex)
         std::unique_ptr<testsupport::CFileSizeLimit> disc;
         if (c.fullDisc)
             disc = std::make_unique<testsupport::CFileSizeLimit>(64);
-        const bool recorded = AddHistoryEntry(Series({b}));
+        const bool recorded = AddHistoryEntry(Series({b})) == EHistoryRecord::eRecorded;
         disc.reset();
         const std::string log = ::testing::internal::GetCapturedStdout();
         EXPECT_NE(log.find(c.log), std::string::npos) << log;
         EXPECT_EQ(recorded, c.recorded);
         EXPECT_EQ(ReadAll(mine), mineBefore) << "written through a link";
         EXPECT_EQ(ReadAll(outsideEntry), outsideBefore) << "written through a link";
+        EXPECT_FALSE(QFileInfo::exists(m_Files.filePath("nowhere.ini"))) << "made through a dangling link";
         EXPECT_EQ(HDRMainWindow::ReadHistoryIndex(), c.indexAfter);
         if (!c.recorded)
         {
