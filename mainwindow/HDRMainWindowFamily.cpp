@@ -107,5 +107,4 @@ void HDRMainWindow::LoadAllProductSeriesIniInformation()
 void HDRMainWindow::LoadAllLinkIniInformation()
 {
     m_sCaptionSuffix = LinkIniCaptionSuffix();
-    m_sHomepageUrl = tr("HomepageURL NEUTRAL");
 }
