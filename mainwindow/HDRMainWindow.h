@@ -138,7 +138,7 @@ public:
     // The other installed products of the family, from the registration
     // files in the home folder's "ProjectData".
     void LoadAllProductSeriesIniInformation();
-    // The window title's suffix and the home page address.
+    // The window title's suffix.
     void LoadAllLinkIniInformation();
     // Makes the remembered family product current in `plexariComboBox`.
     void RestoreSelectedExternal();
@@ -290,7 +290,11 @@ public:
     // The notice of a newer release in a modal box; without one, the "current
     // version" box when the user asked, else nothing. Downloads nothing.
     void ShowUpdateInformation(bool userRequested);
-    QString homepageUrl() const { return m_sHomepageUrl; }
+    // The maker's home page: the site set in the options ("web/makersite")
+    // when it is an http or https address, empty while none is set. Every
+    // window, page and action that names or opens the home page asks here,
+    // so none of them shows an address that leads nowhere.
+    QString homepageUrl() const;
     // HTML notice of a newer release, and the news of the current language;
     // both empty until the version information has been evaluated.
     QString m_sUpdateNotice;
@@ -748,7 +752,6 @@ public:
     QStringList m_slPlexariNames;
     QStringList m_slPlexariApplications;
     QString m_sCaptionSuffix;
-    QString m_sHomepageUrl;
     QString m_sStartPageHtml;
 
     // --- The document the title names ---------------------------------------
@@ -1115,8 +1118,8 @@ private slots:
     void getDownloadedWelcomeText();
 
 public slots:
-    // Opens the maker's home page; homepage() is the same under the action's
-    // name.
+    // Opens the maker's home page, or says that none is set; homepage() is
+    // the same under the action's name.
     void OpenHomepage();
 
 public slots:

@@ -108,5 +108,4 @@ void HDRMainWindow::LoadAllProductSeriesIniInformation()
 void HDRMainWindow::LoadAllLinkIniInformation()
 {
     m_sCaptionSuffix = LinkIniCaptionSuffix();
-    m_sHomepageUrl = tr("HomepageURL NEUTRAL");
 }

@@ -60,6 +60,17 @@ void RouteLinks(QMessageBox &box)
     QObject::connect(label, &QLabel::linkActivated, label,
                      [](const QString &link) { (void)OpenExternalLink(QUrl(link, QUrl::StrictMode)); });
 }
+
+// Without a maker's site the home page and the logo lead nowhere: the click
+// says so instead of opening an address that does not exist.
+void SayNoHomepage(QWidget *parent)
+{
+    HDRMessageBox box(parent, QMessageBox::Information, HDRMainWindow::tr("Homepage"),
+                      HDRMainWindow::tr("Keine Homepage eingestellt (web/makersite in options.ini)."), QString(),
+                      HDRMainWindow::tr("Ok"));
+    box.setTextFormat(Qt::PlainText);
+    RunDialog(box);
+}
 } // namespace
 
 void HDRMainWindow::StartDownloads()
@@ -170,9 +181,11 @@ void HDRMainWindow::dravikLogo()
 {
     if (m_sNewsText.isEmpty())
     {
-        // The maker's site; the home page stands in while none is set.
-        const QUrl site = MakerSite();
-        (void)OpenExternalLink(site.isValid() ? site : QUrl(m_sHomepageUrl, QUrl::StrictMode));
+        const QString site = homepageUrl();
+        if (site.isEmpty())
+            SayNoHomepage(this);
+        else
+            (void)OpenExternalLink(QUrl(site, QUrl::StrictMode));
         return;
     }
     // The news came from the network: shown as plain text, never as markup.
@@ -185,8 +198,14 @@ void HDRMainWindow::dravikLogo()
 void HDRMainWindow::OpenHomepage()
 {
     CountUsage("m_iHomepageOpened", 1);
+    const QString site = homepageUrl();
+    if (site.isEmpty())
+    {
+        SayNoHomepage(this);
+        return;
+    }
     QString address = tr("Homepage URL");
-    address.replace(QStringLiteral("CODE_HOMEPAGEURL"), m_sHomepageUrl, Qt::CaseInsensitive);
+    address.replace(QStringLiteral("CODE_HOMEPAGEURL"), site, Qt::CaseInsensitive);
     if (OpenExternalLink(QUrl(address, QUrl::StrictMode)))
         return;
     // A refused address or a desktop without a browser would leave the click
@@ -198,6 +217,12 @@ void HDRMainWindow::OpenHomepage()
 }
 
 void HDRMainWindow::homepage() { OpenHomepage(); }
+
+QString HDRMainWindow::homepageUrl() const
+{
+    const QUrl site = MakerSite();
+    return IsOpenableLink(site) ? site.toString(QUrl::FullyEncoded) : QString();
+}
 
 void HDRMainWindow::getDownloadedStatText()
 {

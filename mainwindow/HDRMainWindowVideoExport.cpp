@@ -13,6 +13,7 @@
 #include "gui/toolkit/ProgressThread.h"
 #include "mainwindow/CropWindowSeam.h"
 #include "mainwindow/DialogSettings.h"
+#include "mainwindow/ProgramTitleText.h"
 #include "mainwindow/ResultImageReports.h"
 #include "mainwindow/VideoExport.h"
 
@@ -245,12 +246,9 @@ void HDRMainWindow::SaveWebAnimation(int quality, QString author, QString title)
     }
 
     // 8., 9. The page; the browser is started only for a complete page.
-    const QString pageTitle =
-        QStringLiteral("%1 %2 - %3")
-            .arg(QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL VORNEL"),
-                 QCoreApplication::translate("Program", "VORNEL VERSION_PRO"), QStringLiteral("V7.21.03822"));
+    const STitleParts program = ProgramTitleParts(QString());
     SWebPageTexts texts;
-    texts.pageTitle = pageTitle;
+    texts.pageTitle = QStringLiteral("%1 %2 - %3").arg(program.productName, program.edition, program.version);
     texts.heading = ExportCaption(title, author);
     texts.dateText = now.date().toString();
     texts.timeText = now.time().toString();

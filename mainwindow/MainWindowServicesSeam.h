@@ -44,7 +44,7 @@ public:
     }
     void SetGreenGradientButtonStyle(QWidget *widget) override { m_Window.SetGreenGradientButtonStyle(widget); }
     void SetRedGradientButtonStyle(QWidget *widget) override { m_Window.SetRedGradientButtonStyle(widget); }
-    QString homepageUrl() override { return m_Window.m_sHomepageUrl; }
+    QString homepageUrl() override { return m_Window.homepageUrl(); }
     QString systemName() override { return m_Window.systemName(); }
     QString openCLVersion() override { return m_Window.openCLVersion(); }
     QString settingsFolder() override { return m_Window.settingsFolder(); }

@@ -1,7 +1,10 @@
 #include "mainwindow/VideoExport.h"
 
+#include "gui/toolkit/LinkOpener.h"
+
 #include <QCoreApplication>
 #include <QTime>
+#include <QUrl>
 
 #include <algorithm>
 #include <cstring>
@@ -225,11 +228,11 @@ const char *const kPageFrames[] = {
     "</div>",
 };
 
-// Lines 75..84: %1 date, %2 time, %3 the words before the link, %4 the
-// address, %5 the page title.
+// Lines 75..84: %1 date, %2 time on the first; the words before the title
+// and the title (linked to the home page when there is one) on the second.
 const char *const kPageFoot[] = {
     " <font size=\"4\" color=\"#cfcfcf\">%1, %2</font></br></br>",
-    " <font size=\"5\" color=\"#cfcfcf\">%3 <a href=\"http://%4\">%5</a></font></br>",
+    " <font size=\"5\" color=\"#cfcfcf\">%1 %2</font></br>",
     "</font>",
     "</body>",
     "<SCRIPT language=\"JavaScript\">",
@@ -367,10 +370,14 @@ QByteArray BuildWebPage(const SWebPageTexts &texts)
     images += QStringLiteral("</div>");
     AppendLine(page, images);
 
+    // The title links to the home page only when there is one to reach.
+    const QUrl site(texts.homepage, QUrl::StrictMode);
+    const QString product = IsOpenableLink(site) ? QStringLiteral("<a href=\"%1\">%2</a>")
+                                                       .arg(PageText(site.toString(QUrl::FullyEncoded)), title)
+                                                 : title;
     const QString foot[] = {
         QString::fromLatin1(kPageFoot[0]).arg(PageText(texts.dateText), PageText(texts.timeText)),
-        QString::fromLatin1(kPageFoot[1])
-            .arg(PageText(texts.createdWith), PageText(texts.homepage), title),
+        QString::fromLatin1(kPageFoot[1]).arg(PageText(texts.createdWith), product),
     };
     for (const QString &line : foot)
         AppendLine(page, line);

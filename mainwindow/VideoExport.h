@@ -74,12 +74,14 @@ QByteArray BuildMovieIndex(const std::array<uint32_t, kWipeFrameCount> &frameSiz
 // text; the page escapes it.
 struct SWebPageTexts
 {
-    QString pageTitle;   // the window title and the link's text
+    QString pageTitle;   // the window title and the home-page link's text
     QString heading;     // empty: no heading line
     QString dateText;    // the export's date and time as shown under the frames
     QString timeText;
-    QString createdWith; // the words before the link
-    QString homepage;    // the maker's address, without "http://"
+    QString createdWith; // the words before the title
+    // The maker's home page, an http or https address; anything else (empty
+    // while no maker's site is set) leaves the title without a link.
+    QString homepage;
 };
 // "Web.html": 84 lines (83 without a heading), each ended by one line feed,
 // UTF-8 where a text has characters outside ASCII (those are written as

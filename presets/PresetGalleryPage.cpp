@@ -1,5 +1,7 @@
 #include "presets/PresetGalleryPage.h"
 
+#include "gui/toolkit/LinkOpener.h"
+
 #include <QUrl>
 
 namespace
@@ -109,12 +111,12 @@ QString GalleryPageText(const SGalleryPage &page)
     QString footer = QStringLiteral("    <p align=\"center\">") + page.createdWithText.toHtmlEscaped() +
                      QLatin1Char(' ');
     const QString product = title + QLatin1Char(' ') + page.version.toHtmlEscaped();
-    if (page.homepage.isEmpty())
-        footer += product;
+    const QUrl site(page.homepage, QUrl::StrictMode);
+    if (IsOpenableLink(site))
+        footer += QStringLiteral("<a href=\"") + site.toString(QUrl::FullyEncoded).toHtmlEscaped() +
+                  QStringLiteral("\">") + product + QStringLiteral("</a>");
     else
-        footer += QStringLiteral("<a href=\"") +
-                  QUrl(page.homepage).toString(QUrl::FullyEncoded).toHtmlEscaped() + QStringLiteral("\">") +
-                  product + QStringLiteral("</a>");
+        footer += product;
     Line(out, footer + QStringLiteral(" - ") + page.date.toHtmlEscaped() + QStringLiteral("</p>"));
     Line(out, QString());
     Line(out, QStringLiteral("</font>"));

@@ -27,7 +27,7 @@ struct SGalleryPage
     QString cameraModel; // shown when longer than one character
     int iso = 0;         // shown when above 0
     QString createdWithText; // "created with" translated
-    QString homepage;    // the footer's link; no link when empty
+    QString homepage;    // the footer's link; no link unless an http or https address
     QString version;     // the program's version, "V7.21.03822"
     QString date;        // the day the page was made, as text
 };

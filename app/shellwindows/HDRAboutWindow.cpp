@@ -2,6 +2,7 @@
 
 #include "app/shellwindows/ShellWindowHelpers.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
+#include "gui/toolkit/LinkOpener.h"
 #include "gui/toolkit/MainWindowServices.h"
 #include "gui/toolkit/PushButtons.h"
 
@@ -9,12 +10,29 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QRegularExpression>
 #include <QTextBrowser>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace
 {
 const char *const kVersion = "V7.21.03822";
+
+// The text with its home-page parts left out: every paragraph that names
+// the home page, then any other link to it (its words stay) and any other
+// mention, so that no address that leads nowhere is shown.
+QString WithoutHomepage(QString text)
+{
+    const auto options = QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption;
+    static const QRegularExpression paragraph(
+        QStringLiteral("<p\\b[^>]*>(?:(?!</?p\\b).)*CODE_HOMEPAGEURL(?:(?!</p>).)*</p>"), options);
+    static const QRegularExpression link(QStringLiteral("<a\\b[^>]*CODE_HOMEPAGEURL[^>]*>(.*?)</a>"), options);
+    text.remove(paragraph);
+    text.replace(link, QStringLiteral("\\1"));
+    text.remove(QStringLiteral("CODE_HOMEPAGEURL"), Qt::CaseInsensitive);
+    return text;
+}
 } // namespace
 
 QString AboutVersionText(const QString &homepageUrl)
@@ -25,7 +43,12 @@ QString AboutVersionText(const QString &homepageUrl)
                             QCoreApplication::translate("Program", "VORNEL VERSION_PRO"), QString(),
                             QString::fromLatin1(kVersion), QString());
     text += HDRAboutWindow::tr("NEUTRAL About copyright text & links");
-    text.replace(QStringLiteral("CODE_HOMEPAGEURL"), homepageUrl, Qt::CaseInsensitive);
+    const QUrl site(homepageUrl, QUrl::StrictMode);
+    if (!IsOpenableLink(site))
+        return WithoutHomepage(text);
+    // The address goes into a link's attribute as well as its words.
+    text.replace(QStringLiteral("CODE_HOMEPAGEURL"), site.toString(QUrl::FullyEncoded).toHtmlEscaped(),
+                 Qt::CaseInsensitive);
     return text;
 }
 

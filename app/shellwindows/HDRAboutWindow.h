@@ -37,5 +37,7 @@ private:
 };
 
 // The version panel's text: the version line, the legal notice, and the home
-// page put in for every "CODE_HOMEPAGEURL" in any letter case.
+// page put in for every "CODE_HOMEPAGEURL" in any letter case. Without a home
+// page (empty, or no http or https address) the notice's paragraphs that
+// name it are left out.
 QString AboutVersionText(const QString &homepageUrl);

@@ -8,7 +8,6 @@
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "platform/SettingsFolder.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QThread>
@@ -83,10 +82,7 @@ QCursor CStandInMainWindowServices::pipetteCursor() { return QCursor(Qt::CrossCu
 
 QCursor CStandInMainWindowServices::crossCursor() { return QCursor(Qt::CrossCursor); }
 
-QString CStandInMainWindowServices::homepageUrl()
-{
-    return QCoreApplication::translate("HDRMainWindow", "HomepageURL NEUTRAL");
-}
+QString CStandInMainWindowServices::homepageUrl() { return QString(); }
 
 QString CStandInMainWindowServices::settingsFolder()
 {

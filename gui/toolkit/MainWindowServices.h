@@ -65,7 +65,9 @@ public:
     virtual QCursor crossCursor() = 0;
 
     // --- Addresses ------------------------------------------------------
-    // The maker's home page, which the about window's texts link to.
+    // The maker's home page, which the about window's texts and the exported
+    // pages link to: an http or https address, empty while no maker's site
+    // is set (then no window or page shows an address).
     virtual QString homepageUrl() = 0;
 
     // --- Folders --------------------------------------------------------
@@ -271,7 +273,7 @@ public:
     // Qt's cross for both: Qt has no pipette.
     QCursor pipetteCursor() override;
     QCursor crossCursor() override;
-    // The translated home-page address the main window would use.
+    // No main window, no maker's site: empty.
     QString homepageUrl() override;
     QString settingsFolder() override;
     QRect mainWindowGeometry() override;

@@ -6847,6 +6847,10 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
         <source>Die Homepage kann nicht geöffnet werden: %1</source>
         <translation>Die Homepage kann nicht geöffnet werden: %1</translation>
     </message>
+    <message>
+        <source>Keine Homepage eingestellt (web/makersite in options.ini).</source>
+        <translation>Keine Homepage eingestellt (web/makersite in options.ini).</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

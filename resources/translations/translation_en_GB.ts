@@ -5384,6 +5384,10 @@ Report: %9</translation>
         <source>Die Homepage kann nicht geöffnet werden: %1</source>
         <translation>The home page cannot be opened: %1</translation>
     </message>
+    <message>
+        <source>Keine Homepage eingestellt (web/makersite in options.ini).</source>
+        <translation>No home page is set (web/makersite in options.ini).</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

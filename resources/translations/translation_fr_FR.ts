@@ -5380,6 +5380,10 @@ Rapport : %9</translation>
         <source>Die Homepage kann nicht geöffnet werden: %1</source>
         <translation>La page d&apos;accueil ne peut pas être ouverte : %1</translation>
     </message>
+    <message>
+        <source>Keine Homepage eingestellt (web/makersite in options.ini).</source>
+        <translation>Aucune page d&apos;accueil n&apos;est définie (web/makersite dans options.ini).</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

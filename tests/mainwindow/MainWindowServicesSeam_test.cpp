@@ -24,6 +24,7 @@
 #include "tests/mainwindow/RecordingImageView.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GuiApplication.h"
+#include "tests/support/OptionValues.h"
 #include "tests/support/ScriptedDialogRunner.h"
 
 #include <gtest/gtest.h>
@@ -198,13 +199,16 @@ public:
 // registers it.
 void FillProtectMasks(QComboBox *combo) { combo->addItems({QStringLiteral("Keine"), QStringLiteral("Haut")}); }
 
+const char *const kSystemName = "Seam Linux 12.5";
+
 class MainWindowServicesCalls : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         testsupport::EnsureGuiApplication();
-        m_pWindow = std::make_unique<HDRMainWindow>(0, QString(), QString());
+        // A system name the stand-in (which knows none) cannot answer.
+        m_pWindow = std::make_unique<HDRMainWindow>(0, QString(), QString::fromLatin1(kSystemName));
         m_pView = new CSeamView;
         m_pView->setParent(m_pWindow.get());
         m_pWindow->m_pImagePreview = m_pView;
@@ -309,10 +313,12 @@ TEST_F(MainWindowServicesCalls, EachServiceReachesItsOwner)
         {"isRealtimeModeButtonChecked", [&] { return Host().isRealtimeModeButtonChecked() == view.m_bRealtime; }},
         {"isImageViewMouseInside", [&] { return Host().isImageViewMouseInside(); }},
         // What the window holds.
+        // The stand-in knows no maker's site.
         {"homepageUrl",
          [&] {
-             w.m_sHomepageUrl = QStringLiteral("https://example.org/");
-             return Services().homepageUrl() == w.m_sHomepageUrl;
+             testsupport::COptionValues options;
+             options.m_Values.insert(QStringLiteral("web/makersite"), QStringLiteral("https://maker.example/"));
+             return Services().homepageUrl() == QLatin1String("https://maker.example/");
          }},
         {"pluginType",
          [&] {
@@ -325,8 +331,17 @@ TEST_F(MainWindowServicesCalls, EachServiceReachesItsOwner)
              return Services().saveMode() == 3;
          }},
         {"statistic", [&] { return Services().statistic() == w.hdrStatistic() && Services().statistic(); }},
-        {"settingsFolder", [&] { return Services().settingsFolder() == w.settingsFolder(); }},
-        {"systemName", [&] { return Services().systemName() == w.systemName(); }},
+        // The window took its folder when it was built; the stand-in reads
+        // the home folder at each call, so another home tells them apart.
+        {"settingsFolder",
+         [&] {
+             const QByteArray home = qgetenv("HOME");
+             qputenv("HOME", QByteArrayLiteral("/seam/elsewhere"));
+             const QString answer = Services().settingsFolder();
+             qputenv("HOME", home);
+             return answer == w.settingsFolder() && !answer.startsWith(QLatin1String("/seam/elsewhere"));
+         }},
+        {"systemName", [&] { return Services().systemName() == QLatin1String(kSystemName); }},
         {"mainWindowGeometry",
          [&] {
              w.setGeometry(QRect(40, 50, 900, 600));

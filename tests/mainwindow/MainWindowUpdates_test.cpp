@@ -6,6 +6,7 @@
 #include "mainwindow/UpdateInformation.h"
 #include "app/download/FileDownloader.h"
 #include "app/options/RuntimeOptions.h"
+#include "app/shellwindows/HDRAboutWindow.h"
 #include "app/shellwindows/HDRWelcomeWindow.h"
 #include "gui/toolkit/LinkOpener.h"
 #include "gui/toolkit/PushButtons.h"
@@ -26,6 +27,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QTcpServer>
+#include <QTextBrowser>
 #include <QTranslator>
 
 #include <string>
@@ -381,22 +383,81 @@ TEST_F(MainWindowUpdates, LateAndPlainTextSlotsOnlyReport)
     }
 }
 
-TEST_F(MainWindowUpdates, HomePageFromTheTranslatedTemplateWebOnly)
+TEST_F(MainWindowUpdates, HomePageFromTheTranslatedTemplate)
 {
     CMapTranslator translator;
     translator.m_Texts.insert("HDRMainWindow|Homepage URL", "code_HomepageUrl?from=app");
     QCoreApplication::installTranslator(&translator);
-    m_pWindow->m_sHomepageUrl = "https://vornel.invalid/";
+    m_Options.m_Values.insert(QString::fromLatin1(kMakerSiteOption), QStringLiteral("https://vornel.invalid/"));
     m_pWindow->homepageAct->trigger();
-    m_pWindow->m_sHomepageUrl = "file:///etc/passwd";
-    m_pWindow->OpenHomepage();
     QCoreApplication::removeTranslator(&translator);
     EXPECT_EQ(m_Opened, QList<QUrl>{QUrl("https://vornel.invalid/?from=app")});
-    EXPECT_EQ(m_pWindow->homepageUrl(), QStringLiteral("file:///etc/passwd"));
-    // The refused address is named; the opened one needed no word.
-    ASSERT_EQ(m_Runner.m_Runs.size(), 1);
-    EXPECT_EQ(m_Runner.m_Runs[0].title, HDRMainWindow::tr("Homepage"));
-    EXPECT_TRUE(m_Runner.m_Runs[0].text.contains(QStringLiteral("file:///etc/passwd")));
+    EXPECT_TRUE(m_Runner.m_Runs.isEmpty());
+}
+
+// The maker's site is the home page wherever the user meets one: the about
+// window, Help > Home page and the logo (no news). Without a site, or with
+// one that is no web address, none of them shows or opens an address, and
+// the two clicks say that none is set.
+TEST_F(MainWindowUpdates, TheHomePageIsTheMakersSiteOrNone)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(VORNEL_TRANSLATIONS "/translation_en_GB.qm")));
+    QCoreApplication::installTranslator(&english);
+    const struct
+    {
+        const char *site, *home;
+    } cases[] = {
+        {"", ""},
+        {"   ", ""},
+        {"file:///etc/passwd", ""},
+        {"javascript:alert(1)", ""},
+        {"https://maker.invalid/", "https://maker.invalid/"},
+        {"http://maker.invalid/a?x=1&y=2", "http://maker.invalid/a?x=1&y=2"},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.site);
+        const QString home = QString::fromLatin1(c.home);
+        m_Options.m_Values.insert(QString::fromLatin1(kMakerSiteOption), QString::fromLatin1(c.site));
+        m_Opened.clear();
+        m_Runner.m_Runs.clear();
+        EXPECT_EQ(m_pWindow->homepageUrl(), home);
+
+        QString aboutText, aboutHtml;
+        m_Runner.Then([&](QDialog &dialog) {
+            const QTextBrowser *view = static_cast<HDRAboutWindow &>(dialog).textView(0);
+            aboutText = view->toPlainText();
+            aboutHtml = view->toHtml();
+            dialog.accept();
+        });
+        m_pWindow->aboutAct->trigger();
+        m_pWindow->homepageAct->trigger();
+        m_pWindow->logoButton->click();
+
+        EXPECT_TRUE(aboutText.contains(QStringLiteral("Copyright"))) << aboutText.toStdString();
+        EXPECT_FALSE(aboutText.contains(QStringLiteral("homepageurl"), Qt::CaseInsensitive));
+        if (home.isEmpty())
+        {
+            EXPECT_TRUE(m_Opened.isEmpty());
+            EXPECT_FALSE(aboutText.contains(QStringLiteral("Home page")));
+            EXPECT_FALSE(aboutText.contains(QStringLiteral("invalid"))) << aboutText.toStdString();
+            EXPECT_FALSE(aboutHtml.contains(QStringLiteral("href")));
+            ASSERT_EQ(m_Runner.m_Runs.size(), 3) << "the about window and two boxes";
+            for (int i = 1; i < 3; ++i)
+                EXPECT_EQ(m_Runner.m_Runs[i].text,
+                          QStringLiteral("No home page is set (web/makersite in options.ini)."));
+        }
+        else
+        {
+            EXPECT_EQ(m_Opened, QList<QUrl>({QUrl(home), QUrl(home)}));
+            EXPECT_TRUE(aboutText.contains(QStringLiteral("Home page: ") + home)) << aboutText.toStdString();
+            EXPECT_TRUE(aboutHtml.contains(QStringLiteral("href=\"") + home.toHtmlEscaped() + QLatin1Char('"')))
+                << aboutHtml.toStdString();
+            EXPECT_EQ(m_Runner.m_Runs.size(), 1) << "only the about window";
+        }
+    }
+    QCoreApplication::removeTranslator(&english);
 }
 
 TEST_F(MainWindowUpdates, AHomePageNoBrowserTookIsReported)

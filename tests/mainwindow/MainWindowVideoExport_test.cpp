@@ -2,6 +2,7 @@
 // file: the movie (read back by ffprobe where it is installed) and the web
 // page with its frames, cancelling, and files that cannot be written.
 #include "mainwindow/HDRMainWindow.h"
+#include "mainwindow/ProgramTitleText.h"
 
 #include "app/options/RuntimeOptions.h"
 #include "app/statistic/HDRStatistic.h"
@@ -266,9 +267,18 @@ TEST_F(MainWindowVideoExport, WebAnimationWritesFramesAndPageAndOpensIt)
 
     QFile page(folder.filePath(QStringLiteral("Web.html")));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    const QList<QByteArray> lines = page.readAll().split('\n');
+    const QByteArray text = page.readAll();
+    const QList<QByteArray> lines = text.split('\n');
     ASSERT_EQ(lines.size(), 85) << "84 lines, each ended by a line feed";
     EXPECT_EQ(lines[59], " <font size=\"6\" color=\"#cfcfcf\"> &lt;b&gt;Urlaub</br>");
+    // No maker's site is set: the page names the program with the version
+    // it shows in its title, and links to no address.
+    const STitleParts program = ProgramTitleParts(QString());
+    const QByteArray product =
+        QStringLiteral("%1 %2 - %3").arg(program.productName, program.edition, program.version).toUtf8();
+    EXPECT_EQ(lines[3], " <title>" + product + "</title>");
+    EXPECT_EQ(lines[75], " <font size=\"5\" color=\"#cfcfcf\">Erstellt mit " + product + "</font></br>");
+    EXPECT_FALSE(text.contains("href")) << text.constData();
     EXPECT_EQ(m_Opened, QList<QUrl>({QUrl::fromLocalFile(page.fileName())}));
     EXPECT_EQ(m_pWindow->hdrStatistic()->m_iWebAnimCreated, before + 1);
 }

@@ -71,7 +71,7 @@ SWebPageTexts Texts(const QString &heading)
     texts.dateText = QStringLiteral("Tue Mar 5 2024");
     texts.timeText = QStringLiteral("14:25:01");
     texts.createdWith = QStringLiteral("Erstellt mit");
-    texts.homepage = QStringLiteral("www.example.org");
+    texts.homepage = QStringLiteral("https://www.example.org/");
     return texts;
 }
 } // namespace
@@ -193,7 +193,7 @@ TEST(VideoExport, WebPageLines)
         images += QString::asprintf(" <img src=\"ImageSequence/%04d.jpg\" id=\"FP%d\"/>", i, i).toLatin1();
     EXPECT_EQ(lines[73], images + "</div>");
     EXPECT_EQ(lines[74], " <font size=\"4\" color=\"#cfcfcf\">Tue Mar 5 2024, 14:25:01</font></br></br>");
-    EXPECT_EQ(lines[75], " <font size=\"5\" color=\"#cfcfcf\">Erstellt mit <a href=\"http://www.example.org\">"
+    EXPECT_EQ(lines[75], " <font size=\"5\" color=\"#cfcfcf\">Erstellt mit <a href=\"https://www.example.org/\">"
                          "Vornel Pro - V7.21.03822</a></font></br>");
     EXPECT_EQ(lines[79], "    window.onload = function() \t{");
     EXPECT_EQ(lines[83], "</html>");
@@ -208,6 +208,27 @@ TEST(VideoExport, WebPageLines)
     // character set, so other characters go as references.
     const QList<QByteArray> marked = PageLines(BuildWebPage(Texts(QStringLiteral("<b>Grüße & \"mehr\""))));
     EXPECT_EQ(marked[59], " <font size=\"6\" color=\"#cfcfcf\"> &lt;b&gt;Gr&#252;&#223;e &amp; &quot;mehr&quot;</br>");
+
+    // The title links to the home page only when that is a web address,
+    // written as an attribute can hold it.
+    const struct
+    {
+        const char *homepage, *title;
+    } links[] = {
+        {"", "Vornel Pro - V7.21.03822"},
+        {"www.example.org", "Vornel Pro - V7.21.03822"},
+        {"javascript:alert(1)", "Vornel Pro - V7.21.03822"},
+        {"file:///etc/passwd", "Vornel Pro - V7.21.03822"},
+        {"http://example.org/a?x=1&y=2", "<a href=\"http://example.org/a?x=1&amp;y=2\">Vornel Pro - V7.21.03822</a>"},
+    };
+    for (const auto &c : links)
+    {
+        SWebPageTexts texts = Texts(QString());
+        texts.homepage = QString::fromLatin1(c.homepage);
+        EXPECT_EQ(PageLines(BuildWebPage(texts))[74],
+                  QByteArray(" <font size=\"5\" color=\"#cfcfcf\">Erstellt mit ") + c.title + "</font></br>")
+            << c.homepage;
+    }
 }
 
 } // namespace VideoExport_test

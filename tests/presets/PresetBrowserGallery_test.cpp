@@ -9,6 +9,7 @@
 #include "app/options/RuntimeOptions.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "gui/toolkit/LinkOpener.h"
+#include "mainwindow/ProgramTitleText.h"
 #include "tests/support/BrowserRunHost.h"
 #include "tests/support/OptionValues.h"
 #include "tests/support/ScriptedDialogRunner.h"
@@ -329,6 +330,13 @@ TEST_F(PresetGalleryTest, FivePresetsUnderAllWithoutQuestion)
     EXPECT_EQ(page.count(QStringLiteral("<table ")), 2);
     EXPECT_EQ(page.count(QStringLiteral("<img ")), 6);
     EXPECT_TRUE(page.contains(QStringLiteral("src=\"images/Alle/005_natural%20P4.jpg\"")));
+    // No maker's site: the footer names the program with the version its
+    // title shows, and links nowhere.
+    const STitleParts program = ProgramTitleParts(QString());
+    EXPECT_TRUE(page.contains(QStringLiteral("<p align=\"center\">created with %1 %2 %3 - ")
+                                  .arg(program.productName, program.edition, program.version)))
+        << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("://")));
     ASSERT_EQ(m_Opened.size(), 1);
     EXPECT_EQ(m_Opened[0], QUrl::fromLocalFile(folder + QStringLiteral("Alle.html")));
 

@@ -38,20 +38,24 @@ QRect InWindow(QWidget *widget)
     return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
 }
 
-// Answers every text of the about window's context with a lower-case
-// home-page placeholder in it.
-class CLowerCaseTranslator : public QTranslator
+// Answers the about window's notice with a given text.
+class CNoticeTranslator : public QTranslator
 {
 public:
+    explicit CNoticeTranslator(const QString &notice) : m_strNotice(notice) {}
     bool isEmpty() const override { return false; }
     QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
         if (QByteArray(context) == "HDRAboutWindow" &&
             QByteArray(sourceText) == "NEUTRAL About copyright text & links")
-            return QStringLiteral("<a href=\"code_homepageurl\">Home</a> Code_HomepageUrl/imprint");
+            return m_strNotice;
         return QString();
     }
+    QString m_strNotice;
 };
+
+// A notice with the home-page placeholder in other letter cases.
+const QString kLowerCaseNotice = QStringLiteral("<a href=\"code_homepageurl\">Home</a> Code_HomepageUrl/imprint");
 } // namespace
 
 TEST_F(ShellWindows, ToneMappingStylePresets)
@@ -172,7 +176,7 @@ TEST_F(ShellWindows, AboutSizesFollowTheDesktop)
 TEST_F(ShellWindows, AboutPutsInTheHomePageInAnyLetterCase)
 {
     m_Services.m_strHomepageUrl = QStringLiteral("https://vornel.example/");
-    CLowerCaseTranslator translator;
+    CNoticeTranslator translator(kLowerCaseNotice);
     QCoreApplication::installTranslator(&translator);
     const QString text = AboutVersionText(m_Services.homepageUrl());
     HDRAboutWindow window;
@@ -183,6 +187,36 @@ TEST_F(ShellWindows, AboutPutsInTheHomePageInAnyLetterCase)
         << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("homepageurl"), Qt::CaseInsensitive));
     EXPECT_TRUE(window.textView(0)->toHtml().contains(QStringLiteral("https://vornel.example/")));
+}
+
+TEST_F(ShellWindows, AboutLinksOnlyAWebHomePageAndEscapesIt)
+{
+    // The shipped notice's shape: the home page has a paragraph of its own.
+    CNoticeTranslator translator(QStringLiteral("<p>Copyright</p><p>Home page: <a href=\"CODE_HOMEPAGEURL\">"
+                                             "CODE_HOMEPAGEURL</a></p><p>Licence</p>"));
+    QCoreApplication::installTranslator(&translator);
+    const struct
+    {
+        const char *homepage, *notice;
+    } cases[] = {
+        {"", "<p>Copyright</p><p>Licence</p>"},
+        {"file:///etc/passwd", "<p>Copyright</p><p>Licence</p>"},
+        {"javascript:alert(1)", "<p>Copyright</p><p>Licence</p>"},
+        {"https://vornel.example/?a=1&b=2",
+         "<p>Copyright</p><p>Home page: <a href=\"https://vornel.example/?a=1&amp;b=2\">"
+         "https://vornel.example/?a=1&amp;b=2</a></p><p>Licence</p>"},
+    };
+    for (const auto &c : cases)
+    {
+        const QString text = AboutVersionText(QString::fromLatin1(c.homepage));
+        EXPECT_TRUE(text.endsWith(QString::fromLatin1(c.notice))) << c.homepage << ": " << text.toStdString();
+    }
+    // Outside a paragraph the link's words stay and the address goes.
+    QCoreApplication::removeTranslator(&translator);
+    CNoticeTranslator lower(kLowerCaseNotice);
+    QCoreApplication::installTranslator(&lower);
+    EXPECT_TRUE(AboutVersionText(QString()).endsWith(QStringLiteral(" - Home /imprint")));
+    QCoreApplication::removeTranslator(&lower);
 }
 
 } // namespace ShellWindows_test
