@@ -1,8 +1,9 @@
 // The three overlays the preview label paints over its picture while the
 // engine says so: the radius circle of a dragged radius slider, the film
 // strip and texts of the real-time animation (the text alone while a slider
-// is held), and the progress of a gallery run. They are drawn from a plain snapshot taken at the start of each
-// paint, so the drawing and its arithmetic can be checked without a view.
+// is held), and the progress of a gallery run. They are drawn from a plain
+// snapshot taken at the start of each paint, so the drawing and its
+// arithmetic can be checked without a view.
 #pragma once
 
 #include <QPoint>

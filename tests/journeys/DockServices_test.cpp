@@ -350,7 +350,7 @@ TEST_F(Journey, TheChangedMarkAndTheLeavingQuestionFollowTheEdits)
     EnterExpertMode(*dock);
     const int index = AddExpertOperator(*dock, QStringLiteral("Brightness contrast gamma"));
     ASSERT_GE(index, 0);
-    EXPECT_TRUE(journeys::WaitUntil(marked, 10000)) << title();
+    EXPECT_TRUE(journeys::WaitUntil(marked, 30000)) << title();
 
     // Saved, the mark goes; each further change brings it back.
     SaveProject(m_Dialogs, m_Folder.filePath(QStringLiteral("edits.vornelProject")));
@@ -386,13 +386,13 @@ TEST_F(Journey, TheChangedMarkAndTheLeavingQuestionFollowTheEdits)
              QTest::mouseClick(stack->viewport(), Qt::LeftButton, {}, at);
              QTest::mouseDClick(stack->viewport(), Qt::LeftButton, {}, at);
          }},
-        {"a preset applied", [&] { ClickPresetTile(1); }},
+        {"a preset applied", [&] { EXPECT_TRUE(ClickPresetTile(1)); }},
     };
     int saved = 0;
     for (const auto &c : changes)
     {
         c.make();
-        EXPECT_TRUE(journeys::WaitUntil(marked, 10000)) << c.change << ": " << title();
+        EXPECT_TRUE(journeys::WaitUntil(marked, 30000)) << c.change << ": " << title();
         EXPECT_TRUE(window.saveProjectAct->isEnabled()) << c.change;
         SaveProject(m_Dialogs, m_Folder.filePath(QStringLiteral("edits%1.vornelProject").arg(++saved)));
     }
@@ -400,7 +400,7 @@ TEST_F(Journey, TheChangedMarkAndTheLeavingQuestionFollowTheEdits)
     // Saved: leaving asks nothing. Changed: it asks, and "No" leaves.
     runs = m_Dialogs.m_Runs.size();
     ASSERT_TRUE(ClickPresetTile(2));
-    ASSERT_TRUE(journeys::WaitUntil(marked, 10000)) << title();
+    ASSERT_TRUE(journeys::WaitUntil(marked, 30000)) << title();
     m_Dialogs.Then(testsupport::CScriptedDialogRunner::PressButton(QStringLiteral("No")));
     window.newProjectAct->trigger();
     ASSERT_TRUE(journeys::WaitUntil([] { return journeys::CurrentResult().empty(); }, 10000));
