@@ -182,6 +182,9 @@ void HDRMainWindow::loadExposureLatitude(const QStringList &files, bool startNew
 
 void HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp &list, bool /*startNew*/)
 {
+    // Pictures that start a series of their own (the reset before a new
+    // load took the old one away) are no work of the user's yet.
+    const bool freshSeries = m_pExposureSeries == nullptr;
     // 1.
     if (!EnsureExposureSeries())
     {
@@ -217,6 +220,14 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp &list, bool /*startNew*/
     // 7., 8.
     SwitchToEditMode(false, false);
     AddHistoryEntry(false);
+    // The merge and the first development that show the pictures mark the
+    // project changed; a photo just opened has nothing to lose, so the
+    // title shows no mark and leaving it asks nothing until it is edited.
+    if (freshSeries && m_pExposureSeries)
+    {
+        saveProjectAct->setEnabled(false);
+        UpdateWindowTitle();
+    }
     // Files the series did not take are said once, over the loaded picture.
     if (const int leftOver = m_pExposureSeries ? m_pExposureSeries->LoadLeftOver() : 0; leftOver > 0)
     {

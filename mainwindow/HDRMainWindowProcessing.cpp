@@ -43,6 +43,33 @@ bool IsDockOpen(const QDockWidget *dock) { return dock && !dock->isHidden(); }
 
 bool RealTimeMode() { return RuntimeOptions::Instance().m_bRealTimeMode; }
 
+// Around runs that show the same development again (at another working
+// size, or what real-time mode off left to compute): they change nothing a
+// person could lose, since every edit was marked when it was made, so a
+// project without changes stays without them.
+class CSameDevelopmentScope
+{
+public:
+    explicit CSameDevelopmentScope(HDRMainWindow &window)
+        : m_Window(window), m_bHadChanges(window.saveProjectAct && window.saveProjectAct->isEnabled())
+    {
+    }
+    ~CSameDevelopmentScope()
+    {
+        QAction *save = m_Window.saveProjectAct;
+        if (m_bHadChanges || !save || !save->isEnabled())
+            return;
+        save->setEnabled(false);
+        m_Window.UpdateWindowTitle();
+    }
+    CSameDevelopmentScope(const CSameDevelopmentScope &) = delete;
+    CSameDevelopmentScope &operator=(const CSameDevelopmentScope &) = delete;
+
+private:
+    HDRMainWindow &m_Window;
+    const bool m_bHadChanges;
+};
+
 IKernelRunner &ProgramRunner()
 {
     static COpenCLKernelRunner runner;
@@ -359,6 +386,7 @@ void HDRMainWindow::previewModeToggled(bool on)
 {
     RunSlotGuarded([this, on] {
         const PostProcessingDepthGuard depth;
+        const CSameDevelopmentScope sameDevelopment(*this);
         RuntimeOptions::Instance().m_bPreviewMode = on;
         CExposureSeries *series = m_pExposureSeries;
         if (!series || series->ExposureCount() == 0)
@@ -411,6 +439,7 @@ void HDRMainWindow::realTimeModeToggled(bool on)
 void HDRMainWindow::refreshClicked()
 {
     RunSlotGuarded([this] {
+        const CSameDevelopmentScope sameDevelopment(*this);
         ILayoutImageView &view = ILayoutImageView::Of(m_pImagePreview);
         m_bLastRunAborted = false;
         if (IsDockOpen(m_pExposureSeriesDock))

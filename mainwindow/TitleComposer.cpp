@@ -21,15 +21,17 @@ QString TitleDocumentPart(const STitleDocument &document)
 {
     if (document.filterPlugin)
         return QString();
+    // The mark stands whenever leaving would ask to save, whatever the
+    // document is: a photo not yet saved as a project has work to lose too.
+    const QString lead = QStringLiteral(" - ") + (document.projectUnsaved ? QStringLiteral("*") : QString());
     if (document.videoLoaded && !document.videoPath.isEmpty())
-        return QStringLiteral(" - ") + document.videoPath;
+        return lead + document.videoPath;
     if (!document.projectPath.isEmpty())
-        return QStringLiteral(" - ") + (document.projectUnsaved ? QStringLiteral("*") : QString()) +
-               document.projectPath;
+        return lead + document.projectPath;
     if (!document.hasSeries)
         return QString();
     // A master without a file path still shows the separator.
-    QString part = QStringLiteral(" - ");
+    QString part = lead;
     if (document.hasMaster)
         part += document.masterPath;
     if (document.exposureCount > 1)

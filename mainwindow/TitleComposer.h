@@ -30,7 +30,7 @@ struct STitleDocument
     bool videoLoaded = false;
     QString videoPath;
     QString projectPath;
-    // The project has unsaved changes (its save action is enabled).
+    // There are unsaved changes (the save action is enabled).
     bool projectUnsaved = false;
     bool hasSeries = false;
     bool hasMaster = false;
@@ -38,8 +38,9 @@ struct STitleDocument
     int exposureCount = 0;
 };
 
-// " - " and the video, the project (with "*" while unsaved) or the series'
-// master with " (+N)" further exposures; empty without a document.
+// " - ", a "*" while there are unsaved changes, and the video, the project
+// or the series' master with " (+N)" further exposures; empty without a
+// document.
 QString TitleDocumentPart(const STitleDocument &document);
 
 // The start page for the style's background colour 0xRRGGBB.

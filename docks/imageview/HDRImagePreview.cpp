@@ -459,6 +459,17 @@ QSize HDRImagePreview::DisplayAreaSize() { return m_pScrollArea->size(); }
 
 void HDRImagePreview::SetSliderCaption(const QString &caption) { m_strSliderCaption = caption; }
 
+void HDRImagePreview::SetSliderInfoText(const QString &text)
+{
+    if (text == m_strSliderInfoText)
+        return;
+    m_strSliderInfoText = text;
+    // A held slider changes nothing else in the view: the label repaints
+    // for the text alone.
+    if (m_pImageLabel)
+        m_pImageLabel->update();
+}
+
 void HDRImagePreview::FillOverlayState(SPreviewOverlayState &state) const
 {
     state.sliderInfoText = m_strSliderInfoText;

@@ -73,7 +73,9 @@ public:
     // --- The other operations ----------------------------------------------
     void ResetTools();
     void HideLimitsButton() override;
-    void SetSliderInfoText(const QString &text) override { m_strSliderInfoText = text; }
+    // The text over the picture while a post-processing slider is held or
+    // its real-time preview sweeps; an empty text draws nothing.
+    void SetSliderInfoText(const QString &text) override;
     QString SliderInfoText() const { return m_strSliderInfoText; }
     QString SliderCaption() const { return m_strSliderCaption; }
     // The view's part of the label's overlay snapshot.

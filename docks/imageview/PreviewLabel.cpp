@@ -240,7 +240,13 @@ void _QPreviewLabel::PaintLateOverlays(QPainter &painter, const SPreviewOverlayS
         ++m_iFilmStripCounter;
     }
     else
+    {
         m_iFilmStripCounter = 0;
+        // A slider held by hand: its value, set while it is held and
+        // emptied at its release.
+        if (!state.sliderInfoText.isEmpty())
+            PaintSliderInfoText(painter, frame, state.sliderInfoText);
+    }
     PaintGalleryProgress(painter, frame, state);
 }
 

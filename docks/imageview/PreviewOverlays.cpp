@@ -35,6 +35,18 @@ void DrawShadowedText(QPainter &painter, const QRect &shadow, const QRect &text,
 }
 
 QFont Arial(int pointSize) { return QFont(QStringLiteral("Arial"), pointSize); }
+
+// The slider texts' rectangles, `height` tall plus what the label leaves
+// free below itself, across the whole view just under the top edge; both
+// corners inclusive.
+void SliderTextRects(const SOverlayFrame &frame, int height, QRect &shadow, QRect &text)
+{
+    const QPoint shadowAt = frame.Map(QPoint(0, 30));
+    const QPoint textAt = frame.Map(QPoint(-2, 28));
+    const QPoint size(frame.area.width(), height + frame.Extra());
+    shadow = QRect(shadowAt, shadowAt + size);
+    text = QRect(textAt, textAt + size);
+}
 } // namespace
 
 void ReadEngineOverlayState(SPreviewOverlayState &state)
@@ -189,8 +201,6 @@ void PaintRealtimeAnimation(QPainter &painter, const SOverlayFrame &frame, const
 {
     const int lw = frame.label.width();
     const int lh = frame.label.height();
-    const int W = frame.area.width();
-    const int extra = frame.Extra();
 
     // 1. The strip along the top and bottom edges; the counter moves it one
     //    pixel to the left per paint.
@@ -208,23 +218,22 @@ void PaintRealtimeAnimation(QPainter &painter, const SOverlayFrame &frame, const
     }
 
     // 2.-3. The slider's text and, in a taller rectangle so that it sits
-    //       lower, the hint how to stop. Both corners of each rectangle are
-    //       inclusive.
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const QPoint shadowAt = frame.Map(QPoint(0, 30));
-    const QPoint textAt = frame.Map(QPoint(-2, 28));
-    auto rects = [&](int height, QRect &shadow, QRect &text) {
-        shadow = QRect(shadowAt, shadowAt + QPoint(W, height + extra));
-        text = QRect(textAt, textAt + QPoint(W, height + extra));
-    };
+    //       lower, the hint how to stop.
+    PaintSliderInfoText(painter, frame, infoText);
     QRect shadow, text;
-    painter.setFont(Arial(18));
-    rects(30, shadow, text);
-    DrawShadowedText(painter, shadow, text, kWhite, infoText);
+    SliderTextRects(frame, 72, shadow, text);
     painter.setFont(Arial(12));
-    rects(72, shadow, text);
     DrawShadowedText(painter, shadow, text, kPaleYellow,
                      Tr(QT_TRANSLATE_NOOP("_QPreviewLabel", "Leertaste zum stoppen")));
+}
+
+void PaintSliderInfoText(QPainter &painter, const SOverlayFrame &frame, const QString &infoText)
+{
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    QRect shadow, text;
+    SliderTextRects(frame, 30, shadow, text);
+    painter.setFont(Arial(18));
+    DrawShadowedText(painter, shadow, text, kWhite, infoText);
 }
 
 void PaintGalleryProgress(QPainter &painter, const SOverlayFrame &frame, const SPreviewOverlayState &state)

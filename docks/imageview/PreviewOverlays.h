@@ -1,8 +1,9 @@
 // The three overlays the preview label paints over its picture while the
 // engine says so: the radius circle of a dragged radius slider, the film
-// strip and texts of the real-time animation, and the progress of a gallery
-// run. They are drawn from a plain snapshot taken at the start of each
-// paint, so the drawing and its arithmetic can be checked without a view.
+// strip and texts of the real-time animation (the text alone while a slider
+// is held), and the progress of a gallery run. They are drawn from a plain
+// snapshot taken at the start of each paint, so the drawing and its
+// arithmetic can be checked without a view.
 #pragma once
 
 #include <QPoint>
@@ -71,4 +72,7 @@ void PaintRadiusCircle(QPainter &painter, const SRadiusCircle &circle, const QSt
 // Draws the film strip at `counter` and the slider's texts.
 void PaintRealtimeAnimation(QPainter &painter, const SOverlayFrame &frame, const QImage &filmStrip, int counter,
                             const QString &infoText);
+// The slider's text alone, where the animation writes it: a slider held by
+// hand shows its value there without the strip and the hint how to stop.
+void PaintSliderInfoText(QPainter &painter, const SOverlayFrame &frame, const QString &infoText);
 void PaintGalleryProgress(QPainter &painter, const SOverlayFrame &frame, const SPreviewOverlayState &state);

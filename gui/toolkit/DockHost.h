@@ -140,8 +140,8 @@ public:
     // (from the third on the undo timeline's highlights cleared), the window
     // title recomposed.
     virtual void MarkProjectModified() = 0;
-    // The text the image view draws over the image while a slider's
-    // real-time preview runs.
+    // The text the image view draws over the image while a slider is held
+    // or its real-time preview runs; an empty text takes it away.
     virtual void SetSliderInfoText(const QString &text) = 0;
 
     // --- Geometry sets --------------------------------------------------------

@@ -6,12 +6,14 @@
 #include "engine/runtime/core/MP_Textures.h"
 #include "engine/runtime/core/MP_Timer.h"
 #include "gui/toolkit/ComboBox.h"
+#include "gui/toolkit/DockHost.h"
 #include "gui/toolkit/ParameterSlider.h"
 #include "gui/toolkit/PositionPickerSeam.h"
 #include "gui/toolkit/SpinBoxes.h"
 #include "gui/toolkit/TextHelpers.h"
 #include "postprocessing/dock/DockIcon.h"
 #include "postprocessing/dock/OperatorXmlReader.h"
+#include "postprocessing/dock/RealtimeAnimator.h"
 #include "postprocessing/dock/ScreenTier.h"
 
 #include <QCoreApplication>
@@ -27,6 +29,21 @@
 
 namespace
 {
+// While its handle is held, a slider's name, position and unit stand over
+// the picture, as during its real-time preview; the release takes them away
+// (the value itself is written at the release).
+void ShowValueWhileHeld(HDRSlider &slider)
+{
+    _QSlider *inner = slider.innerSlider();
+    auto show = [&slider](int position) {
+        IDockHost::Get().SetSliderInfoText(RealtimeAnimator::InfoText(slider, position));
+    };
+    QObject::connect(inner, &QSlider::sliderPressed, &slider, [inner, show] { show(inner->sliderPosition()); });
+    QObject::connect(inner, &QSlider::sliderMoved, &slider, show);
+    QObject::connect(inner, &QSlider::sliderReleased, &slider,
+                     [] { IDockHost::Get().SetSliderInfoText(QString()); });
+}
+
 // The statistics block's lines: the reading, the filing with its page, and
 // the seven parameter kinds in page order.
 enum EStatLine
@@ -261,6 +278,7 @@ private:
         slider->setRelativeValue(parameter.defaultFraction);
         slider->m_bDisplayRadiusMode = parameter.isRadius;
         QObject::connect(slider, &HDRSlider::valueUpdated, m_pDock, &Dock::parameterValueChanged);
+        ShowValueWhileHeld(*slider);
         row->addWidget(slider);
         // A texture is chosen with the button alone.
         if (parameter.hasTexture)

@@ -87,6 +87,11 @@ private:
     bool m_bRestored = false;
 };
 
+QString RealtimeAnimator::InfoText(const HDRSlider &slider, int sliderValue)
+{
+    return slider.leftText() + QStringLiteral(" %1").arg(sliderValue) + slider.rightText();
+}
+
 void RealtimeAnimator::SetClock(Clock clock) { ClockHook() = std::move(clock); }
 
 void RealtimeAnimator::SetEventPump(EventPump pump) { PumpHook() = std::move(pump); }
@@ -128,6 +133,9 @@ void RealtimeAnimator::Run()
         if (TargetIntact())
             Sweep(host, quality);
     }
+    // The value is written over the picture while the sweep runs only.
+    if (m_Watch.IsDockAlive())
+        host.SetSliderInfoText(QString());
     // 9. The dock may be gone with the main window; then so is its preview
     // mode.
     if (m_Watch.IsDockAlive() && RuntimeOptions::Instance().m_bPreviewMode != previewBefore)
@@ -194,8 +202,7 @@ double RealtimeAnimator::Render(IDockHost &host)
     // The slider's own value: minimum + fraction x width, without the float
     // round trip that could show one less.
     if (m_pSlider)
-        host.SetSliderInfoText(m_pSlider->leftText() + QStringLiteral(" %1").arg(sliderValue) +
-                               m_pSlider->rightText());
+        host.SetSliderInfoText(InfoText(*m_pSlider, sliderValue));
     return elapsed;
 }
 

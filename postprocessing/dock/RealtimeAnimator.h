@@ -11,6 +11,7 @@
 #include "postprocessing/dock/StackRowWatch.h"
 
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 
@@ -48,6 +49,10 @@ public:
     // whose row, operator or stack went away in an event pass stops there
     // without writing again, as on Escape.
     void Run();
+
+    // What the image view writes over the picture for `slider` at
+    // `sliderValue` (slider units): its name, the value and its unit.
+    static QString InfoText(const HDRSlider &slider, int sliderValue);
 
 private:
     class CQualityScope;

@@ -1,22 +1,27 @@
 // What the docks and viewers ask of the main window, seen where the user
 // sees it: the de-ghosting intensity merges again, a merge marks the project
-// changed, a slider's real-time sweep writes its value over the picture, a
-// new project puts the operator sliders and the EXIF sections back, and the
-// panorama viewer looks at the developed result.
+// changed, a slider's real-time sweep and a slider held by hand write its
+// value over the picture, the title's changed mark and the question on
+// leaving follow the edits, a new project puts the operator sliders and the
+// EXIF sections back, and the panorama viewer looks at the developed result.
 #include "app/options/RuntimeOptions.h"
 #include "docks/hdroperator/HDROperatorDockWidget.h"
 #include "docks/hdroperator/OperatorListWidgets.h"
 #include "docks/imageview/HDRImagePreview.h"
+#include "docks/imageview/PreviewLabel.h"
 #include "docks/infodocks/HDRExifDockwidget.h"
 #include "docks/viewers/PanoramaView.h"
 #include "gui/toolkit/Collapsible.h"
 #include "gui/toolkit/DockHost.h"
 #include "gui/toolkit/LineEdit.h"
+#include "gui/toolkit/PushButtons.h"
 #include "gui/toolkit/ParameterSlider.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/LayoutHooks.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "postprocessing/dock/RealtimeAnimator.h"
+#include "postprocessing/dock/StackListWidget.h"
+#include "presets/HDRPresetsDockWidget.h"
 #include "tests/journeys/JourneyFixture.h"
 
 #include <QAbstractButton>
@@ -30,10 +35,14 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -120,6 +129,68 @@ int AddExpertOperator(HDRPostProcessingDockWidget &dock, const QString &name)
     return index;
 }
 
+// The centre of the handle of `slider`, where a person grabs it.
+QPoint HandleCentre(const QSlider &slider)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&slider);
+    option.orientation = slider.orientation();
+    option.minimum = slider.minimum();
+    option.maximum = slider.maximum();
+    option.sliderPosition = slider.sliderPosition();
+    option.sliderValue = slider.value();
+    option.singleStep = slider.singleStep();
+    option.pageStep = slider.pageStep();
+    option.subControls = QStyle::SC_All;
+    return slider.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider).center();
+}
+
+// A left-button event at `at` in `widget`; `held` are the buttons down
+// during it.
+void SendMouse(QWidget &widget, QEvent::Type type, const QPoint &at, Qt::MouseButtons held)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(at), QPointF(widget.mapToGlobal(at)), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &event);
+}
+
+// The dock in expert mode, where the selected operator's page shows.
+void EnterExpertMode(HDRPostProcessingDockWidget &dock)
+{
+    if (!dock.isExpertMode())
+        QTest::mouseClick(dock.m_pExpertModeButton, Qt::LeftButton);
+}
+
+// The first slider of the expert page at `index` in the expert list.
+HDRSlider *FirstSlider(const HDRPostProcessingDockWidget &dock, int index)
+{
+    const SPPOperatorWidgets &widgets = dock.m_vecOperatorWidgets[index];
+    return widgets.vecSliders.isEmpty() ? nullptr : qobject_cast<HDRSlider *>(widgets.vecSliders[0]);
+}
+
+// Grabs the handle of `slider` and moves it `dx` pixels; `whileHeld` runs
+// with the button still down, then the button is let go.
+void DragSlider(HDRSlider &slider, int dx, const std::function<void()> &whileHeld = {})
+{
+    QSlider &inner = *slider.innerSlider();
+    EXPECT_TRUE(inner.isVisible()) << "a person sees the slider they drag";
+    const QPoint grab = HandleCentre(inner);
+    SendMouse(inner, QEvent::MouseButtonPress, grab, Qt::LeftButton);
+    SendMouse(inner, QEvent::MouseMove, grab + QPoint(dx, 0), Qt::LeftButton);
+    if (whileHeld)
+        whileHeld();
+    SendMouse(inner, QEvent::MouseButtonRelease, grab + QPoint(dx, 0), Qt::NoButton);
+}
+
+// Whether the program asked to save unsaved work since run `from`.
+bool AskedToSave(const testsupport::CScriptedDialogRunner &dialogs, int from)
+{
+    for (int i = from; i < dialogs.m_Runs.size(); ++i)
+        if (dialogs.m_Runs[i].informativeText == QStringLiteral("Project not saved. Save it?"))
+            return true;
+    return false;
+}
+
 HDROperatorDockWidget *OperatorDock()
 {
     return qobject_cast<HDROperatorDockWidget *>(journeys::MainWindow().m_pHDROperatorDock);
@@ -199,6 +270,141 @@ TEST_F(Journey, ARealtimeSweepWritesTheSliderValueOverThePicture)
         QRegularExpression::escape(slider->rightText())));
     for (const QString &text : shown)
         EXPECT_TRUE(form.match(text).hasMatch()) << text.toStdString();
+}
+
+// A slider of the expert page held by hand: its name, position and unit
+// stand over the picture while the button is down and follow the handle;
+// the release takes them away.
+TEST_F(Journey, AHeldSliderWritesItsValueOverThePictureUntilReleased)
+{
+    ASSERT_TRUE(OpenLandscape(300, 200));
+    HDRMainWindow &window = journeys::MainWindow();
+    auto *dock = window.findChild<HDRPostProcessingDockWidget *>();
+    auto *view = qobject_cast<HDRImagePreview *>(window.m_pImagePreview);
+    ASSERT_NE(dock, nullptr);
+    ASSERT_NE(view, nullptr);
+    EnterExpertMode(*dock);
+    const int index = AddExpertOperator(*dock, QStringLiteral("Brightness contrast gamma"));
+    ASSERT_GE(index, 0);
+    HDRSlider *slider = FirstSlider(*dock, index);
+    ASSERT_NE(slider, nullptr);
+    ASSERT_TRUE(slider->isVisible()) << "the expert mode shows the operator's page";
+    const QSlider &inner = *slider->innerSlider();
+    ASSERT_TRUE(view->SliderInfoText().isEmpty());
+
+    const auto expected = [slider, &inner] {
+        return slider->leftText() + QStringLiteral(" %1").arg(inner.sliderPosition()) + slider->rightText();
+    };
+    QString whileHeld;
+    QImage withText, withoutText;
+    const int before = inner.sliderPosition();
+    int heldAt = before;
+    DragSlider(*slider, 30, [&] {
+        heldAt = inner.sliderPosition();
+        whileHeld = view->SliderInfoText();
+        EXPECT_TRUE(inner.isSliderDown());
+        EXPECT_EQ(whileHeld, expected()) << "the text follows the handle";
+        // Drawn over the picture: the same label painted without the text
+        // differs.
+        withText = view->m_pImageLabel->grab().toImage();
+        view->SetSliderInfoText(QString());
+        withoutText = view->m_pImageLabel->grab().toImage();
+        view->SetSliderInfoText(whileHeld);
+    });
+    EXPECT_NE(heldAt, before) << "the drag moved the handle";
+    EXPECT_FALSE(withText.isNull());
+    EXPECT_NE(withText, withoutText) << "the value is drawn over the picture";
+    EXPECT_TRUE(view->SliderInfoText().isEmpty()) << "the release takes the value away";
+
+    // A press alone shows the value where the handle stands.
+    QSlider &grabbed = *slider->innerSlider();
+    const QPoint at = HandleCentre(grabbed);
+    SendMouse(grabbed, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    EXPECT_EQ(view->SliderInfoText(), expected());
+    SendMouse(grabbed, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    EXPECT_TRUE(view->SliderInfoText().isEmpty());
+}
+
+// The "*" in the title and the question on leaving follow whether there is
+// anything to lose: a photo just opened or just saved has nothing, each
+// change of its development has.
+TEST_F(Journey, TheChangedMarkAndTheLeavingQuestionFollowTheEdits)
+{
+    HDRMainWindow &window = journeys::MainWindow();
+    const auto marked = [&window] { return window.windowTitle().contains(QLatin1Char('*')); };
+    const auto title = [&window] { return window.windowTitle().toStdString(); };
+
+    // Opened and left untouched: no mark, no question.
+    ASSERT_TRUE(OpenLandscape(300, 200));
+    EXPECT_FALSE(marked()) << title();
+    int runs = m_Dialogs.m_Runs.size();
+    window.newProjectAct->trigger();
+    EXPECT_FALSE(AskedToSave(m_Dialogs, runs)) << "an untouched photo asks nothing";
+    ASSERT_TRUE(journeys::WaitUntil([] { return journeys::CurrentResult().empty(); }, 10000));
+
+    // An edit of a photo that is no project yet is marked, and leaving asks.
+    ASSERT_TRUE(OpenLandscape(300, 200));
+    EXPECT_FALSE(marked()) << title();
+    auto *dock = window.findChild<HDRPostProcessingDockWidget *>();
+    ASSERT_NE(dock, nullptr);
+    EnterExpertMode(*dock);
+    const int index = AddExpertOperator(*dock, QStringLiteral("Brightness contrast gamma"));
+    ASSERT_GE(index, 0);
+    EXPECT_TRUE(journeys::WaitUntil(marked, 30000)) << title();
+
+    // Saved, the mark goes; each further change brings it back.
+    SaveProject(m_Dialogs, m_Folder.filePath(QStringLiteral("edits.vornelProject")));
+    EXPECT_FALSE(marked()) << title();
+    // Looking at it at another size, or recomputing it, changes nothing.
+    auto *view = qobject_cast<HDRImagePreview *>(window.m_pImagePreview);
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < 2; ++i)
+        view->m_pPreviewModeButton->click();
+    view->m_pRealtimeModeButton->click();
+    view->m_pRealtimeModeButton->click();
+    EXPECT_FALSE(marked()) << "preview and real-time mode switched: " << title();
+    EXPECT_FALSE(window.saveProjectAct->isEnabled());
+    const struct
+    {
+        const char *change;
+        std::function<void()> make;
+    } changes[] = {
+        {"a slider dragged",
+         [&] {
+             if (HDRSlider *slider = FirstSlider(*dock, index))
+                 DragSlider(*slider, 25);
+         }},
+        {"an operator added", [&] { AddExpertOperator(*dock, QStringLiteral("Brightness contrast gamma")); }},
+        {"an operator removed",
+         [&] {
+             QListWidget *stack = dock->m_pChoosenFilterList;
+             if (!stack || stack->count() == 0)
+                 return;
+             QListWidgetItem *item = stack->item(stack->count() - 1);
+             m_Dialogs.Then(testsupport::CScriptedDialogRunner::PressButton(QStringLiteral("Yes")));
+             const QPoint at = stack->visualItemRect(item).center();
+             QTest::mouseClick(stack->viewport(), Qt::LeftButton, {}, at);
+             QTest::mouseDClick(stack->viewport(), Qt::LeftButton, {}, at);
+         }},
+        {"a preset applied", [&] { EXPECT_TRUE(ClickPresetTile(1)); }},
+    };
+    int saved = 0;
+    for (const auto &c : changes)
+    {
+        c.make();
+        EXPECT_TRUE(journeys::WaitUntil(marked, 30000)) << c.change << ": " << title();
+        EXPECT_TRUE(window.saveProjectAct->isEnabled()) << c.change;
+        SaveProject(m_Dialogs, m_Folder.filePath(QStringLiteral("edits%1.vornelProject").arg(++saved)));
+    }
+
+    // Saved: leaving asks nothing. Changed: it asks, and "No" leaves.
+    runs = m_Dialogs.m_Runs.size();
+    ASSERT_TRUE(ClickPresetTile(2));
+    ASSERT_TRUE(journeys::WaitUntil(marked, 30000)) << title();
+    m_Dialogs.Then(testsupport::CScriptedDialogRunner::PressButton(QStringLiteral("No")));
+    window.newProjectAct->trigger();
+    ASSERT_TRUE(journeys::WaitUntil([] { return journeys::CurrentResult().empty(); }, 10000));
+    EXPECT_TRUE(AskedToSave(m_Dialogs, runs)) << "a changed project asks before it goes";
 }
 
 // File > "Startseite" puts the HDR operator sliders back to their defaults

@@ -54,6 +54,8 @@ TEST(TitleComposer, DocumentPartByPriority)
     one.exposureCount = 1;
     STitleDocument noPath = one;
     noPath.masterPath.clear();
+    STitleDocument changedPhoto = one;
+    changedPhoto.projectUnsaved = true;
     STitleDocument project = series;
     project.projectPath = "/p/a.vornelProject";
     STitleDocument saved = project;
@@ -76,9 +78,10 @@ TEST(TitleComposer, DocumentPartByPriority)
         {series, " - /img/a.tif (+2)", "master and the further exposures"},
         {one, " - /img/a.tif", "one exposure: no count"},
         {noPath, " - ", "a master without a path keeps the separator"},
+        {changedPhoto, " - */img/a.tif", "a changed photo that is no project yet"},
         {saved, " - /p/a.vornelProject", "saved project"},
         {project, " - */p/a.vornelProject", "unsaved project before the series"},
-        {video, " - /v/clip.mp4", "a video before everything"},
+        {video, " - */v/clip.mp4", "a video before everything, marked as changed"},
         {loadedWithoutPath, " - */p/a.vornelProject", "a video without path counts not"},
         {filter, "", "filter plug-in: the host owns the document"},
     };
@@ -158,6 +161,9 @@ TEST_F(MainWindowIdentity, TitleFollowsCaptionProjectSeriesAndModes)
     series.m_pMaster = series.m_vExposures[1];
     series.m_pMaster->m_bMaster = true;
     series.m_pMaster->m_strFilePath = "/img/b.tif";
+    window.UpdateWindowTitle();
+    EXPECT_EQ(window.windowTitle(), kBareTitle + " - */img/b.tif (+2)") << "changed, no project file yet";
+    window.saveProjectAct->setEnabled(false);
     window.UpdateWindowTitle();
     EXPECT_EQ(window.windowTitle(), kBareTitle + " - /img/b.tif (+2)");
 }

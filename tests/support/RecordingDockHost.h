@@ -118,13 +118,20 @@ public:
     // "ChooseTexture", runs m_OnChooseTexture (what happens while the
     // selector is open) and answers m_iTextureAnswer, or the slider's value
     // when none is set; "MarkProjectModified" is recorded; the slider text
-    // is kept (not recorded: the preview sets it at every rendered step).
+    // is kept, and the last one that was not empty (not recorded: the
+    // preview sets it at every rendered step).
     int ChooseTexture(const HDRSlider &slider) override;
     void MarkProjectModified() override;
-    void SetSliderInfoText(const QString &text) override { m_strSliderInfoText = text; }
+    void SetSliderInfoText(const QString &text) override
+    {
+        m_strSliderInfoText = text;
+        if (!text.isEmpty())
+            m_strLastShownSliderInfoText = text;
+    }
     std::optional<int> m_iTextureAnswer;
     std::function<void()> m_OnChooseTexture;
     QString m_strSliderInfoText;
+    QString m_strLastShownSliderInfoText;
     // The geometry painter and the gradient chooser, recorded by name: the
     // painter runs m_OnGeometryPainter (a script that paints into the
     // picker) and answers its result, m_bWindowResult without one; the

@@ -139,7 +139,10 @@ int CScriptedDialogRunner::Run(QDialog &dialog)
     SRun run;
     run.title = dialog.windowTitle();
     if (auto *box = qobject_cast<QMessageBox *>(&dialog))
+    {
         run.text = box->text();
+        run.informativeText = box->informativeText();
+    }
     for (QAbstractButton *button : VisibleButtons(dialog))
         run.buttons << VisibleText(button);
     run.styleSheet = dialog.styleSheet();

@@ -42,8 +42,9 @@ public:
     struct SRun
     {
         QString title;
-        QString text;        // a message box's text, else empty
-        QStringList buttons; // the visible buttons' texts
+        QString text;            // a message box's text, else empty
+        QString informativeText; // a message box's informative text, else empty
+        QStringList buttons;     // the visible buttons' texts
         QString styleSheet;
         bool answered = false; // an answer was queued for it
         bool leftOpen = false; // still open after the answer

@@ -129,6 +129,7 @@ TEST_F(SliderButtons, PreviewSweepsUpDownAndBackThenRestoresTheEngine)
     {
         SetChecked(checked);
         m_Host.Clear();
+        m_Host.m_strLastShownSliderInfoText.clear();
         m_SeenAtPump.clear();
         m_Stack.m_bRecalc = m_Stack.m_bRecalcCurrent = false;
         atRenders.clear();
@@ -142,7 +143,8 @@ TEST_F(SliderButtons, PreviewSweepsUpDownAndBackThenRestoresTheEngine)
         EXPECT_TRUE(top != m_SeenAtPump.end() && bottom != m_SeenAtPump.end() && top < bottom) << checked;
         EXPECT_EQ(Played()->value(), 30) << checked;
         EXPECT_FLOAT_EQ(Parameter(m_Stack, kPlayedParameter).pfValues[0], 0.3f) << checked;
-        EXPECT_EQ(m_Host.m_strSliderInfoText, QStringLiteral("St\u00e4rke 30%")) << checked;
+        EXPECT_EQ(m_Host.m_strLastShownSliderInfoText, QStringLiteral("St\u00e4rke 30%")) << checked;
+        EXPECT_TRUE(m_Host.m_strSliderInfoText.isEmpty()) << "the value goes with the sweep; " << checked;
         EXPECT_EQ(m_Host.Names().count("MarkProjectModified"), 1) << checked;
         // A switched-off operator takes the values without a recomputation.
         EXPECT_EQ(Updates(), checked ? 1500 : 0) << checked;
