@@ -364,6 +364,17 @@ TEST_F(Journey, TheChangedMarkAndTheLeavingQuestionFollowTheEdits)
     view->m_pRealtimeModeButton->click();
     EXPECT_FALSE(marked()) << "preview and real-time mode switched: " << title();
     EXPECT_FALSE(window.saveProjectAct->isEnabled());
+    // Choosing the preset already current recomputes nothing in real-time
+    // mode, by design: a change of preset is a click on another tile.
+    auto *presets = qobject_cast<HDRPresetsDockWidget *>(window.m_pPresetsDockWidget);
+    ASSERT_NE(presets, nullptr);
+    const auto applyAnotherPreset = [&] {
+        HDRPresetGroupBox *current = presets->selectedPresetGroupBox();
+        for (int i = 1; i < presets->presetGroupBoxCount(); ++i)
+            if (presets->presetGroupBoxAt(i) != current)
+                return ClickPresetTile(i);
+        return false;
+    };
     const struct
     {
         const char *change;
@@ -386,7 +397,7 @@ TEST_F(Journey, TheChangedMarkAndTheLeavingQuestionFollowTheEdits)
              QTest::mouseClick(stack->viewport(), Qt::LeftButton, {}, at);
              QTest::mouseDClick(stack->viewport(), Qt::LeftButton, {}, at);
          }},
-        {"a preset applied", [&] { EXPECT_TRUE(ClickPresetTile(1)); }},
+        {"a preset applied", [&] { EXPECT_TRUE(applyAnotherPreset()); }},
     };
     int saved = 0;
     for (const auto &c : changes)
@@ -399,7 +410,7 @@ TEST_F(Journey, TheChangedMarkAndTheLeavingQuestionFollowTheEdits)
 
     // Saved: leaving asks nothing. Changed: it asks, and "No" leaves.
     runs = m_Dialogs.m_Runs.size();
-    ASSERT_TRUE(ClickPresetTile(2));
+    ASSERT_TRUE(applyAnotherPreset());
     ASSERT_TRUE(journeys::WaitUntil(marked, 30000)) << title();
     m_Dialogs.Then(testsupport::CScriptedDialogRunner::PressButton(QStringLiteral("No")));
     window.newProjectAct->trigger();
