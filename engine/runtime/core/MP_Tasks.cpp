@@ -491,14 +491,17 @@ bool MP_EngineOperationRunningHere()
 MP_EngineOperationScope::MP_EngineOperationScope(int group, const char *what) : m_iGroup(group)
 {
     TaskGroup &g = groupAt(group);
-    if (group == 0 && !enterOperation(what)) {
-        m_bRefused = true;
-        ++t_refusedScopes;
+    if (group == 0) {
+        if (!enterOperation(what)) {
+            m_bRefused = true;
+            ++t_refusedScopes;
+        }
         return;
     }
+    // Groups 1..63 belong to one alignment worker; only the checked build
+    // says so when two meet on one.
 #ifdef VORNEL_CHECK_ENGINE_REENTRY
-    else
-        claimWorker(g, group);
+    claimWorker(g, group);
 #else
     (void)g;
 #endif
