@@ -1,8 +1,8 @@
-// The per-group records of the alignment operations. The exposure-series model
+// The band runner of the alignment operations. The exposure-series model
 // aligns up to 64 exposures at once, each on its own worker thread with its
-// own task group 0..63; a group operation stores its arguments in the record
-// of its group and starts its bands there, so concurrent alignments never
-// share a record, a job template or a task group.
+// own task group 0..63; a group operation keeps its arguments in a job block
+// of its own on its stack and starts its bands in its group, so concurrent
+// alignments never share a block or a task group.
 #pragma once
 
 #include "engine/runtime/core/MP_Params.h"
@@ -29,15 +29,11 @@ struct MP_GroupParams : KernelJobBlock
     const void *column_table = nullptr;   // zoom warp
 };
 
-// One record and one job template per task group.
-extern MP_GroupParams MP_GroupParamsTable[MP_TASK_GROUPS];
-extern MP_Job MP_GroupJobTable[MP_TASK_GROUPS];
-
-// Runs `worker` over rows [firstRow, endRow) with `values` as its block.
-// Group 0..63: the values go into that group's record and job template, the
-// rows are cut into `bandCount` bands of the band pattern in that group, and
-// the call returns when all bands have finished. Any other group (negative
-// means "on the calling thread") runs one job over all rows right here, with
-// `values` as its block and no process-wide record touched.
-void MP_RunGroupBands(MP_JobWorker worker, int group, const MP_GroupParams &values, int firstRow, int endRow,
+// Runs `worker` over rows [firstRow, endRow) with `block` as its block, a
+// record of the caller's own that it keeps until the call returns. Group
+// 0..63: the rows are cut into `bandCount` bands of the band pattern in that
+// group, and the call returns when all bands have finished. Any other group
+// (negative means "on the calling thread") runs one job over all rows right
+// here.
+void MP_RunGroupBands(MP_JobWorker worker, int group, const KernelJobBlock &block, int firstRow, int endRow,
                       int bandCount);
