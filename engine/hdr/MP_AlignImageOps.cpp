@@ -10,20 +10,31 @@
 namespace
 {
 
+// A copy of an RGB16 image, or a copy shifted by (dx, dy) with repeated
+// edges (dx = dy = 0 for the plain copy).
+struct ShiftBlock : KernelJobBlock
+{
+    int width = 0;
+    int height = 0;
+    int dx = 0;
+    int dy = 0;
+    const uint16_t *source = nullptr;
+    uint16_t *destination = nullptr;
+};
+
 void copyBand(MP_Job job)
 {
-    const MP_GroupParams &g = job.blockAs<MP_GroupParams>();
-    const size_t rowSamples = (size_t)g.width * 3;
-    const uint16_t *source = static_cast<const uint16_t *>(g.first_buffer) + (size_t)job.y_begin * rowSamples;
-    uint16_t *destination = static_cast<uint16_t *>(g.second_buffer) + (size_t)job.y_begin * rowSamples;
+    const ShiftBlock &b = job.blockAs<ShiftBlock>();
+    const size_t rowSamples = (size_t)b.width * 3;
+    const uint16_t *source = b.source + (size_t)job.y_begin * rowSamples;
+    uint16_t *destination = b.destination + (size_t)job.y_begin * rowSamples;
     std::memcpy(destination, source, (size_t)(job.y_end - job.y_begin) * rowSamples * sizeof(uint16_t));
 }
 
 void shiftBand(MP_Job job)
 {
-    const MP_GroupParams &g = job.blockAs<MP_GroupParams>();
-    MP_ShiftRGB16Rows(g.shift_x, g.shift_y, g.width, g.height, job.y_begin, job.y_end,
-                      static_cast<uint16_t *>(g.second_buffer), static_cast<const uint16_t *>(g.first_buffer));
+    const ShiftBlock &b = job.blockAs<ShiftBlock>();
+    MP_ShiftRGB16Rows(b.dx, b.dy, b.width, b.height, job.y_begin, job.y_end, b.destination, b.source);
 }
 
 inline void repeatPixel(uint16_t *destination, const uint16_t *pixel, int count)
@@ -46,12 +57,12 @@ void MP_MT_CopyRGB16InGroup(int threadCount, int group, int width, int height, c
         std::memcpy(destination, source, (size_t)width * height * 3 * sizeof(uint16_t));
         return;
     }
-    MP_GroupParams values;
-    values.width = width;
-    values.height = height;
-    values.first_buffer = source;
-    values.second_buffer = destination;
-    MP_RunGroupBands(copyBand, group, values, 0, height, threadCount);
+    ShiftBlock block;
+    block.width = width;
+    block.height = height;
+    block.source = source;
+    block.destination = destination;
+    MP_RunGroupBands(copyBand, group, block, 0, height, threadCount);
 }
 
 void MP_ShiftRGB16Rows(int dx, int dy, int width, int height, int firstRow, int endRow, uint16_t *destination,
@@ -93,12 +104,12 @@ void MP_MT_ShiftRGB16InGroup(int threadCount, int group, int dx, int dy, int wid
         MP_ShiftRGB16Rows(dx, dy, width, height, 0, height, destination, source);
         return;
     }
-    MP_GroupParams values;
-    values.width = width;
-    values.height = height;
-    values.shift_x = dx;
-    values.shift_y = dy;
-    values.first_buffer = source;
-    values.second_buffer = destination;
-    MP_RunGroupBands(shiftBand, group, values, 0, height, threadCount);
+    ShiftBlock block;
+    block.width = width;
+    block.height = height;
+    block.dx = dx;
+    block.dy = dy;
+    block.source = source;
+    block.destination = destination;
+    MP_RunGroupBands(shiftBand, group, block, 0, height, threadCount);
 }

@@ -134,7 +134,8 @@ inline int MP_AlignAlternate(int k)
 }
 
 // The quad and zoom warps over all rows as `threadCount` bands of the group
-// (negative: on the calling thread); `corners` as in MP_GroupParams.
+// (negative: on the calling thread); `corners` holds x, y of the top-left,
+// top-right, bottom-left and bottom-right corners.
 void MP_MT_WarpRGB16QuadInGroup(int threadCount, int group, int interpolation, int width, int height,
                                 const float corners[8], uint16_t *destination, const uint16_t *source);
 void MP_MT_WarpRGB16ZoomInGroup(int threadCount, int group, int interpolation, int width, int height,

@@ -24,35 +24,45 @@ inline void copyPixel(uint16_t *out, const uint16_t *in)
     out[2] = in[2];
 }
 
+// What the bands of a warp share; the column table is the zoom's alone.
+struct WarpBlock : KernelJobBlock
+{
+    int interpolation = 0;
+    int width = 0;
+    int height = 0;
+    float corners[8] = {};
+    const uint16_t *source = nullptr;
+    uint16_t *destination = nullptr;
+    const int32_t *columnTable = nullptr;
+};
+
 void quadBand(MP_Job job)
 {
-    const MP_GroupParams &g = job.blockAs<MP_GroupParams>();
-    const float *c = g.corners;
-    MP_WarpRGB16QuadRows(g.interpolation, g.width, g.height, job.y_begin, job.y_end, c[0], c[1], c[2], c[3], c[4],
-                         c[5], c[6], c[7], static_cast<uint16_t *>(g.second_buffer),
-                         static_cast<const uint16_t *>(g.first_buffer));
+    const WarpBlock &b = job.blockAs<WarpBlock>();
+    const float *c = b.corners;
+    MP_WarpRGB16QuadRows(b.interpolation, b.width, b.height, job.y_begin, job.y_end, c[0], c[1], c[2], c[3], c[4],
+                         c[5], c[6], c[7], b.destination, b.source);
 }
 
 void zoomBand(MP_Job job)
 {
-    const MP_GroupParams &g = job.blockAs<MP_GroupParams>();
-    MP_WarpRGB16ZoomRows(g.interpolation, g.width, g.height, job.y_begin, job.y_end, g.corners,
-                         static_cast<uint16_t *>(g.second_buffer), static_cast<const uint16_t *>(g.first_buffer),
-                         static_cast<const int32_t *>(g.column_table));
+    const WarpBlock &b = job.blockAs<WarpBlock>();
+    MP_WarpRGB16ZoomRows(b.interpolation, b.width, b.height, job.y_begin, job.y_end, b.corners, b.destination,
+                         b.source, b.columnTable);
 }
 
-MP_GroupParams warpValues(int interpolation, int width, int height, const float corners[8], uint16_t *destination,
-                          const uint16_t *source)
+WarpBlock warpBlock(int interpolation, int width, int height, const float corners[8], uint16_t *destination,
+                    const uint16_t *source)
 {
-    MP_GroupParams values;
-    values.width = width;
-    values.height = height;
-    values.interpolation = interpolation;
+    WarpBlock block;
+    block.interpolation = interpolation;
+    block.width = width;
+    block.height = height;
     for (int i = 0; i < 8; ++i)
-        values.corners[i] = corners[i];
-    values.first_buffer = source;
-    values.second_buffer = destination;
-    return values;
+        block.corners[i] = corners[i];
+    block.source = source;
+    block.destination = destination;
+    return block;
 }
 
 } // namespace
@@ -129,8 +139,8 @@ void MP_MT_WarpRGB16QuadInGroup(int threadCount, int group, int interpolation, i
 {
     if (!source || !destination || width <= 0 || height <= 0)
         return;
-    MP_RunGroupBands(quadBand, group, warpValues(interpolation, width, height, corners, destination, source), 0,
-                     height, threadCount);
+    const WarpBlock block = warpBlock(interpolation, width, height, corners, destination, source);
+    MP_RunGroupBands(quadBand, group, block, 0, height, threadCount);
 }
 
 void MP_MT_WarpRGB16ZoomInGroup(int threadCount, int group, int interpolation, int width, int height,
@@ -139,7 +149,7 @@ void MP_MT_WarpRGB16ZoomInGroup(int threadCount, int group, int interpolation, i
 {
     if (!source || !destination || width <= 0 || height <= 0)
         return;
-    MP_GroupParams values = warpValues(interpolation, width, height, corners, destination, source);
-    values.column_table = columnTable;
-    MP_RunGroupBands(zoomBand, group, values, 0, height, threadCount);
+    WarpBlock block = warpBlock(interpolation, width, height, corners, destination, source);
+    block.columnTable = columnTable;
+    MP_RunGroupBands(zoomBand, group, block, 0, height, threadCount);
 }

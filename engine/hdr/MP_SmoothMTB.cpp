@@ -82,18 +82,26 @@ void smoothRowsVertical4(const uint8_t *scratch, uint8_t *map, int width, int he
     }
 }
 
+// One of the two passes of the 4 x 4 smoothing: the map it reads and the map
+// it writes.
+struct SmoothBlock : KernelJobBlock
+{
+    int width = 0;
+    int height = 0;
+    const uint8_t *source = nullptr;
+    uint8_t *destination = nullptr;
+};
+
 void verticalBand(MP_Job job)
 {
-    const MP_GroupParams &g = job.blockAs<MP_GroupParams>();
-    smoothRowsVertical4(static_cast<const uint8_t *>(g.first_buffer), static_cast<uint8_t *>(g.second_buffer),
-                        g.width, g.height, job.y_begin, job.y_end);
+    const SmoothBlock &b = job.blockAs<SmoothBlock>();
+    smoothRowsVertical4(b.source, b.destination, b.width, b.height, job.y_begin, job.y_end);
 }
 
 void horizontalBand(MP_Job job)
 {
-    const MP_GroupParams &g = job.blockAs<MP_GroupParams>();
-    smoothRowsHorizontal4(static_cast<const uint8_t *>(g.first_buffer), static_cast<uint8_t *>(g.second_buffer),
-                          g.width, job.y_begin, job.y_end);
+    const SmoothBlock &b = job.blockAs<SmoothBlock>();
+    smoothRowsHorizontal4(b.source, b.destination, b.width, job.y_begin, job.y_end);
 }
 
 // Output row y sums rows y - r + 1 .. y + r of the scratch map, edges
@@ -155,17 +163,17 @@ void MP_MT_SmoothMTB4x4(int group, int width, int height, uint8_t *mtb, uint8_t 
         return;
     }
     const int threads = MP_UI_GetThreadCount();
-    MP_GroupParams values;
-    values.width = width;
-    values.height = height;
-    values.first_buffer = mtb;
-    values.second_buffer = scratch;
-    MP_RunGroupBands(horizontalBand, group, values, 0, height, threads);
+    SmoothBlock block;
+    block.width = width;
+    block.height = height;
+    block.source = mtb;
+    block.destination = scratch;
+    MP_RunGroupBands(horizontalBand, group, block, 0, height, threads);
     // The vertical pass reads rows of neighbouring bands, so it starts only
     // once the whole scratch map is written.
-    values.first_buffer = scratch;
-    values.second_buffer = mtb;
-    MP_RunGroupBands(verticalBand, group, values, 0, height, threads);
+    block.source = scratch;
+    block.destination = mtb;
+    MP_RunGroupBands(verticalBand, group, block, 0, height, threads);
 }
 
 void MP_ReduceMTB(int group, int radius, int width, int height, uint8_t *mtb, uint8_t *scratch)
