@@ -88,11 +88,25 @@ void applyRows(const uint16_t *image, uint8_t *mtb, int width, int firstRow, int
     }
 }
 
+// What the bands of a map's lookup or marking share: the image, the map
+// written, the luminance weights in 1/16384, the map's level table and, for
+// the marking, the luminance indices marked unsure.
+struct MapBlock : KernelJobBlock
+{
+    const uint16_t *image = nullptr;
+    uint8_t *map = nullptr;
+    int width = 0;
+    int wr = 0;
+    int wg = 0;
+    int wb = 0;
+    const uint8_t *levelTable = nullptr;
+    const uint8_t *unsure = nullptr;
+};
+
 template <int (*Index)(const uint16_t *, int, int, int)> void applyBand(MP_Job job)
 {
-    const MP_GroupParams &g = job.blockAs<MP_GroupParams>();
-    applyRows<Index>(static_cast<const uint16_t *>(g.first_buffer), static_cast<uint8_t *>(g.second_buffer), g.width,
-                     job.y_begin, job.y_end, g.wr, g.wg, g.wb, g.level_table);
+    const MapBlock &b = job.blockAs<MapBlock>();
+    applyRows<Index>(b.image, b.map, b.width, job.y_begin, job.y_end, b.wr, b.wg, b.wb, b.levelTable);
 }
 
 template <int (*Index)(const uint16_t *, int, int, int)>
@@ -112,16 +126,15 @@ void applyTable(int group, const uint16_t *image, uint8_t *mtb, int width, int h
         applyRows<Index>(image, mtb, width, firstRow, endRow, wr, wg, wb, levelTable);
         return;
     }
-    MP_GroupParams values;
-    values.width = width;
-    values.height = height;
-    values.wr = wr;
-    values.wg = wg;
-    values.wb = wb;
-    values.level_table = levelTable;
-    values.first_buffer = image;
-    values.second_buffer = mtb;
-    MP_RunGroupBands(applyBand<Index>, group, values, firstRow, endRow, MP_UI_GetThreadCount());
+    MapBlock block;
+    block.image = image;
+    block.map = mtb;
+    block.width = width;
+    block.wr = wr;
+    block.wg = wg;
+    block.wb = wb;
+    block.levelTable = levelTable;
+    MP_RunGroupBands(applyBand<Index>, group, block, firstRow, endRow, MP_UI_GetThreadCount());
 }
 
 // Counts every pixel, or from 800 pixels on either side the pixels of every
@@ -316,9 +329,8 @@ void markRows(const uint16_t *image, uint8_t *mtb, int width, int firstRow, int 
 
 void markBand(MP_Job job)
 {
-    const MP_GroupParams &g = job.blockAs<MP_GroupParams>();
-    markRows(static_cast<const uint16_t *>(g.first_buffer), static_cast<uint8_t *>(g.second_buffer), g.width,
-             job.y_begin, job.y_end, g.wr, g.wg, g.wb, g.level_table, static_cast<const uint8_t *>(g.column_table));
+    const MapBlock &b = job.blockAs<MapBlock>();
+    markRows(b.image, b.map, b.width, job.y_begin, job.y_end, b.wr, b.wg, b.wb, b.unsure, b.levelTable);
 }
 
 } // namespace
@@ -346,17 +358,16 @@ void MP_MarkUnexposedMTBOn(int group, const int *weights, const uint16_t *image,
         markRows(image, mtb, width, 0, height, wr, wg, wb, unsure, levelTable);
         return;
     }
-    MP_GroupParams values;
-    values.width = width;
-    values.height = height;
-    values.wr = wr;
-    values.wg = wg;
-    values.wb = wb;
-    values.level_table = unsure;
-    values.first_buffer = image;
-    values.second_buffer = mtb;
-    values.column_table = levelTable; // lent: the level table of the map
-    MP_RunGroupBands(markBand, group, values, 0, height, MP_UI_GetThreadCount());
+    MapBlock block;
+    block.image = image;
+    block.map = mtb;
+    block.width = width;
+    block.wr = wr;
+    block.wg = wg;
+    block.wb = wb;
+    block.levelTable = levelTable;
+    block.unsure = unsure;
+    MP_RunGroupBands(markBand, group, block, 0, height, MP_UI_GetThreadCount());
 }
 
 namespace
