@@ -146,7 +146,7 @@ constexpr int kMostScanSteps = 64;
 constexpr int kCoarseScanStride = 4;
 
 // What the bands of compareAngles share.
-struct AngleScan
+struct AngleScan : KernelJobBlock
 {
     const RotateSearch *search = nullptr;
     const uint8_t *map = nullptr;
@@ -156,11 +156,10 @@ struct AngleScan
     float *results = nullptr;
 };
 
-// A band of compareAngles: the record lends first_buffer to the scan.
+// A band of compareAngles: the angles k of its rows.
 void compareAnglesBand(MP_Job job)
 {
-    const MP_GroupParams &g = job.blockAs<MP_GroupParams>();
-    const AngleScan &scan = *static_cast<const AngleScan *>(g.first_buffer);
+    const AngleScan &scan = job.blockAs<AngleScan>();
     const RotateSearch &s = *scan.search;
     for (int k = job.y_begin; k < job.y_end; ++k)
         scan.results[k] =
@@ -174,11 +173,15 @@ void compareAnglesBand(MP_Job job)
 void compareAngles(const RotateSearch &s, const uint8_t *map, float centre, int from, int stride, int count,
                    float *results)
 {
-    AngleScan scan{&s, map, centre, from, stride, results};
-    MP_GroupParams values;
-    values.first_buffer = &scan;
+    AngleScan scan;
+    scan.search = &s;
+    scan.map = map;
+    scan.centre = centre;
+    scan.from = from;
+    scan.stride = stride;
+    scan.results = results;
     const int bands = s.threads < count ? s.threads : count;
-    MP_RunGroupBands(compareAnglesBand, s.group, values, 0, count, bands > 1 ? bands : 1);
+    MP_RunGroupBands(compareAnglesBand, s.group, scan, 0, count, bands > 1 ? bands : 1);
 }
 
 // The run of best angles found so far, in steps of kScanAngle about the

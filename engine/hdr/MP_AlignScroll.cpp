@@ -67,16 +67,24 @@ Votes countVoteRows(const uint8_t *referenceMap, const uint8_t *imageMap, int wi
     return v;
 }
 
-// A band of countVotes in the pass's group: the record lends its fields to
-// the count: first_buffer the exposure's map, level_table the reference,
-// (shift_x, shift_y) the offset, wr the margin; the band's votes go to
-// second_buffer[band].
+// What the bands of countVotes share: the two maps of one level, the margin,
+// the offset (dx, dy) and one count per band.
+struct VoteBlock : KernelJobBlock
+{
+    const uint8_t *reference = nullptr;
+    const uint8_t *map = nullptr;
+    int width = 0;
+    int margin = 0;
+    int dx = 0;
+    int dy = 0;
+    Votes *perBand = nullptr;
+};
+
+// A band of countVotes in the pass's group; its votes go to perBand[band].
 void voteBand(MP_Job job)
 {
-    const MP_GroupParams &g = job.blockAs<MP_GroupParams>();
-    static_cast<Votes *>(g.second_buffer)[job.band] =
-        countVoteRows(g.level_table, static_cast<const uint8_t *>(g.first_buffer), g.width, g.wr, g.shift_x,
-                      g.shift_y, job.y_begin, job.y_end);
+    const VoteBlock &b = job.blockAs<VoteBlock>();
+    b.perBand[job.band] = countVoteRows(b.reference, b.map, b.width, b.margin, b.dx, b.dy, job.y_begin, job.y_end);
 }
 
 constexpr int kMostBands = 64;
@@ -89,16 +97,15 @@ Votes countVotes(const Level &l, int margin, int dx, int dy)
     if (l.group < 0 || bands < 2 || (int64_t)l.width * l.height < kBandedFrom)
         return countVoteRows(l.reference, l.map, l.width, margin, dx, dy, margin, l.height - margin);
     Votes perBand[kMostBands];
-    MP_GroupParams values;
-    values.width = l.width;
-    values.height = l.height;
-    values.wr = margin;
-    values.shift_x = dx;
-    values.shift_y = dy;
-    values.level_table = l.reference;
-    values.first_buffer = l.map;
-    values.second_buffer = perBand;
-    MP_RunGroupBands(voteBand, l.group, values, margin, l.height - margin, bands);
+    VoteBlock block;
+    block.reference = l.reference;
+    block.map = l.map;
+    block.width = l.width;
+    block.margin = margin;
+    block.dx = dx;
+    block.dy = dy;
+    block.perBand = perBand;
+    MP_RunGroupBands(voteBand, l.group, block, margin, l.height - margin, bands);
     Votes v;
     for (int i = 0; i < bands; ++i) {
         v.voting += perBand[i].voting;
