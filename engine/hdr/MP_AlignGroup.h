@@ -8,27 +8,6 @@
 #include "engine/runtime/core/MP_Params.h"
 #include "engine/runtime/core/MP_Tasks.h"
 
-#include <cstdint>
-
-// Arguments of one group operation. Pointers are borrowed from the caller;
-// the record holds nothing between operations.
-struct MP_GroupParams : KernelJobBlock
-{
-    int width = 0;
-    int height = 0;
-    float corners[8] = {}; // x, y of top-left, top-right, bottom-left, bottom-right (warps)
-    int interpolation = 0; // warps
-    int shift_x = 0;       // translation
-    int shift_y = 0;
-    int wr = 0; // luminance weights in 1/16384 (MTB mapping)
-    int wg = 0;
-    int wb = 0;
-    const uint8_t *level_table = nullptr; // 16384 entries (MTB mapping)
-    const void *first_buffer = nullptr;   // what the bands read (source image, map)
-    void *second_buffer = nullptr;        // what the bands write (MTB, scratch, destination)
-    const void *column_table = nullptr;   // zoom warp
-};
-
 // Runs `worker` over rows [firstRow, endRow) with `block` as its block, a
 // record of the caller's own that it keeps until the call returns. Group
 // 0..63: the rows are cut into `bandCount` bands of the band pattern in that
