@@ -103,6 +103,19 @@ struct MapBlock : KernelJobBlock
     const uint8_t *unsure = nullptr;
 };
 
+MapBlock mapBlock(const uint16_t *image, uint8_t *mtb, int width, int wr, int wg, int wb, const uint8_t *levelTable)
+{
+    MapBlock block;
+    block.image = image;
+    block.map = mtb;
+    block.width = width;
+    block.wr = wr;
+    block.wg = wg;
+    block.wb = wb;
+    block.levelTable = levelTable;
+    return block;
+}
+
 template <int (*Index)(const uint16_t *, int, int, int)> void applyBand(MP_Job job)
 {
     const MapBlock &b = job.blockAs<MapBlock>();
@@ -126,14 +139,7 @@ void applyTable(int group, const uint16_t *image, uint8_t *mtb, int width, int h
         applyRows<Index>(image, mtb, width, firstRow, endRow, wr, wg, wb, levelTable);
         return;
     }
-    MapBlock block;
-    block.image = image;
-    block.map = mtb;
-    block.width = width;
-    block.wr = wr;
-    block.wg = wg;
-    block.wb = wb;
-    block.levelTable = levelTable;
+    const MapBlock block = mapBlock(image, mtb, width, wr, wg, wb, levelTable);
     MP_RunGroupBands(applyBand<Index>, group, block, firstRow, endRow, MP_UI_GetThreadCount());
 }
 
@@ -358,14 +364,7 @@ void MP_MarkUnexposedMTBOn(int group, const int *weights, const uint16_t *image,
         markRows(image, mtb, width, 0, height, wr, wg, wb, unsure, levelTable);
         return;
     }
-    MapBlock block;
-    block.image = image;
-    block.map = mtb;
-    block.width = width;
-    block.wr = wr;
-    block.wg = wg;
-    block.wb = wb;
-    block.levelTable = levelTable;
+    MapBlock block = mapBlock(image, mtb, width, wr, wg, wb, levelTable);
     block.unsure = unsure;
     MP_RunGroupBands(markBand, group, block, 0, height, MP_UI_GetThreadCount());
 }
