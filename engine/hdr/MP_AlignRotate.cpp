@@ -173,13 +173,7 @@ void compareAnglesBand(MP_Job job)
 void compareAngles(const RotateSearch &s, const uint8_t *map, float centre, int from, int stride, int count,
                    float *results)
 {
-    AngleScan scan;
-    scan.search = &s;
-    scan.map = map;
-    scan.centre = centre;
-    scan.from = from;
-    scan.stride = stride;
-    scan.results = results;
+    const AngleScan scan{{}, &s, map, centre, from, stride, results};
     const int bands = s.threads < count ? s.threads : count;
     MP_RunGroupBands(compareAnglesBand, s.group, scan, 0, count, bands > 1 ? bands : 1);
 }
