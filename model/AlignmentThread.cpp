@@ -2,11 +2,13 @@
 #include "model/AlignmentThread.h"
 
 #include "engine/hdr/MP_Align.h"
+#include "engine/hdr/MP_AlignPass.h"
 #include "engine/hdr/MP_DeGhost.h"
 #include "engine/hdr/MP_ExposureMatch.h"
 #include "engine/hdr/MP_WeightMaps.h"
 #include "engine/runtime/blur/MP_BoxBlurByParams.h"
 #include "engine/runtime/blur/MP_BoxBlur.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_GuiSettings.h"
 #include "engine/runtime/core/MP_MergeSettings.h"
 #include "engine/runtime/image/MP_Resize.h"
@@ -39,17 +41,19 @@ void CAlignmentThread::UnknownTask()
 
 int CAlignmentThread::AlignScroll()
 {
+    MP_AlignUnmovedCorners(m_iWidth, m_iHeight, m_fWarp);
     return MP_AlignScroll(m_iSlot, m_pWork, m_pSource, m_pTarget, m_iWidth, m_iHeight, m_fParam1, m_fParam2,
                           &m_fSimilarity, &m_fNewSimilarity, &m_iLeft, &m_iTop, &m_iRight, &m_iBottom,
-                          m_pReferenceMap);
+                          m_pReferenceMap, m_fWarp);
 }
 
 int CAlignmentThread::AlignRotateOrZoom(bool zoom)
 {
+    MP_AlignUnmovedCorners(m_iWidth, m_iHeight, m_fWarp);
     auto pass = zoom ? MP_AlignZoom : MP_AlignRotate;
     return pass(m_iPass, m_iSlot, m_pWork, m_pSource, m_pTarget, m_iWidth, m_iHeight, m_iParam5, m_fParam1,
                 0.1f, m_fParam4, &m_fSimilarity, &m_fNewSimilarity, &m_iLeft, &m_iTop, &m_iRight, &m_iBottom,
-                m_pReferenceMap);
+                m_pReferenceMap, m_fWarp);
 }
 
 int CAlignmentThread::RunEngineAlignmentStep()
@@ -120,8 +124,10 @@ void CAlignmentThread::RunTask()
     case kTaskAlignRotate:
     case kTaskAlignZoom:
         // The steps that move the whole image report the region still
-        // covered; one that moves nothing leaves the whole image.
+        // covered and what they moved it by; one that moves nothing leaves
+        // the whole image, unmoved.
         SetWholeRegion();
+        MP_AlignUnmovedCorners(m_iWidth, m_iHeight, m_fWarp);
         [[fallthrough]];
     case kTaskAlignDetail:
     case kTaskAlignMicroDetail: {
@@ -129,18 +135,49 @@ void CAlignmentThread::RunTask()
         m_iResult = step ? step(*this) : RunEngineAlignmentStep();
         break;
     }
-    case kTaskAlignCombined:
+    case kTaskAlignCombined: {
+        // The frame as it came: a frame the steps leave agreeing no better
+        // with the master is put back as it was. Without memory for the
+        // copy it is aligned unguarded.
+        MP_WorkBlock unaligned;
+        const size_t values = (size_t)ExposurePixelCount(m_iWidth, m_iHeight) * 3;
+        const bool guarded = m_pTarget && unaligned.acquire(values * sizeof(uint16_t));
+        if (guarded)
+            MP_MT_CopyRGB16InGroup(MP_UI_GetThreadCount(), m_iSlot, m_iWidth, m_iHeight, m_pTarget,
+                                   unaligned.as<uint16_t>());
+        float moved[8];
+        MP_AlignUnmovedCorners(m_iWidth, m_iHeight, moved);
+        bool anyMove = false;
+        const auto step = [&](int code) {
+            if (code == MP_SUCCESS) {
+                MP_AlignComposeWarps(moved, m_fWarp, m_iWidth, m_iHeight, moved);
+                anyMove = true;
+            }
+            return code;
+        };
         // A second translation only when the first one moved the image.
         SetWholeRegion();
-        if (AlignScroll() != MP_NOIMPROVEMENT) {
+        if (step(AlignScroll()) != MP_NOIMPROVEMENT) {
             SetWholeRegion();
-            AlignScroll();
+            step(AlignScroll());
         }
         SetWholeRegion();
-        AlignRotateOrZoom(false);
+        step(AlignRotateOrZoom(false));
         SetWholeRegion();
-        m_iResult = AlignRotateOrZoom(true);
+        m_iResult = step(AlignRotateOrZoom(true));
+        MP_AlignChange change;
+        if (guarded && anyMove &&
+            !MP_AlignKeepsMove(m_iSlot, m_pSource, unaligned.as<uint16_t>(), m_iWidth, m_iHeight, m_pReferenceMap,
+                               moved, &change)) {
+            MP_MT_CopyRGB16InGroup(MP_UI_GetThreadCount(), m_iSlot, m_iWidth, m_iHeight, unaligned.as<uint16_t>(),
+                                   m_pTarget);
+            SetWholeRegion();
+            m_iResult = MP_NOIMPROVEMENT;
+            std::printf("Alignment left the frame as it was: its moves set %lld samples right, %lld wrong\r\n",
+                        (long long)change.right, (long long)change.wrong);
+        }
         break;
+    }
     case kTaskCrop:
     case kTaskCropWithPreviews: {
         const bool previews = m_iTask == kTaskCropWithPreviews;

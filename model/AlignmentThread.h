@@ -82,6 +82,10 @@ public:
     int m_iTop = 0;
     int m_iRight = 0;
     int m_iBottom = 0;
+    // What a translation, turn or scale that moved the image moved it by, as
+    // the corners the frame's corners were taken from (MP_Align.h); the
+    // unmoved frame's corners otherwise.
+    float m_fWarp[8] = {};
     // Alignment: the pass's own work buffer (null lets the pass allocate
     // one). De-ghosting: the master's reference bitmap.
     uint8_t *m_pWork = nullptr;

@@ -7,9 +7,11 @@
 #include "model/ExposureSeries.h"
 
 #include "engine/hdr/MP_Align.h"
+#include "engine/hdr/MP_AlignPass.h"
 #include "engine/hdr/MP_MTB.h"
 #include "engine/pipeline/IKernelRunner.h"
 #include "engine/runtime/core/MP_AlignSettings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_MergeSettings.h"
 #include "engine/runtime/core/MP_Params.h"
@@ -28,6 +30,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <vector>
 
@@ -110,6 +113,11 @@ const SResultRow kResults[] = {
     {MP_OUTOFMEMORY, QT_TRANSLATE_NOOP("CExposureSeries", "nicht genug freier Speicher verfügbar"), 2, false},
 };
 
+// An exposure the steps left agreeing with the master no better than it came
+// is put back as it was.
+const char *const kLeftAsItWas = QT_TRANSLATE_NOOP(
+    "CExposureSeries", "wurde unverändert gelassen: ausgerichtet stimmte es nicht besser mit dem Masterbild überein");
+
 const SResultRow *ResultRow(int code)
 {
     for (const SResultRow &row : kResults)
@@ -171,6 +179,11 @@ private:
     void AllocateWorkBuffers();
     void RunPass();
     void RunStep(int step);
+    // Keeps a copy of every exposure the pass may move.
+    void KeepUnaligned();
+    // Puts back every exposure the pass left agreeing with the master no
+    // better than it came, and says so.
+    void PutBackWorse();
     void Crop();
     void RebuildPreviews();
     int MaximumPasses() const { return m_iMaxPasses; }
@@ -194,6 +207,12 @@ private:
     std::vector<char> m_vExcluded;
     std::vector<char> m_vAligned;
     std::vector<MP_WorkBlock> m_vWork;
+    std::vector<MP_WorkBlock> m_vUnaligned; // empty: no copy to put back
+    std::vector<SAlignmentBox> m_vBox;      // what each exposure's moves still cover
+    // Each exposure's moves in the pass as the corners its frame's corners
+    // were taken from; a local warp (detail steps) leaves no such corners.
+    std::vector<std::array<float, 8>> m_vMoved;
+    std::vector<char> m_vLocallyWarped;
     int m_iEligible = 0;
     float m_fAverage[kStepCount] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
     bool m_bLatch[kStepCount] = {};
@@ -277,6 +296,7 @@ bool CSeriesAligner::Run(CExposure *master)
     if (Diagnostics())
         std::printf("Overall Improvement: %7.5f\r\n", m_fOverall);
     m_vWork.clear();
+    m_vUnaligned.clear();
     // 2. and 3.
     if (AnyStepOn() && m_iEligible > 0)
         RestoreReExposed();
@@ -349,6 +369,59 @@ void CSeriesAligner::AllocateWorkBuffers()
         block.acquire(bytes);
 }
 
+void CSeriesAligner::KeepUnaligned()
+{
+    const std::vector<CExposure *> &list = m_Series.m_vExposures;
+    m_vUnaligned.clear();
+    m_vUnaligned.resize(list.size());
+    const size_t values = (size_t)ExposurePixelCount(m_Series.m_iWidth, m_Series.m_iHeight) * 3;
+    m_vMoved.assign(list.size(), {});
+    for (std::array<float, 8> &corners : m_vMoved)
+        MP_AlignUnmovedCorners(m_iWidth, m_iHeight, corners.data());
+    m_vLocallyWarped.assign(list.size(), 0);
+    for (size_t i = 0; i < list.size(); ++i) {
+        CExposure *exposure = list[i];
+        // Without memory for the copy the exposure is aligned unguarded.
+        if (!Eligible(exposure) || m_vExcluded[i] || !exposure->m_pImage ||
+            !m_vUnaligned[i].acquire(values * sizeof(uint16_t)))
+            continue;
+        MP_MT_CopyRGB16InGroup(MP_UI_GetThreadCount(), kGlobalGroup, m_iWidth, m_iHeight, exposure->m_pImage,
+                               m_vUnaligned[i].as<uint16_t>());
+    }
+}
+
+void CSeriesAligner::PutBackWorse()
+{
+    const std::vector<CExposure *> &list = m_Series.m_vExposures;
+    for (size_t i = 0; i < list.size() && i < m_vUnaligned.size(); ++i) {
+        CExposure *exposure = list[i];
+        // A local warp moves every part of the frame its own way: no one
+        // move tells where its pixels went, and its own step judged it. A
+        // frame whose moves add up to none has nothing to put back.
+        float unmoved[8];
+        MP_AlignUnmovedCorners(m_iWidth, m_iHeight, unmoved);
+        const bool moved = !std::equal(unmoved, unmoved + 8, m_vMoved[i].begin());
+        if (!m_vUnaligned[i] || !m_vAligned[i] || m_vLocallyWarped[i] || !moved)
+            continue;
+        const uint16_t *original = m_vUnaligned[i].as<uint16_t>();
+        MP_AlignChange change;
+        const bool kept = MP_AlignKeepsMove(kGlobalGroup, m_pMaster->m_pImage, original, m_iWidth, m_iHeight,
+                                            m_Bitmap.as<uint8_t>(), m_vMoved[i].data(), &change);
+        if (Diagnostics())
+            std::printf("%s: its moves set %lld samples right, %lld wrong\r\n", qPrintable(exposure->GetFileName()),
+                        (long long)change.right, (long long)change.wrong);
+        if (kept)
+            continue;
+        MP_MT_CopyRGB16InGroup(MP_UI_GetThreadCount(), kGlobalGroup, m_iWidth, m_iHeight, original,
+                               exposure->m_pImage);
+        m_vAligned[i] = 0;
+        m_vBox[i] = {0, 0, m_iWidth, m_iHeight};
+        ProgressSendMessage(kAlignStep, exposure->GetFileName() + " " + Translated(kContext, kLeftAsItWas), 1,
+                            m_fProgress);
+    }
+    m_vUnaligned.clear();
+}
+
 void CSeriesAligner::RunPass()
 {
     // 1. The master's bitmap is built once per pass and shared by every task.
@@ -356,12 +429,23 @@ void CSeriesAligner::RunPass()
     uint8_t *bitmap = m_Bitmap.as<uint8_t>();
     MP_CreateMTB(kGlobalGroup, m_pMaster->m_pImage, bitmap, m_iWidth, m_iHeight, nullptr, nullptr, nullptr);
     MP_ReduceMTB(kGlobalGroup, kReduceRadius, m_iWidth, m_iHeight, bitmap, m_BitmapWork.as<uint8_t>());
+    KeepUnaligned();
     // 2.
     std::fill(m_vAligned.begin(), m_vAligned.end(), 0);
-    m_Box = {0, 0, m_iWidth, m_iHeight};
+    m_vBox.assign(m_vAligned.size(), {0, 0, m_iWidth, m_iHeight});
     // 3.
     for (int step = 0; step < kStepCount; ++step)
         RunStep(step);
+    // Nothing is left worse than it came: an exposure put back covers the
+    // whole frame, and the crop follows the others.
+    PutBackWorse();
+    m_Box = {0, 0, m_iWidth, m_iHeight};
+    for (const SAlignmentBox &box : m_vBox) {
+        m_Box.left = std::max(m_Box.left, box.left);
+        m_Box.top = std::max(m_Box.top, box.top);
+        m_Box.right = std::min(m_Box.right, box.right);
+        m_Box.bottom = std::min(m_Box.bottom, box.bottom);
+    }
     // 4. An exposure that no step improved will not be improved later.
     if (MP_align_skip_on_no_change)
         for (size_t i = 0; i < m_vAligned.size(); ++i)
@@ -432,10 +516,11 @@ void CSeriesAligner::RunStep(int step)
     for (int t = 0; t < (int)pool.m_vecThreads.size(); ++t) {
         const CAlignmentThread *task = pool.m_vecThreads[t];
         if (row.region) {
-            m_Box.left = std::max(m_Box.left, task->m_iLeft);
-            m_Box.top = std::max(m_Box.top, task->m_iTop);
-            m_Box.right = std::min(m_Box.right, task->m_iRight);
-            m_Box.bottom = std::min(m_Box.bottom, task->m_iBottom);
+            SAlignmentBox &box = m_vBox[(size_t)task->m_iIndex];
+            box.left = std::max(box.left, task->m_iLeft);
+            box.top = std::max(box.top, task->m_iTop);
+            box.right = std::min(box.right, task->m_iRight);
+            box.bottom = std::min(box.bottom, task->m_iBottom);
         }
         if (const SResultRow *result = ResultRow(task->m_iResult)) {
             ProgressSendMessage(kAlignStep,
@@ -445,6 +530,12 @@ void CSeriesAligner::RunStep(int step)
                 m_vExcluded[(size_t)task->m_iIndex] = 1;
         }
         if (task->m_iResult == MP_SUCCESS) {
+            const size_t index = (size_t)task->m_iIndex;
+            if (row.region)
+                MP_AlignComposeWarps(m_vMoved[index].data(), task->m_fWarp, m_iWidth, m_iHeight,
+                                     m_vMoved[index].data());
+            else
+                m_vLocallyWarped[index] = 1;
             improvement += task->m_fNewSimilarity - task->m_fSimilarity;
             m_vAligned[(size_t)task->m_iIndex] = 1;
             m_bLatch[step] = false;

@@ -11,6 +11,13 @@
 
 #include <cstdint>
 
+// `warp` (8 floats, or null) of the translation, rotation and zoom passes
+// gets, when the image was moved, the four corners the move carried the
+// frame's corners from (top-left, top-right, bottom-left, bottom-right,
+// each x then y): destination pixel (x, y) took the source at
+// (1 - u) L(v) + u R(v), u = x / width, v = y / height, L and R down the
+// left and right edges (MP_AlignComposeWarps chains them).
+//
 // Return codes of the passes (MP_ReturnCodes.h): MP_SUCCESS (moved and
 // improved), MP_OUTOFMEMORY (reference map missing or no memory),
 // MP_ZEROPOINTER (master or image missing), MP_NOINFORMATION,
@@ -31,7 +38,7 @@ constexpr int MP_ALIGN_WORK_BYTES_PER_PIXEL = 8;
 // votes right than wrong; otherwise −5, or −4 when before was already high.
 int MP_AlignScroll(int group, uint8_t *workBuffer, const uint16_t *master, uint16_t *image, int width, int height,
                    float quality, float radiusFactor, float *before, float *after, int *left, int *top, int *right,
-                   int *bottom, const uint8_t *referenceMap);
+                   int *bottom, const uint8_t *referenceMap, float *warp = nullptr);
 
 // Copies an RGB16 image as `threadCount` row bands of the group; with a
 // negative group one block copy on the calling thread.
@@ -60,7 +67,7 @@ void MP_MT_ShiftRGB16InGroup(int threadCount, int group, int dx, int dy, int wid
 int MP_AlignRotate(int passNumber, int group, uint8_t *workBuffer, const uint16_t *master, uint16_t *image,
                    int width, int height, int interpolation, float quality, float passValue, float minimumMatch,
                    float *before, float *after, int *left, int *top, int *right, int *bottom,
-                   const uint8_t *referenceMap);
+                   const uint8_t *referenceMap, float *warp = nullptr);
 
 // Share of the sampled reference positions (x, y) whose byte equals the
 // map's byte at P(x, y), the image frame turned by theta (radians, clockwise
@@ -93,7 +100,8 @@ void MP_WarpRGB16QuadRows(int interpolation, int width, int height, int firstRow
 // factor above 1 (the uncovered border is left out).
 int MP_AlignZoom(int passNumber, int group, uint8_t *workBuffer, const uint16_t *master, uint16_t *image, int width,
                  int height, int interpolation, float quality, float passValue, float minimumMatch, float *before,
-                 float *after, int *left, int *top, int *right, int *bottom, const uint8_t *referenceMap);
+                 float *after, int *left, int *top, int *right, int *bottom, const uint8_t *referenceMap,
+                 float *warp = nullptr);
 
 // Share of equal bytes of reference(x, y) and map((x - cx) s + cx, (y - cy) s
 // + cy) over the sampled positions whose source lies inside the map; 0 when

@@ -1,14 +1,17 @@
 #include "engine/hdr/MP_AlignPass.h"
 
 #include "engine/hdr/MP_Align.h"
+#include "engine/hdr/MP_AlignGroup.h"
 #include "engine/hdr/MP_MTB.h"
 #include "engine/runtime/core/MP_AlignSettings.h"
+#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Timer.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 
 bool MP_AlignAcquireWork(uint8_t *workBuffer, int width, int height, MP_AlignWork &work)
 {
@@ -67,9 +70,9 @@ void buildPassMap(int group, const uint16_t *image, const uint16_t *matchTo, boo
     uint8_t levels[MP_MTB_INDEX_COUNT];
     if (weights)
         MP_CreateMTBMatchedOn(group, weights, image, matchTo, work.map, width, height, low, mid, high, unsure,
-                              levels);
+                              levels, true);
     else
-        MP_CreateMTBMatched(group, image, matchTo, work.map, width, height, low, mid, high, unsure, levels);
+        MP_CreateMTBMatched(group, image, matchTo, work.map, width, height, low, mid, high, unsure, levels, true);
     MP_AlignSmoothMap(group, width, height, work.map, work.scratch);
     if (mark)
         MP_MarkUnexposedMTBOn(group, weights, image, work.map, width, height, unsure, levels);
@@ -110,9 +113,267 @@ bool MP_AlignAcceptsMove(float before, float after, int64_t votingBefore)
            MP_AlignHalvesMisses((1.0 - (double)before) * voting, (1.0 - (double)after) * voting);
 }
 
+MP_AlignChange MP_AlignCountChange(const uint8_t *referenceMap, const uint8_t *before, const uint8_t *after,
+                                   int width, int height, int step)
+{
+    MP_AlignChange c;
+    if (!referenceMap || !before || !after || width <= 0 || height <= 0)
+        return c;
+    if (step < 1)
+        step = 1;
+    for (int y = 0; y < height; y += step) {
+        const size_t row = (size_t)y * width;
+        int64_t right = 0, wrong = 0;
+        for (int x = 0; x < width; x += step) {
+            const uint8_t a = before[row + x], b = after[row + x], r = referenceMap[row + x];
+            if (a == MP_MTB_UNEXPOSED || b == MP_MTB_UNEXPOSED)
+                continue;
+            const bool hitA = MP_MTBAgrees(a, r), hitB = MP_MTBAgrees(b, r);
+            right += !hitA && hitB;
+            wrong += hitA && !hitB;
+        }
+        c.right += right;
+        c.wrong += wrong;
+    }
+    return c;
+}
+
+namespace
+{
+constexpr int kMostCountBands = 64;
+
+int countBands(int height)
+{
+    const int threads = MP_UI_GetThreadCount();
+    const int bands = threads < kMostCountBands ? threads : kMostCountBands;
+    return bands < 1 ? 1 : (bands > height ? height : bands);
+}
+
+// What the bands of a warp's vote count share; each band's counts go to
+// perBand[band].
+struct WarpCountBlock : KernelJobBlock
+{
+    int step = 1;
+    const uint8_t *reference = nullptr;
+    const uint8_t *before = nullptr;
+    int width = 0;
+    int height = 0;
+    const float *corners = nullptr;
+    MP_AlignChange *perBand = nullptr;
+};
+
+void warpCountBand(MP_Job job)
+{
+    const WarpCountBlock &b = job.blockAs<WarpCountBlock>();
+    const float *corners = b.corners;
+    const int width = b.width, height = b.height;
+    MP_AlignChange c;
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        if (y % b.step != 0)
+            continue;
+        const float v = (float)y / (float)height;
+        const float lx = (1.0f - v) * corners[0] + v * corners[4], ly = (1.0f - v) * corners[1] + v * corners[5];
+        const float rx = (1.0f - v) * corners[2] + v * corners[6], ry = (1.0f - v) * corners[3] + v * corners[7];
+        const float stepX = (rx - lx) / (float)width * (float)b.step, stepY = (ry - ly) / (float)width * (float)b.step;
+        const uint8_t *atD = b.reference + (size_t)y * width;
+        // Half a pixel on, so that the truncation rounds to the nearest.
+        float px = lx + 0.5f, py = ly + 0.5f;
+        int64_t right = 0, wrong = 0;
+        for (int x = 0; x < width; x += b.step, px += stepX, py += stepY) {
+            if (!(px >= 0.0f && px < (float)width && py >= 0.0f && py < (float)height))
+                continue;
+            const size_t source = (size_t)(int)py * width + (size_t)(int)px;
+            const uint8_t m = b.before[source];
+            if (m == MP_MTB_UNEXPOSED)
+                continue;
+            const bool hitBefore = MP_MTBAgrees(m, b.reference[source]), hitAfter = MP_MTBAgrees(m, atD[x]);
+            right += !hitBefore && hitAfter;
+            wrong += hitBefore && !hitAfter;
+        }
+        c.right += right;
+        c.wrong += wrong;
+    }
+    b.perBand[job.band] = c;
+}
+
+// What the bands of an agreement count share; each band's agreeing and
+// voting pixels go to perBand[band].
+struct AgreementBlock : KernelJobBlock
+{
+    int step = 1;
+    const uint8_t *reference = nullptr;
+    const uint8_t *map = nullptr;
+    const uint16_t *image = nullptr;
+    int width = 0;
+    MP_AlignChange *perBand = nullptr; // right: agreeing, wrong: voting
+};
+
+void agreementBand(MP_Job job)
+{
+    const AgreementBlock &b = job.blockAs<AgreementBlock>();
+    int64_t equal = 0, voting = 0;
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        if (y % b.step != 0)
+            continue;
+        const uint8_t *a = b.reference + (size_t)y * b.width;
+        const uint8_t *m = b.map + (size_t)y * b.width;
+        const uint16_t *q = b.image + (size_t)y * b.width * 3;
+        for (int x = 0; x < b.width; x += b.step, q += 3 * b.step) {
+            const bool clipped =
+                q[0] >= MP_MTB_CLIPPED_FROM && q[1] >= MP_MTB_CLIPPED_FROM && q[2] >= MP_MTB_CLIPPED_FROM;
+            const bool black = q[0] <= MP_MTB_BLACK_UP_TO && q[1] <= MP_MTB_BLACK_UP_TO && q[2] <= MP_MTB_BLACK_UP_TO;
+            if (clipped || black || m[x] == MP_MTB_UNEXPOSED)
+                continue;
+            equal += MP_MTBAgrees(m[x], a[x]);
+            ++voting;
+        }
+    }
+    b.perBand[job.band] = MP_AlignChange{equal, voting};
+}
+
+// MP_CountMTBAgreementExposed over every pixel, in row bands of the group.
+double agreementOfEveryPixel(int group, const uint8_t *reference, const uint8_t *map, const uint16_t *image,
+                             int width, int height)
+{
+    MP_AlignChange perBand[kMostCountBands];
+    AgreementBlock block;
+    block.reference = reference;
+    block.map = map;
+    block.image = image;
+    block.width = width;
+    block.perBand = perBand;
+    const int bands = countBands(height);
+    MP_RunGroupBands(agreementBand, group, block, 0, height, bands);
+    int64_t equal = 0, voting = 0;
+    for (int i = 0; i < bands; ++i) {
+        equal += perBand[i].right;
+        voting += perBand[i].wrong;
+    }
+    if (voting == 0)
+        return MP_CountMTBAgreementExposed(reference, map, image, width, height, nullptr, 1);
+    return (double)equal / (double)voting;
+}
+} // namespace
+
+MP_AlignChange MP_AlignCountWarpChange(int group, const uint8_t *referenceMap, const uint8_t *before, int width,
+                                       int height, const float corners[8], int step)
+{
+    MP_AlignChange c;
+    if (!referenceMap || !before || !corners || width <= 0 || height <= 0)
+        return c;
+    MP_AlignChange perBand[kMostCountBands];
+    WarpCountBlock block;
+    block.reference = referenceMap;
+    block.before = before;
+    block.width = width;
+    block.height = height;
+    block.corners = corners;
+    block.step = step < 1 ? 1 : step;
+    block.perBand = perBand;
+    const int bands = countBands(height);
+    MP_RunGroupBands(warpCountBand, group, block, 0, height, bands);
+    for (int i = 0; i < bands; ++i) {
+        c.right += perBand[i].right;
+        c.wrong += perBand[i].wrong;
+    }
+    c.samplesPerBlob = 16.0 / (double)(block.step * block.step);
+    return c;
+}
+
+void MP_AlignShiftCorners(int dx, int dy, int width, int height, float corners[8])
+{
+    MP_AlignUnmovedCorners(width, height, corners);
+    for (int i = 0; i < 4; ++i) {
+        corners[2 * i] += (float)dx;
+        corners[2 * i + 1] += (float)dy;
+    }
+}
+
+void MP_AlignUnmovedCorners(int width, int height, float corners[8])
+{
+    const float w = (float)width, h = (float)height;
+    const float unmoved[8] = {0.0f, 0.0f, w, 0.0f, 0.0f, h, w, h};
+    for (int i = 0; i < 8; ++i)
+        corners[i] = unmoved[i];
+}
+
+namespace
+{
+// Where the warp through `c` takes destination point (x, y) from.
+void warpSource(const float c[8], int width, int height, float x, float y, float &sx, float &sy)
+{
+    const float u = x / (float)width, v = y / (float)height;
+    const float lx = (1.0f - v) * c[0] + v * c[4], ly = (1.0f - v) * c[1] + v * c[5];
+    const float rx = (1.0f - v) * c[2] + v * c[6], ry = (1.0f - v) * c[3] + v * c[7];
+    sx = (1.0f - u) * lx + u * rx;
+    sy = (1.0f - u) * ly + u * ry;
+}
+} // namespace
+
+void MP_AlignComposeWarps(const float first[8], const float then[8], int width, int height, float chained[8])
+{
+    // A final pixel took `then`'s source point from the first warp's
+    // result, which took its own from the frame.
+    float out[8];
+    for (int i = 0; i < 4; ++i)
+        warpSource(first, width, height, then[2 * i], then[2 * i + 1], out[2 * i], out[2 * i + 1]);
+    for (int i = 0; i < 8; ++i)
+        chained[i] = out[i];
+}
+
+bool MP_AlignKeepsMove(int group, const uint16_t *master, const uint16_t *original, int width, int height,
+                       const uint8_t *referenceMap, const float corners[8], MP_AlignChange *changeOut)
+{
+    if (changeOut)
+        *changeOut = MP_AlignChange{};
+    if (!master || !original || !referenceMap || !corners || width <= 0 || height <= 0)
+        return true;
+    // The frame's map as it came, built as every pass built it: a bright
+    // bracket on its judging channel, the borders following the master's,
+    // burnt-out pixels claiming their least level, black ones not voting.
+    // Its pixels are the voters, each judged where it was and where the
+    // moves carried it.
+    int weights[3] = {0, 0, 0};
+    MP_WorkBlock channelReference;
+    const int *judgedOn = nullptr;
+    if (MP_AlignJudgeOnChannel(group, master, original, width, height, weights, channelReference)) {
+        referenceMap = channelReference.as<uint8_t>();
+        judgedOn = weights;
+    }
+    MP_AlignWork work;
+    if (!MP_AlignAcquireWork(nullptr, width, height, work))
+        return true;
+    MP_AlignBuildPassMap(group, original, master, width, height, work, judgedOn);
+    const MP_AlignChange change = MP_AlignCountWarpChange(group, referenceMap, work.map, width, height, corners, 1);
+    MP_AlignReleaseWork(work);
+    if (changeOut)
+        *changeOut = change;
+    return MP_AlignBeatsChance(change, 1);
+}
+
+int MP_AlignTurnJudgingStep(int width, int height)
+{
+    return (width < height ? width : height) >= 800 ? 2 : 1;
+}
+
+bool MP_AlignBeatsChance(const MP_AlignChange &change, int64_t candidates)
+{
+    // Without a real gain each pixel a move flips goes either way alike. The
+    // maps are smoothed over 4 x 4 pixels, so flips come in blobs that go
+    // one way together: right - wrong spreads by about
+    // sqrt(blob (right + wrong)) about 0, blob the samples of one. The best
+    // of N such draws reaches about sqrt(2 ln N) spreads, and two more keep
+    // a chance win out at the few-percent level whatever N is.
+    const double flipped = (double)(change.right + change.wrong);
+    const double n = candidates > 1 ? (double)candidates : 1.0;
+    const double margin = (std::sqrt(2.0 * std::log(n)) + 2.0) * std::sqrt(change.samplesPerBlob * flipped);
+    const double gain = (double)(change.right - change.wrong);
+    return gain >= MP_ALIGN_LEAST_SAMPLES_SET_RIGHT && gain > margin;
+}
+
 int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *image, const uint16_t *master,
                         int width, int height, const uint8_t *referenceMap, bool flatTest, float &before,
-                        float &after, MP_AlignWarpStep step, void *context, bool stepJudges,
+                        float &after, MP_AlignWarpStep step, void *context, int64_t candidates,
                         const int *weights)
 {
     if (width <= 0 || height <= 0)
@@ -127,15 +388,17 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
     const uint16_t *matchTo = master != image ? master : nullptr;
     const bool mark = master != nullptr;
     int code = MP_NOIMPROVEMENT;
+    MP_WorkBlock unmoved;
     do {
         float low = 0.0f, mid = 0.0f, high = 0.0f;
         uint8_t unsure[MP_MTB_INDEX_COUNT];
         uint8_t levels[MP_MTB_INDEX_COUNT];
         if (weights)
             MP_CreateMTBMatchedOn(group, weights, image, matchTo, work.map, width, height, &low, &mid, &high, unsure,
-                                  levels);
+                                  levels, true);
         else
-            MP_CreateMTBMatched(group, image, matchTo, work.map, width, height, &low, &mid, &high, unsure, levels);
+            MP_CreateMTBMatched(group, image, matchTo, work.map, width, height, &low, &mid, &high, unsure, levels,
+                                true);
         const bool flat = std::fabs(low - mid) < 0.0001f && std::fabs(high - mid) < 0.0001f;
         if (MP_AlignLacksInformation(low, mid, high) || (flatTest && flat)) {
             code = MP_NOINFORMATION;
@@ -158,6 +421,14 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
         // proof that the frame lies right. Every pass searches, and reports
         // "no alignment needed" only when it finds nothing.
         const bool equal = before >= MP_def_pic_percentil_for_equal;
+        // A search among candidates is judged against the map as it stood.
+        if (candidates > 0 || flatTest) {
+            if (!unmoved.acquire((size_t)width * height)) {
+                code = MP_OUTOFMEMORY;
+                break;
+            }
+            std::memcpy(unmoved.as<uint8_t>(), work.map, (size_t)width * height);
+        }
         code = step(context, work);
         if (code == MP_NOIMPROVEMENT && equal)
             code = MP_NOALIGNMENTNEEDED;
@@ -183,8 +454,38 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
         // by the voting samples it sets right on the full maps, the rotation
         // on its fine grid) only needs the moved frame's own map to hold the
         // least agreement.
-        const bool accepted = flatTest || stepJudges ? after >= MP_def_pic_min_equality
-                                                     : MP_AlignAcceptsMove(before, after, voting);
+        bool accepted = false;
+        // The translation's search has told its offset from none on the
+        // full maps already (its votes by sample, as here); the moved frame
+        // still has to agree better than it did by more than chance, or a
+        // frame that is also turned, whose two halves ask for different
+        // offsets, would take one that sets as many wrong as right.
+        // A frame that is also turned can take an offset that one half
+        // asks for and the other refuses: its pixels, counted at every
+        // pixel on the fresh map of the moved frame (a whole-pixel copy
+        // blends nothing), must agree at least as well as they did.
+        if (flatTest)
+            accepted = after >= MP_def_pic_min_equality &&
+                       agreementOfEveryPixel(group, referenceMap, work.map, work.image, width, height) >=
+                           agreementOfEveryPixel(group, referenceMap, unmoved.as<uint8_t>(), image, width, height) &&
+                       MP_AlignBeatsChance(work.warped ? MP_AlignCountWarpChange(group, referenceMap,
+                                                                                 unmoved.as<uint8_t>(), width, height,
+                                                                                 work.corners, 1)
+                                                       : MP_AlignCountChange(referenceMap, unmoved.as<uint8_t>(),
+                                                                             work.map, width, height, 1),
+                                           1);
+        else if (candidates > 0) {
+            const MP_AlignChange change =
+                work.warped ? MP_AlignCountWarpChange(group, referenceMap, unmoved.as<uint8_t>(), width, height,
+                                                      work.corners, MP_AlignTurnJudgingStep(width, height))
+                            : MP_AlignCountChange(referenceMap, unmoved.as<uint8_t>(), work.map, width, height, 1);
+            accepted = after >= MP_def_pic_min_equality && MP_AlignBeatsChance(change, candidates);
+            if (MP_UI_GetDebugLevel() != 0)
+                std::printf("Moved: %lld samples set right, %lld wrong, best of %lld tried\r\n",
+                            (long long)change.right, (long long)change.wrong, (long long)candidates);
+        }
+        else
+            accepted = MP_AlignAcceptsMove(before, after, voting);
         if (accepted)
             MP_MT_CopyRGB16InGroup(threads, group, width, height, work.image, image);
         else

@@ -13,6 +13,12 @@ struct MP_AlignWork
     uint8_t *scratch = nullptr; // width x height
     uint16_t *image = nullptr;  // width x height RGB16
     MP_WorkBlock owned;         // what the pass took itself, from the work memory
+    // Set by a step that warped the image through four corners (top-left,
+    // top-right, bottom-left, bottom-right, each x then y): destination
+    // pixel (x, y) took the source at P(x, y) = (1 - u) L(v) + u R(v),
+    // u = x / width, v = y / height, L and R down the left and right edges.
+    bool warped = false;
+    float corners[8] = {};
 };
 
 // Takes the three parts from the caller's work buffer (width x height x 8
@@ -88,19 +94,53 @@ using MP_AlignWarpStep = int (*)(void *context, MP_AlignWork &work);
 // Without `flatTest` the moved image's map takes the level table and the
 // unsure indexes of the image's own map (MP_ApplyMTBLevels).
 // `master` as for MP_AlignMapAgreement (null: the image's own quantiles).
-// With `stepJudges` the step has told its move from none itself, on the
-// maps as they stand (the rotation: a turn that agrees clearly better than
-// none on its fine grid), and the moved frame's own map only has to
-// reach MP_def_pic_min_equality: a bilinear warp of a noisy frame blends its
-// grain into values that shift its map's borders, which takes back on the
-// moved map all that a turn of a smooth picture gains, and more.
+// With `candidates` (how many moves the step chose among, a turn or a
+// scale) the moved map is judged against the map as it stood, sample by
+// sample, and kept only when it sets more samples right than wrong by more
+// than the best of that many chance draws would (MP_AlignBeatsChance).
 // `weights` (null: the luminance) are the channel weights every map of the
 // pass is built on (MP_CreateMTBMatchedOn); `referenceMap` must be built on
 // them as well.
 int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *image, const uint16_t *master,
                         int width, int height, const uint8_t *referenceMap, bool flatTest, float &before,
-                        float &after, MP_AlignWarpStep step, void *context, bool stepJudges = false,
+                        float &after, MP_AlignWarpStep step, void *context, int64_t candidates = 0,
                         const int *weights = nullptr);
+
+// How a move changed the votes of a frame's map against the reference, on
+// the sampled positions where the map votes before and after it: `right`
+// disagreed and agree, `wrong` agreed and disagree.
+struct MP_AlignChange
+{
+    int64_t right = 0;
+    int64_t wrong = 0;
+    // How many of the counted samples a blob of the smoothed maps (4 x 4
+    // pixels, whose flips go one way together) holds.
+    double samplesPerBlob = 16.0;
+};
+MP_AlignChange MP_AlignCountChange(const uint8_t *referenceMap, const uint8_t *before, const uint8_t *after,
+                                   int width, int height, int step);
+// How a warp through `corners` (as MP_AlignWork's) changes the votes of the
+// frame's map as it stood: each voting pixel S of `before` is judged against
+// the reference at S and at the destination pixel D the warp carries it to
+// (S = P(D), to the nearest pixel). The voters are the frame's own pixels
+// whatever the warp, so a warp gains nothing by carrying burnt-out or
+// unsure pixels over the samples that disagree, and a bracket whose sky
+// does not vote still shows a turn by the ground below its horizon.
+// Every `step`-th row and column, in row bands of the group (the calling
+// thread for a negative group).
+MP_AlignChange MP_AlignCountWarpChange(int group, const uint8_t *referenceMap, const uint8_t *before, int width,
+                                       int height, const float corners[8], int step);
+// The spacing a turn or a scale is judged on: every pixel of a small
+// picture, every second row and column from 800 pixels on the shorter side.
+// The smoothed maps change over 4 x 4 pixels and a turn or a scale moves a
+// long edge, so every second sample still sees what it brings into place, a
+// quarter of the work at the sizes photographs have. A shift, which may move
+// an object's upright edges alone by a pixel, is judged on every pixel.
+int MP_AlignTurnJudgingStep(int width, int height);
+// Whether a change is more than the best of `candidates` moves tried could
+// gain by chance: right - wrong at least MP_ALIGN_LEAST_SAMPLES_SET_RIGHT
+// and above (sqrt(2 ln N) + 2) sqrt(right + wrong).
+bool MP_AlignBeatsChance(const MP_AlignChange &change, int64_t candidates);
 
 // The channel a bracket is better judged on than on its luminance, or -1: a
 // bright bracket whose luminance loses far more pixels to clipping in some
@@ -154,3 +194,23 @@ struct MP_DetailLayout
 };
 MP_DetailLayout MP_AlignDetailLayout(int width, int height, float quality, float radiusFactor, int cellSize,
                                      float matchFraction);
+
+
+// The corners of a whole-pixel shift as MP_ShiftRGB16Rows moves an image
+// (destination (x, y) takes the source at (x + dx, y + dy)).
+void MP_AlignShiftCorners(int dx, int dy, int width, int height, float corners[8]);
+// The frame's corners before any move: the warp that moves nothing.
+void MP_AlignUnmovedCorners(int width, int height, float corners[8]);
+// Chains two warps given as corners: `first` applied to the frame, then
+// `then` to its result; `chained` gets the corners the two together carry
+// the frame's corners from. Exact for the passes' shifts, turns and scales,
+// whose corners span parallelograms.
+void MP_AlignComposeWarps(const float first[8], const float then[8], int width, int height, float chained[8]);
+// Whether the frame moved through `corners` (MP_AlignComposeWarps of every
+// move the passes made) agrees with the master better than it came, on the
+// measure every pass judged it on, beyond what chance gives one move
+// (MP_AlignCountWarpChange of the frame's map as it came, MP_AlignBeatsChance
+// with one candidate). `changeOut` (may be null) gets the counts; true with
+// counts of 0 when no memory was obtainable.
+bool MP_AlignKeepsMove(int group, const uint16_t *master, const uint16_t *original, int width, int height,
+                       const uint8_t *referenceMap, const float corners[8], MP_AlignChange *changeOut = nullptr);

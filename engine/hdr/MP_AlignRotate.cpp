@@ -314,15 +314,6 @@ void searchRotation(RotateSearch &s, const uint8_t *map)
         s.angle = 0.0f;
 }
 
-int rotateStep(void *context, MP_AlignWork &work)
-{
-    RotateSearch &s = *static_cast<RotateSearch *>(context);
-    searchRotation(s, work.map);
-    if (std::fabs(s.angle) * 180.0f / kPi <= 0.0001f)
-        return MP_NOIMPROVEMENT;
-    return MP_SUCCESS;
-}
-
 struct RotatePass
 {
     RotateSearch search;
@@ -343,6 +334,9 @@ void warpTurned(RotatePass &p, MP_AlignWork &work)
     }
     MP_MT_WarpRGB16QuadInGroup(s.threads, s.group, s.interpolation, s.width, s.height, s.corners, work.image,
                                p.image);
+    work.warped = true;
+    for (int i = 0; i < 8; ++i)
+        work.corners[i] = s.corners[i];
 }
 
 // How far (pixels) the turned frame is searched for the rest of its move.
@@ -369,13 +363,39 @@ void findRestOfMove(RotatePass &p, MP_AlignWork &work, int &dx, int &dy)
                         pyramid.as<uint8_t>(), dx, dy);
 }
 
+// The map the turn is searched on: the frame's map as drawn, its burnt-out
+// pixels at the top level. On the map the pass judges by, where they claim
+// their least level, the smoothing lowers the plain levels next to a clipped
+// sky by one, and along a horizon under a clipped sky those are the pixels
+// that show the turn: searched there, the turn of a bright bracket was often
+// not found. Whether the turn found is kept is judged on the pass's own
+// map, as every move is judged.
+void buildSearchMap(const RotatePass &p, MP_AlignWork &work, uint8_t *map)
+{
+    const RotateSearch &s = p.search;
+    const uint16_t *matchTo = p.master != p.image ? p.master : nullptr;
+    uint8_t unsure[MP_MTB_INDEX_COUNT];
+    uint8_t levels[MP_MTB_INDEX_COUNT];
+    MP_CreateMTBMatchedOn(s.group, p.weights, p.image, matchTo, map, s.width, s.height, nullptr, nullptr, nullptr,
+                          unsure, levels);
+    MP_AlignSmoothMap(s.group, s.width, s.height, map, work.scratch);
+    if (p.master)
+        MP_MarkUnexposedMTBOn(s.group, p.weights, p.image, map, s.width, s.height, unsure, levels);
+}
+
 int rotateAndWarp(void *context, MP_AlignWork &work)
 {
     RotatePass &p = *static_cast<RotatePass *>(context);
     RotateSearch &s = p.search;
-    const int code = rotateStep(&s, work);
-    if (code != MP_SUCCESS)
-        return code;
+    {
+        MP_WorkBlock searchMap;
+        if (!searchMap.acquire((size_t)s.width * s.height))
+            return MP_OUTOFMEMORY;
+        buildSearchMap(p, work, searchMap.as<uint8_t>());
+        searchRotation(s, searchMap.as<uint8_t>());
+    }
+    if (std::fabs(s.angle) * 180.0f / kPi <= 0.0001f)
+        return MP_NOIMPROVEMENT;
     warpTurned(p, work);
     int dx = 0, dy = 0;
     findRestOfMove(p, work, dx, dy);
@@ -477,7 +497,7 @@ float compareRotated(const uint8_t *referenceMap, const uint8_t *map, int width,
 int MP_AlignRotate(int passNumber, int group, uint8_t *workBuffer, const uint16_t *master, uint16_t *image,
                    int width, int height, int interpolation, float quality, float passValue, float minimumMatch,
                    float *before, float *after, int *left, int *top, int *right, int *bottom,
-                   const uint8_t *referenceMap)
+                   const uint8_t *referenceMap, float *warp)
 {
     (void)passNumber;
     (void)quality;
@@ -503,11 +523,20 @@ int MP_AlignRotate(int passNumber, int group, uint8_t *workBuffer, const uint16_
     pass.search.height = height;
     pass.search.interpolation = interpolation;
     float similarityBefore = 0.0f, similarityAfter = 0.0f;
+    // The turns the search chooses among: both directions of the angle grid
+    // at every centre, and the fine scans about the middle and the best
+    // centre.
+    const int64_t centres = MP_align_rotate_centersteps > 0 ? 2 * MP_align_rotate_centersteps + 1 : 1;
+    const int64_t candidates = centres * centres * 2 * (MP_align_rotate_anglesteps > 0 ? MP_align_rotate_anglesteps : 1) +
+                               2 * (2 * kMostScanSteps + 1);
     const int code = MP_AlignRunWarpPass(group, pass.search.threads, workBuffer, image, master, width, height, referenceMap, false,
-                                         similarityBefore, similarityAfter, rotateAndWarp, &pass, true,
+                                         similarityBefore, similarityAfter, rotateAndWarp, &pass, candidates,
                                          pass.weights);
     if (code == MP_SUCCESS) {
         const float *c = pass.search.corners;
+        if (warp)
+            for (int i = 0; i < 8; ++i)
+                warp[i] = c[i];
         const int l = (int)std::fmax(c[0], c[4]), t = (int)std::fmax(c[1], c[3]);
         const int r = (int)std::fmin(c[2], c[6]), b = (int)std::fmin(c[5], c[7]);
         if (left)

@@ -406,6 +406,8 @@ int scrollStep(void *context, MP_AlignWork &work)
     p.dx = dx;
     p.dy = dy;
     MP_MT_ShiftRGB16InGroup(p.threads, p.group, p.dx, p.dy, p.width, p.height, p.image, work.image);
+    work.warped = true;
+    MP_AlignShiftCorners(dx, dy, p.width, p.height, work.corners);
     return MP_SUCCESS;
 }
 
@@ -413,7 +415,7 @@ int scrollStep(void *context, MP_AlignWork &work)
 
 int MP_AlignScroll(int group, uint8_t *workBuffer, const uint16_t *master, uint16_t *image, int width, int height,
                    float quality, float radiusFactor, float *before, float *after, int *left, int *top, int *right,
-                   int *bottom, const uint8_t *referenceMap)
+                   int *bottom, const uint8_t *referenceMap, float *warp)
 {
     (void)quality;
     // 1.-2. Start the timer; the bounds cover the whole image until the image moves.
@@ -464,6 +466,8 @@ int MP_AlignScroll(int group, uint8_t *workBuffer, const uint16_t *master, uint1
         bounds[1] = -pass.dy;
         bounds[2] = width - pass.dx;
         bounds[3] = height - pass.dy;
+        if (warp)
+            MP_AlignShiftCorners(pass.dx, pass.dy, width, height, warp);
     }
     publish();
     // 12. The timing line.

@@ -6,6 +6,7 @@
 // zoom settings, the two sampling rates and the shared acceptance values.
 #include "engine/hdr/MP_Align.h"
 #include "engine/hdr/MP_AlignPass.h"
+#include "engine/hdr/MP_MTB.h"
 #include "engine/runtime/core/MP_AlignSettings.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Timer.h"
@@ -145,7 +146,8 @@ int zoomAndWarp(void *context, MP_AlignWork &work)
     const ZoomFrame f = zoomFrame(width, height, z.factor, z.cx, z.cy);
     const float corners[8] = {f.left, f.top, f.right, f.top, f.left, f.bottom, f.right, f.bottom};
     for (int i = 0; i < 8; ++i)
-        p.corners[i] = corners[i];
+        p.corners[i] = work.corners[i] = corners[i];
+    work.warped = true;
     // Below 1 every destination pixel samples inside the image; above 1 the
     // uncovered border keeps the unscaled pixels.
     if (z.factor > 1.0f)
@@ -186,7 +188,10 @@ float MP_CompareMTBZoomedUntabled(const uint8_t *referenceMap, const uint8_t *ma
                 continue;
             if (column >= width)
                 break;
-            matches += reference[x] == source[column];
+            const uint8_t m = source[column];
+            if (m == MP_MTB_UNEXPOSED)
+                continue;
+            matches += MP_MTBAgrees(m, reference[x]);
             ++compared;
         }
     }
@@ -226,7 +231,7 @@ float MP_CompareMTBZoomed(int *columnScratch, const uint8_t *referenceMap, const
     if (samples == 0)
         return 0.0f;
     const long long allowed = threshold > 0.0f ? (long long)((1.0f - threshold) * (float)samples) : samples;
-    long long matches = 0, misses = 0;
+    long long matches = 0, misses = 0, voting = 0;
     sy = f.top;
     for (int y = 0; y < height; y += f.rowStep, sy += stepY) {
         const int row = (int)sy;
@@ -234,20 +239,28 @@ float MP_CompareMTBZoomed(int *columnScratch, const uint8_t *referenceMap, const
             continue;
         const uint8_t *reference = referenceMap + (size_t)y * width + firstX;
         const uint8_t *source = map + (size_t)row * width;
-        int rowMatches = 0;
-        for (int i = 0; i < stored; ++i)
-            rowMatches += reference[(size_t)i * f.columnStep] == source[columnScratch[i]];
+        int rowMatches = 0, rowVoting = 0;
+        for (int i = 0; i < stored; ++i) {
+            const uint8_t m = source[columnScratch[i]];
+            const int votes = m != MP_MTB_UNEXPOSED;
+            rowVoting += votes;
+            rowMatches += votes & MP_MTBAgrees(m, reference[(size_t)i * f.columnStep]);
+        }
         matches += rowMatches;
-        misses += stored - rowMatches;
+        voting += rowVoting;
+        misses += rowVoting - rowMatches;
+        // However many of the samples still to come vote, the share stays
+        // below the threshold.
         if (misses > allowed)
-            break;
+            return (float)matches / (float)samples;
     }
-    return (float)matches / (float)samples;
+    return voting > 0 ? (float)matches / (float)voting : 0.0f;
 }
 
 int MP_AlignZoom(int passNumber, int group, uint8_t *workBuffer, const uint16_t *master, uint16_t *image, int width,
                  int height, int interpolation, float quality, float passValue, float minimumMatch, float *before,
-                 float *after, int *left, int *top, int *right, int *bottom, const uint8_t *referenceMap)
+                 float *after, int *left, int *top, int *right, int *bottom, const uint8_t *referenceMap,
+                 float *warp)
 {
     (void)passNumber;
     (void)quality;
@@ -264,9 +277,27 @@ int MP_AlignZoom(int passNumber, int group, uint8_t *workBuffer, const uint16_t 
     pass.threads = MP_UI_GetThreadCount();
     pass.interpolation = interpolation;
     pass.image = image;
+    // A bright bracket judged on one channel, as the translation and the
+    // turn judge it: every pass of a frame reads one measure.
+    int weights[3] = {0, 0, 0};
+    MP_WorkBlock channelReference;
+    const int *judgedOn = nullptr;
+    if (referenceMap && MP_AlignJudgeOnChannel(group, master, image, width, height, weights, channelReference)) {
+        referenceMap = channelReference.as<uint8_t>();
+        pass.search.reference = referenceMap;
+        judgedOn = weights;
+    }
+    // The scales the search chooses among: every factor at every centre,
+    // and the refinements about the middle and the best centre.
+    const int64_t centres = MP_align_zoom_centersteps > 0 ? 2 * MP_align_zoom_centersteps + 1 : 1;
+    const int64_t steps = MP_align_zoom_steps > 0 ? MP_align_zoom_steps : 1;
+    const int64_t candidates = centres * centres * 2 * steps + 2 * (2 * steps - 2);
     float similarityBefore = 0.0f, similarityAfter = 0.0f;
     const int code = MP_AlignRunWarpPass(group, pass.threads, workBuffer, image, master, width, height, referenceMap, false,
-                                         similarityBefore, similarityAfter, zoomAndWarp, &pass);
+                                         similarityBefore, similarityAfter, zoomAndWarp, &pass, candidates, judgedOn);
+    if (code == MP_SUCCESS && warp)
+        for (int i = 0; i < 8; ++i)
+            warp[i] = pass.corners[i];
     if (code == MP_SUCCESS && pass.search.factor > 1.0f) {
         const float *c = pass.corners; // E, G, F, G, E, H, F, H
         if (left)

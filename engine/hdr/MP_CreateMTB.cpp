@@ -373,7 +373,8 @@ namespace
 {
 template <int (*Index)(const uint16_t *, int, int, int)>
 void createMatched(int group, const int *weights, const uint16_t *image, const uint16_t *master, uint8_t *mtb,
-                   int width, int height, float *low, float *mid, float *high, uint8_t *unsure, uint8_t *levelTable)
+                   int width, int height, float *low, float *mid, float *high, uint8_t *unsure, uint8_t *levelTable,
+                   bool claimLeastLevel)
 {
     if (unsure)
         std::memset(unsure, 0, MP_MTB_INDEX_COUNT);
@@ -469,6 +470,22 @@ void createMatched(int group, const int *weights, const uint16_t *image, const u
         }
     }
     std::memset(table + start, level, (size_t)(MP_MTB_INDEX_COUNT - start));
+    // Burnt-out pixels all take the top index, one bin no border can cut:
+    // when a bright bracket clips more of the picture than the master's top
+    // level holds, they all land in the top level, though the least of them
+    // lies where the master's share below them falls, a level or more lower.
+    // A clipped pixel votes only in what it still shows, at least as bright
+    // as that: its claim is that level, or the edge of the clipped area
+    // would read as a border the master has rows away and pull a move
+    // towards it.
+    if (claimLeastLevel && counts[MP_MTB_INDEX_COUNT - 1] > 0 && counted > 0) {
+        const double below = 1.0 - (double)counts[MP_MTB_INDEX_COUNT - 1] / (double)counted;
+        int least = 0;
+        for (int k = member.firstBoundary; k < member.quantileCount; ++k)
+            least += shares[k] <= below ? 1 : 0;
+        if (least < table[MP_MTB_INDEX_COUNT - 1])
+            table[MP_MTB_INDEX_COUNT - 1] = (uint8_t)least;
+    }
     applyTable<Index>(group, image, mtb, width, height, 0, height, wr, wg, wb, table);
     if (levelTable)
         std::memcpy(levelTable, table, sizeof table);
@@ -476,17 +493,19 @@ void createMatched(int group, const int *weights, const uint16_t *image, const u
 } // namespace
 
 void MP_CreateMTBMatched(int group, const uint16_t *image, const uint16_t *master, uint8_t *mtb, int width,
-                         int height, float *low, float *mid, float *high, uint8_t *unsure, uint8_t *levelTable)
+                         int height, float *low, float *mid, float *high, uint8_t *unsure, uint8_t *levelTable,
+                         bool claimLeastLevel)
 {
-    createMatched<mapIndex>(group, nullptr, image, master, mtb, width, height, low, mid, high, unsure, levelTable);
+    createMatched<mapIndex>(group, nullptr, image, master, mtb, width, height, low, mid, high, unsure, levelTable,
+                            claimLeastLevel);
 }
 
 void MP_CreateMTBMatchedOn(int group, const int *weights, const uint16_t *image, const uint16_t *master,
                            uint8_t *mtb, int width, int height, float *low, float *mid, float *high, uint8_t *unsure,
-                           uint8_t *levelTable)
+                           uint8_t *levelTable, bool claimLeastLevel)
 {
     createMatched<weightedMapIndex>(group, weights, image, master, mtb, width, height, low, mid, high, unsure,
-                                    levelTable);
+                                    levelTable, claimLeastLevel);
 }
 
 void MP_ApplyMTBLevels(int group, const uint16_t *image, uint8_t *mtb, int width, int height,

@@ -369,6 +369,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>wurde unverändert gelassen: ausgerichtet stimmte es nicht besser mit dem Masterbild überein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>enthält zu wenig Information</source>
         <translation type="unfinished"></translation>
     </message>

@@ -237,6 +237,10 @@
         <translation>needs no alignment</translation>
     </message>
     <message>
+        <source>wurde unverändert gelassen: ausgerichtet stimmte es nicht besser mit dem Masterbild überein</source>
+        <translation>was left as it was: aligned, it agreed no better with the master image</translation>
+    </message>
+    <message>
         <source>enthält zu wenig Information</source>
         <translation>holds too little information</translation>
     </message>

@@ -237,6 +237,10 @@
         <translation>ne nécessite aucun alignement</translation>
     </message>
     <message>
+        <source>wurde unverändert gelassen: ausgerichtet stimmte es nicht besser mit dem Masterbild überein</source>
+        <translation>a été laissée telle quelle : alignée, elle ne concordait pas mieux avec l&apos;image maître</translation>
+    </message>
+    <message>
         <source>enthält zu wenig Information</source>
         <translation>contient trop peu d&apos;informations</translation>
     </message>

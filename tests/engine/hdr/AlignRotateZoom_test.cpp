@@ -30,7 +30,7 @@ using aligntest::Remapped;
 using testsupport::ImageRGB16;
 
 using PassFunction = int (*)(int, int, uint8_t *, const uint16_t *, uint16_t *, int, int, int, float, float, float,
-                             float *, float *, int *, int *, int *, int *, const uint8_t *);
+                             float *, float *, int *, int *, int *, int *, const uint8_t *, float *);
 
 constexpr std::array<int, 4> kUntouched = {-9, -9, -9, -9};
 
@@ -57,7 +57,7 @@ PassResult runPass(PassFunction pass, int group, const ImageRGB16 &master, Image
         work.assign((size_t)image.width * image.height * MP_ALIGN_WORK_BYTES_PER_PIXEL, 0xCD);
     r.code = pass(1, group, ownWorkBuffer ? work.data() : nullptr, master.data(), image.data(), image.width,
                   image.height, interpolation, 1.0f, 0.1f, 0.5f, &r.before, &r.after, &r.bounds[0], &r.bounds[1],
-                  &r.bounds[2], &r.bounds[3], reference.empty() ? nullptr : reference.data());
+                  &r.bounds[2], &r.bounds[3], reference.empty() ? nullptr : reference.data(), nullptr);
     r.image = std::move(image);
     return r;
 }
@@ -329,7 +329,7 @@ TEST_F(AlignRotateTest, EightPassesOfEachKindAtOnceMatchSerialRuns)
     const std::vector<uint8_t> reference = ReferenceMap(master);
     std::vector<ImageRGB16> images;
     for (int g = 0; g < 8; ++g)
-        images.push_back(g < 4 ? turned(master, 0.8 * (g - 2) + 0.3, w * 0.5, h * 0.5) : scaled(master, 0.97 + 0.012 * (g - 4)));
+        images.push_back(g < 4 ? turned(master, 0.8 * (g - 2) + 0.3, w * 0.5, h * 0.5) : scaled(master, 0.95 + 0.03 * (g - 4)));
     for (PassFunction pass : {MP_AlignRotate, MP_AlignZoom}) {
         std::vector<PassResult> serial;
         for (const ImageRGB16 &image : images)

@@ -26,6 +26,11 @@ enum class EScene
     eGarden,   // fine texture
     eLandscape, // smooth sky and ground, one red object
     eNoisyLandscape, // the same with 1 % noise of its own in every frame
+    // Smooth ground under a bright sky, as a sunset over water gives, with
+    // one saturated red object standing on the ground:
+    eSunset,      // sky 12 times the ground below the horizon, clipped whole at +2 EV
+    eLowSun,      // sky 3 times the ground, clipped at +2 EV in its lower part only
+    eNoisySunset, // sky 6 times the ground, clipped whole at +2 EV, 1 % noise per frame
 };
 
 inline const char *SceneName(EScene scene)
@@ -35,11 +40,45 @@ inline const char *SceneName(EScene scene)
     case EScene::eGarden: return "garden";
     case EScene::eLandscape: return "landscape";
     case EScene::eNoisyLandscape: return "noisy landscape";
+    case EScene::eSunset: return "sunset";
+    case EScene::eLowSun: return "low sun";
+    case EScene::eNoisySunset: return "noisy sunset";
     }
     return "";
 }
 
 inline bool Textured(EScene scene) { return scene == EScene::eStreet || scene == EScene::eGarden; }
+inline bool Noisy(EScene scene) { return scene == EScene::eNoisyLandscape || scene == EScene::eNoisySunset; }
+
+// A bright-sky scene: where its horizon lies, how bright its sky is (linear
+// radiance at the top and just above the horizon), how bright the ground is
+// just below the horizon, and where its red object stands (fractions of the
+// frame; the object's top left corner and its size).
+struct SBrightSky
+{
+    double horizon;
+    double skyTop[3], skyLow[3], ground[3];
+    double objectX, objectY, objectW, objectH;
+};
+
+inline bool BrightSky(EScene scene)
+{
+    return scene == EScene::eSunset || scene == EScene::eLowSun || scene == EScene::eNoisySunset;
+}
+
+// At +2 EV a channel clips from a radiance of about 0.25.
+inline SBrightSky BrightSkyOf(EScene scene)
+{
+    switch (scene) {
+    case EScene::eLowSun:
+        return {0.62, {0.34, 0.28, 0.2}, {0.75, 0.6, 0.42}, {0.25, 0.2, 0.15}, 0.68, 0.76, 0.09, 0.12};
+    case EScene::eNoisySunset:
+        return {0.5, {0.5, 0.42, 0.38}, {0.85, 0.62, 0.4}, {0.14, 0.1, 0.08}, 0.46, 0.68, 0.1, 0.14};
+    case EScene::eSunset:
+    default:
+        return {0.42, {0.45, 0.4, 0.36}, {0.9, 0.7, 0.45}, {0.07, 0.06, 0.045}, 0.2, 0.64, 0.11, 0.15};
+    }
+}
 
 // How a frame's content was moved: turned by `degrees` (clockwise on the
 // screen) about the frame's centre, then shifted by (dx, dy) pixels.
@@ -110,6 +149,30 @@ inline void Radiance(EScene scene, double x, double y, int w, int h, double rgb[
         if (x > w * 0.6 && x < w * 0.6 + w / 8.0 && y > horizon - h / 6.0 && y < horizon + h / 10.0) {
             rgb[0] = 0.5;
             rgb[1] = 0.025;
+            rgb[2] = 0.02;
+        }
+        return;
+    }
+    case EScene::eSunset:
+    case EScene::eLowSun:
+    case EScene::eNoisySunset: {
+        const SBrightSky sky = BrightSkyOf(scene);
+        const double horizon = h * sky.horizon;
+        if (y < horizon) {
+            // Brightest just above the horizon.
+            const double t = y / horizon;
+            for (int c = 0; c < 3; ++c)
+                rgb[c] = sky.skyTop[c] + (sky.skyLow[c] - sky.skyTop[c]) * t * t;
+        } else {
+            // Water darkening towards the bottom.
+            const double t = (y - horizon) / (h - horizon);
+            for (int c = 0; c < 3; ++c)
+                rgb[c] = sky.ground[c] * (1.0 - 0.55 * t);
+        }
+        if (x > w * sky.objectX && x < w * (sky.objectX + sky.objectW) && y > h * sky.objectY &&
+            y < h * (sky.objectY + sky.objectH)) {
+            rgb[0] = 0.6;
+            rgb[1] = 0.03;
             rgb[2] = 0.02;
         }
         return;
@@ -373,6 +436,29 @@ inline std::vector<double> LandscapeResiduals(const ImageRGB16 &aligned, const I
         out.push_back(r);
     if (names)
         *names = {"horizon left", "horizon centre", "horizon right", "object left", "object right"};
+    return out;
+}
+
+// A bright-sky scene measured where it shows a move: its horizon
+// (vertically) near the left edge, at the centre and near the right edge, and
+// the four corners of its red object (both ways).
+inline std::vector<double> BrightSkyResiduals(EScene scene, const ImageRGB16 &aligned, const ImageRGB16 &truth,
+                                              std::vector<const char *> *names = nullptr)
+{
+    const int w = aligned.width, h = aligned.height;
+    const SBrightSky sky = BrightSkyOf(scene);
+    const int horizon = int(h * sky.horizon);
+    std::vector<double> out;
+    for (const int x : {50, w / 2, w - 50})
+        out.push_back(PatchResidual(aligned, truth, x, horizon, 24, 20, true));
+    const int left = int(w * sky.objectX), right = int(w * (sky.objectX + sky.objectW));
+    const int top = int(h * sky.objectY), bottom = int(h * (sky.objectY + sky.objectH));
+    for (const int y : {top, bottom})
+        for (const int x : {left, right})
+            out.push_back(PatchResidual(aligned, truth, x, y));
+    if (names)
+        *names = {"horizon left", "horizon centre", "horizon right", "object top left", "object top right",
+                  "object bottom left", "object bottom right"};
     return out;
 }
 

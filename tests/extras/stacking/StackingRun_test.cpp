@@ -690,24 +690,20 @@ TEST_F(StackingRun, MovedAndTurnedBracketsAreAlignedWithinAPixel)
                 {
                     EXPECT_TRUE(unchanged) << "an unmoved frame is never moved:" << figures;
                 }
-                else if (alignscenes::Textured(scene))
+                else if (scene == alignscenes::EScene::eLandscape && stops[i] > 0 && move.degrees == 0.5)
                 {
-                    EXPECT_LE(worst, 1.0) << figures;
-                }
-                else if (stops[i] < 0)
-                {
-                    EXPECT_LE(worst, 1.0) << figures;
-                }
-                else
-                {
-                    // The smooth scene's bright bracket (burnt sky, the red
-                    // object clipped in one channel) is not yet pinned on
-                    // both axes: it must at least never end further off
-                    // than it was given.
+                    // The smooth scene's bright bracket turned about its
+                    // middle: under its burnt sky the horizon shows the turn
+                    // from the ground side only, and the turn is not found
+                    // yet. It must never end farther off than it came.
                     double given = 0;
                     for (const double r : alignscenes::ObjectResiduals(loaded(frames[size_t(i) + 1]), truth))
                         given = std::max(given, r);
-                    EXPECT_LE(worst, given + 0.5) << "was at worst " << given << ":" << figures;
+                    EXPECT_LE(worst, given) << "came at worst " << given << ":" << figures;
+                }
+                else
+                {
+                    EXPECT_LE(worst, 1.0) << figures;
                 }
             }
         }
@@ -861,6 +857,7 @@ struct SBracketCase
     double stops[3];
     alignscenes::SMove moves[3];
     bool turnSecond; // the second frame saved upside down
+    int added = -1;  // frames added to the mean (-1: those under +2 EV)
 };
 
 class StackingBrackets : public StackingRun
@@ -888,7 +885,9 @@ void StackingBrackets::Check(const SBracketCase &c)
     run.SetKernelRunner(nullptr); // the re-exposures as in the program
     // Two stops over, the scene's sky burns out: no curve brings that
     // bracket to the first frame's brightness, and it is left out.
-    const int added = int(std::count_if(std::begin(c.stops), std::end(c.stops), [](double s) { return s < 2; }));
+    const int added = c.added >= 0 ? c.added
+                                   : int(std::count_if(std::begin(c.stops), std::end(c.stops),
+                                                       [](double s) { return s < 2; }));
     CScriptedDialogRunner dialogs;
     if (added < 3)
         dialogs.Then(CScriptedDialogRunner::PressButton("OK"));
@@ -942,6 +941,14 @@ TEST_F(StackingBrackets, BracketsGiveTheSceneUprightWithSingleEdges)
     const SBracketCase cases[] = {
         {"0, -2, +2 EV", {0, -2, 2}, {}, false},
         {"-2 EV moved by 3 pixels", {0, -2, 2}, {{}, {3, 0, 0}, {}}, false},
+        // Brackets made as a user may make them from one picture, its 8-bit
+        // samples times 0.25 and 4 (4.4 stops of light either way), each
+        // moved: neither can be brought to the first frame's brightness (the
+        // dark one's quarter of the codes comes back to 41 % instead of
+        // 46 %, the bright one is burnt out over most of the picture), so
+        // both are left out and no edge of theirs doubles the first frame's.
+        {"8-bit samples times 0.25, 1 and 4, the outer two moved", {0, -4.4, 4.4}, {{}, {-3, 2, 0}, {3, 0, 0}}, false,
+         1},
         {"the same exposure, the second frame upside down", {0, 0, 0}, {}, true},
     };
     for (const SBracketCase &c : cases)
