@@ -8,7 +8,6 @@
 #include "engine/hdr/MP_WeightMaps.h"
 #include "engine/runtime/blur/MP_BoxBlurByParams.h"
 #include "engine/runtime/blur/MP_BoxBlur.h"
-#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_GuiSettings.h"
 #include "engine/runtime/core/MP_MergeSettings.h"
 #include "engine/runtime/image/MP_Resize.h"
@@ -139,20 +138,11 @@ void CAlignmentThread::RunTask()
         // The frame as it came: a frame the steps leave agreeing no better
         // with the master is put back as it was. Without memory for the
         // copy it is aligned unguarded.
-        MP_WorkBlock unaligned;
-        const size_t values = (size_t)ExposurePixelCount(m_iWidth, m_iHeight) * 3;
-        const bool guarded = m_pTarget && unaligned.acquire(values * sizeof(uint16_t));
-        if (guarded)
-            MP_MT_CopyRGB16InGroup(MP_UI_GetThreadCount(), m_iSlot, m_iWidth, m_iHeight, m_pTarget,
-                                   unaligned.as<uint16_t>());
-        float moved[8];
-        MP_AlignUnmovedCorners(m_iWidth, m_iHeight, moved);
-        bool anyMove = false;
+        MP_AlignFrameGuard guard;
+        guard.keep(m_iSlot, m_pTarget, m_iWidth, m_iHeight);
         const auto step = [&](int code) {
-            if (code == MP_SUCCESS) {
-                MP_AlignComposeWarps(moved, m_fWarp, m_iWidth, m_iHeight, moved);
-                anyMove = true;
-            }
+            if (code == MP_SUCCESS)
+                guard.moved(m_fWarp);
             return code;
         };
         // A second translation only when the first one moved the image.
@@ -166,11 +156,7 @@ void CAlignmentThread::RunTask()
         SetWholeRegion();
         m_iResult = step(AlignRotateOrZoom(true));
         MP_AlignChange change;
-        if (guarded && anyMove &&
-            !MP_AlignKeepsMove(m_iSlot, m_pSource, unaligned.as<uint16_t>(), m_iWidth, m_iHeight, m_pReferenceMap,
-                               moved, &change)) {
-            MP_MT_CopyRGB16InGroup(MP_UI_GetThreadCount(), m_iSlot, m_iWidth, m_iHeight, unaligned.as<uint16_t>(),
-                                   m_pTarget);
+        if (guard.putBackIfNoBetter(m_iSlot, m_pSource, m_pTarget, m_pReferenceMap, &change)) {
             SetWholeRegion();
             m_iResult = MP_NOIMPROVEMENT;
             std::printf("Alignment left the frame as it was: its moves set %lld samples right, %lld wrong\r\n",

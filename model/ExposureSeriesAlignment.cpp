@@ -11,7 +11,6 @@
 #include "engine/hdr/MP_MTB.h"
 #include "engine/pipeline/IKernelRunner.h"
 #include "engine/runtime/core/MP_AlignSettings.h"
-#include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_MergeSettings.h"
 #include "engine/runtime/core/MP_Params.h"
@@ -30,7 +29,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <vector>
 
@@ -179,7 +177,7 @@ private:
     void AllocateWorkBuffers();
     void RunPass();
     void RunStep(int step);
-    // Keeps a copy of every exposure the pass may move.
+    // Keeps a copy of every exposure the pass may move as a whole.
     void KeepUnaligned();
     // Puts back every exposure the pass left agreeing with the master no
     // better than it came, and says so.
@@ -207,12 +205,8 @@ private:
     std::vector<char> m_vExcluded;
     std::vector<char> m_vAligned;
     std::vector<MP_WorkBlock> m_vWork;
-    std::vector<MP_WorkBlock> m_vUnaligned; // empty: no copy to put back
-    std::vector<SAlignmentBox> m_vBox;      // what each exposure's moves still cover
-    // Each exposure's moves in the pass as the corners its frame's corners
-    // were taken from; a local warp (detail steps) leaves no such corners.
-    std::vector<std::array<float, 8>> m_vMoved;
-    std::vector<char> m_vLocallyWarped;
+    std::vector<MP_AlignFrameGuard> m_vGuards; // each exposure as the pass found it, and its moves
+    std::vector<SAlignmentBox> m_vBox;        // what each exposure's moves still cover
     int m_iEligible = 0;
     float m_fAverage[kStepCount] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
     bool m_bLatch[kStepCount] = {};
@@ -296,7 +290,7 @@ bool CSeriesAligner::Run(CExposure *master)
     if (Diagnostics())
         std::printf("Overall Improvement: %7.5f\r\n", m_fOverall);
     m_vWork.clear();
-    m_vUnaligned.clear();
+    m_vGuards.clear();
     // 2. and 3.
     if (AnyStepOn() && m_iEligible > 0)
         RestoreReExposed();
@@ -372,54 +366,37 @@ void CSeriesAligner::AllocateWorkBuffers()
 void CSeriesAligner::KeepUnaligned()
 {
     const std::vector<CExposure *> &list = m_Series.m_vExposures;
-    m_vUnaligned.clear();
-    m_vUnaligned.resize(list.size());
-    const size_t values = (size_t)ExposurePixelCount(m_Series.m_iWidth, m_Series.m_iHeight) * 3;
-    m_vMoved.assign(list.size(), {});
-    for (std::array<float, 8> &corners : m_vMoved)
-        MP_AlignUnmovedCorners(m_iWidth, m_iHeight, corners.data());
-    m_vLocallyWarped.assign(list.size(), 0);
+    m_vGuards.clear();
+    m_vGuards.resize(list.size());
+    // Only the displacement, rotation and zoom steps move a frame as a
+    // whole; a pass of the detail steps alone has nothing to check.
+    if (!m_Request.on[eDisplacement] && !m_Request.on[eRotation] && !m_Request.on[eZoom])
+        return;
     for (size_t i = 0; i < list.size(); ++i) {
         CExposure *exposure = list[i];
-        // Without memory for the copy the exposure is aligned unguarded.
-        if (!Eligible(exposure) || m_vExcluded[i] || !exposure->m_pImage ||
-            !m_vUnaligned[i].acquire(values * sizeof(uint16_t)))
-            continue;
-        MP_MT_CopyRGB16InGroup(MP_UI_GetThreadCount(), kGlobalGroup, m_iWidth, m_iHeight, exposure->m_pImage,
-                               m_vUnaligned[i].as<uint16_t>());
+        if (Eligible(exposure) && !m_vExcluded[i])
+            m_vGuards[i].keep(kGlobalGroup, exposure->m_pImage, m_iWidth, m_iHeight);
     }
 }
 
 void CSeriesAligner::PutBackWorse()
 {
     const std::vector<CExposure *> &list = m_Series.m_vExposures;
-    for (size_t i = 0; i < list.size() && i < m_vUnaligned.size(); ++i) {
+    for (size_t i = 0; i < list.size() && i < m_vGuards.size(); ++i) {
         CExposure *exposure = list[i];
-        // A local warp moves every part of the frame its own way: no one
-        // move tells where its pixels went, and its own step judged it. A
-        // frame whose moves add up to none has nothing to put back.
-        float unmoved[8];
-        MP_AlignUnmovedCorners(m_iWidth, m_iHeight, unmoved);
-        const bool moved = !std::equal(unmoved, unmoved + 8, m_vMoved[i].begin());
-        if (!m_vUnaligned[i] || !m_vAligned[i] || m_vLocallyWarped[i] || !moved)
-            continue;
-        const uint16_t *original = m_vUnaligned[i].as<uint16_t>();
         MP_AlignChange change;
-        const bool kept = MP_AlignKeepsMove(kGlobalGroup, m_pMaster->m_pImage, original, m_iWidth, m_iHeight,
-                                            m_Bitmap.as<uint8_t>(), m_vMoved[i].data(), &change);
+        if (!m_vAligned[i] || !m_vGuards[i].putBackIfNoBetter(kGlobalGroup, m_pMaster->m_pImage, exposure->m_pImage,
+                                                              m_Bitmap.as<uint8_t>(), &change))
+            continue;
         if (Diagnostics())
             std::printf("%s: its moves set %lld samples right, %lld wrong\r\n", qPrintable(exposure->GetFileName()),
                         (long long)change.right, (long long)change.wrong);
-        if (kept)
-            continue;
-        MP_MT_CopyRGB16InGroup(MP_UI_GetThreadCount(), kGlobalGroup, m_iWidth, m_iHeight, original,
-                               exposure->m_pImage);
         m_vAligned[i] = 0;
         m_vBox[i] = {0, 0, m_iWidth, m_iHeight};
         ProgressSendMessage(kAlignStep, exposure->GetFileName() + " " + Translated(kContext, kLeftAsItWas), 1,
                             m_fProgress);
     }
-    m_vUnaligned.clear();
+    m_vGuards.clear();
 }
 
 void CSeriesAligner::RunPass()
@@ -530,12 +507,11 @@ void CSeriesAligner::RunStep(int step)
                 m_vExcluded[(size_t)task->m_iIndex] = 1;
         }
         if (task->m_iResult == MP_SUCCESS) {
-            const size_t index = (size_t)task->m_iIndex;
+            MP_AlignFrameGuard &guard = m_vGuards[(size_t)task->m_iIndex];
             if (row.region)
-                MP_AlignComposeWarps(m_vMoved[index].data(), task->m_fWarp, m_iWidth, m_iHeight,
-                                     m_vMoved[index].data());
+                guard.moved(task->m_fWarp);
             else
-                m_vLocallyWarped[index] = 1;
+                guard.warpedLocally();
             improvement += task->m_fNewSimilarity - task->m_fSimilarity;
             m_vAligned[(size_t)task->m_iIndex] = 1;
             m_bLatch[step] = false;

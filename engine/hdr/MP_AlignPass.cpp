@@ -8,6 +8,7 @@
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Timer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -113,31 +114,6 @@ bool MP_AlignAcceptsMove(float before, float after, int64_t votingBefore)
            MP_AlignHalvesMisses((1.0 - (double)before) * voting, (1.0 - (double)after) * voting);
 }
 
-MP_AlignChange MP_AlignCountChange(const uint8_t *referenceMap, const uint8_t *before, const uint8_t *after,
-                                   int width, int height, int step)
-{
-    MP_AlignChange c;
-    if (!referenceMap || !before || !after || width <= 0 || height <= 0)
-        return c;
-    if (step < 1)
-        step = 1;
-    for (int y = 0; y < height; y += step) {
-        const size_t row = (size_t)y * width;
-        int64_t right = 0, wrong = 0;
-        for (int x = 0; x < width; x += step) {
-            const uint8_t a = before[row + x], b = after[row + x], r = referenceMap[row + x];
-            if (a == MP_MTB_UNEXPOSED || b == MP_MTB_UNEXPOSED)
-                continue;
-            const bool hitA = MP_MTBAgrees(a, r), hitB = MP_MTBAgrees(b, r);
-            right += !hitA && hitB;
-            wrong += hitA && !hitB;
-        }
-        c.right += right;
-        c.wrong += wrong;
-    }
-    return c;
-}
-
 namespace
 {
 constexpr int kMostCountBands = 64;
@@ -168,9 +144,7 @@ void warpCountBand(MP_Job job)
     const float *corners = b.corners;
     const int width = b.width, height = b.height;
     MP_AlignChange c;
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        if (y % b.step != 0)
-            continue;
+    for (int y = (job.y_begin + b.step - 1) / b.step * b.step; y < job.y_end; y += b.step) {
         const float v = (float)y / (float)height;
         const float lx = (1.0f - v) * corners[0] + v * corners[4], ly = (1.0f - v) * corners[1] + v * corners[5];
         const float rx = (1.0f - v) * corners[2] + v * corners[6], ry = (1.0f - v) * corners[3] + v * corners[7];
@@ -198,44 +172,35 @@ void warpCountBand(MP_Job job)
 
 // What the bands of an agreement count share; each band's agreeing and
 // voting pixels go to perBand[band].
+struct AgreementCounts
+{
+    int64_t equal = 0;
+    int64_t voting = 0;
+};
+
 struct AgreementBlock : KernelJobBlock
 {
-    int step = 1;
     const uint8_t *reference = nullptr;
     const uint8_t *map = nullptr;
     const uint16_t *image = nullptr;
     int width = 0;
-    MP_AlignChange *perBand = nullptr; // right: agreeing, wrong: voting
+    AgreementCounts *perBand = nullptr;
 };
 
 void agreementBand(MP_Job job)
 {
     const AgreementBlock &b = job.blockAs<AgreementBlock>();
-    int64_t equal = 0, voting = 0;
-    for (int y = job.y_begin; y < job.y_end; ++y) {
-        if (y % b.step != 0)
-            continue;
-        const uint8_t *a = b.reference + (size_t)y * b.width;
-        const uint8_t *m = b.map + (size_t)y * b.width;
-        const uint16_t *q = b.image + (size_t)y * b.width * 3;
-        for (int x = 0; x < b.width; x += b.step, q += 3 * b.step) {
-            const bool clipped =
-                q[0] >= MP_MTB_CLIPPED_FROM && q[1] >= MP_MTB_CLIPPED_FROM && q[2] >= MP_MTB_CLIPPED_FROM;
-            const bool black = q[0] <= MP_MTB_BLACK_UP_TO && q[1] <= MP_MTB_BLACK_UP_TO && q[2] <= MP_MTB_BLACK_UP_TO;
-            if (clipped || black || m[x] == MP_MTB_UNEXPOSED)
-                continue;
-            equal += MP_MTBAgrees(m[x], a[x]);
-            ++voting;
-        }
-    }
-    b.perBand[job.band] = MP_AlignChange{equal, voting};
+    AgreementCounts c;
+    MP_CountMTBAgreementExposedRows(b.reference, b.map, b.image, b.width, job.y_begin, job.y_end, 1, c.equal,
+                                    c.voting);
+    b.perBand[job.band] = c;
 }
 
 // MP_CountMTBAgreementExposed over every pixel, in row bands of the group.
 double agreementOfEveryPixel(int group, const uint8_t *reference, const uint8_t *map, const uint16_t *image,
                              int width, int height)
 {
-    MP_AlignChange perBand[kMostCountBands];
+    AgreementCounts perBand[kMostCountBands];
     AgreementBlock block;
     block.reference = reference;
     block.map = map;
@@ -244,14 +209,25 @@ double agreementOfEveryPixel(int group, const uint8_t *reference, const uint8_t 
     block.perBand = perBand;
     const int bands = countBands(height);
     MP_RunGroupBands(agreementBand, group, block, 0, height, bands);
-    int64_t equal = 0, voting = 0;
+    AgreementCounts all;
     for (int i = 0; i < bands; ++i) {
-        equal += perBand[i].right;
-        voting += perBand[i].wrong;
+        all.equal += perBand[i].equal;
+        all.voting += perBand[i].voting;
     }
-    if (voting == 0)
+    if (all.voting == 0)
         return MP_CountMTBAgreementExposed(reference, map, image, width, height, nullptr, 1);
-    return (double)equal / (double)voting;
+    return (double)all.equal / (double)all.voting;
+}
+
+// The spacing a turn or a scale is judged on: every pixel of a small
+// picture, every second row and column from 800 pixels on the shorter side.
+// The smoothed maps change over 4 x 4 pixels and a turn or a scale moves a
+// long edge, so every second sample still sees what it brings into place, a
+// quarter of the work at the sizes photographs have. A shift, which may move
+// an object's upright edges alone by a pixel, is judged on every pixel.
+int turnJudgingStep(int width, int height)
+{
+    return (width < height ? width : height) >= 800 ? 2 : 1;
 }
 } // namespace
 
@@ -321,6 +297,16 @@ void MP_AlignComposeWarps(const float first[8], const float then[8], int width, 
         chained[i] = out[i];
 }
 
+MP_AlignJudging::MP_AlignJudging(int group, const uint16_t *master, const uint16_t *image, int width, int height,
+                                 const uint8_t *referenceMap)
+    : m_pReference(referenceMap)
+{
+    if (referenceMap && MP_AlignJudgeOnChannel(group, master, image, width, height, m_iWeights, m_Channel)) {
+        m_bOnChannel = true;
+        m_pReference = m_Channel.as<uint8_t>();
+    }
+}
+
 bool MP_AlignKeepsMove(int group, const uint16_t *master, const uint16_t *original, int width, int height,
                        const uint8_t *referenceMap, const float corners[8], MP_AlignChange *changeOut)
 {
@@ -333,27 +319,17 @@ bool MP_AlignKeepsMove(int group, const uint16_t *master, const uint16_t *origin
     // burnt-out pixels claiming their least level, black ones not voting.
     // Its pixels are the voters, each judged where it was and where the
     // moves carried it.
-    int weights[3] = {0, 0, 0};
-    MP_WorkBlock channelReference;
-    const int *judgedOn = nullptr;
-    if (MP_AlignJudgeOnChannel(group, master, original, width, height, weights, channelReference)) {
-        referenceMap = channelReference.as<uint8_t>();
-        judgedOn = weights;
-    }
+    const MP_AlignJudging judging(group, master, original, width, height, referenceMap);
     MP_AlignWork work;
     if (!MP_AlignAcquireWork(nullptr, width, height, work))
         return true;
-    MP_AlignBuildPassMap(group, original, master, width, height, work, judgedOn);
-    const MP_AlignChange change = MP_AlignCountWarpChange(group, referenceMap, work.map, width, height, corners, 1);
+    MP_AlignBuildPassMap(group, original, master, width, height, work, judging.weights());
+    const MP_AlignChange change =
+        MP_AlignCountWarpChange(group, judging.reference(), work.map, width, height, corners, 1);
     MP_AlignReleaseWork(work);
     if (changeOut)
         *changeOut = change;
     return MP_AlignBeatsChance(change, 1);
-}
-
-int MP_AlignTurnJudgingStep(int width, int height)
-{
-    return (width < height ? width : height) >= 800 ? 2 : 1;
 }
 
 bool MP_AlignBeatsChance(const MP_AlignChange &change, int64_t candidates)
@@ -369,6 +345,42 @@ bool MP_AlignBeatsChance(const MP_AlignChange &change, int64_t candidates)
     const double margin = (std::sqrt(2.0 * std::log(n)) + 2.0) * std::sqrt(change.samplesPerBlob * flipped);
     const double gain = (double)(change.right - change.wrong);
     return gain >= MP_ALIGN_LEAST_SAMPLES_SET_RIGHT && gain > margin;
+}
+
+bool MP_AlignFrameGuard::keep(int group, const uint16_t *image, int width, int height)
+{
+    m_Copy.release();
+    m_iWidth = width;
+    m_iHeight = height;
+    MP_AlignUnmovedCorners(width, height, m_fCorners);
+    m_bMoved = m_bLocal = false;
+    if (!image || width <= 0 || height <= 0 || !m_Copy.acquire((size_t)width * height * 3 * sizeof(uint16_t)))
+        return false;
+    MP_MT_CopyRGB16InGroup(MP_UI_GetThreadCount(), group, width, height, image, m_Copy.as<uint16_t>());
+    return true;
+}
+
+void MP_AlignFrameGuard::moved(const float corners[8])
+{
+    MP_AlignComposeWarps(m_fCorners, corners, m_iWidth, m_iHeight, m_fCorners);
+    // Moves that add up to none leave nothing to put back.
+    float unmoved[8];
+    MP_AlignUnmovedCorners(m_iWidth, m_iHeight, unmoved);
+    m_bMoved = !std::equal(unmoved, unmoved + 8, m_fCorners);
+}
+
+bool MP_AlignFrameGuard::putBackIfNoBetter(int group, const uint16_t *master, uint16_t *image,
+                                           const uint8_t *referenceMap, MP_AlignChange *changeOut)
+{
+    if (changeOut)
+        *changeOut = MP_AlignChange{};
+    if (!m_Copy || !m_bMoved || m_bLocal || !image)
+        return false;
+    if (MP_AlignKeepsMove(group, master, m_Copy.as<uint16_t>(), m_iWidth, m_iHeight, referenceMap, m_fCorners,
+                          changeOut))
+        return false;
+    MP_MT_CopyRGB16InGroup(MP_UI_GetThreadCount(), group, m_iWidth, m_iHeight, m_Copy.as<uint16_t>(), image);
+    return true;
 }
 
 int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *image, const uint16_t *master,
@@ -450,42 +462,38 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
                 MP_MarkUnexposedMTBOn(group, weights, work.image, work.map, width, height, unsure, levels);
         }
         after = MP_CountMTBAgreementExposed(referenceMap, work.map, work.image, width, height, nullptr, sampleStep);
-        // A step that has told its move from none itself (the translation
-        // by the voting samples it sets right on the full maps, the rotation
-        // on its fine grid) only needs the moved frame's own map to hold the
-        // least agreement.
+        // A move is judged by the frame's own pixels, each where it was and
+        // where the move carried it (every step that moved the image told
+        // how). A turn or a scale must set more of them right than wrong
+        // beyond what the best of the candidates its search tried gains by
+        // chance. The translation's search has told its offset from none on
+        // the full maps already, but a frame that is also turned can take an
+        // offset that one half asks for and the other refuses: the moved
+        // frame's pixels, counted at every pixel on its fresh map (a
+        // whole-pixel copy blends nothing), must also agree at least as well
+        // as they did.
+        // A local warp (the detail passes) has no one move to judge by: its
+        // agreement decides.
         bool accepted = false;
-        // The translation's search has told its offset from none on the
-        // full maps already (its votes by sample, as here); the moved frame
-        // still has to agree better than it did by more than chance, or a
-        // frame that is also turned, whose two halves ask for different
-        // offsets, would take one that sets as many wrong as right.
-        // A frame that is also turned can take an offset that one half
-        // asks for and the other refuses: its pixels, counted at every
-        // pixel on the fresh map of the moved frame (a whole-pixel copy
-        // blends nothing), must agree at least as well as they did.
-        if (flatTest)
+        if ((flatTest || candidates > 0) && !work.warped) {
+            accepted = false;
+        } else if (flatTest) {
             accepted = after >= MP_def_pic_min_equality &&
                        agreementOfEveryPixel(group, referenceMap, work.map, work.image, width, height) >=
                            agreementOfEveryPixel(group, referenceMap, unmoved.as<uint8_t>(), image, width, height) &&
-                       MP_AlignBeatsChance(work.warped ? MP_AlignCountWarpChange(group, referenceMap,
-                                                                                 unmoved.as<uint8_t>(), width, height,
-                                                                                 work.corners, 1)
-                                                       : MP_AlignCountChange(referenceMap, unmoved.as<uint8_t>(),
-                                                                             work.map, width, height, 1),
+                       MP_AlignBeatsChance(MP_AlignCountWarpChange(group, referenceMap, unmoved.as<uint8_t>(), width,
+                                                                   height, work.corners, 1),
                                            1);
-        else if (candidates > 0) {
-            const MP_AlignChange change =
-                work.warped ? MP_AlignCountWarpChange(group, referenceMap, unmoved.as<uint8_t>(), width, height,
-                                                      work.corners, MP_AlignTurnJudgingStep(width, height))
-                            : MP_AlignCountChange(referenceMap, unmoved.as<uint8_t>(), work.map, width, height, 1);
+        } else if (candidates > 0) {
+            const MP_AlignChange change = MP_AlignCountWarpChange(group, referenceMap, unmoved.as<uint8_t>(), width,
+                                                                  height, work.corners, turnJudgingStep(width, height));
             accepted = after >= MP_def_pic_min_equality && MP_AlignBeatsChance(change, candidates);
             if (MP_UI_GetDebugLevel() != 0)
                 std::printf("Moved: %lld samples set right, %lld wrong, best of %lld tried\r\n",
                             (long long)change.right, (long long)change.wrong, (long long)candidates);
-        }
-        else
+        } else {
             accepted = MP_AlignAcceptsMove(before, after, voting);
+        }
         if (accepted)
             MP_MT_CopyRGB16InGroup(threads, group, width, height, work.image, image);
         else

@@ -88,16 +88,19 @@ using MP_AlignWarpStep = int (*)(void *context, MP_AlignWork &work);
 // before, then `step` (a high before is no proof on a picture with few
 // edges: −4 only when before is high and `step` found nothing), after and
 // acceptance, where the moved image is copied back into `image` and
-// MP_SUCCESS returned. With `flatTest` (the translation, whose search tells
-// its move from none itself) the moved map has to reach
-// MP_def_pic_min_equality; otherwise MP_AlignAcceptsMove decides.
+// MP_SUCCESS returned. The translation (`flatTest`) and a turn or a scale
+// (`candidates`, how many moves the step chose among) must say how they
+// moved the image (work.warped, work.corners): the frame's pixels are
+// judged where they were and where the move carried them
+// (MP_AlignCountWarpChange), and the move is kept only when it sets more of
+// them right than wrong beyond what the best of that many chance draws
+// would (MP_AlignBeatsChance, one draw for the translation, whose moved
+// frame must also agree at least as well at every pixel). The moved map
+// has to reach MP_def_pic_min_equality. Any other step (a local warp)
+// is decided by MP_AlignAcceptsMove.
 // Without `flatTest` the moved image's map takes the level table and the
 // unsure indexes of the image's own map (MP_ApplyMTBLevels).
 // `master` as for MP_AlignMapAgreement (null: the image's own quantiles).
-// With `candidates` (how many moves the step chose among, a turn or a
-// scale) the moved map is judged against the map as it stood, sample by
-// sample, and kept only when it sets more samples right than wrong by more
-// than the best of that many chance draws would (MP_AlignBeatsChance).
 // `weights` (null: the luminance) are the channel weights every map of the
 // pass is built on (MP_CreateMTBMatchedOn); `referenceMap` must be built on
 // them as well.
@@ -106,9 +109,8 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
                         float &after, MP_AlignWarpStep step, void *context, int64_t candidates = 0,
                         const int *weights = nullptr);
 
-// How a move changed the votes of a frame's map against the reference, on
-// the sampled positions where the map votes before and after it: `right`
-// disagreed and agree, `wrong` agreed and disagree.
+// How a move changed the votes of a frame's pixels against the reference:
+// `right` disagreed and agree, `wrong` agreed and disagree.
 struct MP_AlignChange
 {
     int64_t right = 0;
@@ -117,8 +119,6 @@ struct MP_AlignChange
     // pixels, whose flips go one way together) holds.
     double samplesPerBlob = 16.0;
 };
-MP_AlignChange MP_AlignCountChange(const uint8_t *referenceMap, const uint8_t *before, const uint8_t *after,
-                                   int width, int height, int step);
 // How a warp through `corners` (as MP_AlignWork's) changes the votes of the
 // frame's map as it stood: each voting pixel S of `before` is judged against
 // the reference at S and at the destination pixel D the warp carries it to
@@ -130,16 +130,9 @@ MP_AlignChange MP_AlignCountChange(const uint8_t *referenceMap, const uint8_t *b
 // thread for a negative group).
 MP_AlignChange MP_AlignCountWarpChange(int group, const uint8_t *referenceMap, const uint8_t *before, int width,
                                        int height, const float corners[8], int step);
-// The spacing a turn or a scale is judged on: every pixel of a small
-// picture, every second row and column from 800 pixels on the shorter side.
-// The smoothed maps change over 4 x 4 pixels and a turn or a scale moves a
-// long edge, so every second sample still sees what it brings into place, a
-// quarter of the work at the sizes photographs have. A shift, which may move
-// an object's upright edges alone by a pixel, is judged on every pixel.
-int MP_AlignTurnJudgingStep(int width, int height);
 // Whether a change is more than the best of `candidates` moves tried could
 // gain by chance: right - wrong at least MP_ALIGN_LEAST_SAMPLES_SET_RIGHT
-// and above (sqrt(2 ln N) + 2) sqrt(right + wrong).
+// and above (sqrt(2 ln N) + 2) sqrt(samplesPerBlob (right + wrong)).
 bool MP_AlignBeatsChance(const MP_AlignChange &change, int64_t candidates);
 
 // The channel a bracket is better judged on than on its luminance, or -1: a
@@ -152,6 +145,28 @@ int MP_AlignJudgingChannel(const uint16_t *image, int width, int height);
 // true is returned. Otherwise false, `weights` all 0.
 bool MP_AlignJudgeOnChannel(int group, const uint16_t *master, const uint16_t *image, int width, int height,
                             int weights[3], MP_WorkBlock &reference);
+
+// What a frame is judged against: the master's map on the frame's judging
+// channel when it has one (MP_AlignJudgeOnChannel), else `referenceMap` on
+// the luminance. Every pass of a frame, and the check after them, reads this
+// one measure. Holds the channel's map for as long as it lives.
+class MP_AlignJudging
+{
+public:
+    MP_AlignJudging(int group, const uint16_t *master, const uint16_t *image, int width, int height,
+                    const uint8_t *referenceMap);
+    MP_AlignJudging(const MP_AlignJudging &) = delete;
+    MP_AlignJudging &operator=(const MP_AlignJudging &) = delete;
+    const uint8_t *reference() const { return m_pReference; }
+    // The channel weights every map is built on (null: the luminance).
+    const int *weights() const { return m_bOnChannel ? m_iWeights : nullptr; }
+
+private:
+    int m_iWeights[3] = {0, 0, 0};
+    bool m_bOnChannel = false;
+    MP_WorkBlock m_Channel;
+    const uint8_t *m_pReference = nullptr;
+};
 
 // The translation's search: the whole-pixel offset (dx, dy) within `radius`
 // that the map moved by it agrees best with the reference, coarse to fine on
@@ -206,6 +221,37 @@ void MP_AlignUnmovedCorners(int width, int height, float corners[8]);
 // the frame's corners from. Exact for the passes' shifts, turns and scales,
 // whose corners span parallelograms.
 void MP_AlignComposeWarps(const float first[8], const float then[8], int width, int height, float chained[8]);
+// A frame as it came into the alignment's moves, and the moves made since:
+// what a frame the moves leave no better is put back to. Moves are whole-
+// frame ones given as corners (a shift, a turn, a scale); a local warp
+// leaves no one move to judge by, and the frame is then kept as its own
+// steps left it.
+class MP_AlignFrameGuard
+{
+public:
+    // Copies the frame (RGB16) in row bands of the group. False without
+    // memory: the frame is then not guarded, and nothing is put back.
+    bool keep(int group, const uint16_t *image, int width, int height);
+    // A whole-frame move made since (corners as MP_AlignWork's), or a local
+    // warp.
+    void moved(const float corners[8]);
+    void warpedLocally() { m_bLocal = true; }
+    // When the frame was kept and moved as a whole but its moves do not set
+    // more of its pixels right than wrong beyond chance (MP_AlignKeepsMove),
+    // copies it back into `image` and returns true. `changeOut` (may be
+    // null) gets the counts.
+    bool putBackIfNoBetter(int group, const uint16_t *master, uint16_t *image, const uint8_t *referenceMap,
+                           MP_AlignChange *changeOut = nullptr);
+
+private:
+    MP_WorkBlock m_Copy;
+    int m_iWidth = 0;
+    int m_iHeight = 0;
+    float m_fCorners[8] = {};
+    bool m_bMoved = false;
+    bool m_bLocal = false;
+};
+
 // Whether the frame moved through `corners` (MP_AlignComposeWarps of every
 // move the passes made) agrees with the master better than it came, on the
 // measure every pass judged it on, beyond what chance gives one move

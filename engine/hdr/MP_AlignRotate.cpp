@@ -387,13 +387,11 @@ int rotateAndWarp(void *context, MP_AlignWork &work)
 {
     RotatePass &p = *static_cast<RotatePass *>(context);
     RotateSearch &s = p.search;
-    {
-        MP_WorkBlock searchMap;
-        if (!searchMap.acquire((size_t)s.width * s.height))
-            return MP_OUTOFMEMORY;
-        buildSearchMap(p, work, searchMap.as<uint8_t>());
-        searchRotation(s, searchMap.as<uint8_t>());
-    }
+    // The RGB16 part of the work buffer is free until the turned copy is
+    // written: the search map takes its first bytes.
+    uint8_t *searchMap = reinterpret_cast<uint8_t *>(work.image);
+    buildSearchMap(p, work, searchMap);
+    searchRotation(s, searchMap);
     if (std::fabs(s.angle) * 180.0f / kPi <= 0.0001f)
         return MP_NOIMPROVEMENT;
     warpTurned(p, work);
@@ -510,12 +508,9 @@ int MP_AlignRotate(int passNumber, int group, uint8_t *workBuffer, const uint16_
     pass.image = image;
     pass.master = master;
     // A bright bracket judged on one channel, as the translation judges it.
-    int weights[3] = {0, 0, 0};
-    MP_WorkBlock channelReference;
-    if (referenceMap && MP_AlignJudgeOnChannel(group, master, image, width, height, weights, channelReference)) {
-        referenceMap = channelReference.as<uint8_t>();
-        pass.weights = weights;
-    }
+    const MP_AlignJudging judging(group, master, image, width, height, referenceMap);
+    referenceMap = judging.reference();
+    pass.weights = judging.weights();
     pass.search.reference = referenceMap;
     pass.search.group = group;
     pass.search.threads = MP_UI_GetThreadCount();

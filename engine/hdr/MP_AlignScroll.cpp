@@ -453,14 +453,12 @@ int MP_AlignScroll(int group, uint8_t *workBuffer, const uint16_t *master, uint1
     pass.image = image;
     // The bracket and the master judged on one channel, when the
     // luminance loses more to clipping than it.
-    int weights[3] = {0, 0, 0};
-    MP_WorkBlock channelReference;
-    if (referenceMap && MP_AlignJudgeOnChannel(group, master, image, width, height, weights, channelReference))
-        pass.reference = channelReference.as<uint8_t>();
+    const MP_AlignJudging judging(group, master, image, width, height, referenceMap);
+    pass.reference = judging.reference();
     // 4.-11. A flat map (all quantiles alike) gives no hold either.
     const int code = MP_AlignRunWarpPass(group, threads, workBuffer, image, master, width, height, pass.reference,
-                                         true, similarityBefore, similarityAfter, scrollStep, &pass, false,
-                                         pass.reference != referenceMap ? weights : nullptr);
+                                         true, similarityBefore, similarityAfter, scrollStep, &pass, 0,
+                                         judging.weights());
     if (code == MP_SUCCESS) {
         bounds[0] = -pass.dx;
         bounds[1] = -pass.dy;

@@ -270,7 +270,6 @@ int MP_AlignZoom(int passNumber, int group, uint8_t *workBuffer, const uint16_t 
     if (!master || !image)
         return MP_ZEROPOINTER;
     ZoomPass pass;
-    pass.search.reference = referenceMap;
     pass.search.width = width;
     pass.search.height = height;
     pass.group = group;
@@ -279,14 +278,9 @@ int MP_AlignZoom(int passNumber, int group, uint8_t *workBuffer, const uint16_t 
     pass.image = image;
     // A bright bracket judged on one channel, as the translation and the
     // turn judge it: every pass of a frame reads one measure.
-    int weights[3] = {0, 0, 0};
-    MP_WorkBlock channelReference;
-    const int *judgedOn = nullptr;
-    if (referenceMap && MP_AlignJudgeOnChannel(group, master, image, width, height, weights, channelReference)) {
-        referenceMap = channelReference.as<uint8_t>();
-        pass.search.reference = referenceMap;
-        judgedOn = weights;
-    }
+    const MP_AlignJudging judging(group, master, image, width, height, referenceMap);
+    referenceMap = judging.reference();
+    pass.search.reference = referenceMap;
     // The scales the search chooses among: every factor at every centre,
     // and the refinements about the middle and the best centre.
     const int64_t centres = MP_align_zoom_centersteps > 0 ? 2 * MP_align_zoom_centersteps + 1 : 1;
@@ -294,7 +288,8 @@ int MP_AlignZoom(int passNumber, int group, uint8_t *workBuffer, const uint16_t 
     const int64_t candidates = centres * centres * 2 * steps + 2 * (2 * steps - 2);
     float similarityBefore = 0.0f, similarityAfter = 0.0f;
     const int code = MP_AlignRunWarpPass(group, pass.threads, workBuffer, image, master, width, height, referenceMap, false,
-                                         similarityBefore, similarityAfter, zoomAndWarp, &pass, candidates, judgedOn);
+                                         similarityBefore, similarityAfter, zoomAndWarp, &pass, candidates,
+                                         judging.weights());
     if (code == MP_SUCCESS && warp)
         for (int i = 0; i < 8; ++i)
             warp[i] = pass.corners[i];

@@ -74,6 +74,32 @@ float MP_CountMTBAgreement(const uint8_t *mapA, const uint8_t *mapB, int width, 
     return share(equal, samples);
 }
 
+void MP_CountMTBAgreementExposedRows(const uint8_t *mapA, const uint8_t *mapB, const uint16_t *imageB, int width,
+                                     int firstRow, int endRow, int step, int64_t &equal, int64_t &voting)
+{
+    // The rows on the grid of `step` from row 0.
+    for (int y = (firstRow + step - 1) / step * step; y < endRow; y += step) {
+        const uint8_t *a = mapA + (size_t)y * width;
+        const uint8_t *b = mapB + (size_t)y * width;
+        const uint16_t *p = imageB + (size_t)y * width * 3;
+        int64_t rowEqual = 0, rowVoting = 0;
+        for (int x = 0; x < width; x += step) {
+            const uint16_t *q = p + (size_t)x * 3;
+            // A pixel clipped in some channels only votes as its map says
+            // (MP_MarkUnexposedMTB).
+            const bool clipped = q[0] >= MP_MTB_CLIPPED_FROM && q[1] >= MP_MTB_CLIPPED_FROM &&
+                                 q[2] >= MP_MTB_CLIPPED_FROM;
+            const bool black = q[0] <= MP_MTB_BLACK_UP_TO && q[1] <= MP_MTB_BLACK_UP_TO && q[2] <= MP_MTB_BLACK_UP_TO;
+            if (clipped || black || b[x] == MP_MTB_UNEXPOSED)
+                continue;
+            rowEqual += MP_MTBAgrees(b[x], a[x]);
+            ++rowVoting;
+        }
+        equal += rowEqual;
+        voting += rowVoting;
+    }
+}
+
 float MP_CountMTBAgreementExposed(const uint8_t *mapA, const uint8_t *mapB, const uint16_t *imageB, int width,
                                   int height, int64_t *voting, int step)
 {
@@ -89,23 +115,7 @@ float MP_CountMTBAgreementExposed(const uint8_t *mapA, const uint8_t *mapB, cons
         return everySample();
     int64_t equal = 0;
     int64_t samples = 0;
-    for (int y = 0; y < height; y += step) {
-        const uint8_t *a = mapA + (size_t)y * width;
-        const uint8_t *b = mapB + (size_t)y * width;
-        const uint16_t *p = imageB + (size_t)y * width * 3;
-        for (int x = 0; x < width; x += step) {
-            const uint16_t *q = p + (size_t)x * 3;
-            // A pixel clipped in some channels only votes as its map says
-            // (MP_MarkUnexposedMTB).
-            const bool clipped = q[0] >= MP_MTB_CLIPPED_FROM && q[1] >= MP_MTB_CLIPPED_FROM &&
-                                 q[2] >= MP_MTB_CLIPPED_FROM;
-            const bool black = q[0] <= MP_MTB_BLACK_UP_TO && q[1] <= MP_MTB_BLACK_UP_TO && q[2] <= MP_MTB_BLACK_UP_TO;
-            if (clipped || black || b[x] == MP_MTB_UNEXPOSED)
-                continue;
-            equal += MP_MTBAgrees(b[x], a[x]);
-            ++samples;
-        }
-    }
+    MP_CountMTBAgreementExposedRows(mapA, mapB, imageB, width, 0, height, step, equal, samples);
     if (samples == 0)
         return everySample();
     if (voting)

@@ -142,6 +142,11 @@ float MP_CountMTBAgreement(const uint8_t *mapA, const uint8_t *mapB, int width, 
 // `step` (at least 1) spaces the sampled rows and columns.
 float MP_CountMTBAgreementExposed(const uint8_t *mapA, const uint8_t *mapB, const uint16_t *imageB, int width,
                                   int height, int64_t *voting = nullptr, int step = 4);
+// The counts of MP_CountMTBAgreementExposed over rows [firstRow, endRow) of
+// its grid (every `step`-th row and column from 0), added to `equal` and
+// `voting`: a part of the picture, for a count cut into row bands.
+void MP_CountMTBAgreementExposedRows(const uint8_t *mapA, const uint8_t *mapB, const uint16_t *imageB, int width,
+                                     int firstRow, int endRow, int step, int64_t &equal, int64_t &voting);
 // Share of equal bytes over all pixels; 0 for a missing or empty map.
 float MP_CountMTBAgreementFull(const uint8_t *mapA, const uint8_t *mapB, int width, int height);
 // Share of equal bytes of A and B (`same`) and of A and B turned by 180 degrees
