@@ -135,8 +135,64 @@ struct WarpCountBlock : KernelJobBlock
     int width = 0;
     int height = 0;
     const float *corners = nullptr;
+    // The offset of a whole-pixel shift (shiftCountBand).
+    int dx = 0;
+    int dy = 0;
     MP_AlignChange *perBand = nullptr;
 };
+
+// One row of a whole-pixel shift's count: `samples` samples `step` apart of
+// the frame's map as it stood (`before`) with the reference where each was
+// (`atS`) and where the shift carries it (`atD`). Counts the compiler can
+// see, no branch and byte-wide sums over runs short enough for them keep the
+// loop in byte lanes; a step of 1 reads straight.
+template <int FixedStep>
+void countShiftRow(const uint8_t *before, const uint8_t *atS, const uint8_t *atD, int samples, int step,
+                   MP_AlignChange &c)
+{
+    if (FixedStep > 0)
+        step = FixedStep;
+    constexpr int kRun = 255;
+    for (int start = 0; start < samples; start += kRun) {
+        const int end = samples - start < kRun ? samples : start + kRun;
+        uint8_t right = 0, wrong = 0;
+        for (int i = start; i < end; ++i) {
+            const size_t x = (size_t)i * step;
+            const uint8_t m = before[x];
+            const uint8_t votes = m != MP_MTB_UNEXPOSED;
+            const uint8_t hitBefore = MP_MTBAgrees(m, atS[x]), hitAfter = MP_MTBAgrees(m, atD[x]);
+            right = (uint8_t)(right + (votes & (hitAfter & (uint8_t)(hitBefore ^ 1))));
+            wrong = (uint8_t)(wrong + (votes & (hitBefore & (uint8_t)(hitAfter ^ 1))));
+        }
+        c.right += right;
+        c.wrong += wrong;
+    }
+}
+
+// The counts of a whole-pixel shift: the same samples and the same rule as
+// the warp's walk (whose half-pixel rounding lands on x + dx, y + dy).
+void shiftCountBand(MP_Job job)
+{
+    const WarpCountBlock &b = job.blockAs<WarpCountBlock>();
+    const int width = b.width, height = b.height, step = b.step;
+    // Destination columns whose source lies inside the frame, on the grid
+    // of `step` from column 0.
+    const int firstX = (std::max(0, -b.dx) + step - 1) / step * step;
+    const int endX = std::min(width, width - b.dx);
+    const int samples = endX > firstX ? (endX - firstX + step - 1) / step : 0;
+    MP_AlignChange c;
+    for (int y = (job.y_begin + step - 1) / step * step; y < job.y_end; y += step) {
+        const int sy = y + b.dy;
+        if (sy < 0 || sy >= height || samples == 0)
+            continue;
+        const size_t s = (size_t)sy * width + (size_t)(firstX + b.dx), d = (size_t)y * width + (size_t)firstX;
+        if (step == 1)
+            countShiftRow<1>(b.before + s, b.reference + s, b.reference + d, samples, 1, c);
+        else
+            countShiftRow<0>(b.before + s, b.reference + s, b.reference + d, samples, step, c);
+    }
+    b.perBand[job.band] = c;
+}
 
 void warpCountBand(MP_Job job)
 {
@@ -246,8 +302,25 @@ MP_AlignChange MP_AlignCountWarpChange(int group, const uint8_t *referenceMap, c
     block.corners = corners;
     block.step = step < 1 ? 1 : step;
     block.perBand = perBand;
+    // A whole-pixel shift (the translation's, and chains of them) takes
+    // every destination's source at one offset: its rows are compared
+    // straight, lane by lane, instead of walked point by point.
+    bool shift = false;
+    if (std::fabs(corners[0]) < (float)width && std::fabs(corners[1]) < (float)height) {
+        float shifted[8];
+        block.dx = (int)std::lround(corners[0]);
+        block.dy = (int)std::lround(corners[1]);
+        MP_AlignShiftCorners(block.dx, block.dy, width, height, shifted);
+        // Shifts chained through MP_AlignComposeWarps come back a float
+        // rounding off whole pixels. A corner a hundredth of a pixel off
+        // moves no sample by more than that, and the walk's half-pixel
+        // rounding then lands on the pixel the shift names.
+        shift = true;
+        for (int i = 0; i < 8; ++i)
+            shift = shift && std::fabs(shifted[i] - corners[i]) <= 0.01f;
+    }
     const int bands = countBands(height);
-    MP_RunGroupBands(warpCountBand, group, block, 0, height, bands);
+    MP_RunGroupBands(shift ? shiftCountBand : warpCountBand, group, block, 0, height, bands);
     for (int i = 0; i < bands; ++i) {
         c.right += perBand[i].right;
         c.wrong += perBand[i].wrong;
@@ -353,7 +426,8 @@ bool MP_AlignFrameGuard::keep(int group, const uint16_t *image, int width, int h
     m_iWidth = width;
     m_iHeight = height;
     MP_AlignUnmovedCorners(width, height, m_fCorners);
-    m_bMoved = m_bLocal = false;
+    m_bLocal = false;
+    m_iMoves = 0;
     if (!image || width <= 0 || height <= 0 || !m_Copy.acquire((size_t)width * height * 3 * sizeof(uint16_t)))
         return false;
     MP_MT_CopyRGB16InGroup(MP_UI_GetThreadCount(), group, width, height, image, m_Copy.as<uint16_t>());
@@ -362,11 +436,13 @@ bool MP_AlignFrameGuard::keep(int group, const uint16_t *image, int width, int h
 
 void MP_AlignFrameGuard::moved(const float corners[8])
 {
-    MP_AlignComposeWarps(m_fCorners, corners, m_iWidth, m_iHeight, m_fCorners);
-    // Moves that add up to none leave nothing to put back.
     float unmoved[8];
     MP_AlignUnmovedCorners(m_iWidth, m_iHeight, unmoved);
-    m_bMoved = !std::equal(unmoved, unmoved + 8, m_fCorners);
+    if (!std::equal(unmoved, unmoved + 8, corners))
+        ++m_iMoves;
+    // Moves that add up to none set nothing right, and the frame's edges
+    // they pushed out are lost: such a frame goes back too.
+    MP_AlignComposeWarps(m_fCorners, corners, m_iWidth, m_iHeight, m_fCorners);
 }
 
 bool MP_AlignFrameGuard::putBackIfNoBetter(int group, const uint16_t *master, uint16_t *image,
@@ -374,7 +450,11 @@ bool MP_AlignFrameGuard::putBackIfNoBetter(int group, const uint16_t *master, ui
 {
     if (changeOut)
         *changeOut = MP_AlignChange{};
-    if (!m_Copy || !m_bMoved || m_bLocal || !image)
+    // A single move was judged on this same measure when its pass took it:
+    // a shift exactly so, a turn or a scale on every second sample against
+    // the best of all its candidates, a higher bar than one move's. Only
+    // moves chained together can add up to what none of them was judged as.
+    if (!m_Copy || m_bLocal || !image || m_iMoves < 2)
         return false;
     if (MP_AlignKeepsMove(group, master, m_Copy.as<uint16_t>(), m_iWidth, m_iHeight, referenceMap, m_fCorners,
                           changeOut))
@@ -478,9 +558,11 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
         if ((flatTest || candidates > 0) && !work.warped) {
             accepted = false;
         } else if (flatTest) {
+            // A marked map says itself which pixels vote (no image to read).
             accepted = after >= MP_def_pic_min_equality &&
-                       agreementOfEveryPixel(group, referenceMap, work.map, work.image, width, height) >=
-                           agreementOfEveryPixel(group, referenceMap, unmoved.as<uint8_t>(), image, width, height) &&
+                       agreementOfEveryPixel(group, referenceMap, work.map, mark ? nullptr : work.image, width,
+                                             height) >= agreementOfEveryPixel(group, referenceMap, unmoved.as<uint8_t>(),
+                                                                              mark ? nullptr : image, width, height) &&
                        MP_AlignBeatsChance(MP_AlignCountWarpChange(group, referenceMap, unmoved.as<uint8_t>(), width,
                                                                    height, work.corners, 1),
                                            1);

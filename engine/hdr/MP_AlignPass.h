@@ -236,9 +236,10 @@ public:
     // warp.
     void moved(const float corners[8]);
     void warpedLocally() { m_bLocal = true; }
-    // When the frame was kept and moved as a whole but its moves do not set
-    // more of its pixels right than wrong beyond chance (MP_AlignKeepsMove),
-    // copies it back into `image` and returns true. `changeOut` (may be
+    // When the frame was kept and moved as a whole by more than one move,
+    // and its moves together do not set more of its pixels right than wrong
+    // beyond chance (MP_AlignKeepsMove), copies it back into `image` and
+    // returns true. (One move alone was judged so by the pass that made it.) `changeOut` (may be
     // null) gets the counts.
     bool putBackIfNoBetter(int group, const uint16_t *master, uint16_t *image, const uint8_t *referenceMap,
                            MP_AlignChange *changeOut = nullptr);
@@ -248,7 +249,7 @@ private:
     int m_iWidth = 0;
     int m_iHeight = 0;
     float m_fCorners[8] = {};
-    bool m_bMoved = false;
+    int m_iMoves = 0; // moves that moved the frame
     bool m_bLocal = false;
 };
 

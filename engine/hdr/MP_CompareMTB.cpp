@@ -74,11 +74,50 @@ float MP_CountMTBAgreement(const uint8_t *mapA, const uint8_t *mapB, int width, 
     return share(equal, samples);
 }
 
+namespace
+{
+// One row of a marked map's agreement count, every `step`th pixel from 0.
+// Counts the compiler can see, no branch and byte-wide sums over runs short
+// enough for them keep the loop in byte lanes; a step of 1 reads straight.
+template <int FixedStep>
+void countMarkedRow(const uint8_t *a, const uint8_t *b, int width, int step, int64_t &equal, int64_t &voting)
+{
+    if (FixedStep > 0)
+        step = FixedStep;
+    const int samples = (width + step - 1) / step;
+    constexpr int kRun = 255;
+    for (int start = 0; start < samples; start += kRun) {
+        const int end = samples - start < kRun ? samples : start + kRun;
+        uint8_t runEqual = 0, runVoting = 0;
+        for (int i = start; i < end; ++i) {
+            const uint8_t m = b[(size_t)i * step];
+            const uint8_t votes = m != MP_MTB_UNEXPOSED;
+            runEqual = (uint8_t)(runEqual + (votes & (uint8_t)MP_MTBAgrees(m, a[(size_t)i * step])));
+            runVoting = (uint8_t)(runVoting + votes);
+        }
+        equal += runEqual;
+        voting += runVoting;
+    }
+}
+} // namespace
+
 void MP_CountMTBAgreementExposedRows(const uint8_t *mapA, const uint8_t *mapB, const uint16_t *imageB, int width,
                                      int firstRow, int endRow, int step, int64_t &equal, int64_t &voting)
 {
     // The rows on the grid of `step` from row 0.
-    for (int y = (firstRow + step - 1) / step * step; y < endRow; y += step) {
+    const int firstGridRow = (firstRow + step - 1) / step * step;
+    if (!imageB) {
+        // A marked map: its bytes alone say which pixels vote.
+        for (int y = firstGridRow; y < endRow; y += step) {
+            const size_t row = (size_t)y * width;
+            if (step == 1)
+                countMarkedRow<1>(mapA + row, mapB + row, width, 1, equal, voting);
+            else
+                countMarkedRow<0>(mapA + row, mapB + row, width, step, equal, voting);
+        }
+        return;
+    }
+    for (int y = firstGridRow; y < endRow; y += step) {
         const uint8_t *a = mapA + (size_t)y * width;
         const uint8_t *b = mapB + (size_t)y * width;
         const uint16_t *p = imageB + (size_t)y * width * 3;

@@ -144,7 +144,10 @@ float MP_CountMTBAgreementExposed(const uint8_t *mapA, const uint8_t *mapB, cons
                                   int height, int64_t *voting = nullptr, int step = 4);
 // The counts of MP_CountMTBAgreementExposed over rows [firstRow, endRow) of
 // its grid (every `step`-th row and column from 0), added to `equal` and
-// `voting`: a part of the picture, for a count cut into row bands.
+// `voting`: a part of the picture, for a count cut into row bands. A null
+// `imageB` says B was marked (MP_MarkUnexposedMTB, which makes burnt-out and
+// black pixels MP_MTB_UNEXPOSED): its bytes alone then decide, without
+// reading the image.
 void MP_CountMTBAgreementExposedRows(const uint8_t *mapA, const uint8_t *mapB, const uint16_t *imageB, int width,
                                      int firstRow, int endRow, int step, int64_t &equal, int64_t &voting);
 // Share of equal bytes over all pixels; 0 for a missing or empty map.

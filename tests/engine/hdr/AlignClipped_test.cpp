@@ -301,6 +301,47 @@ TEST_F(AlignClippedTest, AMapOnOneChannelIsClippedAndBlackenedByThatChannelOnly)
     }
 }
 
+// The translation's acceptance counts a marked map without reading its
+// image: marking must have left out every pixel the image would, on every
+// channel choice, whether burnt-out pixels claim their least level or not,
+// and at every sampling step.
+TEST_F(AlignClippedTest, AMarkedMapCountsAsItsImageWould)
+{
+    const int w = 97, h = 41;
+    ImageRGB16 image = testsupport::MakeNoiseRGB16(w, h, 5);
+    // Runs of burnt-out, black, partly clipped and partly black pixels.
+    const uint16_t kinds[][3] = {{65535, 65535, 65535}, {10, 20, 64}, {65535, 30000, 65535},
+                                 {0, 0, 9000},          {65280, 65280, 65280}, {64, 64, 65}};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if ((x / 5 + y / 3) % 3 == 0)
+                for (int c = 0; c < 3; ++c)
+                    image.at(x, y, c) = kinds[(x / 5 + y) % 6][c];
+    const ImageRGB16 master = testsupport::MakeNoiseRGB16(w, h, 6);
+    const std::vector<uint8_t> reference = ReferenceMap(master);
+    const int red[3] = {MP_MTB_INDEX_COUNT, 0, 0}, blue[3] = {0, 0, MP_MTB_INDEX_COUNT};
+    for (const int *weights : {static_cast<const int *>(nullptr), red, blue})
+        for (const bool claim : {false, true}) {
+            std::vector<uint8_t> map((size_t)w * h), levels(MP_MTB_INDEX_COUNT), unsure(MP_MTB_INDEX_COUNT);
+            MP_CreateMTBMatchedOn(-1, weights, image.data(), master.data(), map.data(), w, h, nullptr, nullptr,
+                                  nullptr, unsure.data(), levels.data(), claim);
+            MP_MarkUnexposedMTBOn(-1, weights, image.data(), map.data(), w, h, unsure.data(), levels.data());
+            for (const int step : {1, 2, 3}) {
+                SCOPED_TRACE(std::string(!weights ? "luminance" : weights == red ? "red" : "blue") +
+                             (claim ? " claiming" : "") +
+                             " step " + std::to_string(step));
+                int64_t equal = 0, voting = 0, markedEqual = 0, markedVoting = 0;
+                MP_CountMTBAgreementExposedRows(reference.data(), map.data(), image.data(), w, 0, h, step, equal,
+                                                voting);
+                MP_CountMTBAgreementExposedRows(reference.data(), map.data(), nullptr, w, 0, h, step, markedEqual,
+                                                markedVoting);
+                EXPECT_EQ(equal, markedEqual);
+                EXPECT_EQ(voting, markedVoting);
+                EXPECT_GT(voting, 0);
+            }
+        }
+}
+
 TEST_F(AlignClippedTest, ABlendedCopyKeepsTheImagesBordersAndItsBlendsNextToThemStayUnsure)
 {
     // A gradient of 8-bit steps two rows apart, matched to a master of finer

@@ -441,6 +441,97 @@ TEST_F(AlignScrollTest, ShiftRepeatsTheEdgesAndCopyCopies)
     }
 }
 
+// A whole-pixel shift's vote count takes a straight row compare; a warp a
+// hair off it walks the same samples point by point. Both must count alike,
+// on maps holding plain levels, claimed least levels and unexposed pixels,
+// at every sampling step and for shifts that leave the frame.
+TEST_F(AlignScrollTest, AShiftCountsItsVotesAsTheWarpWalkDoes)
+{
+    const int width = 61, height = 47;
+    std::vector<uint8_t> reference((size_t)width * height), before(reference.size());
+    uint32_t state = 12345;
+    const auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return state >> 24;
+    };
+    for (size_t i = 0; i < reference.size(); ++i) {
+        reference[i] = uint8_t(next() % 4);
+        const uint32_t r = next();
+        before[i] = r < 20 ? MP_MTB_UNEXPOSED : r < 50 ? uint8_t(MP_MTB_AT_LEAST | (r % 4)) : uint8_t(r % 4);
+    }
+    const int shifts[][2] = {{0, 0}, {1, 0}, {0, -1}, {3, -2}, {-5, 4}, {-17, 30}, {60, 46}, {-61, 0}};
+    for (const auto &s : shifts)
+        for (const int step : {1, 2, 3}) {
+            SCOPED_TRACE(std::to_string(s[0]) + "," + std::to_string(s[1]) + " step " + std::to_string(step));
+            float shifted[8], nudged[8];
+            MP_AlignShiftCorners(s[0], s[1], width, height, shifted);
+            // Beyond the shift's rounding allowance, so that the warp walks.
+            for (int i = 0; i < 8; ++i)
+                nudged[i] = shifted[i] + 0.05f;
+            const MP_AlignChange straight =
+                MP_AlignCountWarpChange(3, reference.data(), before.data(), width, height, shifted, step);
+            const MP_AlignChange walked =
+                MP_AlignCountWarpChange(3, reference.data(), before.data(), width, height, nudged, step);
+            EXPECT_EQ(walked.right, straight.right);
+            EXPECT_EQ(walked.wrong, straight.wrong);
+            if (s[0] == 0 && s[1] == 0) {
+                EXPECT_EQ(0, straight.right + straight.wrong);
+            } else if (std::abs(s[0]) < width / 2 && std::abs(s[1]) < height / 2) {
+                EXPECT_GT(straight.right + straight.wrong, 0);
+            }
+        }
+}
+
+// The frame guard puts a frame back as it came when the moves made since
+// leave it no better, judged by the frame's own pixels: chained moves that
+// carry it away are undone to the byte, chained moves that bring it into
+// place stay, and a single move or a local warp is left to the pass that
+// judged it.
+TEST_F(AlignScrollTest, TheFrameGuardPutsBackWhatTheMovesLeftNoBetter)
+{
+    const int w = 240, h = 160;
+    const ImageRGB16 master = MakeBlobsRGB16(w, h, 12, 7);
+    const std::vector<uint8_t> reference = ReferenceMap(master);
+    struct Case
+    {
+        const char *name;
+        int cameX, cameY;                   // how the frame came moved
+        std::vector<std::array<int, 2>> moves; // shifts made since, in order
+        bool local;
+        bool putBack;
+    };
+    const Case cases[] = {
+        {"two moves carry an aligned frame away", 0, 0, {{4, 0}, {0, 3}}, false, true},
+        {"two moves carry a moved frame farther", 4, 3, {{-3, 0}, {0, -2}}, false, true},
+        {"two moves bring a moved frame into place", 4, 3, {{4, 0}, {0, 3}}, false, false},
+        {"moves that cancel lost the edges they pushed out", 0, 0, {{5, 0}, {-5, 0}}, false, true},
+        {"one move is its pass's to judge", 0, 0, {{4, 3}}, false, false},
+        {"a local warp has no one move to judge by", 0, 0, {{4, 0}, {0, 3}}, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImageRGB16 came = Moved(master, c.cameX, c.cameY);
+        ImageRGB16 image = came;
+        MP_AlignFrameGuard guard;
+        ASSERT_TRUE(guard.keep(5, image.data(), w, h));
+        for (const auto &m : c.moves) {
+            ImageRGB16 next(w, h, 3);
+            MP_ShiftRGB16Rows(m[0], m[1], w, h, 0, h, next.data(), image.data());
+            image = next;
+            float corners[8];
+            MP_AlignShiftCorners(m[0], m[1], w, h, corners);
+            guard.moved(corners);
+        }
+        if (c.local)
+            guard.warpedLocally();
+        const ImageRGB16 moved = image;
+        MP_AlignChange change;
+        EXPECT_EQ(c.putBack, guard.putBackIfNoBetter(5, master.data(), image.data(), reference.data(), &change))
+            << change.right << " set right, " << change.wrong << " wrong";
+        EXPECT_TRUE(image.pixels == (c.putBack ? came.pixels : moved.pixels));
+    }
+}
+
 } // namespace
 
 } // namespace AlignScroll_test
