@@ -487,10 +487,10 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
         uint8_t levels[MP_MTB_INDEX_COUNT];
         if (weights)
             MP_CreateMTBMatchedOn(group, weights, image, matchTo, work.map, width, height, &low, &mid, &high, unsure,
-                                  levels, true);
+                                  levels, true, &work.claimed);
         else
             MP_CreateMTBMatched(group, image, matchTo, work.map, width, height, &low, &mid, &high, unsure, levels,
-                                true);
+                                true, &work.claimed);
         const bool flat = std::fabs(low - mid) < 0.0001f && std::fabs(high - mid) < 0.0001f;
         if (MP_AlignLacksInformation(low, mid, high) || (flatTest && flat)) {
             code = MP_NOINFORMATION;

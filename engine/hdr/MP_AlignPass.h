@@ -19,6 +19,10 @@ struct MP_AlignWork
     // u = x / width, v = y / height, L and R down the left and right edges.
     bool warped = false;
     float corners[8] = {};
+    // Whether the burnt-out pixels of the map a pass judged the image on
+    // as it came claimed a level below the top (MP_CreateMTBMatched): when
+    // not, that map is the one built without the claim.
+    bool claimed = true;
 };
 
 // Takes the three parts from the caller's work buffer (width x height x 8

@@ -376,8 +376,12 @@ void buildSearchMap(const RotatePass &p, MP_AlignWork &work, uint8_t *map)
     const uint16_t *matchTo = p.master != p.image ? p.master : nullptr;
     uint8_t unsure[MP_MTB_INDEX_COUNT];
     uint8_t levels[MP_MTB_INDEX_COUNT];
-    MP_CreateMTBMatchedOn(s.group, p.weights, p.image, matchTo, map, s.width, s.height, nullptr, nullptr, nullptr,
-                          unsure, levels);
+    if (p.weights)
+        MP_CreateMTBMatchedOn(s.group, p.weights, p.image, matchTo, map, s.width, s.height, nullptr, nullptr,
+                              nullptr, unsure, levels);
+    else
+        MP_CreateMTBMatched(s.group, p.image, matchTo, map, s.width, s.height, nullptr, nullptr, nullptr, unsure,
+                            levels);
     MP_AlignSmoothMap(s.group, s.width, s.height, map, work.scratch);
     if (p.master)
         MP_MarkUnexposedMTBOn(s.group, p.weights, p.image, map, s.width, s.height, unsure, levels);
@@ -387,10 +391,15 @@ int rotateAndWarp(void *context, MP_AlignWork &work)
 {
     RotatePass &p = *static_cast<RotatePass *>(context);
     RotateSearch &s = p.search;
-    // The RGB16 part of the work buffer is free until the turned copy is
-    // written: the search map takes its first bytes.
-    uint8_t *searchMap = reinterpret_cast<uint8_t *>(work.image);
-    buildSearchMap(p, work, searchMap);
+    // Where no burnt-out pixel claimed a lower level, the pass's map is the
+    // map as drawn. Else the RGB16 part of the work buffer is free until the
+    // turned copy is written: the search map takes its first bytes.
+    const uint8_t *searchMap = work.map;
+    if (work.claimed) {
+        uint8_t *drawn = reinterpret_cast<uint8_t *>(work.image);
+        buildSearchMap(p, work, drawn);
+        searchMap = drawn;
+    }
     searchRotation(s, searchMap);
     if (std::fabs(s.angle) * 180.0f / kPi <= 0.0001f)
         return MP_NOIMPROVEMENT;

@@ -374,8 +374,10 @@ namespace
 template <int (*Index)(const uint16_t *, int, int, int)>
 void createMatched(int group, const int *weights, const uint16_t *image, const uint16_t *master, uint8_t *mtb,
                    int width, int height, float *low, float *mid, float *high, uint8_t *unsure, uint8_t *levelTable,
-                   bool claimLeastLevel)
+                   bool claimLeastLevel, bool *claimed)
 {
+    if (claimed)
+        *claimed = false;
     if (unsure)
         std::memset(unsure, 0, MP_MTB_INDEX_COUNT);
     if (levelTable)
@@ -483,8 +485,11 @@ void createMatched(int group, const int *weights, const uint16_t *image, const u
         int least = 0;
         for (int k = member.firstBoundary; k < member.quantileCount; ++k)
             least += shares[k] <= below ? 1 : 0;
-        if (least < table[MP_MTB_INDEX_COUNT - 1])
+        if (least < table[MP_MTB_INDEX_COUNT - 1]) {
             table[MP_MTB_INDEX_COUNT - 1] = (uint8_t)least;
+            if (claimed)
+                *claimed = true;
+        }
     }
     applyTable<Index>(group, image, mtb, width, height, 0, height, wr, wg, wb, table);
     if (levelTable)
@@ -494,18 +499,18 @@ void createMatched(int group, const int *weights, const uint16_t *image, const u
 
 void MP_CreateMTBMatched(int group, const uint16_t *image, const uint16_t *master, uint8_t *mtb, int width,
                          int height, float *low, float *mid, float *high, uint8_t *unsure, uint8_t *levelTable,
-                         bool claimLeastLevel)
+                         bool claimLeastLevel, bool *claimed)
 {
     createMatched<mapIndex>(group, nullptr, image, master, mtb, width, height, low, mid, high, unsure, levelTable,
-                            claimLeastLevel);
+                            claimLeastLevel, claimed);
 }
 
 void MP_CreateMTBMatchedOn(int group, const int *weights, const uint16_t *image, const uint16_t *master,
                            uint8_t *mtb, int width, int height, float *low, float *mid, float *high, uint8_t *unsure,
-                           uint8_t *levelTable, bool claimLeastLevel)
+                           uint8_t *levelTable, bool claimLeastLevel, bool *claimed)
 {
     createMatched<weightedMapIndex>(group, weights, image, master, mtb, width, height, low, mid, high, unsure,
-                                    levelTable, claimLeastLevel);
+                                    levelTable, claimLeastLevel, claimed);
 }
 
 void MP_ApplyMTBLevels(int group, const uint16_t *image, uint8_t *mtb, int width, int height,

@@ -50,11 +50,13 @@ void MP_CreateMTB(int group, const uint16_t *image, uint8_t *mtb, int width, int
 // master's top level holds would otherwise claim the top level for all of
 // them, and the edge of its clipped area would read as a border the master
 // has elsewhere. The alignment judges every move on maps built so.
+// `claimed` (may be null) says whether they did: false when the map is the
+// one built without the claim.
 // `levelTable` (MP_MTB_INDEX_COUNT entries, or null) gets the level of every
 // luminance index the map was built with.
 void MP_CreateMTBMatched(int group, const uint16_t *image, const uint16_t *master, uint8_t *mtb, int width,
                          int height, float *low, float *mid, float *high, uint8_t *unsure = nullptr,
-                         uint8_t *levelTable = nullptr, bool claimLeastLevel = false);
+                         uint8_t *levelTable = nullptr, bool claimLeastLevel = false, bool *claimed = nullptr);
 // Maps an image through a level table of MP_CreateMTBMatched: the same
 // borders for a moved copy of the image it was built for, whose blended
 // pixels would otherwise shift its quantiles. Burnt-out pixels take the top
@@ -84,7 +86,8 @@ void MP_MarkUnexposedMTB(int group, const uint16_t *image, uint8_t *mtb, int wid
 // whose object is clipped in red shows both on the channel clipped least.
 void MP_CreateMTBMatchedOn(int group, const int *weights, const uint16_t *image, const uint16_t *master,
                            uint8_t *mtb, int width, int height, float *low, float *mid, float *high,
-                           uint8_t *unsure = nullptr, uint8_t *levelTable = nullptr, bool claimLeastLevel = false);
+                           uint8_t *unsure = nullptr, uint8_t *levelTable = nullptr, bool claimLeastLevel = false,
+                           bool *claimed = nullptr);
 void MP_MarkUnexposedMTBOn(int group, const int *weights, const uint16_t *image, uint8_t *mtb, int width, int height,
                            const uint8_t *unsure = nullptr, const uint8_t *levelTable = nullptr);
 constexpr uint8_t MP_MTB_UNEXPOSED = 0xFF;

@@ -301,6 +301,44 @@ TEST_F(AlignClippedTest, AMapOnOneChannelIsClippedAndBlackenedByThatChannelOnly)
     }
 }
 
+// Burnt-out pixels claim a lower level only when the bracket clips more of
+// the picture than the master's top level holds, and the map says whether
+// they did: the map of a bracket that claimed nothing is the map as drawn.
+TEST_F(AlignClippedTest, BurntOutPixelsClaimALowerLevelOnlyBeyondTheMastersTopLevel)
+{
+    const int w = 400, h = 8;
+    ImageRGB16 master(w, h, 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                master.at(x, y, c) = (uint16_t)(1000 + x * 150);
+    struct Case
+    {
+        const char *name;
+        double gain;
+        bool claims;
+    };
+    const Case cases[] = {{"nothing clipped", 1.0, false},
+                          {"clipped within the master's top level", 1.05, false},
+                          {"clipped over most of the picture", 4.0, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ImageRGB16 image = master;
+        for (uint16_t &v : image.pixels)
+            v = (uint16_t)std::min(65535.0, v * c.gain);
+        std::vector<uint8_t> drawn((size_t)w * h), claiming((size_t)w * h), levels(MP_MTB_INDEX_COUNT);
+        bool claimed = !c.claims;
+        MP_CreateMTBMatched(-1, image.data(), master.data(), drawn.data(), w, h, nullptr, nullptr, nullptr);
+        MP_CreateMTBMatched(-1, image.data(), master.data(), claiming.data(), w, h, nullptr, nullptr, nullptr,
+                            nullptr, levels.data(), true, &claimed);
+        EXPECT_EQ(c.claims, claimed);
+        EXPECT_EQ(c.claims, drawn != claiming);
+        if (c.claims) {
+            EXPECT_LT(levels[MP_MTB_INDEX_COUNT - 1], drawn[(size_t)w - 1]) << "the burnt-out right end";
+        }
+    }
+}
+
 // The translation's acceptance counts a marked map without reading its
 // image: marking must have left out every pixel the image would, on every
 // channel choice, whether burnt-out pixels claim their least level or not,
