@@ -12,6 +12,7 @@
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "engine/runtime/core/MP_Timer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
@@ -216,6 +217,9 @@ float scanAngles(RotateSearch &s, const uint8_t *map, float outer)
     const int coarseSteps = steps / kCoarseScanStride * kCoarseScanStride;
     AngleRun coarse;
     scan(-coarseSteps, coarseSteps, kCoarseScanStride, coarse);
+    const int coarseCount = 2 * coarseSteps / kCoarseScanStride + 1;
+    float coarseResults[2 * kMostScanSteps / kCoarseScanStride + 1];
+    std::copy(results, results + coarseCount, coarseResults);
     const int from = coarse.first - kCoarseScanStride > -steps ? coarse.first - kCoarseScanStride : -steps;
     const int to = coarse.last + kCoarseScanStride < steps ? coarse.last + kCoarseScanStride : steps;
     AngleRun run;
@@ -239,7 +243,39 @@ float scanAngles(RotateSearch &s, const uint8_t *map, float outer)
         extend(from, -1);
     if (run.last == to)
         extend(to, 1);
-    s.angle = centre + 0.5f * (float)(run.first + run.last) * kScanAngle;
+    float middle = 0.5f * (float)(run.first + run.last);
+    // Turned either way from the right angle by as much, a frame's pixels
+    // move by as much in opposite directions, and the agreement falls alike:
+    // the agreement over the angles is a hump symmetric about the right
+    // one. On a finely textured picture its top is a plateau a few tenths of
+    // a degree wide, whose best angle the samples' chance picks anywhere on
+    // it; its flanks are steep, and where they cross half its height lies
+    // far from chance. Their middle is the turn, when the window holds both.
+    float lowest = coarseResults[0];
+    for (int k = 1; k < coarseCount; ++k)
+        lowest = std::min(lowest, coarseResults[k]);
+    const float half = 0.5f * (run.best + lowest);
+    const auto crossing = [&](int direction, float &at) {
+        // From the coarse angle nearest the run outwards, to the first one
+        // below half the height, between which the flank is taken as
+        // straight.
+        int k = (int)std::lround((middle + (float)coarseSteps) / (float)kCoarseScanStride);
+        k = std::clamp(k, 0, coarseCount - 1);
+        if (coarseResults[k] < half)
+            return false;
+        for (int next = k + direction; next >= 0 && next < coarseCount; k = next, next += direction) {
+            if (coarseResults[next] >= half)
+                continue;
+            const float t = (coarseResults[k] - half) / (coarseResults[k] - coarseResults[next]);
+            at = (float)(k * kCoarseScanStride - coarseSteps) + t * (float)(direction * kCoarseScanStride);
+            return true;
+        }
+        return false;
+    };
+    float left = 0.0f, right = 0.0f;
+    if (run.best > lowest && crossing(-1, left) && crossing(1, right))
+        middle = 0.5f * (left + right);
+    s.angle = centre + middle * kScanAngle;
     return compareDense(s, map, s.angle, 0.0f);
 }
 
