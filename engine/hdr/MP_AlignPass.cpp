@@ -297,6 +297,142 @@ void MP_AlignComposeWarps(const float first[8], const float then[8], int width, 
         chained[i] = out[i];
 }
 
+namespace
+{
+// A level border across a smooth gradient lies where the frame's share of
+// pixels below it matches the master's (MP_CreateMTBMatched), and the shares
+// of two brackets of one scene differ by what a move exchanges at the
+// frame's edges (a move of 1 % of a side exchanges about 1 % of the
+// pixels), by what clipping piles up at the top and by grain: a border
+// across a gradient that a share changes slowly along lands rows away from
+// the master's, and a move that carries it there reads as a gain though it
+// carries the picture's edges away (a smooth ground under a burnt-out sky,
+// its borders a few rows off, takes a shift of its horizon the wrong way).
+// Such a pixel shows where the matching put a border, not where the
+// picture lies. A pixel tells where the picture lies when the picture's
+// rank (the share of it darker) changes across it by more than a share
+// error of kRankError moves a border by a pixel: by kRankError per pixel,
+// read over kRankBlock x kRankBlock blocks (the blob of the smoothed maps,
+// whose mean also holds a frame's grain four times down) between the
+// neighbours either side, 2 kRankBlock pixels apart. An edge of a
+// photograph (a horizon under a bright sky, an object against the ground,
+// texture) changes the rank by tenths within a few pixels; a sky or ground
+// gradient spread over the frame by about a tenth of a percent a pixel.
+constexpr int kRankBlock = 4;
+constexpr double kRankError = 0.01;
+
+// What the bands of the block means share.
+struct RankBlock : KernelJobBlock
+{
+    const uint16_t *image = nullptr;
+    int width = 0;
+    int height = 0;
+    int blocksX = 0;
+    int blocksY = 0;
+    int wr = 0, wg = 0, wb = 0;
+    uint16_t *means = nullptr;      // blocksX x blocksY luminance indexes
+    const int32_t *rank = nullptr;  // twice the number of blocks below an index, plus its own
+    int32_t least = 0;              // the rank change that pins a border, in those units
+    uint8_t *map = nullptr;
+};
+
+// The block's pixel range along one side: the last block takes the rest.
+inline void blockSpan(int block, int blocks, int size, int &begin, int &end)
+{
+    begin = block * kRankBlock;
+    end = block == blocks - 1 ? size : begin + kRankBlock;
+}
+
+// Mean luminance index of each block, the picture's brightness as the
+// camera took it: a clipped channel counts at its ceiling, so that the edge
+// of a clipped area inside a gradient is no steeper than the gradient.
+void rankMeanBand(MP_Job job)
+{
+    const RankBlock &b = job.blockAs<RankBlock>();
+    for (int by = job.y_begin; by < job.y_end; ++by) {
+        int y0, y1;
+        blockSpan(by, b.blocksY, b.height, y0, y1);
+        for (int bx = 0; bx < b.blocksX; ++bx) {
+            int x0, x1;
+            blockSpan(bx, b.blocksX, b.width, x0, x1);
+            int64_t sum = 0;
+            for (int y = y0; y < y1; ++y) {
+                const uint16_t *p = b.image + ((size_t)y * b.width + (size_t)x0) * 3;
+                for (int x = x0; x < x1; ++x, p += 3)
+                    sum += ((int64_t)b.wr * p[0] + (int64_t)b.wg * p[1] + (int64_t)b.wb * p[2]) >> 16;
+            }
+            const int64_t mean = sum / ((int64_t)(y1 - y0) * (x1 - x0));
+            b.means[(size_t)by * b.blocksX + bx] =
+                (uint16_t)(mean < MP_MTB_INDEX_COUNT ? mean : MP_MTB_INDEX_COUNT - 1);
+        }
+    }
+}
+
+// Takes the vote of every pixel of a block across which the picture's rank
+// changes too little to pin a border.
+void rankMarkBand(MP_Job job)
+{
+    const RankBlock &b = job.blockAs<RankBlock>();
+    const auto rankOf = [&b](int bx, int by) { return b.rank[b.means[(size_t)by * b.blocksX + bx]]; };
+    for (int by = job.y_begin; by < job.y_end; ++by) {
+        const int up = by > 0 ? by - 1 : by, down = by + 1 < b.blocksY ? by + 1 : by;
+        int y0, y1;
+        blockSpan(by, b.blocksY, b.height, y0, y1);
+        for (int bx = 0; bx < b.blocksX; ++bx) {
+            const int left = bx > 0 ? bx - 1 : bx, right = bx + 1 < b.blocksX ? bx + 1 : bx;
+            const int32_t across = std::abs(rankOf(right, by) - rankOf(left, by));
+            const int32_t along = std::abs(rankOf(bx, down) - rankOf(bx, up));
+            if (across >= b.least || along >= b.least)
+                continue;
+            int x0, x1;
+            blockSpan(bx, b.blocksX, b.width, x0, x1);
+            for (int y = y0; y < y1; ++y)
+                std::memset(b.map + (size_t)y * b.width + x0, MP_MTB_UNEXPOSED, (size_t)(x1 - x0));
+        }
+    }
+}
+
+// Leaves out of `map` (the frame's map, as the passes judged it) the pixels
+// that only show where the brightness matching put a border (see
+// kRankError). `scratch` holds at least width x height / 8 bytes.
+void leaveOutGradientBorders(int group, const uint16_t *image, const int *weights, int width, int height,
+                             uint8_t *map, uint8_t *scratch)
+{
+    RankBlock b;
+    b.image = image;
+    b.width = width;
+    b.height = height;
+    b.blocksX = std::max(1, width / kRankBlock);
+    b.blocksY = std::max(1, height / kRankBlock);
+    MP_MTBLuminanceWeights(&b.wr, &b.wg, &b.wb);
+    if (weights) {
+        b.wr = weights[0];
+        b.wg = weights[1];
+        b.wb = weights[2];
+    }
+    b.means = reinterpret_cast<uint16_t *>(scratch);
+    b.map = map;
+    MP_RunGroupBands(rankMeanBand, group, b, 0, b.blocksY, countBands(b.blocksY));
+    // The rank of a block's mean among all blocks', doubled so that an
+    // index's own blocks count half and the units stay whole.
+    int32_t rank[MP_MTB_INDEX_COUNT] = {};
+    const size_t blocks = (size_t)b.blocksX * b.blocksY;
+    for (size_t i = 0; i < blocks; ++i)
+        ++rank[b.means[i]];
+    int32_t below = 0;
+    for (int32_t &r : rank) {
+        const int32_t own = r;
+        r = 2 * below + own;
+        below += own;
+    }
+    b.rank = rank;
+    // Neighbours 2 kRankBlock pixels apart; a share of kRankError per pixel
+    // between them, in the doubled units.
+    b.least = (int32_t)std::ceil(2.0 * kRankError * 2.0 * kRankBlock * (double)blocks);
+    MP_RunGroupBands(rankMarkBand, group, b, 0, b.blocksY, countBands(b.blocksY));
+}
+} // namespace
+
 MP_AlignJudging::MP_AlignJudging(int group, const uint16_t *master, const uint16_t *image, int width, int height,
                                  const uint8_t *referenceMap)
     : m_pReference(referenceMap)
@@ -324,6 +460,9 @@ bool MP_AlignKeepsMove(int group, const uint16_t *master, const uint16_t *origin
     if (!MP_AlignAcquireWork(nullptr, width, height, work))
         return true;
     MP_AlignBuildPassMap(group, original, master, width, height, work, judging.weights());
+    // Only the pixels that show where the picture lies vote: a frame is not
+    // kept for borders its moves laid onto the master's across a gradient.
+    leaveOutGradientBorders(group, original, judging.weights(), width, height, work.map, work.scratch);
     const MP_AlignChange change =
         MP_AlignCountWarpChange(group, judging.reference(), work.map, width, height, corners, 1);
     MP_AlignReleaseWork(work);

@@ -256,7 +256,9 @@ private:
 // move the passes made) agrees with the master better than it came, on the
 // measure every pass judged it on, beyond what chance gives one move
 // (MP_AlignCountWarpChange of the frame's map as it came, MP_AlignBeatsChance
-// with one candidate). `changeOut` (may be null) gets the counts; true with
+// with one candidate). Only the pixels where the picture's brightness rank
+// changes steeply vote: a border the matching laid across a smooth gradient
+// says where the matching put it, not where the picture lies. `changeOut` (may be null) gets the counts; true with
 // counts of 0 when no memory was obtainable.
 bool MP_AlignKeepsMove(int group, const uint16_t *master, const uint16_t *original, int width, int height,
                        const uint8_t *referenceMap, const float corners[8], MP_AlignChange *changeOut = nullptr);
