@@ -329,7 +329,8 @@ struct RankBlock : KernelJobBlock
     int height = 0;
     int blocksX = 0;
     int blocksY = 0;
-    int wr = 0, wg = 0, wb = 0;
+    uint32_t wr = 0, wg = 0, wb = 0;
+    uint32_t *sums = nullptr;       // blocksX x blocksY
     uint16_t *means = nullptr;      // blocksX x blocksY luminance indexes
     const int32_t *rank = nullptr;  // twice the number of blocks below an index, plus its own
     int32_t least = 0;              // the rank change that pins a border, in those units
@@ -343,27 +344,38 @@ inline void blockSpan(int block, int blocks, int size, int &begin, int &end)
     end = block == blocks - 1 ? size : begin + kRankBlock;
 }
 
+inline uint32_t rankLuminance(const uint16_t *p, const RankBlock &b)
+{
+    return (b.wr * p[0] + b.wg * p[1] + b.wb * p[2]) >> 16;
+}
+
 // Mean luminance index of each block, the picture's brightness as the
 // camera took it: a clipped channel counts at its ceiling, so that the edge
 // of a clipped area inside a gradient is no steeper than the gradient.
+// Row by row, so that the pixels are read in order.
 void rankMeanBand(MP_Job job)
 {
     const RankBlock &b = job.blockAs<RankBlock>();
+    const int whole = (b.blocksX - 1) * kRankBlock; // the columns before the last block
     for (int by = job.y_begin; by < job.y_end; ++by) {
+        uint32_t *sums = b.sums + (size_t)by * b.blocksX;
+        std::fill(sums, sums + b.blocksX, 0u);
         int y0, y1;
         blockSpan(by, b.blocksY, b.height, y0, y1);
+        for (int y = y0; y < y1; ++y) {
+            const uint16_t *p = b.image + (size_t)y * b.width * 3;
+            for (int x = 0; x < whole; x += kRankBlock, p += 3 * kRankBlock)
+                sums[x / kRankBlock] += rankLuminance(p, b) + rankLuminance(p + 3, b) + rankLuminance(p + 6, b) +
+                                        rankLuminance(p + 9, b);
+            for (int x = whole; x < b.width; ++x, p += 3)
+                sums[b.blocksX - 1] += rankLuminance(p, b);
+        }
+        uint16_t *means = b.means + (size_t)by * b.blocksX;
+        const uint32_t rows = (uint32_t)(y1 - y0);
         for (int bx = 0; bx < b.blocksX; ++bx) {
-            int x0, x1;
-            blockSpan(bx, b.blocksX, b.width, x0, x1);
-            int64_t sum = 0;
-            for (int y = y0; y < y1; ++y) {
-                const uint16_t *p = b.image + ((size_t)y * b.width + (size_t)x0) * 3;
-                for (int x = x0; x < x1; ++x, p += 3)
-                    sum += ((int64_t)b.wr * p[0] + (int64_t)b.wg * p[1] + (int64_t)b.wb * p[2]) >> 16;
-            }
-            const int64_t mean = sum / ((int64_t)(y1 - y0) * (x1 - x0));
-            b.means[(size_t)by * b.blocksX + bx] =
-                (uint16_t)(mean < MP_MTB_INDEX_COUNT ? mean : MP_MTB_INDEX_COUNT - 1);
+            const uint32_t count = rows * (bx == b.blocksX - 1 ? (uint32_t)(b.width - whole) : kRankBlock);
+            const uint32_t mean = sums[bx] / count;
+            means[bx] = (uint16_t)(mean < MP_MTB_INDEX_COUNT ? mean : MP_MTB_INDEX_COUNT - 1);
         }
     }
 }
@@ -374,6 +386,7 @@ void rankMarkBand(MP_Job job)
 {
     const RankBlock &b = job.blockAs<RankBlock>();
     const auto rankOf = [&b](int bx, int by) { return b.rank[b.means[(size_t)by * b.blocksX + bx]]; };
+    const uint8_t unexposed[kRankBlock] = {MP_MTB_UNEXPOSED, MP_MTB_UNEXPOSED, MP_MTB_UNEXPOSED, MP_MTB_UNEXPOSED};
     for (int by = job.y_begin; by < job.y_end; ++by) {
         const int up = by > 0 ? by - 1 : by, down = by + 1 < b.blocksY ? by + 1 : by;
         int y0, y1;
@@ -386,15 +399,20 @@ void rankMarkBand(MP_Job job)
                 continue;
             int x0, x1;
             blockSpan(bx, b.blocksX, b.width, x0, x1);
-            for (int y = y0; y < y1; ++y)
-                std::memset(b.map + (size_t)y * b.width + x0, MP_MTB_UNEXPOSED, (size_t)(x1 - x0));
+            for (int y = y0; y < y1; ++y) {
+                uint8_t *row = b.map + (size_t)y * b.width;
+                if (x1 - x0 == kRankBlock)
+                    std::memcpy(row + x0, unexposed, kRankBlock);
+                else
+                    std::memset(row + x0, MP_MTB_UNEXPOSED, (size_t)(x1 - x0));
+            }
         }
     }
 }
 
 // Leaves out of `map` (the frame's map, as the passes judged it) the pixels
 // that only show where the brightness matching put a border (see
-// kRankError). `scratch` holds at least width x height / 8 bytes.
+// kRankError). `scratch` holds at least width x height / 2 bytes.
 void leaveOutGradientBorders(int group, const uint16_t *image, const int *weights, int width, int height,
                              uint8_t *map, uint8_t *scratch)
 {
@@ -404,19 +422,27 @@ void leaveOutGradientBorders(int group, const uint16_t *image, const int *weight
     b.height = height;
     b.blocksX = std::max(1, width / kRankBlock);
     b.blocksY = std::max(1, height / kRankBlock);
-    MP_MTBLuminanceWeights(&b.wr, &b.wg, &b.wb);
-    if (weights) {
-        b.wr = weights[0];
-        b.wg = weights[1];
-        b.wb = weights[2];
-    }
+    int w[3];
+    MP_MTBLuminanceWeights(&w[0], &w[1], &w[2]);
+    if (weights)
+        std::copy(weights, weights + 3, w);
+    // Weights summing to at most an index's range keep a pixel's sum within
+    // 32 bits; settings that were never normalised are scaled down.
+    int64_t total = 0;
+    for (int &c : w)
+        total += c = std::max(c, 0);
+    const int64_t range = MP_MTB_INDEX_COUNT;
+    b.wr = (uint32_t)(total > range ? w[0] * range / total : w[0]);
+    b.wg = (uint32_t)(total > range ? w[1] * range / total : w[1]);
+    b.wb = (uint32_t)(total > range ? w[2] * range / total : w[2]);
+    const size_t blocks = (size_t)b.blocksX * b.blocksY;
     b.means = reinterpret_cast<uint16_t *>(scratch);
+    b.sums = reinterpret_cast<uint32_t *>(scratch + ((blocks * sizeof(uint16_t) + 15) & ~(size_t)15));
     b.map = map;
     MP_RunGroupBands(rankMeanBand, group, b, 0, b.blocksY, countBands(b.blocksY));
     // The rank of a block's mean among all blocks', doubled so that an
     // index's own blocks count half and the units stay whole.
     int32_t rank[MP_MTB_INDEX_COUNT] = {};
-    const size_t blocks = (size_t)b.blocksX * b.blocksY;
     for (size_t i = 0; i < blocks; ++i)
         ++rank[b.means[i]];
     int32_t below = 0;
