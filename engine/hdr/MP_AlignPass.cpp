@@ -370,6 +370,168 @@ void MP_AlignComposeWarps(const float first[8], const float then[8], int width, 
         chained[i] = out[i];
 }
 
+namespace
+{
+// A level border across a smooth gradient lies where the frame's share of
+// pixels below it matches the master's (MP_CreateMTBMatched), and the shares
+// of two brackets of one scene differ by what a move exchanges at the
+// frame's edges (a move of 1 % of a side exchanges about 1 % of the
+// pixels), by what clipping piles up at the top and by grain: a border
+// across a gradient that a share changes slowly along lands rows away from
+// the master's, and a move that carries it there reads as a gain though it
+// carries the picture's edges away (a smooth ground under a burnt-out sky,
+// its borders a few rows off, takes a shift of its horizon the wrong way).
+// Such a pixel shows where the matching put a border, not where the
+// picture lies. A pixel tells where the picture lies when the picture's
+// rank (the share of it darker) changes across it by more than a share
+// error of kRankError moves a border by a pixel: by kRankError per pixel,
+// read over kRankBlock x kRankBlock blocks (the blob of the smoothed maps,
+// whose mean also holds a frame's grain four times down) between the
+// neighbours either side, 2 kRankBlock pixels apart. An edge of a
+// photograph (a horizon under a bright sky, an object against the ground,
+// texture) changes the rank by tenths within a few pixels; a sky or ground
+// gradient spread over the frame by about a tenth of a percent a pixel.
+constexpr int kRankBlock = 4;
+constexpr double kRankError = 0.01;
+
+// What the bands of the block means share.
+struct RankBlock : KernelJobBlock
+{
+    const uint16_t *image = nullptr;
+    int width = 0;
+    int height = 0;
+    int blocksX = 0;
+    int blocksY = 0;
+    uint32_t wr = 0, wg = 0, wb = 0;
+    uint32_t *sums = nullptr;       // blocksX x blocksY
+    uint16_t *means = nullptr;      // blocksX x blocksY luminance indexes
+    const int32_t *rank = nullptr;  // twice the number of blocks below an index, plus its own
+    int32_t least = 0;              // the rank change that pins a border, in those units
+    uint8_t *map = nullptr;
+};
+
+// The block's pixel range along one side: the last block takes the rest.
+inline void blockSpan(int block, int blocks, int size, int &begin, int &end)
+{
+    begin = block * kRankBlock;
+    end = block == blocks - 1 ? size : begin + kRankBlock;
+}
+
+inline uint32_t rankLuminance(const uint16_t *p, const RankBlock &b)
+{
+    return (b.wr * p[0] + b.wg * p[1] + b.wb * p[2]) >> 16;
+}
+
+// Mean luminance index of each block, the picture's brightness as the
+// camera took it: a clipped channel counts at its ceiling, so that the edge
+// of a clipped area inside a gradient is no steeper than the gradient.
+// Row by row, so that the pixels are read in order.
+void rankMeanBand(MP_Job job)
+{
+    const RankBlock &b = job.blockAs<RankBlock>();
+    const int whole = (b.blocksX - 1) * kRankBlock; // the columns before the last block
+    for (int by = job.y_begin; by < job.y_end; ++by) {
+        uint32_t *sums = b.sums + (size_t)by * b.blocksX;
+        std::fill(sums, sums + b.blocksX, 0u);
+        int y0, y1;
+        blockSpan(by, b.blocksY, b.height, y0, y1);
+        for (int y = y0; y < y1; ++y) {
+            const uint16_t *p = b.image + (size_t)y * b.width * 3;
+            for (int x = 0; x < whole; x += kRankBlock, p += 3 * kRankBlock)
+                sums[x / kRankBlock] += rankLuminance(p, b) + rankLuminance(p + 3, b) + rankLuminance(p + 6, b) +
+                                        rankLuminance(p + 9, b);
+            for (int x = whole; x < b.width; ++x, p += 3)
+                sums[b.blocksX - 1] += rankLuminance(p, b);
+        }
+        uint16_t *means = b.means + (size_t)by * b.blocksX;
+        const uint32_t rows = (uint32_t)(y1 - y0);
+        for (int bx = 0; bx < b.blocksX; ++bx) {
+            const uint32_t count = rows * (bx == b.blocksX - 1 ? (uint32_t)(b.width - whole) : kRankBlock);
+            const uint32_t mean = sums[bx] / count;
+            means[bx] = (uint16_t)(mean < MP_MTB_INDEX_COUNT ? mean : MP_MTB_INDEX_COUNT - 1);
+        }
+    }
+}
+
+// Takes the vote of every pixel of a block across which the picture's rank
+// changes too little to pin a border.
+void rankMarkBand(MP_Job job)
+{
+    const RankBlock &b = job.blockAs<RankBlock>();
+    const auto rankOf = [&b](int bx, int by) { return b.rank[b.means[(size_t)by * b.blocksX + bx]]; };
+    const uint8_t unexposed[kRankBlock] = {MP_MTB_UNEXPOSED, MP_MTB_UNEXPOSED, MP_MTB_UNEXPOSED, MP_MTB_UNEXPOSED};
+    for (int by = job.y_begin; by < job.y_end; ++by) {
+        const int up = by > 0 ? by - 1 : by, down = by + 1 < b.blocksY ? by + 1 : by;
+        int y0, y1;
+        blockSpan(by, b.blocksY, b.height, y0, y1);
+        for (int bx = 0; bx < b.blocksX; ++bx) {
+            const int left = bx > 0 ? bx - 1 : bx, right = bx + 1 < b.blocksX ? bx + 1 : bx;
+            const int32_t across = std::abs(rankOf(right, by) - rankOf(left, by));
+            const int32_t along = std::abs(rankOf(bx, down) - rankOf(bx, up));
+            if (across >= b.least || along >= b.least)
+                continue;
+            int x0, x1;
+            blockSpan(bx, b.blocksX, b.width, x0, x1);
+            for (int y = y0; y < y1; ++y) {
+                uint8_t *row = b.map + (size_t)y * b.width;
+                if (x1 - x0 == kRankBlock)
+                    std::memcpy(row + x0, unexposed, kRankBlock);
+                else
+                    std::memset(row + x0, MP_MTB_UNEXPOSED, (size_t)(x1 - x0));
+            }
+        }
+    }
+}
+
+// Leaves out of `map` (the frame's map, as the passes judged it) the pixels
+// that only show where the brightness matching put a border (see
+// kRankError). `scratch` holds at least width x height / 2 bytes.
+void leaveOutGradientBorders(int group, const uint16_t *image, const int *weights, int width, int height,
+                             uint8_t *map, uint8_t *scratch)
+{
+    RankBlock b;
+    b.image = image;
+    b.width = width;
+    b.height = height;
+    b.blocksX = std::max(1, width / kRankBlock);
+    b.blocksY = std::max(1, height / kRankBlock);
+    int w[3];
+    MP_MTBLuminanceWeights(&w[0], &w[1], &w[2]);
+    if (weights)
+        std::copy(weights, weights + 3, w);
+    // Weights summing to at most an index's range keep a pixel's sum within
+    // 32 bits; settings that were never normalised are scaled down.
+    int64_t total = 0;
+    for (int &c : w)
+        total += c = std::max(c, 0);
+    const int64_t range = MP_MTB_INDEX_COUNT;
+    b.wr = (uint32_t)(total > range ? w[0] * range / total : w[0]);
+    b.wg = (uint32_t)(total > range ? w[1] * range / total : w[1]);
+    b.wb = (uint32_t)(total > range ? w[2] * range / total : w[2]);
+    const size_t blocks = (size_t)b.blocksX * b.blocksY;
+    b.means = reinterpret_cast<uint16_t *>(scratch);
+    b.sums = reinterpret_cast<uint32_t *>(scratch + ((blocks * sizeof(uint16_t) + 15) & ~(size_t)15));
+    b.map = map;
+    MP_RunGroupBands(rankMeanBand, group, b, 0, b.blocksY, countBands(b.blocksY));
+    // The rank of a block's mean among all blocks', doubled so that an
+    // index's own blocks count half and the units stay whole.
+    int32_t rank[MP_MTB_INDEX_COUNT] = {};
+    for (size_t i = 0; i < blocks; ++i)
+        ++rank[b.means[i]];
+    int32_t below = 0;
+    for (int32_t &r : rank) {
+        const int32_t own = r;
+        r = 2 * below + own;
+        below += own;
+    }
+    b.rank = rank;
+    // Neighbours 2 kRankBlock pixels apart; a share of kRankError per pixel
+    // between them, in the doubled units.
+    b.least = (int32_t)std::ceil(2.0 * kRankError * 2.0 * kRankBlock * (double)blocks);
+    MP_RunGroupBands(rankMarkBand, group, b, 0, b.blocksY, countBands(b.blocksY));
+}
+} // namespace
+
 MP_AlignJudging::MP_AlignJudging(int group, const uint16_t *master, const uint16_t *image, int width, int height,
                                  const uint8_t *referenceMap)
     : m_pReference(referenceMap)
@@ -397,6 +559,9 @@ bool MP_AlignKeepsMove(int group, const uint16_t *master, const uint16_t *origin
     if (!MP_AlignAcquireWork(nullptr, width, height, work))
         return true;
     MP_AlignBuildPassMap(group, original, master, width, height, work, judging.weights());
+    // Only the pixels that show where the picture lies vote: a frame is not
+    // kept for borders its moves laid onto the master's across a gradient.
+    leaveOutGradientBorders(group, original, judging.weights(), width, height, work.map, work.scratch);
     const MP_AlignChange change =
         MP_AlignCountWarpChange(group, judging.reference(), work.map, width, height, corners, 1);
     MP_AlignReleaseWork(work);
@@ -426,8 +591,7 @@ bool MP_AlignFrameGuard::keep(int group, const uint16_t *image, int width, int h
     m_iWidth = width;
     m_iHeight = height;
     MP_AlignUnmovedCorners(width, height, m_fCorners);
-    m_bLocal = false;
-    m_iMoves = 0;
+    m_bMoved = m_bLocal = false;
     if (!image || width <= 0 || height <= 0 || !m_Copy.acquire((size_t)width * height * 3 * sizeof(uint16_t)))
         return false;
     MP_MT_CopyRGB16InGroup(MP_UI_GetThreadCount(), group, width, height, image, m_Copy.as<uint16_t>());
@@ -439,7 +603,7 @@ void MP_AlignFrameGuard::moved(const float corners[8])
     float unmoved[8];
     MP_AlignUnmovedCorners(m_iWidth, m_iHeight, unmoved);
     if (!std::equal(unmoved, unmoved + 8, corners))
-        ++m_iMoves;
+        m_bMoved = true;
     // Moves that add up to none set nothing right, and the frame's edges
     // they pushed out are lost: such a frame goes back too.
     MP_AlignComposeWarps(m_fCorners, corners, m_iWidth, m_iHeight, m_fCorners);
@@ -450,11 +614,7 @@ bool MP_AlignFrameGuard::putBackIfNoBetter(int group, const uint16_t *master, ui
 {
     if (changeOut)
         *changeOut = MP_AlignChange{};
-    // A single move was judged on this same measure when its pass took it:
-    // a shift exactly so, a turn or a scale on every second sample against
-    // the best of all its candidates, a higher bar than one move's. Only
-    // moves chained together can add up to what none of them was judged as.
-    if (!m_Copy || m_bLocal || !image || m_iMoves < 2)
+    if (!m_Copy || m_bLocal || !image || !m_bMoved)
         return false;
     if (MP_AlignKeepsMove(group, master, m_Copy.as<uint16_t>(), m_iWidth, m_iHeight, referenceMap, m_fCorners,
                           changeOut))

@@ -240,10 +240,9 @@ public:
     // warp.
     void moved(const float corners[8]);
     void warpedLocally() { m_bLocal = true; }
-    // When the frame was kept and moved as a whole by more than one move,
-    // and its moves together do not set more of its pixels right than wrong
-    // beyond chance (MP_AlignKeepsMove), copies it back into `image` and
-    // returns true. (One move alone was judged so by the pass that made it.) `changeOut` (may be
+    // When the frame was kept and moved as a whole but its moves do not set
+    // more of its pixels right than wrong beyond chance (MP_AlignKeepsMove),
+    // copies it back into `image` and returns true. `changeOut` (may be
     // null) gets the counts.
     bool putBackIfNoBetter(int group, const uint16_t *master, uint16_t *image, const uint8_t *referenceMap,
                            MP_AlignChange *changeOut = nullptr);
@@ -253,7 +252,7 @@ private:
     int m_iWidth = 0;
     int m_iHeight = 0;
     float m_fCorners[8] = {};
-    int m_iMoves = 0; // moves that moved the frame
+    bool m_bMoved = false; // a move that moved the frame was made
     bool m_bLocal = false;
 };
 
@@ -261,7 +260,9 @@ private:
 // move the passes made) agrees with the master better than it came, on the
 // measure every pass judged it on, beyond what chance gives one move
 // (MP_AlignCountWarpChange of the frame's map as it came, MP_AlignBeatsChance
-// with one candidate). `changeOut` (may be null) gets the counts; true with
+// with one candidate). Only the pixels where the picture's brightness rank
+// changes steeply vote: a border the matching laid across a smooth gradient
+// says where the matching put it, not where the picture lies. `changeOut` (may be null) gets the counts; true with
 // counts of 0 when no memory was obtainable.
 bool MP_AlignKeepsMove(int group, const uint16_t *master, const uint16_t *original, int width, int height,
                        const uint8_t *referenceMap, const float corners[8], MP_AlignChange *changeOut = nullptr);

@@ -483,10 +483,9 @@ TEST_F(AlignScrollTest, AShiftCountsItsVotesAsTheWarpWalkDoes)
 }
 
 // The frame guard puts a frame back as it came when the moves made since
-// leave it no better, judged by the frame's own pixels: chained moves that
-// carry it away are undone to the byte, chained moves that bring it into
-// place stay, and a single move or a local warp is left to the pass that
-// judged it.
+// leave it no better, judged by the frame's own pixels: moves that carry it
+// away are undone to the byte, moves that bring it into place stay, and a
+// local warp is left to the pass that judged it.
 TEST_F(AlignScrollTest, TheFrameGuardPutsBackWhatTheMovesLeftNoBetter)
 {
     const int w = 240, h = 160;
@@ -505,7 +504,8 @@ TEST_F(AlignScrollTest, TheFrameGuardPutsBackWhatTheMovesLeftNoBetter)
         {"two moves carry a moved frame farther", 4, 3, {{-3, 0}, {0, -2}}, false, true},
         {"two moves bring a moved frame into place", 4, 3, {{4, 0}, {0, 3}}, false, false},
         {"moves that cancel lost the edges they pushed out", 0, 0, {{5, 0}, {-5, 0}}, false, true},
-        {"one move is its pass's to judge", 0, 0, {{4, 3}}, false, false},
+        {"one move that carries an aligned frame away", 0, 0, {{4, 3}}, false, true},
+        {"one move that brings a moved frame into place", -5, 2, {{-5, 2}}, false, false},
         {"a local warp has no one move to judge by", 0, 0, {{4, 0}, {0, 3}}, true, false},
     };
     for (const Case &c : cases) {

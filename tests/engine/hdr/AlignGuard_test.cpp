@@ -1,0 +1,82 @@
+// The check after the passes that puts a frame back when its moves leave it
+// no better: a frame that lies right is never kept moved because a move
+// carried its borders across a smooth gradient onto the master's, and a
+// frame brought into place is kept.
+#include "engine/hdr/MP_AlignPass.h"
+#include "tests/engine/hdr/AlignTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace AlignGuard_test
+{
+namespace
+{
+
+using aligntest::AlignSettingsTest;
+using aligntest::Moved;
+using aligntest::ReferenceMap;
+using testsupport::ImageRGB16;
+
+constexpr int kWidth = 600, kHeight = 400;
+
+// A sky brightening towards the horizon over a ground that darkens smoothly towards the bottom, with
+// an object on it as dark as the master shows it or, in a bracket that
+// burns it out, white: an object taking the top of the histogram instead of
+// its bottom moves every border the matching lays across the ground by the
+// object's share, rows away from the master's.
+ImageRGB16 Scene(int horizon, uint16_t object)
+{
+    ImageRGB16 image(kWidth, kHeight, 3);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            double v = 50000.0 + 4000.0 * (double)y / (double)horizon;
+            if (y >= horizon)
+                v = 14000.0 - 11000.0 * (double)(y - horizon) / (double)(kHeight - horizon);
+            if (x >= 220 && x < 340 && y >= 250 && y < 330)
+                v = object;
+            for (int c = 0; c < 3; ++c)
+                image.at(x, y, c) = (uint16_t)v;
+        }
+    return image;
+}
+
+bool Keeps(const ImageRGB16 &master, const ImageRGB16 &frame, int dx, int dy)
+{
+    float corners[8];
+    MP_AlignShiftCorners(dx, dy, kWidth, kHeight, corners);
+    const std::vector<uint8_t> reference = ReferenceMap(master);
+    return MP_AlignKeepsMove(-1, master.data(), frame.data(), kWidth, kHeight, reference.data(), corners);
+}
+
+using AlignGuardTest = AlignSettingsTest;
+
+TEST_F(AlignGuardTest, AFrameThatLiesRightIsKeptByNoMoveOfItsGradientBorders)
+{
+    const ImageRGB16 master = Scene(160, 1000);
+    for (const uint16_t object : {uint16_t(1000), uint16_t(65535)}) {
+        const ImageRGB16 frame = Scene(160, object);
+        for (int dy = -12; dy <= 12; ++dy)
+            for (const int dx : {0, 3}) {
+                if (dx == 0 && dy == 0)
+                    continue;
+                EXPECT_FALSE(Keeps(master, frame, dx, dy)) << "object " << object << " move " << dx << "," << dy;
+            }
+    }
+}
+
+TEST_F(AlignGuardTest, AFrameBroughtIntoPlaceIsKept)
+{
+    const ImageRGB16 master = Scene(160, 1000);
+    for (const uint16_t object : {uint16_t(1000), uint16_t(65535)})
+        for (const auto &move : {std::pair<int, int>{0, 5}, {-7, 0}, {3, -2}, {0, 1}}) {
+            const ImageRGB16 frame = Moved(Scene(160, object), move.first, move.second);
+            EXPECT_TRUE(Keeps(master, frame, move.first, move.second))
+                << "object " << object << " moved " << move.first << "," << move.second;
+        }
+}
+
+} // namespace
+} // namespace AlignGuard_test
