@@ -191,7 +191,7 @@ void BM_EnginePassesDirect(benchmark::State &state)
                     else
                         (step == 1 ? MP_AlignRotate : MP_AlignZoom)(
                             1, int(i), buffer, master, images[i].data(), kBenchWidth, kBenchHeight, 0, kQuality, 0.1f,
-                            kMinimumMatch, &before, &after, &left, &top, &right, &bottom, map, nullptr);
+                            kMinimumMatch, &before, &after, &left, &top, &right, &bottom, map, nullptr, nullptr);
                 });
             for (std::thread &t : threads)
                 t.join();

@@ -43,7 +43,7 @@ int CAlignmentThread::AlignScroll()
     MP_AlignUnmovedCorners(m_iWidth, m_iHeight, m_fWarp);
     return MP_AlignScroll(m_iSlot, m_pWork, m_pSource, m_pTarget, m_iWidth, m_iHeight, m_fParam1, m_fParam2,
                           &m_fSimilarity, &m_fNewSimilarity, &m_iLeft, &m_iTop, &m_iRight, &m_iBottom,
-                          m_pReferenceMap, m_fWarp);
+                          m_pReferenceMap, m_fWarp, m_pGuard);
 }
 
 int CAlignmentThread::AlignRotateOrZoom(bool zoom)
@@ -52,7 +52,7 @@ int CAlignmentThread::AlignRotateOrZoom(bool zoom)
     auto pass = zoom ? MP_AlignZoom : MP_AlignRotate;
     return pass(m_iPass, m_iSlot, m_pWork, m_pSource, m_pTarget, m_iWidth, m_iHeight, m_iParam5, m_fParam1,
                 0.1f, m_fParam4, &m_fSimilarity, &m_fNewSimilarity, &m_iLeft, &m_iTop, &m_iRight, &m_iBottom,
-                m_pReferenceMap, m_fWarp);
+                m_pReferenceMap, m_fWarp, m_pGuard);
 }
 
 int CAlignmentThread::RunEngineAlignmentStep()
@@ -140,6 +140,7 @@ void CAlignmentThread::RunTask()
         // copy it is aligned unguarded.
         MP_AlignFrameGuard guard;
         guard.keep(m_iSlot, m_pTarget, m_iWidth, m_iHeight);
+        m_pGuard = &guard;
         const auto step = [&](int code) {
             if (code == MP_SUCCESS)
                 guard.moved(m_fWarp);
@@ -162,6 +163,7 @@ void CAlignmentThread::RunTask()
             std::printf("Alignment left the frame as it was: its moves set %lld samples right, %lld wrong\r\n",
                         (long long)change.right, (long long)change.wrong);
         }
+        m_pGuard = nullptr;
         break;
     }
     case kTaskCrop:

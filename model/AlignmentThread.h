@@ -19,6 +19,7 @@ class CExposure;
 struct FIBITMAP;
 struct MP_Params;
 struct MP_ExposureStack;
+class MP_AlignFrameGuard;
 
 // Task kinds of CAlignmentThread::m_iTask.
 enum EAlignmentTask : int
@@ -86,6 +87,9 @@ public:
     // the corners the frame's corners were taken from (MP_Align.h); the
     // unmoved frame's corners otherwise.
     float m_fWarp[8] = {};
+    // The frame's guard, handed the map a step judged the frame on before
+    // moving it (null: none).
+    MP_AlignFrameGuard *m_pGuard = nullptr;
     // Alignment: the pass's own work buffer (null lets the pass allocate
     // one). De-ghosting: the master's reference bitmap.
     uint8_t *m_pWork = nullptr;

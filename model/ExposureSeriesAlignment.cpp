@@ -479,6 +479,9 @@ void CSeriesAligner::RunStep(int step)
         task->m_iSlot = (int)i;
         task->m_iParam5 = m_Request.interpolation;
         task->m_iPass = m_iPass;
+        // A step that moves the whole frame hands its guard the map it judged
+        // the frame on as it came, which the check after the steps reads.
+        task->m_pGuard = row.region && i < m_vGuards.size() ? &m_vGuards[i] : nullptr;
         // Tasks 64 apart share a buffer; the pool never runs them together.
         if (!m_vWork.empty())
             task->m_pWork = m_vWork[(size_t)taskNumber % m_vWork.size()].as<uint8_t>();

@@ -23,6 +23,8 @@
 // MP_ZEROPOINTER (master or image missing), MP_NOINFORMATION,
 // MP_NOALIGNMENTNEEDED and MP_NOIMPROVEMENT.
 
+class MP_AlignFrameGuard;
+
 // Bytes per pixel of a pass work buffer: [map | scratch map | RGB16 image].
 constexpr int MP_ALIGN_WORK_BYTES_PER_PIXEL = 8;
 
@@ -36,9 +38,12 @@ constexpr int MP_ALIGN_WORK_BYTES_PER_PIXEL = 8;
 // A move is taken along an axis only where the voting pixels pin it (a
 // horizon pins the rows, not the columns), and only when it sets clearly more
 // votes right than wrong; otherwise −5, or −4 when before was already high.
+// `warp` (may be null) gets the move as corners (MP_AlignWork's). `guard`
+// (may be null), the frame's guard, is handed the map the pass judged the
+// frame on before moving it (MP_AlignFrameGuard::judgedAsCame).
 int MP_AlignScroll(int group, uint8_t *workBuffer, const uint16_t *master, uint16_t *image, int width, int height,
                    float quality, float radiusFactor, float *before, float *after, int *left, int *top, int *right,
-                   int *bottom, const uint8_t *referenceMap, float *warp = nullptr);
+                   int *bottom, const uint8_t *referenceMap, float *warp = nullptr, MP_AlignFrameGuard *guard = nullptr);
 
 // Copies an RGB16 image as `threadCount` row bands of the group; with a
 // negative group one block copy on the calling thread.
@@ -67,7 +72,7 @@ void MP_MT_ShiftRGB16InGroup(int threadCount, int group, int dx, int dy, int wid
 int MP_AlignRotate(int passNumber, int group, uint8_t *workBuffer, const uint16_t *master, uint16_t *image,
                    int width, int height, int interpolation, float quality, float passValue, float minimumMatch,
                    float *before, float *after, int *left, int *top, int *right, int *bottom,
-                   const uint8_t *referenceMap, float *warp = nullptr);
+                   const uint8_t *referenceMap, float *warp = nullptr, MP_AlignFrameGuard *guard = nullptr);
 
 // Share of the sampled reference positions (x, y) whose byte equals the
 // map's byte at P(x, y), the image frame turned by theta (radians, clockwise
@@ -101,7 +106,7 @@ void MP_WarpRGB16QuadRows(int interpolation, int width, int height, int firstRow
 int MP_AlignZoom(int passNumber, int group, uint8_t *workBuffer, const uint16_t *master, uint16_t *image, int width,
                  int height, int interpolation, float quality, float passValue, float minimumMatch, float *before,
                  float *after, int *left, int *top, int *right, int *bottom, const uint8_t *referenceMap,
-                 float *warp = nullptr);
+                 float *warp = nullptr, MP_AlignFrameGuard *guard = nullptr);
 
 // Share of equal bytes of reference(x, y) and map((x - cx) s + cx, (y - cy) s
 // + cy) over the sampled positions whose source lies inside the map; 0 when

@@ -543,7 +543,8 @@ MP_AlignJudging::MP_AlignJudging(int group, const uint16_t *master, const uint16
 }
 
 bool MP_AlignKeepsMove(int group, const uint16_t *master, const uint16_t *original, int width, int height,
-                       const uint8_t *referenceMap, const float corners[8], MP_AlignChange *changeOut)
+                       const uint8_t *referenceMap, const float corners[8], MP_AlignChange *changeOut,
+                       const uint8_t *mapAsCame)
 {
     if (changeOut)
         *changeOut = MP_AlignChange{};
@@ -558,7 +559,10 @@ bool MP_AlignKeepsMove(int group, const uint16_t *master, const uint16_t *origin
     MP_AlignWork work;
     if (!MP_AlignAcquireWork(nullptr, width, height, work))
         return true;
-    MP_AlignBuildPassMap(group, original, master, width, height, work, judging.weights());
+    if (mapAsCame)
+        std::memcpy(work.map, mapAsCame, (size_t)width * height);
+    else
+        MP_AlignBuildPassMap(group, original, master, width, height, work, judging.weights());
     // Only the pixels that show where the picture lies vote: a frame is not
     // kept for borders its moves laid onto the master's across a gradient.
     leaveOutGradientBorders(group, original, judging.weights(), width, height, work.map, work.scratch);
@@ -588,6 +592,8 @@ bool MP_AlignBeatsChance(const MP_AlignChange &change, int64_t candidates)
 bool MP_AlignFrameGuard::keep(int group, const uint16_t *image, int width, int height)
 {
     m_Copy.release();
+    m_Map.release();
+    m_bHaveMap = false;
     m_iWidth = width;
     m_iHeight = height;
     MP_AlignUnmovedCorners(width, height, m_fCorners);
@@ -609,6 +615,16 @@ void MP_AlignFrameGuard::moved(const float corners[8])
     MP_AlignComposeWarps(m_fCorners, corners, m_iWidth, m_iHeight, m_fCorners);
 }
 
+void MP_AlignFrameGuard::judgedAsCame(const uint8_t *map)
+{
+    if (!map || !m_Copy || m_bMoved || m_bLocal || m_bHaveMap)
+        return;
+    if (m_Map.acquire((size_t)m_iWidth * m_iHeight)) {
+        std::memcpy(m_Map.as<uint8_t>(), map, (size_t)m_iWidth * m_iHeight);
+        m_bHaveMap = true;
+    }
+}
+
 bool MP_AlignFrameGuard::putBackIfNoBetter(int group, const uint16_t *master, uint16_t *image,
                                            const uint8_t *referenceMap, MP_AlignChange *changeOut)
 {
@@ -617,7 +633,7 @@ bool MP_AlignFrameGuard::putBackIfNoBetter(int group, const uint16_t *master, ui
     if (!m_Copy || m_bLocal || !image || !m_bMoved)
         return false;
     if (MP_AlignKeepsMove(group, master, m_Copy.as<uint16_t>(), m_iWidth, m_iHeight, referenceMap, m_fCorners,
-                          changeOut))
+                          changeOut, m_bHaveMap ? m_Map.as<uint8_t>() : nullptr))
         return false;
     MP_MT_CopyRGB16InGroup(MP_UI_GetThreadCount(), group, m_iWidth, m_iHeight, m_Copy.as<uint16_t>(), image);
     return true;
@@ -626,7 +642,7 @@ bool MP_AlignFrameGuard::putBackIfNoBetter(int group, const uint16_t *master, ui
 int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *image, const uint16_t *master,
                         int width, int height, const uint8_t *referenceMap, bool flatTest, float &before,
                         float &after, MP_AlignWarpStep step, void *context, int64_t candidates,
-                        const int *weights)
+                        const int *weights, MP_AlignFrameGuard *guard)
 {
     if (width <= 0 || height <= 0)
         return MP_NOINFORMATION;
@@ -659,6 +675,8 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
         MP_AlignSmoothMap(group, width, height, work.map, work.scratch);
         if (mark)
             MP_MarkUnexposedMTBOn(group, weights, image, work.map, width, height, unsure, levels);
+        if (guard && mark)
+            guard->judgedAsCame(work.map);
         // Before and after are judged on the pixels that are neither clipped
         // nor black: a bracket whose sky is burnt out puts the whole sky into
         // its top level, and a warp that trades those levels against the

@@ -107,11 +107,12 @@ using MP_AlignWarpStep = int (*)(void *context, MP_AlignWork &work);
 // `master` as for MP_AlignMapAgreement (null: the image's own quantiles).
 // `weights` (null: the luminance) are the channel weights every map of the
 // pass is built on (MP_CreateMTBMatchedOn); `referenceMap` must be built on
-// them as well.
+// them as well. `guard` (may be null) is handed the image's map before the
+// step (MP_AlignFrameGuard::judgedAsCame).
 int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *image, const uint16_t *master,
                         int width, int height, const uint8_t *referenceMap, bool flatTest, float &before,
                         float &after, MP_AlignWarpStep step, void *context, int64_t candidates = 0,
-                        const int *weights = nullptr);
+                        const int *weights = nullptr, MP_AlignFrameGuard *guard = nullptr);
 
 // How a move changed the votes of a frame's pixels against the reference:
 // `right` disagreed and agree, `wrong` agreed and disagree.
@@ -240,6 +241,11 @@ public:
     // warp.
     void moved(const float corners[8]);
     void warpedLocally() { m_bLocal = true; }
+    // A pass's map of the frame, built as the check after the passes builds
+    // it (MP_AlignBuildPassMap on the frame's judging channel), handed over
+    // before the pass moved the frame: taken while the frame is still as it
+    // came, so that the check need not draw it again.
+    void judgedAsCame(const uint8_t *map);
     // When the frame was kept and moved as a whole but its moves do not set
     // more of its pixels right than wrong beyond chance (MP_AlignKeepsMove),
     // copies it back into `image` and returns true. `changeOut` (may be
@@ -249,6 +255,8 @@ public:
 
 private:
     MP_WorkBlock m_Copy;
+    MP_WorkBlock m_Map; // the frame's map as it came, once a pass handed it over
+    bool m_bHaveMap = false;
     int m_iWidth = 0;
     int m_iHeight = 0;
     float m_fCorners[8] = {};
@@ -264,5 +272,8 @@ private:
 // changes steeply vote: a border the matching laid across a smooth gradient
 // says where the matching put it, not where the picture lies. `changeOut` (may be null) gets the counts; true with
 // counts of 0 when no memory was obtainable.
+// `mapAsCame` (may be null) is the frame's map as a pass built it before
+// moving it (MP_AlignFrameGuard::judgedAsCame); without it the map is drawn.
 bool MP_AlignKeepsMove(int group, const uint16_t *master, const uint16_t *original, int width, int height,
-                       const uint8_t *referenceMap, const float corners[8], MP_AlignChange *changeOut = nullptr);
+                       const uint8_t *referenceMap, const float corners[8], MP_AlignChange *changeOut = nullptr,
+                       const uint8_t *mapAsCame = nullptr);

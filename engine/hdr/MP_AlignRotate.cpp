@@ -540,7 +540,7 @@ float compareRotated(const uint8_t *referenceMap, const uint8_t *map, int width,
 int MP_AlignRotate(int passNumber, int group, uint8_t *workBuffer, const uint16_t *master, uint16_t *image,
                    int width, int height, int interpolation, float quality, float passValue, float minimumMatch,
                    float *before, float *after, int *left, int *top, int *right, int *bottom,
-                   const uint8_t *referenceMap, float *warp)
+                   const uint8_t *referenceMap, float *warp, MP_AlignFrameGuard *guard)
 {
     (void)passNumber;
     (void)quality;
@@ -571,7 +571,7 @@ int MP_AlignRotate(int passNumber, int group, uint8_t *workBuffer, const uint16_
                                2 * (2 * kMostScanSteps + 1);
     const int code = MP_AlignRunWarpPass(group, pass.search.threads, workBuffer, image, master, width, height, referenceMap, false,
                                          similarityBefore, similarityAfter, rotateAndWarp, &pass, candidates,
-                                         pass.weights);
+                                         pass.weights, guard);
     if (code == MP_SUCCESS) {
         const float *c = pass.search.corners;
         if (warp)

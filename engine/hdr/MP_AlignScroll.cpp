@@ -415,7 +415,7 @@ int scrollStep(void *context, MP_AlignWork &work)
 
 int MP_AlignScroll(int group, uint8_t *workBuffer, const uint16_t *master, uint16_t *image, int width, int height,
                    float quality, float radiusFactor, float *before, float *after, int *left, int *top, int *right,
-                   int *bottom, const uint8_t *referenceMap, float *warp)
+                   int *bottom, const uint8_t *referenceMap, float *warp, MP_AlignFrameGuard *guard)
 {
     (void)quality;
     // 1.-2. Start the timer; the bounds cover the whole image until the image moves.
@@ -458,7 +458,7 @@ int MP_AlignScroll(int group, uint8_t *workBuffer, const uint16_t *master, uint1
     // 4.-11. A flat map (all quantiles alike) gives no hold either.
     const int code = MP_AlignRunWarpPass(group, threads, workBuffer, image, master, width, height, pass.reference,
                                          true, similarityBefore, similarityAfter, scrollStep, &pass, 0,
-                                         judging.weights());
+                                         judging.weights(), guard);
     if (code == MP_SUCCESS) {
         bounds[0] = -pass.dx;
         bounds[1] = -pass.dy;

@@ -260,7 +260,7 @@ float MP_CompareMTBZoomed(int *columnScratch, const uint8_t *referenceMap, const
 int MP_AlignZoom(int passNumber, int group, uint8_t *workBuffer, const uint16_t *master, uint16_t *image, int width,
                  int height, int interpolation, float quality, float passValue, float minimumMatch, float *before,
                  float *after, int *left, int *top, int *right, int *bottom, const uint8_t *referenceMap,
-                 float *warp)
+                 float *warp, MP_AlignFrameGuard *guard)
 {
     (void)passNumber;
     (void)quality;
@@ -289,7 +289,7 @@ int MP_AlignZoom(int passNumber, int group, uint8_t *workBuffer, const uint16_t 
     float similarityBefore = 0.0f, similarityAfter = 0.0f;
     const int code = MP_AlignRunWarpPass(group, pass.threads, workBuffer, image, master, width, height, referenceMap, false,
                                          similarityBefore, similarityAfter, zoomAndWarp, &pass, candidates,
-                                         judging.weights());
+                                         judging.weights(), guard);
     if (code == MP_SUCCESS && warp)
         for (int i = 0; i < 8; ++i)
             warp[i] = pass.corners[i];

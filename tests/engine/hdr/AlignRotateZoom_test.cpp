@@ -30,7 +30,8 @@ using aligntest::Remapped;
 using testsupport::ImageRGB16;
 
 using PassFunction = int (*)(int, int, uint8_t *, const uint16_t *, uint16_t *, int, int, int, float, float, float,
-                             float *, float *, int *, int *, int *, int *, const uint8_t *, float *);
+                             float *, float *, int *, int *, int *, int *, const uint8_t *, float *,
+                             MP_AlignFrameGuard *);
 
 constexpr std::array<int, 4> kUntouched = {-9, -9, -9, -9};
 
@@ -57,7 +58,7 @@ PassResult runPass(PassFunction pass, int group, const ImageRGB16 &master, Image
         work.assign((size_t)image.width * image.height * MP_ALIGN_WORK_BYTES_PER_PIXEL, 0xCD);
     r.code = pass(1, group, ownWorkBuffer ? work.data() : nullptr, master.data(), image.data(), image.width,
                   image.height, interpolation, 1.0f, 0.1f, 0.5f, &r.before, &r.after, &r.bounds[0], &r.bounds[1],
-                  &r.bounds[2], &r.bounds[3], reference.empty() ? nullptr : reference.data(), nullptr);
+                  &r.bounds[2], &r.bounds[3], reference.empty() ? nullptr : reference.data(), nullptr, nullptr);
     r.image = std::move(image);
     return r;
 }

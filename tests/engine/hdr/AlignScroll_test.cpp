@@ -529,6 +529,32 @@ TEST_F(AlignScrollTest, TheFrameGuardPutsBackWhatTheMovesLeftNoBetter)
         EXPECT_EQ(c.putBack, guard.putBackIfNoBetter(5, master.data(), image.data(), reference.data(), &change))
             << change.right << " set right, " << change.wrong << " wrong";
         EXPECT_TRUE(image.pixels == (c.putBack ? came.pixels : moved.pixels));
+
+        // Handed the map a pass judged the frame on as it came, the guard
+        // counts what it counts drawing the map itself.
+        if (c.local)
+            continue;
+        MP_AlignFrameGuard handed;
+        ImageRGB16 again = moved;
+        ASSERT_TRUE(handed.keep(5, came.data(), w, h));
+        {
+            const MP_AlignJudging judging(5, master.data(), came.data(), w, h, reference.data());
+            MP_AlignWork work;
+            ASSERT_TRUE(MP_AlignAcquireWork(nullptr, w, h, work));
+            MP_AlignBuildPassMap(5, came.data(), master.data(), w, h, work, judging.weights());
+            handed.judgedAsCame(work.map);
+            MP_AlignReleaseWork(work);
+        }
+        for (const auto &m : c.moves) {
+            float corners[8];
+            MP_AlignShiftCorners(m[0], m[1], w, h, corners);
+            handed.moved(corners);
+        }
+        MP_AlignChange handedChange;
+        EXPECT_EQ(c.putBack,
+                  handed.putBackIfNoBetter(5, master.data(), again.data(), reference.data(), &handedChange));
+        EXPECT_EQ(change.right, handedChange.right);
+        EXPECT_EQ(change.wrong, handedChange.wrong);
     }
 }
 
