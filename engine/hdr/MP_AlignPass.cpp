@@ -275,6 +275,25 @@ double agreementOfEveryPixel(int group, const uint8_t *reference, const uint8_t 
     return (double)all.equal / (double)all.voting;
 }
 
+// Whether the warp through `corners` is a shift by whole pixels (dx, dy).
+// Shifts chained through MP_AlignComposeWarps come back a float rounding off
+// whole pixels: a corner a hundredth of a pixel off moves no sample by more
+// than that, and the walk's half-pixel rounding then lands on the pixel the
+// shift names.
+bool wholePixelShift(const float corners[8], int width, int height, int &dx, int &dy)
+{
+    if (!(std::fabs(corners[0]) < (float)width && std::fabs(corners[1]) < (float)height))
+        return false;
+    dx = (int)std::lround(corners[0]);
+    dy = (int)std::lround(corners[1]);
+    float shifted[8];
+    MP_AlignShiftCorners(dx, dy, width, height, shifted);
+    for (int i = 0; i < 8; ++i)
+        if (!(std::fabs(shifted[i] - corners[i]) <= 0.01f))
+            return false;
+    return true;
+}
+
 // The spacing a turn or a scale is judged on: every pixel of a small
 // picture, every second row and column from 800 pixels on the shorter side.
 // The smoothed maps change over 4 x 4 pixels and a turn or a scale moves a
@@ -305,20 +324,7 @@ MP_AlignChange MP_AlignCountWarpChange(int group, const uint8_t *referenceMap, c
     // A whole-pixel shift (the translation's, and chains of them) takes
     // every destination's source at one offset: its rows are compared
     // straight, lane by lane, instead of walked point by point.
-    bool shift = false;
-    if (std::fabs(corners[0]) < (float)width && std::fabs(corners[1]) < (float)height) {
-        float shifted[8];
-        block.dx = (int)std::lround(corners[0]);
-        block.dy = (int)std::lround(corners[1]);
-        MP_AlignShiftCorners(block.dx, block.dy, width, height, shifted);
-        // Shifts chained through MP_AlignComposeWarps come back a float
-        // rounding off whole pixels. A corner a hundredth of a pixel off
-        // moves no sample by more than that, and the walk's half-pixel
-        // rounding then lands on the pixel the shift names.
-        shift = true;
-        for (int i = 0; i < 8; ++i)
-            shift = shift && std::fabs(shifted[i] - corners[i]) <= 0.01f;
-    }
+    const bool shift = wholePixelShift(corners, width, height, block.dx, block.dy);
     const int bands = countBands(height);
     MP_RunGroupBands(shift ? shiftCountBand : warpCountBand, group, block, 0, height, bands);
     for (int i = 0; i < bands; ++i) {
@@ -566,8 +572,12 @@ bool MP_AlignKeepsMove(int group, const uint16_t *master, const uint16_t *origin
     // Only the pixels that show where the picture lies vote: a frame is not
     // kept for borders its moves laid onto the master's across a gradient.
     leaveOutGradientBorders(group, original, judging.weights(), width, height, work.map, work.scratch);
+    // Judged on the spacing the passes judged such a move on: a shift on
+    // every pixel, a turn or a scale on every second one at photo size.
+    int dx = 0, dy = 0;
+    const int step = wholePixelShift(corners, width, height, dx, dy) ? 1 : turnJudgingStep(width, height);
     const MP_AlignChange change =
-        MP_AlignCountWarpChange(group, judging.reference(), work.map, width, height, corners, 1);
+        MP_AlignCountWarpChange(group, judging.reference(), work.map, width, height, corners, step);
     MP_AlignReleaseWork(work);
     if (changeOut)
         *changeOut = change;
