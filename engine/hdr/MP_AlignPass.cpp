@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 bool MP_AlignAcquireWork(uint8_t *workBuffer, int width, int height, MP_AlignWork &work)
 {
@@ -550,7 +551,7 @@ MP_AlignJudging::MP_AlignJudging(int group, const uint16_t *master, const uint16
 
 bool MP_AlignKeepsMove(int group, const uint16_t *master, const uint16_t *original, int width, int height,
                        const uint8_t *referenceMap, const float corners[8], MP_AlignChange *changeOut,
-                       const uint8_t *mapAsCame)
+                       const MP_AlignAsCame *asCame)
 {
     if (changeOut)
         *changeOut = MP_AlignChange{};
@@ -561,23 +562,28 @@ bool MP_AlignKeepsMove(int group, const uint16_t *master, const uint16_t *origin
     // burnt-out pixels claiming their least level, black ones not voting.
     // Its pixels are the voters, each judged where it was and where the
     // moves carried it.
-    const MP_AlignJudging judging(group, master, original, width, height, referenceMap);
+    const bool handed = asCame && asCame->map;
+    std::optional<MP_AlignJudging> judging;
+    if (!handed)
+        judging.emplace(group, master, original, width, height, referenceMap);
+    const int *weights = handed ? asCame->weights : judging->weights();
+    const uint8_t *reference = handed ? (asCame->reference ? asCame->reference : referenceMap) : judging->reference();
     MP_AlignWork work;
     if (!MP_AlignAcquireWork(nullptr, width, height, work))
         return true;
-    if (mapAsCame)
-        std::memcpy(work.map, mapAsCame, (size_t)width * height);
+    if (handed)
+        std::memcpy(work.map, asCame->map, (size_t)width * height);
     else
-        MP_AlignBuildPassMap(group, original, master, width, height, work, judging.weights());
+        MP_AlignBuildPassMap(group, original, master, width, height, work, weights);
     // Only the pixels that show where the picture lies vote: a frame is not
     // kept for borders its moves laid onto the master's across a gradient.
-    leaveOutGradientBorders(group, original, judging.weights(), width, height, work.map, work.scratch);
+    leaveOutGradientBorders(group, original, weights, width, height, work.map, work.scratch);
     // Judged on the spacing the passes judged such a move on: a shift on
     // every pixel, a turn or a scale on every second one at photo size.
     int dx = 0, dy = 0;
     const int step = wholePixelShift(corners, width, height, dx, dy) ? 1 : turnJudgingStep(width, height);
     const MP_AlignChange change =
-        MP_AlignCountWarpChange(group, judging.reference(), work.map, width, height, corners, step);
+        MP_AlignCountWarpChange(group, reference, work.map, width, height, corners, step);
     MP_AlignReleaseWork(work);
     if (changeOut)
         *changeOut = change;
@@ -603,7 +609,8 @@ bool MP_AlignFrameGuard::keep(int group, const uint16_t *image, int width, int h
 {
     m_Copy.release();
     m_Map.release();
-    m_bHaveMap = false;
+    m_ChannelReference.release();
+    m_bHaveMap = m_bOnChannel = false;
     m_iWidth = width;
     m_iHeight = height;
     MP_AlignUnmovedCorners(width, height, m_fCorners);
@@ -625,14 +632,22 @@ void MP_AlignFrameGuard::moved(const float corners[8])
     MP_AlignComposeWarps(m_fCorners, corners, m_iWidth, m_iHeight, m_fCorners);
 }
 
-void MP_AlignFrameGuard::judgedAsCame(const uint8_t *map)
+void MP_AlignFrameGuard::judgedAsCame(const uint8_t *map, const int *weights, const uint8_t *channelReference)
 {
-    if (!map || !m_Copy || m_bMoved || m_bLocal || m_bHaveMap)
+    if (!map || !m_Copy || m_bMoved || m_bLocal || m_bHaveMap || (weights && !channelReference))
         return;
-    if (m_Map.acquire((size_t)m_iWidth * m_iHeight)) {
-        std::memcpy(m_Map.as<uint8_t>(), map, (size_t)m_iWidth * m_iHeight);
-        m_bHaveMap = true;
+    const size_t bytes = (size_t)m_iWidth * m_iHeight;
+    if (!m_Map.acquire(bytes) || (weights && !m_ChannelReference.acquire(bytes))) {
+        m_Map.release();
+        return;
     }
+    std::memcpy(m_Map.as<uint8_t>(), map, bytes);
+    m_bOnChannel = weights != nullptr;
+    if (m_bOnChannel) {
+        std::copy(weights, weights + 3, m_iWeights);
+        std::memcpy(m_ChannelReference.as<uint8_t>(), channelReference, bytes);
+    }
+    m_bHaveMap = true;
 }
 
 bool MP_AlignFrameGuard::putBackIfNoBetter(int group, const uint16_t *master, uint16_t *image,
@@ -642,8 +657,14 @@ bool MP_AlignFrameGuard::putBackIfNoBetter(int group, const uint16_t *master, ui
         *changeOut = MP_AlignChange{};
     if (!m_Copy || m_bLocal || !image || !m_bMoved)
         return false;
+    MP_AlignAsCame asCame;
+    if (m_bHaveMap) {
+        asCame.map = m_Map.as<uint8_t>();
+        asCame.weights = m_bOnChannel ? m_iWeights : nullptr;
+        asCame.reference = m_bOnChannel ? m_ChannelReference.as<uint8_t>() : nullptr;
+    }
     if (MP_AlignKeepsMove(group, master, m_Copy.as<uint16_t>(), m_iWidth, m_iHeight, referenceMap, m_fCorners,
-                          changeOut, m_bHaveMap ? m_Map.as<uint8_t>() : nullptr))
+                          changeOut, &asCame))
         return false;
     MP_MT_CopyRGB16InGroup(MP_UI_GetThreadCount(), group, m_iWidth, m_iHeight, m_Copy.as<uint16_t>(), image);
     return true;
@@ -686,7 +707,7 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
         if (mark)
             MP_MarkUnexposedMTBOn(group, weights, image, work.map, width, height, unsure, levels);
         if (guard && mark)
-            guard->judgedAsCame(work.map);
+            guard->judgedAsCame(work.map, weights, weights ? referenceMap : nullptr);
         // Before and after are judged on the pixels that are neither clipped
         // nor black: a bracket whose sky is burnt out puts the whole sky into
         // its top level, and a warp that trades those levels against the

@@ -242,10 +242,12 @@ public:
     void moved(const float corners[8]);
     void warpedLocally() { m_bLocal = true; }
     // A pass's map of the frame, built as the check after the passes builds
-    // it (MP_AlignBuildPassMap on the frame's judging channel), handed over
+    // it (MP_AlignBuildPassMap on the frame's judging channel, `weights`,
+    // null for the luminance), and the master's map on that channel (null
+    // for the luminance: the reference the check is given), handed over
     // before the pass moved the frame: taken while the frame is still as it
-    // came, so that the check need not draw it again.
-    void judgedAsCame(const uint8_t *map);
+    // came, so that the check need not draw them again.
+    void judgedAsCame(const uint8_t *map, const int *weights, const uint8_t *channelReference);
     // When the frame was kept and moved as a whole but its moves do not set
     // more of its pixels right than wrong beyond chance (MP_AlignKeepsMove),
     // copies it back into `image` and returns true. `changeOut` (may be
@@ -255,7 +257,12 @@ public:
 
 private:
     MP_WorkBlock m_Copy;
-    MP_WorkBlock m_Map; // the frame's map as it came, once a pass handed it over
+    // The frame's map as it came and its judging, once a pass handed them
+    // over (judgedAsCame).
+    MP_WorkBlock m_Map;
+    MP_WorkBlock m_ChannelReference;
+    int m_iWeights[3] = {0, 0, 0};
+    bool m_bOnChannel = false;
     bool m_bHaveMap = false;
     int m_iWidth = 0;
     int m_iHeight = 0;
@@ -272,8 +279,15 @@ private:
 // changes steeply vote: a border the matching laid across a smooth gradient
 // says where the matching put it, not where the picture lies. `changeOut` (may be null) gets the counts; true with
 // counts of 0 when no memory was obtainable.
-// `mapAsCame` (may be null) is the frame's map as a pass built it before
-// moving it (MP_AlignFrameGuard::judgedAsCame); without it the map is drawn.
+// `asCame` (may be null, or hold no map) is the frame's map and judging as a
+// pass built them before moving it (MP_AlignFrameGuard::judgedAsCame);
+// without them they are drawn.
+struct MP_AlignAsCame
+{
+    const uint8_t *map = nullptr;
+    const int *weights = nullptr;          // the judging channel (null: the luminance)
+    const uint8_t *reference = nullptr;    // the master's map on it (null: `referenceMap`)
+};
 bool MP_AlignKeepsMove(int group, const uint16_t *master, const uint16_t *original, int width, int height,
                        const uint8_t *referenceMap, const float corners[8], MP_AlignChange *changeOut = nullptr,
-                       const uint8_t *mapAsCame = nullptr);
+                       const MP_AlignAsCame *asCame = nullptr);

@@ -508,54 +508,67 @@ TEST_F(AlignScrollTest, TheFrameGuardPutsBackWhatTheMovesLeftNoBetter)
         {"one move that brings a moved frame into place", -5, 2, {{-5, 2}}, false, false},
         {"a local warp has no one move to judge by", 0, 0, {{4, 0}, {0, 3}}, true, false},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        const ImageRGB16 came = Moved(master, c.cameX, c.cameY);
-        ImageRGB16 image = came;
-        MP_AlignFrameGuard guard;
-        ASSERT_TRUE(guard.keep(5, image.data(), w, h));
-        for (const auto &m : c.moves) {
-            ImageRGB16 next(w, h, 3);
-            MP_ShiftRGB16Rows(m[0], m[1], w, h, 0, h, next.data(), image.data());
-            image = next;
-            float corners[8];
-            MP_AlignShiftCorners(m[0], m[1], w, h, corners);
-            guard.moved(corners);
-        }
-        if (c.local)
-            guard.warpedLocally();
-        const ImageRGB16 moved = image;
-        MP_AlignChange change;
-        EXPECT_EQ(c.putBack, guard.putBackIfNoBetter(5, master.data(), image.data(), reference.data(), &change))
-            << change.right << " set right, " << change.wrong << " wrong";
-        EXPECT_TRUE(image.pixels == (c.putBack ? came.pixels : moved.pixels));
+    // A bright bracket burnt out in blue over its upper part is judged on a
+    // channel it keeps: its guard must count the same handed that channel's
+    // maps.
+    for (const bool bright : {false, true})
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (bright ? ", burnt out in blue" : ""));
+            ImageRGB16 came = Moved(master, c.cameX, c.cameY);
+            if (bright)
+                for (int y = 0; y < h * 2 / 5; ++y)
+                    for (int x = 0; x < w; ++x)
+                        came.at(x, y, 2) = 65535;
+            ImageRGB16 image = came;
+            MP_AlignFrameGuard guard;
+            ASSERT_TRUE(guard.keep(5, image.data(), w, h));
+            for (const auto &m : c.moves) {
+                ImageRGB16 next(w, h, 3);
+                MP_ShiftRGB16Rows(m[0], m[1], w, h, 0, h, next.data(), image.data());
+                image = next;
+                float corners[8];
+                MP_AlignShiftCorners(m[0], m[1], w, h, corners);
+                guard.moved(corners);
+            }
+            if (c.local)
+                guard.warpedLocally();
+            const ImageRGB16 moved = image;
+            MP_AlignChange change;
+            const bool putBack =
+                guard.putBackIfNoBetter(5, master.data(), image.data(), reference.data(), &change);
+            if (!bright) {
+                EXPECT_EQ(c.putBack, putBack) << change.right << " set right, " << change.wrong << " wrong";
+            }
+            EXPECT_TRUE(image.pixels == (putBack ? came.pixels : moved.pixels));
 
-        // Handed the map a pass judged the frame on as it came, the guard
-        // counts what it counts drawing the map itself.
-        if (c.local)
-            continue;
-        MP_AlignFrameGuard handed;
-        ImageRGB16 again = moved;
-        ASSERT_TRUE(handed.keep(5, came.data(), w, h));
-        {
-            const MP_AlignJudging judging(5, master.data(), came.data(), w, h, reference.data());
-            MP_AlignWork work;
-            ASSERT_TRUE(MP_AlignAcquireWork(nullptr, w, h, work));
-            MP_AlignBuildPassMap(5, came.data(), master.data(), w, h, work, judging.weights());
-            handed.judgedAsCame(work.map);
-            MP_AlignReleaseWork(work);
+            // Handed the maps a pass judged the frame on as it came, the
+            // guard counts what it counts drawing them itself.
+            if (c.local)
+                continue;
+            MP_AlignFrameGuard handed;
+            ImageRGB16 again = moved;
+            ASSERT_TRUE(handed.keep(5, came.data(), w, h));
+            {
+                const MP_AlignJudging judging(5, master.data(), came.data(), w, h, reference.data());
+                EXPECT_EQ(bright, judging.weights() != nullptr);
+                MP_AlignWork work;
+                ASSERT_TRUE(MP_AlignAcquireWork(nullptr, w, h, work));
+                MP_AlignBuildPassMap(5, came.data(), master.data(), w, h, work, judging.weights());
+                handed.judgedAsCame(work.map, judging.weights(),
+                                    judging.weights() ? judging.reference() : nullptr);
+                MP_AlignReleaseWork(work);
+            }
+            for (const auto &m : c.moves) {
+                float corners[8];
+                MP_AlignShiftCorners(m[0], m[1], w, h, corners);
+                handed.moved(corners);
+            }
+            MP_AlignChange handedChange;
+            EXPECT_EQ(putBack,
+                      handed.putBackIfNoBetter(5, master.data(), again.data(), reference.data(), &handedChange));
+            EXPECT_EQ(change.right, handedChange.right);
+            EXPECT_EQ(change.wrong, handedChange.wrong);
         }
-        for (const auto &m : c.moves) {
-            float corners[8];
-            MP_AlignShiftCorners(m[0], m[1], w, h, corners);
-            handed.moved(corners);
-        }
-        MP_AlignChange handedChange;
-        EXPECT_EQ(c.putBack,
-                  handed.putBackIfNoBetter(5, master.data(), again.data(), reference.data(), &handedChange));
-        EXPECT_EQ(change.right, handedChange.right);
-        EXPECT_EQ(change.wrong, handedChange.wrong);
-    }
 }
 
 } // namespace
