@@ -380,10 +380,10 @@ namespace
 constexpr int kGrainBins = 128;
 constexpr int kGrainBinWidth = 8;
 constexpr int kMostGrainBands = 16;
-// Every kGrainRowStep-th row: 500 rows of a frame of 2000, a third of a
-// million triples at the smallest photo sizes, far more than a median needs,
-// for a sixth of one pass over the picture.
-constexpr int kGrainRowStep = 4;
+// About kGrainRows rows, evenly spaced, whatever the frame's size: a third
+// of a million triples or more at the sizes photographs have, far more than
+// a median needs, for an eighth or less of one pass over the picture.
+constexpr int kGrainRows = 500;
 // More than the five borders of the finest member.
 constexpr int kMostBorders = 16;
 
@@ -392,6 +392,7 @@ struct GrainBlock : KernelJobBlock
     const uint16_t *image = nullptr;
     int width = 0;
     int wr = 0, wg = 0, wb = 0;
+    int rowStep = 1;
     bool weighted = false;
     uint32_t (*perBand)[kGrainBins] = nullptr;
 };
@@ -408,7 +409,7 @@ inline bool grainUsable(const uint16_t *p, bool weighted, int wr, int wg, int wb
 
 void grainRows(const GrainBlock &b, int firstRow, int endRow, uint32_t *histogram)
 {
-    for (int y = (firstRow + kGrainRowStep - 1) / kGrainRowStep * kGrainRowStep; y < endRow; y += kGrainRowStep) {
+    for (int y = (firstRow + b.rowStep - 1) / b.rowStep * b.rowStep; y < endRow; y += b.rowStep) {
         const uint16_t *p = b.image + (size_t)y * b.width * 3;
         for (int x = 0; x + 2 < b.width; x += 3, p += 9) {
             if (!grainUsable(p, b.weighted, b.wr, b.wg, b.wb) || !grainUsable(p + 3, b.weighted, b.wr, b.wg, b.wb) ||
@@ -431,6 +432,27 @@ void grainBand(MP_Job job)
 }
 } // namespace
 
+namespace
+{
+// The band's pixels leave the vote: their byte becomes MP_MTB_UNEXPOSED
+// (`unsure` holds 0xFF for an index in the band, 0 elsewhere), without a
+// branch. Clipped and black pixels were marked with the map already.
+void grainMarkRows(const MapBlock &b, int firstRow, int endRow)
+{
+    for (int y = firstRow; y < endRow; ++y) {
+        const uint16_t *q = b.image + (size_t)y * b.width * 3;
+        uint8_t *m = b.map + (size_t)y * b.width;
+        for (int x = 0; x < b.width; ++x, q += 3)
+            m[x] |= b.unsure[lumIndex(q, b.wr, b.wg, b.wb)];
+    }
+}
+
+void grainMarkBand(MP_Job job)
+{
+    grainMarkRows(job.blockAs<MapBlock>(), job.y_begin, job.y_end);
+}
+} // namespace
+
 double MP_MTBGrainSpread(int group, const int *weights, const uint16_t *image, int width, int height)
 {
     if (!image || width < 3 || height < 1)
@@ -438,6 +460,7 @@ double MP_MTBGrainSpread(int group, const int *weights, const uint16_t *image, i
     GrainBlock block;
     block.image = image;
     block.width = width;
+    block.rowStep = height / kGrainRows > 1 ? height / kGrainRows : 1;
     MP_MTBLuminanceWeights(&block.wr, &block.wg, &block.wb);
     if (weights) {
         block.wr = weights[0];
@@ -504,9 +527,22 @@ void MP_MarkGrainBandMTBOn(int group, const int *weights, const uint16_t *image,
         const int from = borders[b] - std::min(under, (borders[b] - lower) / 4);
         const int to = borders[b] + std::min(over, (upper - borders[b]) / 4);
         for (int k = from < 0 ? 0 : from; k < to && k < MP_MTB_INDEX_COUNT; ++k)
-            band[k] = 1;
+            band[k] = MP_MTB_UNEXPOSED;
     }
-    MP_MarkUnexposedMTBOn(group, weights, image, mtb, width, height, band, levelTable);
+    MapBlock block = mapBlock(image, mtb, width, 0, 0, 0, levelTable);
+    MP_MTBLuminanceWeights(&block.wr, &block.wg, &block.wb);
+    if (weights) {
+        block.wr = weights[0];
+        block.wg = weights[1];
+        block.wb = weights[2];
+        limitWeights(block.wr, block.wg, block.wb);
+    }
+    block.unsure = band;
+    if (group < 0) {
+        grainMarkRows(block, 0, height);
+        return;
+    }
+    MP_RunGroupBands(grainMarkBand, group, block, 0, height, MP_UI_GetThreadCount());
 }
 
 namespace
