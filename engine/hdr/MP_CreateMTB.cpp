@@ -41,6 +41,20 @@ void limitWeights(int &wr, int &wg, int &wb)
     }
 }
 
+// The weights a map is judged on: `weights` brought into range, or the
+// engine's luminance weights when null.
+void judgedWeights(const int *weights, int &wr, int &wg, int &wb)
+{
+    if (!weights) {
+        MP_MTBLuminanceWeights(&wr, &wg, &wb);
+        return;
+    }
+    wr = weights[0];
+    wg = weights[1];
+    wb = weights[2];
+    limitWeights(wr, wg, wb);
+}
+
 inline int lumIndex(const uint16_t *p, int wr, int wg, int wb)
 {
     return (wr * p[0] + wg * p[1] + wb * p[2]) >> 16;
@@ -219,13 +233,7 @@ void buildMTB(const Member &member, int group, const uint16_t *image, uint8_t *m
     int32_t histogram[MP_MTB_INDEX_COUNT];
     std::memset(histogram, 0, sizeof histogram);
     int wr, wg, wb;
-    MP_MTBLuminanceWeights(&wr, &wg, &wb);
-    if (weights) {
-        wr = weights[0];
-        wg = weights[1];
-        wb = weights[2];
-        limitWeights(wr, wg, wb);
-    }
+    judgedWeights(weights, wr, wg, wb);
     const int64_t counted = fillHistogram<Index>(histogram, image, width, height, member.sampleGrid, wr, wg, wb);
 
     // 4. Quantile bins.
@@ -354,13 +362,7 @@ void MP_MarkUnexposedMTBOn(int group, const int *weights, const uint16_t *image,
     if (!image || !mtb || width <= 0 || height <= 0)
         return;
     int wr, wg, wb;
-    MP_MTBLuminanceWeights(&wr, &wg, &wb);
-    if (weights) {
-        wr = weights[0];
-        wg = weights[1];
-        wb = weights[2];
-        limitWeights(wr, wg, wb);
-    }
+    judgedWeights(weights, wr, wg, wb);
     if (group < 0) {
         markRows(image, mtb, width, 0, height, wr, wg, wb, unsure, levelTable);
         return;
@@ -387,6 +389,15 @@ constexpr int kGrainRows = 500;
 // More than the five borders of the finest member.
 constexpr int kMostBorders = 16;
 
+// The grain measure reads the second differences p(x) - 2 p(x + 1) + p(x + 2)
+// of the index along rows, in disjoint triples. A smooth gradient leaves
+// them at 0, grain of spread s spreads them by sqrt(6) s, their median
+// magnitude then 0.6745 sqrt(6) s; edges and texture change them in some
+// triples, which moves a median little unless they cover most of the frame
+// (a finely textured one then reads as grainy, and its band is capped by the
+// borders' spacing). Triples with a clipped or black pixel are left out.
+// What the bands of the measure share; each band's histogram goes to
+// perBand[band].
 struct GrainBlock : KernelJobBlock
 {
     const uint16_t *image = nullptr;
@@ -461,14 +472,8 @@ double MP_MTBGrainSpread(int group, const int *weights, const uint16_t *image, i
     block.image = image;
     block.width = width;
     block.rowStep = height / kGrainRows > 1 ? height / kGrainRows : 1;
-    MP_MTBLuminanceWeights(&block.wr, &block.wg, &block.wb);
-    if (weights) {
-        block.wr = weights[0];
-        block.wg = weights[1];
-        block.wb = weights[2];
-        limitWeights(block.wr, block.wg, block.wb);
-        block.weighted = true;
-    }
+    judgedWeights(weights, block.wr, block.wg, block.wb);
+    block.weighted = weights != nullptr;
     uint32_t perBand[kMostGrainBands][kGrainBins];
     block.perBand = perBand;
     int bands = MP_UI_GetThreadCount();
@@ -530,13 +535,7 @@ void MP_MarkGrainBandMTBOn(int group, const int *weights, const uint16_t *image,
             band[k] = MP_MTB_UNEXPOSED;
     }
     MapBlock block = mapBlock(image, mtb, width, 0, 0, 0, levelTable);
-    MP_MTBLuminanceWeights(&block.wr, &block.wg, &block.wb);
-    if (weights) {
-        block.wr = weights[0];
-        block.wg = weights[1];
-        block.wb = weights[2];
-        limitWeights(block.wr, block.wg, block.wb);
-    }
+    judgedWeights(weights, block.wr, block.wg, block.wb);
     block.unsure = band;
     if (group < 0) {
         grainMarkRows(block, 0, height);
@@ -566,13 +565,7 @@ void createMatched(int group, const int *weights, const uint16_t *image, const u
         return;
     const Member &member = memberOfSetting();
     int wr, wg, wb;
-    MP_MTBLuminanceWeights(&wr, &wg, &wb);
-    if (weights) {
-        wr = weights[0];
-        wg = weights[1];
-        wb = weights[2];
-        limitWeights(wr, wg, wb);
-    }
+    judgedWeights(weights, wr, wg, wb);
     // The share of the master's pixels below each of its boundaries.
     int32_t counts[MP_MTB_INDEX_COUNT];
     std::memset(counts, 0, sizeof counts);
