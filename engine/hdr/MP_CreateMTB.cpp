@@ -410,10 +410,10 @@ struct GrainBlock : KernelJobBlock
 
 inline bool grainUsable(const uint16_t *p, bool weighted, int wr, int wg, int wb)
 {
-    const bool clipped = weighted ? ((wr > 0 && p[0] >= MP_MTB_CLIPPED_FROM) || (wg > 0 && p[1] >= MP_MTB_CLIPPED_FROM) ||
-                                     (wb > 0 && p[2] >= MP_MTB_CLIPPED_FROM))
-                                  : (p[0] >= MP_MTB_CLIPPED_FROM || p[1] >= MP_MTB_CLIPPED_FROM ||
-                                     p[2] >= MP_MTB_CLIPPED_FROM);
+    // A channel the map does not weigh does not clip a pixel for it.
+    const bool clipped = ((!weighted || wr > 0) && p[0] >= MP_MTB_CLIPPED_FROM) ||
+                         ((!weighted || wg > 0) && p[1] >= MP_MTB_CLIPPED_FROM) ||
+                         ((!weighted || wb > 0) && p[2] >= MP_MTB_CLIPPED_FROM);
     const bool black = p[0] <= MP_MTB_BLACK_UP_TO && p[1] <= MP_MTB_BLACK_UP_TO && p[2] <= MP_MTB_BLACK_UP_TO;
     return !clipped && !black;
 }
