@@ -247,7 +247,6 @@ const std::vector<SShort> &NotYetNoWorse()
     static const std::vector<SShort> shorts = {
         {EScene::eLandscape, {4, -3, 0.7}, 0},   {EScene::eLowSun, {4, -3, 0.7}, 0},
         {EScene::eNoisySunset, {4, -3, 0.7}, 0}, {EScene::eSunset, {0, 0, 0.5}, 1},
-        {EScene::eSunset, {4, -3, 0.7}, 1},
     };
     return shorts;
 }
