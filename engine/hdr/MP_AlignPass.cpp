@@ -730,7 +730,6 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
             }
             std::memcpy(unmoved.as<uint8_t>(), work.map, (size_t)width * height);
         }
-        work.levels = levels;
         code = step(context, work);
         if (code == MP_NOIMPROVEMENT && equal)
             code = MP_NOALIGNMENTNEEDED;

@@ -13,8 +13,6 @@ struct MP_AlignWork
     uint8_t *scratch = nullptr; // width x height
     uint16_t *image = nullptr;  // width x height RGB16
     MP_WorkBlock owned;         // what the pass took itself, from the work memory
-    // The level table `map` was built with (MP_MTB_INDEX_COUNT entries).
-    const uint8_t *levels = nullptr;
     // Set by a step that warped the image through four corners (top-left,
     // top-right, bottom-left, bottom-right, each x then y): destination
     // pixel (x, y) took the source at P(x, y) = (1 - u) L(v) + u R(v),

@@ -387,38 +387,9 @@ struct ScrollPass
     float radiusFactor = 1.0f;
     const uint8_t *reference = nullptr;
     const uint16_t *image = nullptr;
-    const int *weights = nullptr;
     int dx = 0;
     int dy = 0;
 };
-
-// The translation's search leaves out of its votes the frame's pixels whose
-// level the frame's own grain decides: on a smooth gradient the pixels near a
-// level border cross it either way at random, and their ragged band flips
-// votes by the thousand at every offset, enough to drown the few a horizon or
-// an object sets right. A pixel less than kGrainBandBelow spreads under a
-// border lands above it by its grain one time in six or more. Above a border
-// the band reaches farther: the smoothed map gives a pixel the upper level
-// only when the whole 4 x 4 window around it lies above the border, so grain
-// anywhere in the window pulls it down; at kGrainBandAbove spreads a pixel of
-// the window falls below one time in 44. Wider bands take little more noise
-// out but more of the level a dim edge shows. Only the search's voters are
-// banded: the turn and the zoom read a gradient's border lines as evidence of
-// a tilt or a scale, and every move is still judged on the maps as they were
-// built. A frame without grain (most triples on one 8-bit step) keeps its
-// map as it is.
-constexpr double kGrainBandBelow = 1.0;
-constexpr double kGrainBandAbove = 2.0;
-
-void bandGrain(const ScrollPass &p, MP_AlignWork &work)
-{
-    if (!work.levels)
-        return;
-    const double spread = MP_MTBGrainSpread(p.group, p.weights, p.image, p.width, p.height);
-    if (spread > 0.0)
-        MP_MarkGrainBandMTBOn(p.group, p.weights, p.image, work.map, p.width, p.height, work.levels,
-                              kGrainBandBelow * spread, kGrainBandAbove * spread);
-}
 
 // Step 7 and 8: the search on the image's smoothed map, then the moved copy.
 int scrollStep(void *context, MP_AlignWork &work)
@@ -427,7 +398,6 @@ int scrollStep(void *context, MP_AlignWork &work)
     // The RGB16 part of the work buffer is free until the moved copy is
     // written: the reduced levels take its first bytes.
     int dx = 0, dy = 0;
-    bandGrain(p, work);
     MP_AlignSearchShift(p.group, p.threads, p.reference, work.map, p.width, p.height,
                         searchRadius(p.width, p.height, p.radiusFactor), reinterpret_cast<uint8_t *>(work.image), dx,
                         dy);
@@ -485,7 +455,6 @@ int MP_AlignScroll(int group, uint8_t *workBuffer, const uint16_t *master, uint1
     // luminance loses more to clipping than it.
     const MP_AlignJudging judging(group, master, image, width, height, referenceMap);
     pass.reference = judging.reference();
-    pass.weights = judging.weights();
     // 4.-11. A flat map (all quantiles alike) gives no hold either.
     const int code = MP_AlignRunWarpPass(group, threads, workBuffer, image, master, width, height, pass.reference,
                                          true, similarityBefore, similarityAfter, scrollStep, &pass, 0,

@@ -10,7 +10,6 @@
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_MergeSettings.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -39,20 +38,6 @@ void limitWeights(int &wr, int &wg, int &wb)
         wg = (int)((int64_t)wg * MP_MTB_INDEX_COUNT / sum);
         wb = (int)((int64_t)wb * MP_MTB_INDEX_COUNT / sum);
     }
-}
-
-// The weights a map is judged on: `weights` brought into range, or the
-// engine's luminance weights when null.
-void judgedWeights(const int *weights, int &wr, int &wg, int &wb)
-{
-    if (!weights) {
-        MP_MTBLuminanceWeights(&wr, &wg, &wb);
-        return;
-    }
-    wr = weights[0];
-    wg = weights[1];
-    wb = weights[2];
-    limitWeights(wr, wg, wb);
 }
 
 inline int lumIndex(const uint16_t *p, int wr, int wg, int wb)
@@ -233,7 +218,13 @@ void buildMTB(const Member &member, int group, const uint16_t *image, uint8_t *m
     int32_t histogram[MP_MTB_INDEX_COUNT];
     std::memset(histogram, 0, sizeof histogram);
     int wr, wg, wb;
-    judgedWeights(weights, wr, wg, wb);
+    MP_MTBLuminanceWeights(&wr, &wg, &wb);
+    if (weights) {
+        wr = weights[0];
+        wg = weights[1];
+        wb = weights[2];
+        limitWeights(wr, wg, wb);
+    }
     const int64_t counted = fillHistogram<Index>(histogram, image, width, height, member.sampleGrid, wr, wg, wb);
 
     // 4. Quantile bins.
@@ -362,7 +353,13 @@ void MP_MarkUnexposedMTBOn(int group, const int *weights, const uint16_t *image,
     if (!image || !mtb || width <= 0 || height <= 0)
         return;
     int wr, wg, wb;
-    judgedWeights(weights, wr, wg, wb);
+    MP_MTBLuminanceWeights(&wr, &wg, &wb);
+    if (weights) {
+        wr = weights[0];
+        wg = weights[1];
+        wb = weights[2];
+        limitWeights(wr, wg, wb);
+    }
     if (group < 0) {
         markRows(image, mtb, width, 0, height, wr, wg, wb, unsure, levelTable);
         return;
@@ -370,178 +367,6 @@ void MP_MarkUnexposedMTBOn(int group, const int *weights, const uint16_t *image,
     MapBlock block = mapBlock(image, mtb, width, wr, wg, wb, levelTable);
     block.unsure = unsure;
     MP_RunGroupBands(markBand, group, block, 0, height, MP_UI_GetThreadCount());
-}
-
-
-namespace
-{
-// The second differences of the grain measure are kept in bins of
-// kGrainBinWidth luminance indexes, an eighth of an 8-bit code step (64
-// indexes), up to kGrainBins bins: 16 code steps, far beyond any grain the
-// band is meant for.
-constexpr int kGrainBins = 128;
-constexpr int kGrainBinWidth = 8;
-constexpr int kMostGrainBands = 16;
-// About kGrainRows rows, evenly spaced, whatever the frame's size: a third
-// of a million triples or more at the sizes photographs have, far more than
-// a median needs, for an eighth or less of one pass over the picture.
-constexpr int kGrainRows = 500;
-// More than the five borders of the finest member.
-constexpr int kMostBorders = 16;
-
-// The grain measure reads the second differences p(x) - 2 p(x + 1) + p(x + 2)
-// of the index along rows, in disjoint triples. A smooth gradient leaves
-// them at 0, grain of spread s spreads them by sqrt(6) s, their median
-// magnitude then 0.6745 sqrt(6) s; edges and texture change them in some
-// triples, which moves a median little unless they cover most of the frame
-// (a finely textured one then reads as grainy, and its band is capped by the
-// borders' spacing). Triples with a clipped or black pixel are left out.
-// What the bands of the measure share; each band's histogram goes to
-// perBand[band].
-struct GrainBlock : KernelJobBlock
-{
-    const uint16_t *image = nullptr;
-    int width = 0;
-    int wr = 0, wg = 0, wb = 0;
-    int rowStep = 1;
-    bool weighted = false;
-    uint32_t (*perBand)[kGrainBins] = nullptr;
-};
-
-inline bool grainUsable(const uint16_t *p, bool weighted, int wr, int wg, int wb)
-{
-    // A channel the map does not weigh does not clip a pixel for it.
-    const bool clipped = ((!weighted || wr > 0) && p[0] >= MP_MTB_CLIPPED_FROM) ||
-                         ((!weighted || wg > 0) && p[1] >= MP_MTB_CLIPPED_FROM) ||
-                         ((!weighted || wb > 0) && p[2] >= MP_MTB_CLIPPED_FROM);
-    const bool black = p[0] <= MP_MTB_BLACK_UP_TO && p[1] <= MP_MTB_BLACK_UP_TO && p[2] <= MP_MTB_BLACK_UP_TO;
-    return !clipped && !black;
-}
-
-void grainRows(const GrainBlock &b, int firstRow, int endRow, uint32_t *histogram)
-{
-    for (int y = (firstRow + b.rowStep - 1) / b.rowStep * b.rowStep; y < endRow; y += b.rowStep) {
-        const uint16_t *p = b.image + (size_t)y * b.width * 3;
-        for (int x = 0; x + 2 < b.width; x += 3, p += 9) {
-            if (!grainUsable(p, b.weighted, b.wr, b.wg, b.wb) || !grainUsable(p + 3, b.weighted, b.wr, b.wg, b.wb) ||
-                !grainUsable(p + 6, b.weighted, b.wr, b.wg, b.wb))
-                continue;
-            const int d = lumIndex(p, b.wr, b.wg, b.wb) - 2 * lumIndex(p + 3, b.wr, b.wg, b.wb) +
-                          lumIndex(p + 6, b.wr, b.wg, b.wb);
-            const int bin = (d < 0 ? -d : d) / kGrainBinWidth;
-            ++histogram[bin < kGrainBins ? bin : kGrainBins - 1];
-        }
-    }
-}
-
-void grainBand(MP_Job job)
-{
-    const GrainBlock &b = job.blockAs<GrainBlock>();
-    uint32_t *histogram = b.perBand[job.band];
-    std::memset(histogram, 0, sizeof(uint32_t) * kGrainBins);
-    grainRows(b, job.y_begin, job.y_end, histogram);
-}
-} // namespace
-
-namespace
-{
-// The band's pixels leave the vote: their byte becomes MP_MTB_UNEXPOSED
-// (`unsure` holds 0xFF for an index in the band, 0 elsewhere), without a
-// branch. Clipped and black pixels were marked with the map already.
-void grainMarkRows(const MapBlock &b, int firstRow, int endRow)
-{
-    for (int y = firstRow; y < endRow; ++y) {
-        const uint16_t *q = b.image + (size_t)y * b.width * 3;
-        uint8_t *m = b.map + (size_t)y * b.width;
-        for (int x = 0; x < b.width; ++x, q += 3)
-            m[x] |= b.unsure[lumIndex(q, b.wr, b.wg, b.wb)];
-    }
-}
-
-void grainMarkBand(MP_Job job)
-{
-    grainMarkRows(job.blockAs<MapBlock>(), job.y_begin, job.y_end);
-}
-} // namespace
-
-double MP_MTBGrainSpread(int group, const int *weights, const uint16_t *image, int width, int height)
-{
-    if (!image || width < 3 || height < 1)
-        return 0.0;
-    GrainBlock block;
-    block.image = image;
-    block.width = width;
-    block.rowStep = height / kGrainRows > 1 ? height / kGrainRows : 1;
-    judgedWeights(weights, block.wr, block.wg, block.wb);
-    block.weighted = weights != nullptr;
-    uint32_t perBand[kMostGrainBands][kGrainBins];
-    block.perBand = perBand;
-    int bands = MP_UI_GetThreadCount();
-    bands = bands < 1 ? 1 : (bands > kMostGrainBands ? kMostGrainBands : bands);
-    if (bands > height)
-        bands = height;
-    if (group < 0) {
-        bands = 1;
-        std::memset(perBand[0], 0, sizeof perBand[0]);
-        grainRows(block, 0, height, perBand[0]);
-    } else {
-        MP_RunGroupBands(grainBand, group, block, 0, height, bands);
-    }
-    int64_t histogram[kGrainBins] = {};
-    int64_t triples = 0;
-    for (int b = 0; b < bands; ++b)
-        for (int i = 0; i < kGrainBins; ++i) {
-            histogram[i] += perBand[b][i];
-            triples += perBand[b][i];
-        }
-    if (triples == 0)
-        return 0.0;
-    // The median, at the middle of its bin; a median in the first bin (most
-    // triples on one 8-bit step) is no grain.
-    int64_t below = 0;
-    int median = 0;
-    while (median < kGrainBins - 1 && 2 * (below + histogram[median]) <= triples)
-        below += histogram[median++];
-    if (median == 0)
-        return 0.0;
-    return ((double)median + 0.5) * kGrainBinWidth / (0.6745 * std::sqrt(6.0));
-}
-
-void MP_MarkGrainBandMTBOn(int group, const int *weights, const uint16_t *image, uint8_t *mtb, int width, int height,
-                           const uint8_t *levelTable, double below, double above)
-{
-    if (!image || !mtb || !levelTable || width <= 0 || height <= 0 || (below <= 0.0 && above <= 0.0))
-        return;
-    // The borders of the table; the top index is left out (burnt-out pixels
-    // may claim a lower level there, which is no border of the picture).
-    int borders[kMostBorders];
-    int count = 0;
-    for (int i = 1; i < MP_MTB_INDEX_COUNT - 1 && count < kMostBorders; ++i)
-        if (levelTable[i] != levelTable[i - 1])
-            borders[count++] = i;
-    if (count == 0)
-        return;
-    uint8_t band[MP_MTB_INDEX_COUNT];
-    std::memset(band, 0, sizeof band);
-    const int under = (int)std::ceil(below), over = (int)std::ceil(above);
-    for (int b = 0; b < count; ++b) {
-        // Never more than a quarter of the way to the next border (or the
-        // end of the range): at least half of every level keeps voting.
-        const int lower = b > 0 ? borders[b - 1] : 0;
-        const int upper = b + 1 < count ? borders[b + 1] : MP_MTB_INDEX_COUNT - 1;
-        const int from = borders[b] - std::min(under, (borders[b] - lower) / 4);
-        const int to = borders[b] + std::min(over, (upper - borders[b]) / 4);
-        for (int k = from < 0 ? 0 : from; k < to && k < MP_MTB_INDEX_COUNT; ++k)
-            band[k] = MP_MTB_UNEXPOSED;
-    }
-    MapBlock block = mapBlock(image, mtb, width, 0, 0, 0, levelTable);
-    judgedWeights(weights, block.wr, block.wg, block.wb);
-    block.unsure = band;
-    if (group < 0) {
-        grainMarkRows(block, 0, height);
-        return;
-    }
-    MP_RunGroupBands(grainMarkBand, group, block, 0, height, MP_UI_GetThreadCount());
 }
 
 namespace
@@ -565,7 +390,13 @@ void createMatched(int group, const int *weights, const uint16_t *image, const u
         return;
     const Member &member = memberOfSetting();
     int wr, wg, wb;
-    judgedWeights(weights, wr, wg, wb);
+    MP_MTBLuminanceWeights(&wr, &wg, &wb);
+    if (weights) {
+        wr = weights[0];
+        wg = weights[1];
+        wb = weights[2];
+        limitWeights(wr, wg, wb);
+    }
     // The share of the master's pixels below each of its boundaries.
     int32_t counts[MP_MTB_INDEX_COUNT];
     std::memset(counts, 0, sizeof counts);

@@ -90,17 +90,6 @@ void MP_CreateMTBMatchedOn(int group, const int *weights, const uint16_t *image,
                            bool *claimed = nullptr);
 void MP_MarkUnexposedMTBOn(int group, const int *weights, const uint16_t *image, uint8_t *mtb, int width, int height,
                            const uint8_t *unsure = nullptr, const uint8_t *levelTable = nullptr);
-// The spread of a frame's grain in luminance indexes (of `weights`, or of
-// the luminance when null), from the median of the second differences of
-// the triples of unclipped pixels along about 500 rows; 0 when most triples
-// lie on one 8-bit step (a frame without grain). Row bands of the group.
-double MP_MTBGrainSpread(int group, const int *weights, const uint16_t *image, int width, int height);
-// Gives the pixels whose index lies less than `below` indexes under or
-// `above` indexes over a border of `levelTable` (at most a quarter of the way
-// to the next border) the value MP_MTB_UNEXPOSED, on a map marked with
-// MP_MarkUnexposedMTBOn already. Row bands of the group.
-void MP_MarkGrainBandMTBOn(int group, const int *weights, const uint16_t *image, uint8_t *mtb, int width, int height,
-                           const uint8_t *levelTable, double below, double above);
 constexpr uint8_t MP_MTB_UNEXPOSED = 0xFF;
 // Set (the level in the bits below it) on a byte whose pixel is clipped
 // in some channels: its true level is at least the byte's, so it agrees with

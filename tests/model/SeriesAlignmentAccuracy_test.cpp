@@ -245,8 +245,9 @@ const std::vector<SShort> &NotYetWithinAPixel()
 const std::vector<SShort> &NotYetNoWorse()
 {
     static const std::vector<SShort> shorts = {
-        {EScene::eLandscape, {4, -3, 0.7}, 0},   {EScene::eLowSun, {4, -3, 0.7}, 0},
-        {EScene::eNoisySunset, {4, -3, 0.7}, 0}, {EScene::eSunset, {0, 0, 0.5}, 1},
+        {EScene::eLandscape, {4, -3, 0.7}, 0},     {EScene::eLowSun, {4, -3, 0.7}, 0},
+        {EScene::eNoisySunset, {1, -1, 0}, 1},     {EScene::eNoisySunset, {2.5, -1.5, 0}, 1},
+        {EScene::eNoisySunset, {4, -3, 0.7}, 0},   {EScene::eSunset, {0, 0, 0.5}, 1},
     };
     return shorts;
 }

@@ -5,11 +5,8 @@
 #include "tests/engine/hdr/AlignTestSupport.h"
 #include "tests/support/EngineChecks.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <functional>
-#include <random>
 #include <string>
 
 namespace MTB_test
@@ -207,75 +204,6 @@ std::vector<uint8_t> randomLevels(int width, int height, int levels, uint32_t se
     for (size_t i = 0; i < map.size(); ++i)
         map[i] = (uint8_t)(noise.pixels[i * 3] % levels);
     return map;
-}
-
-// A horizontal gradient of 8-bit codes, every channel alike, with grain of
-// `codes` 8-bit steps drawn per pixel (normal, the same in every channel), or
-// none: the picture of a smooth sky.
-ImageRGB16 grainyGradient(int width, int height, double codes, uint32_t seed)
-{
-    ImageRGB16 image(width, height, 3);
-    std::mt19937 random(seed);
-    std::normal_distribution<double> grain(0.0, codes * 257.0);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const double value = 257.0 * std::floor(40.0 + 50.0 * x / width) + (codes > 0 ? grain(random) : 0.0);
-            const uint16_t v = (uint16_t)std::clamp(value, 65.0, 65000.0);
-            for (int c = 0; c < 3; ++c)
-                image.at(x, y, c) = v;
-        }
-    return image;
-}
-
-TEST_F(MTBTest, GrainSpreadIsTheFramesOwnAndNoneForCleanSteps)
-{
-    // Judged on red alone an index is the sample / 4: an 8-bit step is 64.25
-    // indexes. The measure holds within a tenth however strong the grain, or
-    // within its own resolution for faint grain (bins of an eighth of a
-    // step, 4.8 indexes of spread), on the bands and on the calling thread
-    // alike; a clean gradient of 8-bit steps has none.
-    const int red[3] = {MP_MTB_INDEX_COUNT, 0, 0};
-    for (const double codes : {0.0, 0.3, 0.6, 1.5, 4.0}) {
-        SCOPED_TRACE(codes);
-        const ImageRGB16 image = grainyGradient(600, 400, codes, 7);
-        const double spread = MP_MTBGrainSpread(1, red, image.data(), image.width, image.height);
-        EXPECT_NEAR(spread, codes * 64.25, std::max(codes * 64.25 * 0.1, codes > 0 ? 4.8 : 0.0));
-        EXPECT_EQ(spread, MP_MTBGrainSpread(-1, red, image.data(), image.width, image.height));
-    }
-}
-
-TEST_F(MTBTest, GrainBandLeavesOutTheIndexesNearEveryBorder)
-{
-    // Borders at 4000 and 4400 (levels 0, 1, 2) and the top index claiming
-    // level 0, which is no border. Bands of 100 below and 300 above, above
-    // 4000 cut to a quarter of the way to 4400; near 4400 the band below is
-    // cut so as well.
-    uint8_t table[MP_MTB_INDEX_COUNT];
-    std::memset(table, 0, 4000);
-    std::memset(table + 4000, 1, 400);
-    std::memset(table + 4400, 2, MP_MTB_INDEX_COUNT - 4400);
-    table[MP_MTB_INDEX_COUNT - 1] = 0;
-    struct Case
-    {
-        int index;
-        bool left;
-    } const cases[] = {{3899, false}, {3900, true}, {3999, true}, {4000, true}, {4099, true}, {4100, false},
-                       {4299, false}, {4300, true}, {4400, true}, {4699, true}, {4700, false}, {9000, false}};
-    const int red[3] = {MP_MTB_INDEX_COUNT, 0, 0};
-    const int count = int(sizeof cases / sizeof cases[0]);
-    ImageRGB16 image(count, 1, 3);
-    for (int x = 0; x < count; ++x) {
-        image.at(x, 0, 0) = uint16_t(4 * cases[x].index + 1);
-        image.at(x, 0, 1) = image.at(x, 0, 2) = 30000;
-    }
-    std::vector<uint8_t> map(size_t(count), 1);
-    MP_MarkGrainBandMTBOn(-1, red, image.data(), map.data(), count, 1, table, 100.0, 300.0);
-    for (int x = 0; x < count; ++x)
-        EXPECT_EQ(map[size_t(x)] == MP_MTB_UNEXPOSED, cases[x].left) << "index " << cases[x].index;
-    // No grain, no band.
-    std::vector<uint8_t> unbanded(size_t(count), 1);
-    MP_MarkGrainBandMTBOn(-1, red, image.data(), unbanded.data(), count, 1, table, 0.0, 0.0);
-    EXPECT_EQ(unbanded, std::vector<uint8_t>(size_t(count), 1));
 }
 
 TEST_F(MTBTest, BothSmoothingPathsGiveTheSameBytes)
