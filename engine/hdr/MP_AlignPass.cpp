@@ -126,6 +126,13 @@ int countBands(int height)
     return bands < 1 ? 1 : (bands > height ? height : bands);
 }
 
+// A band's counts by the quarter of the frame its samples are carried to:
+// top left, top right, bottom left, bottom right.
+struct QuarterCounts
+{
+    MP_AlignChange quarter[4];
+};
+
 // What the bands of a warp's vote count share; each band's counts go to
 // perBand[band].
 struct WarpCountBlock : KernelJobBlock
@@ -139,7 +146,7 @@ struct WarpCountBlock : KernelJobBlock
     // The offset of a whole-pixel shift (shiftCountBand).
     int dx = 0;
     int dy = 0;
-    MP_AlignChange *perBand = nullptr;
+    QuarterCounts *perBand = nullptr;
 };
 
 // One row of a whole-pixel shift's count: `samples` samples `step` apart of
@@ -181,16 +188,25 @@ void shiftCountBand(MP_Job job)
     const int firstX = (std::max(0, -b.dx) + step - 1) / step * step;
     const int endX = std::min(width, width - b.dx);
     const int samples = endX > firstX ? (endX - firstX + step - 1) / step : 0;
-    MP_AlignChange c;
+    // The samples carried to the left half of the frame, then the rest.
+    const int middle = width / 2;
+    const int left = std::clamp((middle - firstX + step - 1) / step, 0, samples);
+    QuarterCounts c;
     for (int y = (job.y_begin + step - 1) / step * step; y < job.y_end; y += step) {
         const int sy = y + b.dy;
         if (sy < 0 || sy >= height || samples == 0)
             continue;
+        MP_AlignChange *half = c.quarter + (y < height / 2 ? 0 : 2);
         const size_t s = (size_t)sy * width + (size_t)(firstX + b.dx), d = (size_t)y * width + (size_t)firstX;
-        if (step == 1)
-            countShiftRow<1>(b.before + s, b.reference + s, b.reference + d, samples, 1, c);
-        else
-            countShiftRow<0>(b.before + s, b.reference + s, b.reference + d, samples, step, c);
+        const size_t r = (size_t)left * step;
+        if (step == 1) {
+            countShiftRow<1>(b.before + s, b.reference + s, b.reference + d, left, 1, half[0]);
+            countShiftRow<1>(b.before + s + r, b.reference + s + r, b.reference + d + r, samples - left, 1, half[1]);
+        } else {
+            countShiftRow<0>(b.before + s, b.reference + s, b.reference + d, left, step, half[0]);
+            countShiftRow<0>(b.before + s + r, b.reference + s + r, b.reference + d + r, samples - left, step,
+                             half[1]);
+        }
     }
     b.perBand[job.band] = c;
 }
@@ -200,7 +216,7 @@ void warpCountBand(MP_Job job)
     const WarpCountBlock &b = job.blockAs<WarpCountBlock>();
     const float *corners = b.corners;
     const int width = b.width, height = b.height;
-    MP_AlignChange c;
+    QuarterCounts c;
     for (int y = (job.y_begin + b.step - 1) / b.step * b.step; y < job.y_end; y += b.step) {
         const float v = (float)y / (float)height;
         const float lx = (1.0f - v) * corners[0] + v * corners[4], ly = (1.0f - v) * corners[1] + v * corners[5];
@@ -209,20 +225,26 @@ void warpCountBand(MP_Job job)
         const uint8_t *atD = b.reference + (size_t)y * width;
         // Half a pixel on, so that the truncation rounds to the nearest.
         float px = lx + 0.5f, py = ly + 0.5f;
-        int64_t right = 0, wrong = 0;
-        for (int x = 0; x < width; x += b.step, px += stepX, py += stepY) {
-            if (!(px >= 0.0f && px < (float)width && py >= 0.0f && py < (float)height))
-                continue;
-            const size_t source = (size_t)(int)py * width + (size_t)(int)px;
-            const uint8_t m = b.before[source];
-            if (m == MP_MTB_UNEXPOSED)
-                continue;
-            const bool hitBefore = MP_MTBAgrees(m, b.reference[source]), hitAfter = MP_MTBAgrees(m, atD[x]);
-            right += !hitBefore && hitAfter;
-            wrong += hitBefore && !hitAfter;
+        MP_AlignChange *half = c.quarter + (y < height / 2 ? 0 : 2);
+        // The samples carried to the left half of the frame, then the rest.
+        int x = 0;
+        for (const int end : {width / 2, width}) {
+            int64_t right = 0, wrong = 0;
+            for (; x < end; x += b.step, px += stepX, py += stepY) {
+                if (!(px >= 0.0f && px < (float)width && py >= 0.0f && py < (float)height))
+                    continue;
+                const size_t source = (size_t)(int)py * width + (size_t)(int)px;
+                const uint8_t m = b.before[source];
+                if (m == MP_MTB_UNEXPOSED)
+                    continue;
+                const bool hitBefore = MP_MTBAgrees(m, b.reference[source]), hitAfter = MP_MTBAgrees(m, atD[x]);
+                right += !hitBefore && hitAfter;
+                wrong += hitBefore && !hitAfter;
+            }
+            MP_AlignChange &into = half[end == width ? 1 : 0];
+            into.right += right;
+            into.wrong += wrong;
         }
-        c.right += right;
-        c.wrong += wrong;
     }
     b.perBand[job.band] = c;
 }
@@ -308,12 +330,14 @@ int turnJudgingStep(int width, int height)
 } // namespace
 
 MP_AlignChange MP_AlignCountWarpChange(int group, const uint8_t *referenceMap, const uint8_t *before, int width,
-                                       int height, const float corners[8], int step)
+                                       int height, const float corners[8], int step, MP_AlignChange quarters[4])
 {
     MP_AlignChange c;
+    if (quarters)
+        std::fill(quarters, quarters + 4, MP_AlignChange{});
     if (!referenceMap || !before || !corners || width <= 0 || height <= 0)
         return c;
-    MP_AlignChange perBand[kMostCountBands];
+    QuarterCounts perBand[kMostCountBands];
     WarpCountBlock block;
     block.reference = referenceMap;
     block.before = before;
@@ -328,12 +352,42 @@ MP_AlignChange MP_AlignCountWarpChange(int group, const uint8_t *referenceMap, c
     const bool shift = wholePixelShift(corners, width, height, block.dx, block.dy);
     const int bands = countBands(height);
     MP_RunGroupBands(shift ? shiftCountBand : warpCountBand, group, block, 0, height, bands);
-    for (int i = 0; i < bands; ++i) {
-        c.right += perBand[i].right;
-        c.wrong += perBand[i].wrong;
-    }
     c.samplesPerBlob = 16.0 / (double)(block.step * block.step);
+    for (int i = 0; i < bands; ++i)
+        for (int q = 0; q < 4; ++q) {
+            c.right += perBand[i].quarter[q].right;
+            c.wrong += perBand[i].quarter[q].wrong;
+            if (quarters) {
+                quarters[q].right += perBand[i].quarter[q].right;
+                quarters[q].wrong += perBand[i].quarter[q].wrong;
+                quarters[q].samplesPerBlob = c.samplesPerBlob;
+            }
+        }
     return c;
+}
+
+bool MP_AlignNoSideLoses(const MP_AlignChange quarters[4])
+{
+    // A turn about the middle moves the left and right halves of a frame
+    // opposite ways up and down, and a shift that sets one of them right
+    // sets the other wrong. The two hold the same kinds of things (the sky
+    // and the ground of a landscape, the street and the houses), so a
+    // shift of the whole frame sets them alike. The top and bottom halves
+    // differ in kind (a smooth sky over a textured ground), and a shift sets
+    // their level borders on a gradient right or wrong unevenly: they are
+    // not compared.
+    const int sides[2][2] = {{0, 2}, {1, 3}};
+    for (const auto &side : sides) {
+        // The side's counts read the other way: a loss beyond what chance
+        // gives the worse of the two.
+        MP_AlignChange lost;
+        lost.right = quarters[side[0]].wrong + quarters[side[1]].wrong;
+        lost.wrong = quarters[side[0]].right + quarters[side[1]].right;
+        lost.samplesPerBlob = quarters[side[0]].samplesPerBlob;
+        if (MP_AlignBeatsChance(lost, 2))
+            return false;
+    }
+    return true;
 }
 
 void MP_AlignShiftCorners(int dx, int dy, int width, int height, float corners[8])
@@ -768,13 +822,16 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
             accepted = false;
         } else if (flatTest) {
             // A marked map says itself which pixels vote (no image to read).
+            // A shift that one side of the frame asks for and the other
+            // refuses is a turn's, not the frame's.
+            MP_AlignChange quarters[4];
+            const MP_AlignChange change = MP_AlignCountWarpChange(group, referenceMap, unmoved.as<uint8_t>(), width,
+                                                                  height, work.corners, 1, quarters);
             accepted = after >= MP_def_pic_min_equality &&
                        agreementOfEveryPixel(group, referenceMap, work.map, mark ? nullptr : work.image, width,
                                              height) >= agreementOfEveryPixel(group, referenceMap, unmoved.as<uint8_t>(),
                                                                               mark ? nullptr : image, width, height) &&
-                       MP_AlignBeatsChance(MP_AlignCountWarpChange(group, referenceMap, unmoved.as<uint8_t>(), width,
-                                                                   height, work.corners, 1),
-                                           1);
+                       MP_AlignBeatsChance(change, 1) && MP_AlignNoSideLoses(quarters);
         } else if (candidates > 0) {
             const MP_AlignChange change = MP_AlignCountWarpChange(group, referenceMap, unmoved.as<uint8_t>(), width,
                                                                   height, work.corners, turnJudgingStep(width, height));

@@ -132,9 +132,18 @@ struct MP_AlignChange
 // unsure pixels over the samples that disagree, and a bracket whose sky
 // does not vote still shows a turn by the ground below its horizon.
 // Every `step`-th row and column, in row bands of the group (the calling
-// thread for a negative group).
+// thread for a negative group). `quarters` (may be null) gets the counts by
+// the quarter of the frame D lies in: top left, top right, bottom left,
+// bottom right.
 MP_AlignChange MP_AlignCountWarpChange(int group, const uint8_t *referenceMap, const uint8_t *before, int width,
-                                       int height, const float corners[8], int step);
+                                       int height, const float corners[8], int step,
+                                       MP_AlignChange quarters[4] = nullptr);
+// Whether neither side of the frame (its left and right halves, from the
+// quarters of MP_AlignCountWarpChange) loses more of its pixels than it sets
+// right beyond chance: a frame both moved and turned takes a shift that sets
+// one side right and the other wrong, which a shift of the whole frame does
+// not.
+bool MP_AlignNoSideLoses(const MP_AlignChange quarters[4]);
 // Whether a change is more than the best of `candidates` moves tried could
 // gain by chance: right - wrong at least MP_ALIGN_LEAST_SAMPLES_SET_RIGHT
 // and above (sqrt(2 ln N) + 2) sqrt(samplesPerBlob (right + wrong)).

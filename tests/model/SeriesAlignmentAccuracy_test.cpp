@@ -221,23 +221,22 @@ const std::vector<SShort> &NotYetWithinAPixel()
     // and the noisy bright-sky scene, whose grain moves its borders' lines
     // more than its few edges move the frame.
     static const std::vector<SShort> shorts = {
-        {EScene::eLandscape, {4, -3, 0.7}, 0},      {EScene::eLowSun, {-16, 9, 0}, 1},
-        {EScene::eLowSun, {-7, 0, 0}, 1},           {EScene::eLowSun, {0, 0, -1}, 1},
-        {EScene::eLowSun, {0, 0, 0.5}, 1},          {EScene::eLowSun, {0, 3, 0}, 1},
-        {EScene::eLowSun, {1, -1, 0}, 1},           {EScene::eLowSun, {12, -5, 0}, 0},
-        {EScene::eLowSun, {2.5, -1.5, 0}, 1},       {EScene::eLowSun, {4, -3, 0.7}, 0},
-        {EScene::eLowSun, {4, -3, 0.7}, 1},         {EScene::eNoisyLandscape, {4, -3, 0.7}, 0},
-        {EScene::eNoisyLandscape, {4, -3, 0.7}, 1}, {EScene::eNoisySunset, {-16, 9, 0}, 0},
-        {EScene::eNoisySunset, {-16, 9, 0}, 1},     {EScene::eNoisySunset, {-7, 0, 0}, 0},
-        {EScene::eNoisySunset, {-7, 0, 0}, 1},      {EScene::eNoisySunset, {0, 0, 0.5}, 1},
-        {EScene::eNoisySunset, {0, 3, 0}, 1},       {EScene::eNoisySunset, {1, -1, 0}, 0},
-        {EScene::eNoisySunset, {1, -1, 0}, 1},      {EScene::eNoisySunset, {12, -5, 0}, 0},
-        {EScene::eNoisySunset, {12, -5, 0}, 1},     {EScene::eNoisySunset, {2.5, -1.5, 0}, 0},
-        {EScene::eNoisySunset, {2.5, -1.5, 0}, 1},  {EScene::eNoisySunset, {3, 0, 0}, 0},
-        {EScene::eNoisySunset, {3, 0, 0}, 1},       {EScene::eNoisySunset, {4, -3, 0.7}, 0},
-        {EScene::eNoisySunset, {4, -3, 0.7}, 1},    {EScene::eSunset, {0, 0, -1}, 1},
-        {EScene::eSunset, {0, 0, 0.5}, 1},          {EScene::eSunset, {12, -5, 0}, 1},
-        {EScene::eSunset, {4, -3, 0.7}, 1},
+        {EScene::eLowSun, {-16, 9, 0}, 1},          {EScene::eLowSun, {-7, 0, 0}, 1},
+        {EScene::eLowSun, {0, 0, -1}, 1},           {EScene::eLowSun, {0, 0, 0.5}, 1},
+        {EScene::eLowSun, {0, 3, 0}, 1},            {EScene::eLowSun, {1, -1, 0}, 1},
+        {EScene::eLowSun, {12, -5, 0}, 0},          {EScene::eLowSun, {2.5, -1.5, 0}, 1},
+        {EScene::eLowSun, {4, -3, 0.7}, 0},         {EScene::eLowSun, {4, -3, 0.7}, 1},
+        {EScene::eNoisyLandscape, {4, -3, 0.7}, 0}, {EScene::eNoisyLandscape, {4, -3, 0.7}, 1},
+        {EScene::eNoisySunset, {-16, 9, 0}, 0},     {EScene::eNoisySunset, {-16, 9, 0}, 1},
+        {EScene::eNoisySunset, {-7, 0, 0}, 0},      {EScene::eNoisySunset, {-7, 0, 0}, 1},
+        {EScene::eNoisySunset, {0, 0, 0.5}, 1},     {EScene::eNoisySunset, {0, 3, 0}, 1},
+        {EScene::eNoisySunset, {1, -1, 0}, 0},      {EScene::eNoisySunset, {1, -1, 0}, 1},
+        {EScene::eNoisySunset, {12, -5, 0}, 0},     {EScene::eNoisySunset, {12, -5, 0}, 1},
+        {EScene::eNoisySunset, {2.5, -1.5, 0}, 0},  {EScene::eNoisySunset, {2.5, -1.5, 0}, 1},
+        {EScene::eNoisySunset, {3, 0, 0}, 0},       {EScene::eNoisySunset, {3, 0, 0}, 1},
+        {EScene::eNoisySunset, {4, -3, 0.7}, 0},    {EScene::eNoisySunset, {4, -3, 0.7}, 1},
+        {EScene::eSunset, {0, 0, -1}, 1},           {EScene::eSunset, {0, 0, 0.5}, 1},
+        {EScene::eSunset, {12, -5, 0}, 1},
     };
     return shorts;
 }
@@ -245,9 +244,8 @@ const std::vector<SShort> &NotYetWithinAPixel()
 const std::vector<SShort> &NotYetNoWorse()
 {
     static const std::vector<SShort> shorts = {
-        {EScene::eLandscape, {4, -3, 0.7}, 0},     {EScene::eLowSun, {4, -3, 0.7}, 0},
-        {EScene::eNoisySunset, {1, -1, 0}, 1},     {EScene::eNoisySunset, {2.5, -1.5, 0}, 1},
-        {EScene::eNoisySunset, {4, -3, 0.7}, 0},   {EScene::eSunset, {0, 0, 0.5}, 1},
+        {EScene::eLowSun, {4, -3, 0.7}, 0},        {EScene::eNoisySunset, {1, -1, 0}, 1},
+        {EScene::eNoisySunset, {2.5, -1.5, 0}, 1}, {EScene::eNoisySunset, {4, -3, 0.7}, 0},
     };
     return shorts;
 }

@@ -482,6 +482,61 @@ TEST_F(AlignScrollTest, AShiftCountsItsVotesAsTheWarpWalkDoes)
         }
 }
 
+// A shift of a whole frame sets its left and right sides alike; the shift a
+// turned frame's horizon asks for at one end sets the other end wrong.
+TEST_F(AlignScrollTest, AShiftOneSideAsksForAndTheOtherRefusesIsATurns)
+{
+    const int w = 800, h = 400;
+    // A bright sky over a darker ground, the horizon tilted by `degrees`
+    // about the middle and lowered by `drop` rows.
+    const auto scene = [&](double degrees, int drop) {
+        ImageRGB16 image(w, h, 3);
+        const double slope = std::tan(degrees * 3.14159265358979 / 180.0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const double horizon = h / 2 + drop + (x - w / 2) * slope;
+                const uint16_t v = y < horizon ? 42000 : (uint16_t)(9000 + 10 * y);
+                for (int c = 0; c < 3; ++c)
+                    image.at(x, y, c) = v;
+            }
+        return image;
+    };
+    const ImageRGB16 master = scene(0, 0);
+    const std::vector<uint8_t> reference = ReferenceMap(master);
+    struct Case
+    {
+        const char *name;
+        double degrees;
+        int drop, shift;
+        bool sidesAgree;
+    };
+    const Case cases[] = {{"a lowered frame raised back", 0, 4, 4, true},
+                          {"a frame shifted past its place", 0, 4, 7, true},
+                          {"a turned frame raised where its left end sinks", 1.0, 0, 6, false},
+                          {"a turned frame lowered where its right end rises", 1.0, 0, -6, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<uint8_t> before = ReferenceMap(scene(c.degrees, c.drop));
+        float corners[8];
+        MP_AlignShiftCorners(0, c.shift, w, h, corners);
+        MP_AlignChange quarters[4];
+        const MP_AlignChange all =
+            MP_AlignCountWarpChange(3, reference.data(), before.data(), w, h, corners, 1, quarters);
+        int64_t right = 0, wrong = 0;
+        for (const MP_AlignChange &q : quarters) {
+            right += q.right;
+            wrong += q.wrong;
+        }
+        EXPECT_EQ(all.right, right);
+        EXPECT_EQ(all.wrong, wrong);
+        EXPECT_GT(all.right + all.wrong, 0);
+        EXPECT_EQ(c.sidesAgree, MP_AlignNoSideLoses(quarters))
+            << quarters[0].right << "/" << quarters[0].wrong << " " << quarters[1].right << "/" << quarters[1].wrong
+            << " " << quarters[2].right << "/" << quarters[2].wrong << " " << quarters[3].right << "/"
+            << quarters[3].wrong;
+    }
+}
+
 // The frame guard puts a frame back as it came when the moves made since
 // leave it no better, judged by the frame's own pixels: moves that carry it
 // away are undone to the byte, moves that bring it into place stay, and a
