@@ -10,6 +10,7 @@
 #include "engine/runtime/blur/MP_BoxBlur.h"
 #include "engine/runtime/core/MP_GuiSettings.h"
 #include "engine/runtime/core/MP_MergeSettings.h"
+#include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/image/MP_Resize.h"
 #include "model/Exposure.h"
 #include "model/ExposureDataFiles.h"
@@ -160,8 +161,9 @@ void CAlignmentThread::RunTask()
         if (guard.putBackIfNoBetter(m_iSlot, m_pSource, m_pTarget, m_pReferenceMap, &change)) {
             SetWholeRegion();
             m_iResult = MP_NOIMPROVEMENT;
-            std::printf("Alignment left the frame as it was: its moves set %lld samples right, %lld wrong\r\n",
-                        (long long)change.right, (long long)change.wrong);
+            if (MP_UI_GetDebugLevel() != 0)
+                std::printf("Alignment left the frame as it was: its moves set %lld samples right, %lld wrong\r\n",
+                            (long long)change.right, (long long)change.wrong);
         }
         m_pGuard = nullptr;
         break;

@@ -556,19 +556,13 @@ void leaveOutGradientBorders(int group, const uint16_t *image, const int *weight
     b.height = height;
     b.blocksX = std::max(1, width / kRankBlock);
     b.blocksY = std::max(1, height / kRankBlock);
-    int w[3];
-    MP_MTBLuminanceWeights(&w[0], &w[1], &w[2]);
-    if (weights)
-        std::copy(weights, weights + 3, w);
     // Weights summing to at most an index's range keep a pixel's sum within
-    // 32 bits; settings that were never normalised are scaled down.
-    int64_t total = 0;
-    for (int &c : w)
-        total += c = std::max(c, 0);
-    const int64_t range = MP_MTB_INDEX_COUNT;
-    b.wr = (uint32_t)(total > range ? w[0] * range / total : w[0]);
-    b.wg = (uint32_t)(total > range ? w[1] * range / total : w[1]);
-    b.wb = (uint32_t)(total > range ? w[2] * range / total : w[2]);
+    // 32 bits.
+    int wr, wg, wb;
+    MP_MTBJudgedWeights(weights, &wr, &wg, &wb);
+    b.wr = (uint32_t)wr;
+    b.wg = (uint32_t)wg;
+    b.wb = (uint32_t)wb;
     const size_t blocks = (size_t)b.blocksX * b.blocksY;
     b.means = reinterpret_cast<uint16_t *>(scratch);
     b.sums = reinterpret_cast<uint32_t *>(scratch + ((blocks * sizeof(uint16_t) + 15) & ~(size_t)15));
@@ -622,11 +616,16 @@ bool MP_AlignKeepsMove(int group, const uint16_t *master, const uint16_t *origin
         judging.emplace(group, master, original, width, height, referenceMap);
     const int *weights = handed ? asCame->weights : judging->weights();
     const uint8_t *reference = handed ? (asCame->reference ? asCame->reference : referenceMap) : judging->reference();
+    // The check reads maps only: the map and its scratch, without the image
+    // part of a pass's work buffer.
+    const size_t pixels = (size_t)width * height;
     MP_AlignWork work;
-    if (!MP_AlignAcquireWork(nullptr, width, height, work))
+    if (!work.owned.acquire(2 * pixels))
         return true;
+    work.map = work.owned.as<uint8_t>();
+    work.scratch = work.map + pixels;
     if (handed)
-        std::memcpy(work.map, asCame->map, (size_t)width * height);
+        std::memcpy(work.map, asCame->map, pixels);
     else
         MP_AlignBuildPassMap(group, original, master, width, height, work, weights);
     // Only the pixels that show where the picture lies vote: a frame is not

@@ -218,13 +218,7 @@ void buildMTB(const Member &member, int group, const uint16_t *image, uint8_t *m
     int32_t histogram[MP_MTB_INDEX_COUNT];
     std::memset(histogram, 0, sizeof histogram);
     int wr, wg, wb;
-    MP_MTBLuminanceWeights(&wr, &wg, &wb);
-    if (weights) {
-        wr = weights[0];
-        wg = weights[1];
-        wb = weights[2];
-        limitWeights(wr, wg, wb);
-    }
+    MP_MTBJudgedWeights(weights, &wr, &wg, &wb);
     const int64_t counted = fillHistogram<Index>(histogram, image, width, height, member.sampleGrid, wr, wg, wb);
 
     // 4. Quantile bins.
@@ -353,13 +347,7 @@ void MP_MarkUnexposedMTBOn(int group, const int *weights, const uint16_t *image,
     if (!image || !mtb || width <= 0 || height <= 0)
         return;
     int wr, wg, wb;
-    MP_MTBLuminanceWeights(&wr, &wg, &wb);
-    if (weights) {
-        wr = weights[0];
-        wg = weights[1];
-        wb = weights[2];
-        limitWeights(wr, wg, wb);
-    }
+    MP_MTBJudgedWeights(weights, &wr, &wg, &wb);
     if (group < 0) {
         markRows(image, mtb, width, 0, height, wr, wg, wb, unsure, levelTable);
         return;
@@ -390,13 +378,7 @@ void createMatched(int group, const int *weights, const uint16_t *image, const u
         return;
     const Member &member = memberOfSetting();
     int wr, wg, wb;
-    MP_MTBLuminanceWeights(&wr, &wg, &wb);
-    if (weights) {
-        wr = weights[0];
-        wg = weights[1];
-        wb = weights[2];
-        limitWeights(wr, wg, wb);
-    }
+    MP_MTBJudgedWeights(weights, &wr, &wg, &wb);
     // The share of the master's pixels below each of its boundaries.
     int32_t counts[MP_MTB_INDEX_COUNT];
     std::memset(counts, 0, sizeof counts);
@@ -541,6 +523,18 @@ void MP_MTBLuminanceWeights(int *wr, int *wg, int *wb)
     *wr = MP_TruncToInt(r * 16384.0f);
     *wg = MP_TruncToInt(g * 16384.0f);
     *wb = MP_TruncToInt(b * 16384.0f);
+    limitWeights(*wr, *wg, *wb);
+}
+
+void MP_MTBJudgedWeights(const int *weights, int *wr, int *wg, int *wb)
+{
+    if (!weights) {
+        MP_MTBLuminanceWeights(wr, wg, wb);
+        return;
+    }
+    *wr = weights[0];
+    *wg = weights[1];
+    *wb = weights[2];
     limitWeights(*wr, *wg, *wb);
 }
 

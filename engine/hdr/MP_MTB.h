@@ -24,6 +24,9 @@ constexpr uint16_t MP_MTB_BLACK_UP_TO = 64;
 // back into range when they sum to more than 16384, so that
 // (wr*R + wg*G + wb*B) >> 16 stays a valid index.
 void MP_MTBLuminanceWeights(int *wr, int *wg, int *wb);
+// The weights a map judged on `weights` (three, in 1/16384, or null for the
+// luminance) is built with, brought into the same range.
+void MP_MTBJudgedWeights(const int *weights, int *wr, int *wg, int *wb);
 
 // Builds the map of an RGB16 image with MP_align_mtb_size levels (2, 6, or 4
 // for any other value). A pixel with a channel at or above
