@@ -544,11 +544,10 @@ void rankMarkBand(MP_Job job)
     }
 }
 
-// Leaves out of `map` (the frame's map, as the passes judged it) the pixels
-// that only show where the brightness matching put a border (see
-// kRankError). `scratch` holds at least width x height / 2 bytes.
-void leaveOutGradientBorders(int group, const uint16_t *image, const int *weights, int width, int height,
-                             uint8_t *map, uint8_t *scratch)
+} // namespace
+
+void MP_AlignLeaveOutGradientBorders(int group, const uint16_t *image, const int *weights, int width, int height,
+                                     uint8_t *map, uint8_t *scratch)
 {
     RankBlock b;
     b.image = image;
@@ -585,7 +584,6 @@ void leaveOutGradientBorders(int group, const uint16_t *image, const int *weight
     b.least = (int32_t)std::ceil(2.0 * kRankError * 2.0 * kRankBlock * (double)blocks);
     MP_RunGroupBands(rankMarkBand, group, b, 0, b.blocksY, countBands(b.blocksY));
 }
-} // namespace
 
 MP_AlignJudging::MP_AlignJudging(int group, const uint16_t *master, const uint16_t *image, int width, int height,
                                  const uint8_t *referenceMap)
@@ -630,7 +628,7 @@ bool MP_AlignKeepsMove(int group, const uint16_t *master, const uint16_t *origin
         MP_AlignBuildPassMap(group, original, master, width, height, work, weights);
     // Only the pixels that show where the picture lies vote: a frame is not
     // kept for borders its moves laid onto the master's across a gradient.
-    leaveOutGradientBorders(group, original, weights, width, height, work.map, work.scratch);
+    MP_AlignLeaveOutGradientBorders(group, original, weights, width, height, work.map, work.scratch);
     // Judged on the spacing the passes judged such a move on: a shift on
     // every pixel, a turn or a scale on every second one at photo size.
     int dx = 0, dy = 0;

@@ -153,6 +153,9 @@ bool MP_AlignBeatsChance(const MP_AlignChange &change, int64_t candidates);
 // bright bracket whose luminance loses far more pixels to clipping in some
 // channels than one channel does (MP_AlignScroll.cpp tells the rule).
 int MP_AlignJudgingChannel(const uint16_t *image, int width, int height);
+// The share of `image`'s pixels with a channel burnt out, counted on the
+// grid MP_AlignJudgingChannel counts on.
+double MP_AlignBurntOutShare(const uint16_t *image, int width, int height);
 // When `image` is better judged on one channel (MP_AlignJudgingChannel):
 // `weights` take that channel alone, `reference` gets the master's map on it
 // by its own quantiles, smoothed as the series smooths its reference, and
@@ -186,9 +189,14 @@ private:
 // that the map moved by it agrees best with the reference, coarse to fine on
 // a pyramid of the two maps, keeping of it only what the map's voting pixels
 // pin (0, 0 when nothing). The image moves back by it as MP_ShiftRGB16Rows
-// moves it. `scratch`: two thirds of width x height bytes.
+// moves it. `scratch`: two thirds of width x height bytes. `edges` (may be
+// null): `map` with only the pixels that pin a border voting
+// (MP_AlignLeaveOutGradientBorders); when given, the full-size step and
+// what is kept of the move are judged on it, the coarse levels still on
+// `map`, whose gradient borders lead a long move into place.
 void MP_AlignSearchShift(int group, int bands, const uint8_t *referenceMap, const uint8_t *map, int width,
-                         int height, int radius, uint8_t *scratch, int &dx, int &dy);
+                         int height, int radius, uint8_t *scratch, int &dx, int &dy,
+                         const uint8_t *edges = nullptr);
 
 // Writes the pass's before and after to the pointers that are set and prints
 // "<name> %f -> %f | Time:%9.2f ms \r\n" while debugging.
@@ -279,6 +287,14 @@ private:
     bool m_bMoved = false; // a move that moved the frame was made
     bool m_bLocal = false;
 };
+
+// Takes out of `map` (a frame's map, as the passes judge it) the vote of
+// every pixel that only shows where the brightness matching put a border:
+// where the picture's brightness rank (on `weights`, null for the
+// luminance) changes too little across it to pin a border to a pixel.
+// `scratch` holds at least width x height / 2 bytes.
+void MP_AlignLeaveOutGradientBorders(int group, const uint16_t *image, const int *weights, int width, int height,
+                                     uint8_t *map, uint8_t *scratch);
 
 // Whether the frame moved through `corners` (MP_AlignComposeWarps of every
 // move the passes made) agrees with the master better than it came, on the

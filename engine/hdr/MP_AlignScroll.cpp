@@ -240,7 +240,7 @@ constexpr int kLevelReach = 2;
 // only where it sets voting samples right against no move. `scratch` holds
 // the reduced levels (two thirds of width x height bytes suffice).
 void MP_AlignSearchShift(int group, int bands, const uint8_t *reference, const uint8_t *map, int width, int height,
-                         int radius, uint8_t *scratch, int &outDx, int &outDy)
+                         int radius, uint8_t *scratch, int &outDx, int &outDy, const uint8_t *edges)
 {
     outDx = outDy = 0;
     Level levels[kMostLevels];
@@ -277,8 +277,11 @@ void MP_AlignSearchShift(int group, int bands, const uint8_t *reference, const u
     Best best;
     searchAround(top, reach, 0, 0, reach, best);
     int bestX = best.dx, bestY = best.dy;
+    Level full = levels[0];
+    if (edges)
+        full.map = edges;
     for (int i = count - 2; i >= 0; --i) {
-        const Level &l = levels[i];
+        const Level &l = i == 0 ? full : levels[i];
         const int reachHere = i == 0 ? 1 : kLevelReach;
         const int cx = 2 * bestX, cy = 2 * bestY;
         int margin = (std::abs(cx) > std::abs(cy) ? std::abs(cx) : std::abs(cy)) + reachHere;
@@ -294,7 +297,6 @@ void MP_AlignSearchShift(int group, int bands, const uint8_t *reference, const u
     }
     if (bestX == 0 && bestY == 0)
         return;
-    const Level &full = levels[0];
     const int margin = (std::abs(bestX) > std::abs(bestY) ? std::abs(bestX) : std::abs(bestY));
     if (bestX != 0 && !pinsAxis(compareOffsets(full, margin, 0, bestY, bestX, bestY)))
         bestX = 0;
@@ -321,7 +323,44 @@ int searchRadius(int width, int height, float radiusFactor)
     return (int)radius;
 }
 
+// Burnt-out pixels counted on a grid of every fourth row and column: per
+// channel, in any channel and in all three.
+struct ClippedCounts
+{
+    int64_t samples = 0;
+    int64_t any = 0;
+    int64_t all = 0;
+    int64_t channel[3] = {0, 0, 0};
+};
+
+ClippedCounts countClipped(const uint16_t *image, int width, int height)
+{
+    ClippedCounts c;
+    for (int y = 0; y < height; y += 4) {
+        const uint16_t *row = image + (size_t)y * width * 3;
+        for (int x = 0; x < width; x += 4) {
+            const uint16_t *p = row + (size_t)x * 3;
+            const int r = p[0] >= MP_MTB_CLIPPED_FROM, g = p[1] >= MP_MTB_CLIPPED_FROM,
+                      b = p[2] >= MP_MTB_CLIPPED_FROM;
+            ++c.samples;
+            c.channel[0] += r;
+            c.channel[1] += g;
+            c.channel[2] += b;
+            c.any += r | g | b;
+            c.all += r & g & b;
+        }
+    }
+    return c;
+}
 } // namespace
+
+double MP_AlignBurntOutShare(const uint16_t *image, int width, int height)
+{
+    if (!image || width <= 0 || height <= 0)
+        return 0.0;
+    const ClippedCounts c = countClipped(image, width, height);
+    return (double)c.any / (double)c.samples;
+}
 
 // The channel a bracket is better judged on than on its luminance, or -1.
 // A bright bracket's luminance map takes every pixel with a channel at the
@@ -336,21 +375,9 @@ int searchRadius(int width, int height, float radiusFactor)
 // vote. Counted on a grid of every fourth row and column.
 int MP_AlignJudgingChannel(const uint16_t *image, int width, int height)
 {
-    int64_t samples = 0, any = 0, all = 0, clipped[3] = {0, 0, 0};
-    for (int y = 0; y < height; y += 4) {
-        const uint16_t *row = image + (size_t)y * width * 3;
-        for (int x = 0; x < width; x += 4) {
-            const uint16_t *p = row + (size_t)x * 3;
-            const int r = p[0] >= MP_MTB_CLIPPED_FROM, g = p[1] >= MP_MTB_CLIPPED_FROM,
-                      b = p[2] >= MP_MTB_CLIPPED_FROM;
-            ++samples;
-            clipped[0] += r;
-            clipped[1] += g;
-            clipped[2] += b;
-            any += r | g | b;
-            all += r & g & b;
-        }
-    }
+    const ClippedCounts counts = countClipped(image, width, height);
+    const int64_t samples = counts.samples, any = counts.any, all = counts.all;
+    const int64_t *clipped = counts.channel;
     int least = 0;
     for (int c = 1; c < 3; ++c)
         if (clipped[c] < clipped[least])

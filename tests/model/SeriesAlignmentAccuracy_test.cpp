@@ -225,7 +225,7 @@ const std::vector<SShort> &NotYetWithinAPixel()
         {EScene::eLowSun, {0, 0, -1}, 1},           {EScene::eLowSun, {0, 0, 0.5}, 1},
         {EScene::eLowSun, {0, 3, 0}, 1},            {EScene::eLowSun, {1, -1, 0}, 1},
         {EScene::eLowSun, {12, -5, 0}, 0},          {EScene::eLowSun, {2.5, -1.5, 0}, 1},
-        {EScene::eLowSun, {4, -3, 0.7}, 0},         {EScene::eLowSun, {4, -3, 0.7}, 1},
+        {EScene::eLowSun, {4, -3, 0.7}, 1},
         {EScene::eNoisyLandscape, {4, -3, 0.7}, 0}, {EScene::eNoisyLandscape, {4, -3, 0.7}, 1},
         {EScene::eNoisySunset, {-16, 9, 0}, 0},     {EScene::eNoisySunset, {-16, 9, 0}, 1},
         {EScene::eNoisySunset, {-7, 0, 0}, 0},      {EScene::eNoisySunset, {-7, 0, 0}, 1},
@@ -244,8 +244,9 @@ const std::vector<SShort> &NotYetWithinAPixel()
 const std::vector<SShort> &NotYetNoWorse()
 {
     static const std::vector<SShort> shorts = {
-        {EScene::eLowSun, {4, -3, 0.7}, 0},        {EScene::eNoisySunset, {1, -1, 0}, 1},
-        {EScene::eNoisySunset, {2.5, -1.5, 0}, 1}, {EScene::eNoisySunset, {4, -3, 0.7}, 0},
+        {EScene::eNoisySunset, {1, -1, 0}, 1},
+        {EScene::eNoisySunset, {2.5, -1.5, 0}, 1},
+        {EScene::eNoisySunset, {4, -3, 0.7}, 0},
     };
     return shorts;
 }
