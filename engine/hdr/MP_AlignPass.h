@@ -153,9 +153,10 @@ bool MP_AlignBeatsChance(const MP_AlignChange &change, int64_t candidates);
 // bright bracket whose luminance loses far more pixels to clipping in some
 // channels than one channel does (MP_AlignScroll.cpp tells the rule).
 int MP_AlignJudgingChannel(const uint16_t *image, int width, int height);
-// The share of `image`'s pixels with a channel burnt out, counted on the
-// grid MP_AlignJudgingChannel counts on.
-double MP_AlignBurntOutShare(const uint16_t *image, int width, int height);
+// Whether `image` has a burnt-out area: more than a few of its pixels
+// (counted on the grid MP_AlignJudgingChannel counts on) with a channel at
+// the ceiling.
+bool MP_AlignHasBurntOutArea(const uint16_t *image, int width, int height);
 // When `image` is better judged on one channel (MP_AlignJudgingChannel):
 // `weights` take that channel alone, `reference` gets the master's map on it
 // by its own quantiles, smoothed as the series smooths its reference, and
@@ -193,10 +194,12 @@ private:
 // null): `map` with only the pixels that pin a border voting
 // (MP_AlignLeaveOutGradientBorders); when given, the full-size step and
 // what is kept of the move are judged on it, the coarse levels still on
-// `map`, whose gradient borders lead a long move into place.
+// `map`, whose gradient borders lead a long move into place. `burntOut`:
+// whether the frame has a burnt-out area (MP_AlignHasBurntOutArea), which
+// keeps the whole move to the stricter test.
 void MP_AlignSearchShift(int group, int bands, const uint8_t *referenceMap, const uint8_t *map, int width,
-                         int height, int radius, uint8_t *scratch, int &dx, int &dy,
-                         const uint8_t *edges = nullptr);
+                         int height, int radius, uint8_t *scratch, int &dx, int &dy, const uint8_t *edges = nullptr,
+                         bool burntOut = true);
 
 // Writes the pass's before and after to the pointers that are set and prints
 // "<name> %f -> %f | Time:%9.2f ms \r\n" while debugging.

@@ -390,35 +390,32 @@ constexpr int kRestOfMoveRadius = 8;
 // The pixel or two left is told on the pixels that pin a border: across a
 // smooth ground or sky a level's border lies where the brightness matching
 // put it, often rows from the master's, and such borders outvote the few
-// edges that show the rest.
-// That holds where the frame has no burnt-out area. A horizon under a
-// burnt-out sky is the border of the clipping, no steeper to the rank test
-// than the gradient it ends in, and in a bright bracket it is what pins the
-// rows: there every border votes, as before. A few burnt-out lamps and
-// glints (kFewBurntOut of the frame) leave the frame's edges as they are.
-constexpr double kFewBurntOut = 0.01;
-
-// work.map is free here: the pass builds the moved copy's map afterwards.
+// edges that show the rest. That holds where the frame has no burnt-out
+// area (MP_AlignHasBurntOutArea). A horizon under a burnt-out sky is the
+// border of the clipping, no steeper to the rank test than the gradient it
+// ends in, and in a bright bracket it is what pins the rows: there every
+// border votes. work.map is free here: the pass builds the moved copy's map
+// afterwards.
 void findRestOfMove(RotatePass &p, MP_AlignWork &work, int &dx, int &dy)
 {
     RotateSearch &s = p.search;
     dx = dy = 0;
     const size_t pixels = (size_t)s.width * s.height;
-    const bool onEdges = MP_AlignBurntOutShare(work.image, s.width, s.height) <= kFewBurntOut;
+    const bool burntOut = MP_AlignHasBurntOutArea(work.image, s.width, s.height);
     // The pyramid takes two thirds of the first half; the edges map the
     // second.
     MP_WorkBlock pyramid;
-    if (!pyramid.acquire(onEdges ? 2 * pixels : pixels))
+    if (!pyramid.acquire(burntOut ? pixels : 2 * pixels))
         return;
     MP_AlignBuildPassMap(s.group, work.image, p.master, s.width, s.height, work, p.weights);
     uint8_t *edges = nullptr;
-    if (onEdges) {
+    if (!burntOut) {
         edges = pyramid.as<uint8_t>() + pixels;
         std::memcpy(edges, work.map, pixels);
         MP_AlignLeaveOutGradientBorders(s.group, work.image, p.weights, s.width, s.height, edges, work.scratch);
     }
     MP_AlignSearchShift(s.group, s.threads, s.reference, work.map, s.width, s.height, kRestOfMoveRadius,
-                        pyramid.as<uint8_t>(), dx, dy, edges);
+                        pyramid.as<uint8_t>(), dx, dy, edges, burntOut);
 }
 
 // The map the turn is searched on: the frame's map as drawn, its burnt-out

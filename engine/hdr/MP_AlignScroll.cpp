@@ -240,7 +240,7 @@ constexpr int kLevelReach = 2;
 // only where it sets voting samples right against no move. `scratch` holds
 // the reduced levels (two thirds of width x height bytes suffice).
 void MP_AlignSearchShift(int group, int bands, const uint8_t *reference, const uint8_t *map, int width, int height,
-                         int radius, uint8_t *scratch, int &outDx, int &outDy, const uint8_t *edges)
+                         int radius, uint8_t *scratch, int &outDx, int &outDy, const uint8_t *edges, bool burntOut)
 {
     outDx = outDy = 0;
     Level levels[kMostLevels];
@@ -302,7 +302,16 @@ void MP_AlignSearchShift(int group, int bands, const uint8_t *reference, const u
         bestX = 0;
     if (bestY != 0 && !pinsAxis(compareOffsets(full, margin, bestX, 0, bestX, bestY)))
         bestY = 0;
-    if ((bestX != 0 || bestY != 0) && setsSamplesRight(compareOffsets(full, margin, 0, 0, bestX, bestY))) {
+    // The whole move against none. On a frame without a burnt-out area it is
+    // judged as an axis is: a long move carries the level borders that the
+    // matching laid across a smooth ground or sky rows from the master's
+    // past theirs, and they flip votes either way by the thousand, far fewer
+    // than the move sets right. A burnt-out pixel claims its least level and
+    // agrees with every level above it: a move that carries a burnt-out area
+    // over brighter ground sets such votes right without showing where the
+    // frame lies, and only the stricter test holds there.
+    const Change whole = compareOffsets(full, margin, 0, 0, bestX, bestY);
+    if ((bestX != 0 || bestY != 0) && (burntOut ? setsSamplesRight(whole) : pinsAxis(whole))) {
         outDx = bestX;
         outDy = bestY;
     }
@@ -354,12 +363,16 @@ ClippedCounts countClipped(const uint16_t *image, int width, int height)
 }
 } // namespace
 
-double MP_AlignBurntOutShare(const uint16_t *image, int width, int height)
+bool MP_AlignHasBurntOutArea(const uint16_t *image, int width, int height)
 {
+    // A few burnt-out lamps and glints (up to kFewBurntOut of the frame)
+    // leave the frame's edges and its maps' votes as they are; a burnt-out
+    // sky or wall is an area whose border the clipping drew.
+    constexpr double kFewBurntOut = 0.01;
     if (!image || width <= 0 || height <= 0)
-        return 0.0;
+        return false;
     const ClippedCounts c = countClipped(image, width, height);
-    return (double)c.any / (double)c.samples;
+    return (double)c.any > kFewBurntOut * (double)c.samples;
 }
 
 // The channel a bracket is better judged on than on its luminance, or -1.
@@ -427,7 +440,7 @@ int scrollStep(void *context, MP_AlignWork &work)
     int dx = 0, dy = 0;
     MP_AlignSearchShift(p.group, p.threads, p.reference, work.map, p.width, p.height,
                         searchRadius(p.width, p.height, p.radiusFactor), reinterpret_cast<uint8_t *>(work.image), dx,
-                        dy);
+                        dy, nullptr, MP_AlignHasBurntOutArea(p.image, p.width, p.height));
     if (dx == 0 && dy == 0)
         return MP_NOIMPROVEMENT;
     p.dx = dx;
