@@ -25,7 +25,7 @@ constexpr float kPi = 3.14159265358979f;
 
 // The rotated comparison on a grid of the given steps.
 float compareRotated(const uint8_t *referenceMap, const uint8_t *map, int width, int height, float theta, float cx,
-                     float cy, float threshold, int columnStep, int rowStep);
+                     float cy, float threshold, int columnStep, int rowStep, bool staggered = false);
 
 struct RotateSearch
 {
@@ -44,7 +44,30 @@ struct RotateSearch
     float shiftX = 0.0f;
     float shiftY = 0.0f;
     float corners[8] = {};
+    // The frame has a burnt-out area (MP_AlignHasBurntOutArea): its
+    // comparisons sample staggered rows (compareRotated).
+    bool burntOut = false;
 };
+
+// The grid's spacing (MP_CompareMTBRotatedBounded): the centre's own
+// sample rate about the middle, the other centres' elsewhere.
+void gridSteps(int width, int height, float cx, float cy, int &columnStep, int &rowStep)
+{
+    const bool centred = std::fabs((float)width * 0.5f - cx) < 0.001f && std::fabs((float)height * 0.5f - cy) < 0.001f;
+    const int rate = centred ? MP_align_rotate_centerabtastrate : MP_align_rotate_abtastrate;
+    columnStep = rate > 0 && width / rate > 1 ? width / rate : 1;
+    rowStep = rate > 0 && height / rate > 1 ? height / rate : 1;
+}
+
+// MP_CompareMTBRotatedBounded on the search's frame, staggered where it has a
+// burnt-out area.
+float compareGrid(const RotateSearch &s, const uint8_t *map, float theta, float cx, float cy, float threshold)
+{
+    int columnStep, rowStep;
+    gridSteps(s.width, s.height, cx, cy, columnStep, rowStep);
+    return compareRotated(s.reference, map, s.width, s.height, theta, cx, cy, threshold, columnStep, rowStep,
+                          s.burntOut);
+}
 
 // One direction at one centre: the coarse scan over k = S, 2S, ... N, stopped
 // after three falling results below 95 % of the baseline, then the fine scan
@@ -59,8 +82,7 @@ void scanDirection(RotateSearch &s, const uint8_t *map, float sigma, float cx, f
     };
     auto tryAngle = [&](int k) {
         const float theta = angleOf(k);
-        const float k2 =
-            MP_CompareMTBRotatedBounded(s.reference, map, s.width, s.height, theta, cx, cy, s.best);
+        const float k2 = compareGrid(s, map, theta, cx, cy, s.best);
         if (k2 > s.best) {
             s.best = k2;
             s.angle = theta;
@@ -132,7 +154,8 @@ float compareDense(const RotateSearch &s, const uint8_t *map, float theta, float
     // the refinement compares about 400 samples along the shorter side.
     const int shorter = s.width < s.height ? s.width : s.height;
     const int denseStep = shorter / samples > 1 ? shorter / samples : 1;
-    return compareRotated(s.reference, map, s.width, s.height, theta, s.cx, s.cy, threshold, denseStep, denseStep);
+    return compareRotated(s.reference, map, s.width, s.height, theta, s.cx, s.cy, threshold, denseStep, denseStep,
+                          s.burntOut);
 }
 
 // Scans the angles within `outer` of the angle found, every
@@ -300,8 +323,7 @@ void refineAngle(RotateSearch &s, const uint8_t *map, int steps)
 void searchRotation(RotateSearch &s, const uint8_t *map)
 {
     const float w = (float)s.width, h = (float)s.height;
-    const float baseline = MP_CompareMTBRotatedBounded(s.reference, map, s.width, s.height, 0.0f, w * 0.5f,
-                                                       h * 0.5f, 0.0f);
+    const float baseline = compareGrid(s, map, 0.0f, w * 0.5f, h * 0.5f, 0.0f);
     s.best = baseline;
     s.angle = 0.0f;
     s.cx = w * 0.5f;
@@ -401,7 +423,7 @@ void findRestOfMove(RotatePass &p, MP_AlignWork &work, int &dx, int &dy)
     RotateSearch &s = p.search;
     dx = dy = 0;
     const size_t pixels = (size_t)s.width * s.height;
-    const bool burntOut = MP_AlignHasBurntOutArea(work.image, s.width, s.height);
+    const bool burntOut = s.burntOut;
     // The pyramid takes two thirds of the first half; the edges map the
     // second.
     MP_WorkBlock pyramid;
@@ -455,6 +477,7 @@ int rotateAndWarp(void *context, MP_AlignWork &work)
         buildSearchMap(p, work, drawn);
         searchMap = drawn;
     }
+    s.burntOut = MP_AlignHasBurntOutArea(p.image, s.width, s.height);
     searchRotation(s, searchMap);
     if (std::fabs(s.angle) * 180.0f / kPi <= 0.0001f)
         return MP_NOIMPROVEMENT;
@@ -490,17 +513,57 @@ float MP_CompareMTBRotatedBounded(const uint8_t *referenceMap, const uint8_t *ma
 {
     if (!referenceMap || !map || width <= 0 || height <= 0)
         return 0.0f;
-    const bool centred = std::fabs((float)width * 0.5f - cx) < 0.001f && std::fabs((float)height * 0.5f - cy) < 0.001f;
-    const int rate = centred ? MP_align_rotate_centerabtastrate : MP_align_rotate_abtastrate;
-    const int columnStep = rate > 0 && width / rate > 1 ? width / rate : 1;
-    const int rowStep = rate > 0 && height / rate > 1 ? height / rate : 1;
+    int columnStep, rowStep;
+    gridSteps(width, height, cx, cy, columnStep, rowStep);
     return compareRotated(referenceMap, map, width, height, theta, cx, cy, threshold, columnStep, rowStep);
 }
 
 namespace
 {
+// One grid row of compareRotated: its first sample at (px, py) in `map`,
+// the next ones a step along.
+struct RowSamples
+{
+    const uint8_t *referenceMap = nullptr;
+    const uint8_t *map = nullptr;
+    int width = 0;
+    int height = 0;
+    int y = 0;
+    int margin = 0;
+    int columnStep = 1;
+    float px = 0.0f, py = 0.0f;
+    float stepX = 0.0f, stepY = 0.0f;
+};
+
+// Counts the row's voting samples and those that agree. Staggered, each
+// column's sample lies (column index mod `stagger`) rows further down, by
+// (downX, downY) a row; the plain row keeps its tight loop.
+template <bool Staggered>
+void sampleRow(const RowSamples &r, int stagger, float downX, float downY, int &matches, int &counted)
+{
+    float px = r.px, py = r.py;
+    const uint8_t *reference = r.referenceMap + (size_t)r.y * r.width;
+    // The column's index mod `stagger`, counted along.
+    int down = -1;
+    for (int x = 0; x < r.width; x += r.columnStep, px += r.stepX, py += r.stepY) {
+        if (Staggered && ++down == stagger)
+            down = 0;
+        if (x < r.margin || x >= r.width - r.margin || (Staggered && r.y + down >= r.height - r.margin))
+            continue;
+        const float sx = Staggered ? px + (float)down * downX : px, sy = Staggered ? py + (float)down * downY : py;
+        if (sx >= 0.0f && sx < (float)r.width && sy >= 0.0f && sy < (float)r.height) {
+            const uint8_t m = r.map[(size_t)(int)sy * r.width + (int)sx];
+            const int votes = m < MP_MTB_AT_LEAST;
+            counted += votes;
+            matches += votes & (m == (Staggered ? reference[(size_t)down * r.width + x] : reference[x]));
+        } else {
+            ++counted;
+        }
+    }
+}
+
 float compareRotated(const uint8_t *referenceMap, const uint8_t *map, int width, int height, float theta, float cx,
-                     float cy, float threshold, int columnStep, int rowStep)
+                     float cy, float threshold, int columnStep, int rowStep, bool staggered)
 {
     const int columns = (width + columnStep - 1) / columnStep;
     const int rows = (height + rowStep - 1) / rowStep;
@@ -509,6 +572,17 @@ float compareRotated(const uint8_t *referenceMap, const uint8_t *map, int width,
     // Along a row the sample advances by the top edge's direction.
     const float stepX = (c[2] - c[0]) / (float)width * (float)columnStep;
     const float stepY = (c[3] - c[1]) / (float)width * (float)columnStep;
+    // Down a column, by the left edge's direction per row.
+    const float downX = (c[4] - c[0]) / (float)height, downY = (c[5] - c[1]) / (float)height;
+    // Staggered, each column's sample lies (column index mod rowStep) rows
+    // below its row, so that every row height is sampled across any rowStep
+    // neighbouring columns. A burnt-out sky does not vote: a horizon below
+    // it pins the turn only where its ground rises into the master's sky, a
+    // wedge a few rows high at one end of the frame, and on rows rowStep
+    // apart the wedge can fall between them all, leaving no turn told from
+    // none. Where both sides of a border vote, the wedge shows at both ends
+    // and the plain grid is kept.
+    const int stagger = staggered ? rowStep : 1;
     // Samples inside the margin (turnMargin) whose byte is a plain level
     // count: an MP_MTB_UNEXPOSED byte says nothing, and a least level (a
     // bracket's clipped sky) says on which side of a border it lies no better
@@ -529,20 +603,23 @@ float compareRotated(const uint8_t *referenceMap, const uint8_t *map, int width,
         // nearest pixel: a turn by a hair takes the same pixels as none.
         float px = (1.0f - v) * c[0] + v * c[4] + 0.5f;
         float py = (1.0f - v) * c[1] + v * c[5] + 0.5f;
-        const uint8_t *reference = referenceMap + (size_t)y * width;
+        RowSamples row;
+        row.referenceMap = referenceMap;
+        row.map = map;
+        row.width = width;
+        row.height = height;
+        row.y = y;
+        row.margin = margin;
+        row.columnStep = columnStep;
+        row.px = px;
+        row.py = py;
+        row.stepX = stepX;
+        row.stepY = stepY;
         int rowMatches = 0, rowCounted = 0;
-        for (int x = 0; x < width; x += columnStep, px += stepX, py += stepY) {
-            if (x < margin || x >= width - margin)
-                continue;
-            if (px >= 0.0f && px < (float)width && py >= 0.0f && py < (float)height) {
-                const uint8_t m = map[(size_t)(int)py * width + (int)px];
-                const int votes = m < MP_MTB_AT_LEAST;
-                rowCounted += votes;
-                rowMatches += votes & (m == reference[x]);
-            } else {
-                ++rowCounted;
-            }
-        }
+        if (stagger > 1)
+            sampleRow<true>(row, stagger, downX, downY, rowMatches, rowCounted);
+        else
+            sampleRow<false>(row, 1, 0.0f, 0.0f, rowMatches, rowCounted);
         matches += rowMatches;
         counted += rowCounted;
         remaining -= columns;

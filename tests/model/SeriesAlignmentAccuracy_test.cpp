@@ -228,14 +228,13 @@ const std::vector<SShort> &NotYetWithinAPixel()
         {EScene::eNoisyLandscape, {4, -3, 0.7}, 0}, {EScene::eNoisyLandscape, {4, -3, 0.7}, 1},
         {EScene::eNoisySunset, {-16, 9, 0}, 0},     {EScene::eNoisySunset, {-16, 9, 0}, 1},
         {EScene::eNoisySunset, {-7, 0, 0}, 0},      {EScene::eNoisySunset, {-7, 0, 0}, 1},
-        {EScene::eNoisySunset, {0, 0, 0.5}, 1},     {EScene::eNoisySunset, {0, 3, 0}, 1},
+        {EScene::eNoisySunset, {0, 3, 0}, 1},
         {EScene::eNoisySunset, {1, -1, 0}, 0},      {EScene::eNoisySunset, {1, -1, 0}, 1},
         {EScene::eNoisySunset, {12, -5, 0}, 0},     {EScene::eNoisySunset, {12, -5, 0}, 1},
         {EScene::eNoisySunset, {2.5, -1.5, 0}, 0},  {EScene::eNoisySunset, {2.5, -1.5, 0}, 1},
         {EScene::eNoisySunset, {3, 0, 0}, 0},       {EScene::eNoisySunset, {3, 0, 0}, 1},
         {EScene::eNoisySunset, {4, -3, 0.7}, 0},    {EScene::eNoisySunset, {4, -3, 0.7}, 1},
-        {EScene::eSunset, {0, 0, -1}, 1},           {EScene::eSunset, {0, 0, 0.5}, 1},
-        {EScene::eSunset, {12, -5, 0}, 1},
+        {EScene::eSunset, {0, 0, -1}, 1},           {EScene::eSunset, {12, -5, 0}, 1},
     };
     return shorts;
 }
