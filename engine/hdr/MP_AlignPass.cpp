@@ -589,7 +589,8 @@ MP_AlignJudging::MP_AlignJudging(int group, const uint16_t *master, const uint16
                                  const uint8_t *referenceMap)
     : m_pReference(referenceMap)
 {
-    if (referenceMap && MP_AlignJudgeOnChannel(group, master, image, width, height, m_iWeights, m_Channel)) {
+    if (referenceMap &&
+        MP_AlignJudgeOnChannel(group, master, image, width, height, m_iWeights, m_Channel, &m_bBurntOut)) {
         m_bOnChannel = true;
         m_pReference = m_Channel.as<uint8_t>();
     }

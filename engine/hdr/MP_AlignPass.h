@@ -152,17 +152,17 @@ bool MP_AlignBeatsChance(const MP_AlignChange &change, int64_t candidates);
 // The channel a bracket is better judged on than on its luminance, or -1: a
 // bright bracket whose luminance loses far more pixels to clipping in some
 // channels than one channel does (MP_AlignScroll.cpp tells the rule).
-int MP_AlignJudgingChannel(const uint16_t *image, int width, int height);
-// Whether `image` has a burnt-out area: more than a few of its pixels
-// (counted on the grid MP_AlignJudgingChannel counts on) with a channel at
-// the ceiling.
-bool MP_AlignHasBurntOutArea(const uint16_t *image, int width, int height);
+// `burntOut` (may be null) gets whether `image` has a burnt-out area: more
+// than a few of its pixels, on the same count, with a channel at the
+// ceiling.
+int MP_AlignJudgingChannel(const uint16_t *image, int width, int height, bool *burntOut = nullptr);
 // When `image` is better judged on one channel (MP_AlignJudgingChannel):
 // `weights` take that channel alone, `reference` gets the master's map on it
 // by its own quantiles, smoothed as the series smooths its reference, and
-// true is returned. Otherwise false, `weights` all 0.
+// true is returned. Otherwise false, `weights` all 0. `burntOut` (may be
+// null) as MP_AlignJudgingChannel's.
 bool MP_AlignJudgeOnChannel(int group, const uint16_t *master, const uint16_t *image, int width, int height,
-                            int weights[3], MP_WorkBlock &reference);
+                            int weights[3], MP_WorkBlock &reference, bool *burntOut = nullptr);
 
 // What a frame is judged against: the master's map on the frame's judging
 // channel when it has one (MP_AlignJudgeOnChannel), else `referenceMap` on
@@ -178,10 +178,13 @@ public:
     const uint8_t *reference() const { return m_pReference; }
     // The channel weights every map is built on (null: the luminance).
     const int *weights() const { return m_bOnChannel ? m_iWeights : nullptr; }
+    // Whether the frame has a burnt-out area (MP_AlignJudgingChannel).
+    bool burntOut() const { return m_bBurntOut; }
 
 private:
     int m_iWeights[3] = {0, 0, 0};
     bool m_bOnChannel = false;
+    bool m_bBurntOut = false;
     MP_WorkBlock m_Channel;
     const uint8_t *m_pReference = nullptr;
 };
@@ -195,7 +198,7 @@ private:
 // (MP_AlignLeaveOutGradientBorders); when given, the full-size step and
 // what is kept of the move are judged on it, the coarse levels still on
 // `map`, whose gradient borders lead a long move into place. `burntOut`:
-// whether the frame has a burnt-out area (MP_AlignHasBurntOutArea), which
+// whether the frame has a burnt-out area (MP_AlignJudging::burntOut), which
 // keeps the whole move to the stricter test.
 void MP_AlignSearchShift(int group, int bands, const uint8_t *referenceMap, const uint8_t *map, int width,
                          int height, int radius, uint8_t *scratch, int &dx, int &dy, const uint8_t *edges = nullptr,

@@ -44,7 +44,7 @@ struct RotateSearch
     float shiftX = 0.0f;
     float shiftY = 0.0f;
     float corners[8] = {};
-    // The frame has a burnt-out area (MP_AlignHasBurntOutArea): its
+    // The frame has a burnt-out area (MP_AlignJudging::burntOut): its
     // comparisons sample staggered rows (compareRotated).
     bool burntOut = false;
 };
@@ -413,7 +413,7 @@ constexpr int kRestOfMoveRadius = 8;
 // smooth ground or sky a level's border lies where the brightness matching
 // put it, often rows from the master's, and such borders outvote the few
 // edges that show the rest. That holds where the frame has no burnt-out
-// area (MP_AlignHasBurntOutArea). A horizon under a burnt-out sky is the
+// area (MP_AlignJudging::burntOut). A horizon under a burnt-out sky is the
 // border of the clipping, no steeper to the rank test than the gradient it
 // ends in, and in a bright bracket it is what pins the rows: there every
 // border votes. work.map is free here: the pass builds the moved copy's map
@@ -423,21 +423,20 @@ void findRestOfMove(RotatePass &p, MP_AlignWork &work, int &dx, int &dy)
     RotateSearch &s = p.search;
     dx = dy = 0;
     const size_t pixels = (size_t)s.width * s.height;
-    const bool burntOut = s.burntOut;
     // The pyramid takes two thirds of the first half; the edges map the
     // second.
     MP_WorkBlock pyramid;
-    if (!pyramid.acquire(burntOut ? pixels : 2 * pixels))
+    if (!pyramid.acquire(s.burntOut ? pixels : 2 * pixels))
         return;
     MP_AlignBuildPassMap(s.group, work.image, p.master, s.width, s.height, work, p.weights);
     uint8_t *edges = nullptr;
-    if (!burntOut) {
+    if (!s.burntOut) {
         edges = pyramid.as<uint8_t>() + pixels;
         std::memcpy(edges, work.map, pixels);
         MP_AlignLeaveOutGradientBorders(s.group, work.image, p.weights, s.width, s.height, edges, work.scratch);
     }
     MP_AlignSearchShift(s.group, s.threads, s.reference, work.map, s.width, s.height, kRestOfMoveRadius,
-                        pyramid.as<uint8_t>(), dx, dy, edges, burntOut);
+                        pyramid.as<uint8_t>(), dx, dy, edges, s.burntOut);
 }
 
 // The map the turn is searched on: the frame's map as drawn, its burnt-out
@@ -477,7 +476,6 @@ int rotateAndWarp(void *context, MP_AlignWork &work)
         buildSearchMap(p, work, drawn);
         searchMap = drawn;
     }
-    s.burntOut = MP_AlignHasBurntOutArea(p.image, s.width, s.height);
     searchRotation(s, searchMap);
     if (std::fabs(s.angle) * 180.0f / kPi <= 0.0001f)
         return MP_NOIMPROVEMENT;
@@ -652,6 +650,7 @@ int MP_AlignRotate(int passNumber, int group, uint8_t *workBuffer, const uint16_
     const MP_AlignJudging judging(group, master, image, width, height, referenceMap);
     referenceMap = judging.reference();
     pass.weights = judging.weights();
+    pass.search.burntOut = judging.burntOut();
     pass.search.reference = referenceMap;
     pass.search.group = group;
     pass.search.threads = MP_UI_GetThreadCount();

@@ -310,8 +310,10 @@ void MP_AlignSearchShift(int group, int bands, const uint8_t *reference, const u
     // agrees with every level above it: a move that carries a burnt-out area
     // over brighter ground sets such votes right without showing where the
     // frame lies, and only the stricter test holds there.
+    if (bestX == 0 && bestY == 0)
+        return;
     const Change whole = compareOffsets(full, margin, 0, 0, bestX, bestY);
-    if ((bestX != 0 || bestY != 0) && (burntOut ? setsSamplesRight(whole) : pinsAxis(whole))) {
+    if (burntOut ? setsSamplesRight(whole) : pinsAxis(whole)) {
         outDx = bestX;
         outDy = bestY;
     }
@@ -361,19 +363,17 @@ ClippedCounts countClipped(const uint16_t *image, int width, int height)
     }
     return c;
 }
-} // namespace
 
-bool MP_AlignHasBurntOutArea(const uint16_t *image, int width, int height)
+// Whether the counted frame has a burnt-out area. A few burnt-out lamps and
+// glints (up to kFewBurntOut of the frame) leave the frame's edges and its
+// maps' votes as they are; a burnt-out sky or wall is an area whose border
+// the clipping drew.
+bool hasBurntOutArea(const ClippedCounts &c)
 {
-    // A few burnt-out lamps and glints (up to kFewBurntOut of the frame)
-    // leave the frame's edges and its maps' votes as they are; a burnt-out
-    // sky or wall is an area whose border the clipping drew.
     constexpr double kFewBurntOut = 0.01;
-    if (!image || width <= 0 || height <= 0)
-        return false;
-    const ClippedCounts c = countClipped(image, width, height);
     return (double)c.any > kFewBurntOut * (double)c.samples;
 }
+} // namespace
 
 // The channel a bracket is better judged on than on its luminance, or -1.
 // A bright bracket's luminance map takes every pixel with a channel at the
@@ -386,9 +386,11 @@ bool MP_AlignHasBurntOutArea(const uint16_t *image, int width, int height)
 // the master are built on that channel: what it still shows votes plainly,
 // what it clips claims its least level, and a wholly burnt-out pixel does not
 // vote. Counted on a grid of every fourth row and column.
-int MP_AlignJudgingChannel(const uint16_t *image, int width, int height)
+int MP_AlignJudgingChannel(const uint16_t *image, int width, int height, bool *burntOut)
 {
     const ClippedCounts counts = countClipped(image, width, height);
+    if (burntOut)
+        *burntOut = hasBurntOutArea(counts);
     const int64_t samples = counts.samples, any = counts.any, all = counts.all;
     const int64_t *clipped = counts.channel;
     int least = 0;
@@ -401,10 +403,15 @@ int MP_AlignJudgingChannel(const uint16_t *image, int width, int height)
 }
 
 bool MP_AlignJudgeOnChannel(int group, const uint16_t *master, const uint16_t *image, int width, int height,
-                            int weights[3], MP_WorkBlock &reference)
+                            int weights[3], MP_WorkBlock &reference, bool *burntOut)
 {
     weights[0] = weights[1] = weights[2] = 0;
-    const int channel = master && master != image ? MP_AlignJudgingChannel(image, width, height) : -1;
+    if (burntOut)
+        *burntOut = false;
+    // One count of the frame's clipped pixels tells both.
+    const bool judged = master && master != image;
+    const int found = image && (judged || burntOut) ? MP_AlignJudgingChannel(image, width, height, burntOut) : -1;
+    const int channel = judged ? found : -1;
     if (channel < 0 || !reference.acquire((size_t)width * height * 2))
         return false;
     weights[channel] = MP_MTB_INDEX_COUNT;
@@ -427,6 +434,7 @@ struct ScrollPass
     float radiusFactor = 1.0f;
     const uint8_t *reference = nullptr;
     const uint16_t *image = nullptr;
+    bool burntOut = false; // the image has a burnt-out area (MP_AlignJudging)
     int dx = 0;
     int dy = 0;
 };
@@ -440,7 +448,7 @@ int scrollStep(void *context, MP_AlignWork &work)
     int dx = 0, dy = 0;
     MP_AlignSearchShift(p.group, p.threads, p.reference, work.map, p.width, p.height,
                         searchRadius(p.width, p.height, p.radiusFactor), reinterpret_cast<uint8_t *>(work.image), dx,
-                        dy, nullptr, MP_AlignHasBurntOutArea(p.image, p.width, p.height));
+                        dy, nullptr, p.burntOut);
     if (dx == 0 && dy == 0)
         return MP_NOIMPROVEMENT;
     p.dx = dx;
@@ -495,6 +503,7 @@ int MP_AlignScroll(int group, uint8_t *workBuffer, const uint16_t *master, uint1
     // luminance loses more to clipping than it.
     const MP_AlignJudging judging(group, master, image, width, height, referenceMap);
     pass.reference = judging.reference();
+    pass.burntOut = judging.burntOut();
     // 4.-11. A flat map (all quantiles alike) gives no hold either.
     const int code = MP_AlignRunWarpPass(group, threads, workBuffer, image, master, width, height, pass.reference,
                                          true, similarityBefore, similarityAfter, scrollStep, &pass, 0,
