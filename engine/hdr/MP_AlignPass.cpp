@@ -586,11 +586,11 @@ void MP_AlignLeaveOutGradientBorders(int group, const uint16_t *image, const int
 }
 
 MP_AlignJudging::MP_AlignJudging(int group, const uint16_t *master, const uint16_t *image, int width, int height,
-                                 const uint8_t *referenceMap)
+                                 const uint8_t *referenceMap, MP_AlignFrameGuard *guard)
     : m_pReference(referenceMap)
 {
-    if (referenceMap &&
-        MP_AlignJudgeOnChannel(group, master, image, width, height, m_iWeights, m_Channel, &m_bBurntOut)) {
+    if (referenceMap && MP_AlignJudgeOnChannel(group, master, image, width, height, m_iWeights, m_Channel,
+                                               &m_bBurntOut, guard ? guard->structureChannel() : nullptr)) {
         m_bOnChannel = true;
         m_pReference = m_Channel.as<uint8_t>();
     }
@@ -663,6 +663,7 @@ bool MP_AlignFrameGuard::keep(int group, const uint16_t *image, int width, int h
     m_Map.release();
     m_ChannelReference.release();
     m_bHaveMap = m_bOnChannel = false;
+    m_iStructureChannel = MP_ALIGN_CHANNEL_UNTOLD;
     m_iWidth = width;
     m_iHeight = height;
     MP_AlignUnmovedCorners(width, height, m_fCorners);

@@ -156,23 +156,38 @@ bool MP_AlignBeatsChance(const MP_AlignChange &change, int64_t candidates);
 // than a few of its pixels, on the same count, with a channel at the
 // ceiling.
 int MP_AlignJudgingChannel(const uint16_t *image, int width, int height, bool *burntOut = nullptr);
-// When `image` is better judged on one channel (MP_AlignJudgingChannel):
+// The channel whose maps show the picture's structure where the luminance's
+// hide it (an object as bright as the ground around it), or -1: the axis the
+// master's luminance map pins least is pinned far more on the channel's, by
+// the master and the bracket alike (MP_AlignScroll.cpp tells the rule).
+int MP_AlignStructureChannel(int group, const uint16_t *master, const uint16_t *image, int width, int height);
+// When `image` is better judged on one channel (MP_AlignJudgingChannel, or
+// when that finds none, MP_AlignStructureChannel):
 // `weights` take that channel alone, `reference` gets the master's map on it
 // by its own quantiles, smoothed as the series smooths its reference, and
 // true is returned. Otherwise false, `weights` all 0. `burntOut` (may be
 // null) as MP_AlignJudgingChannel's.
+// `structureChannel` (may be null) carries MP_AlignStructureChannel's
+// answer for the frame from one pass to the next: MP_ALIGN_CHANNEL_UNTOLD
+// until it was asked, so that every pass of a frame is judged on the
+// channel its first chose, and the measure is taken once.
+constexpr int MP_ALIGN_CHANNEL_UNTOLD = -2;
 bool MP_AlignJudgeOnChannel(int group, const uint16_t *master, const uint16_t *image, int width, int height,
-                            int weights[3], MP_WorkBlock &reference, bool *burntOut = nullptr);
+                            int weights[3], MP_WorkBlock &reference, bool *burntOut = nullptr,
+                            int *structureChannel = nullptr);
 
 // What a frame is judged against: the master's map on the frame's judging
 // channel when it has one (MP_AlignJudgeOnChannel), else `referenceMap` on
 // the luminance. Every pass of a frame, and the check after them, reads this
 // one measure. Holds the channel's map for as long as it lives.
+class MP_AlignFrameGuard;
 class MP_AlignJudging
 {
 public:
+    // `guard` (may be null): the frame's, which keeps the channel chosen for
+    // the structure from its first pass on.
     MP_AlignJudging(int group, const uint16_t *master, const uint16_t *image, int width, int height,
-                    const uint8_t *referenceMap);
+                    const uint8_t *referenceMap, MP_AlignFrameGuard *guard = nullptr);
     MP_AlignJudging(const MP_AlignJudging &) = delete;
     MP_AlignJudging &operator=(const MP_AlignJudging &) = delete;
     const uint8_t *reference() const { return m_pReference; }
@@ -277,6 +292,9 @@ public:
     // null) gets the counts.
     bool putBackIfNoBetter(int group, const uint16_t *master, uint16_t *image, const uint8_t *referenceMap,
                            MP_AlignChange *changeOut = nullptr);
+    // The channel the frame's structure is judged on, as its first pass
+    // chose it (MP_AlignJudgeOnChannel's `structureChannel`).
+    int *structureChannel() { return &m_iStructureChannel; }
 
 private:
     MP_WorkBlock m_Copy;
@@ -292,6 +310,7 @@ private:
     float m_fCorners[8] = {};
     bool m_bMoved = false; // a move that moved the frame was made
     bool m_bLocal = false;
+    int m_iStructureChannel = MP_ALIGN_CHANNEL_UNTOLD;
 };
 
 // Takes out of `map` (a frame's map, as the passes judge it) the vote of

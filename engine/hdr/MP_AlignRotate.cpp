@@ -413,11 +413,15 @@ constexpr int kRestOfMoveRadius = 8;
 // smooth ground or sky a level's border lies where the brightness matching
 // put it, often rows from the master's, and such borders outvote the few
 // edges that show the rest. That holds where the frame has no burnt-out
-// area (MP_AlignJudging::burntOut). A horizon under a burnt-out sky is the
-// border of the clipping, no steeper to the rank test than the gradient it
-// ends in, and in a bright bracket it is what pins the rows: there every
-// border votes. work.map is free here: the pass builds the moved copy's map
-// afterwards.
+// area (MP_AlignJudging::burntOut). On the luminance, a horizon under a
+// burnt-out sky is the border of the clipping: the map gives a pixel with
+// any channel at the ceiling the top level, while the luminance the rank
+// test reads rises no steeper there than the gradient it ends in, and in a
+// bright bracket that border is what pins the rows: there every border
+// votes. A frame judged on one channel has its map and the rank test read
+// the same channel, so the test leaves out only borders that channel does
+// not pin: it takes the edges whatever it clips. work.map is free here: the
+// pass builds the moved copy's map afterwards.
 void findRestOfMove(RotatePass &p, MP_AlignWork &work, int &dx, int &dy)
 {
     RotateSearch &s = p.search;
@@ -426,11 +430,12 @@ void findRestOfMove(RotatePass &p, MP_AlignWork &work, int &dx, int &dy)
     // The pyramid takes two thirds of the first half; the edges map the
     // second.
     MP_WorkBlock pyramid;
-    if (!pyramid.acquire(s.burntOut ? pixels : 2 * pixels))
+    const bool useEdges = !s.burntOut || p.weights;
+    if (!pyramid.acquire(useEdges ? 2 * pixels : pixels))
         return;
     MP_AlignBuildPassMap(s.group, work.image, p.master, s.width, s.height, work, p.weights);
     uint8_t *edges = nullptr;
-    if (!s.burntOut) {
+    if (useEdges) {
         edges = pyramid.as<uint8_t>() + pixels;
         std::memcpy(edges, work.map, pixels);
         MP_AlignLeaveOutGradientBorders(s.group, work.image, p.weights, s.width, s.height, edges, work.scratch);
@@ -647,7 +652,7 @@ int MP_AlignRotate(int passNumber, int group, uint8_t *workBuffer, const uint16_
     pass.image = image;
     pass.master = master;
     // A bright bracket judged on one channel, as the translation judges it.
-    const MP_AlignJudging judging(group, master, image, width, height, referenceMap);
+    const MP_AlignJudging judging(group, master, image, width, height, referenceMap, guard);
     referenceMap = judging.reference();
     pass.weights = judging.weights();
     pass.search.burntOut = judging.burntOut();

@@ -13,10 +13,12 @@
 #include "engine/runtime/core/MP_RunState.h"
 #include "engine/runtime/core/MP_Timer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace
 {
@@ -375,6 +377,194 @@ bool hasBurntOutArea(const ClippedCounts &c)
 }
 } // namespace
 
+namespace
+{
+// The structure measure reads the frame in blocks of kPinBlock x kPinBlock
+// pixels, on two of each block's rows: 16 samples a block, as many as the
+// smoothed maps' blob holds, so that a block's mean holds the frame's grain
+// as far down, while the measure reads a quarter of the frame.
+constexpr int kPinBlock = 8;
+constexpr int kPinRows[2] = {2, 5};
+// The luminance, then each channel alone.
+constexpr int kPinCandidates = 4;
+// The mean of a block with a sample clipped in a channel its candidate weighs:
+// such a block shows no level of its own.
+constexpr uint16_t kPinClipped = 0xffff;
+
+// What the measure's bands share: the image, the luminance's weights and
+// one plane of block means for each candidate.
+struct PinBlock : KernelJobBlock
+{
+    const uint16_t *image = nullptr;
+    int width = 0;
+    int blocksX = 0;
+    uint32_t wr = 0, wg = 0, wb = 0; // the luminance's weights
+    uint16_t *means = nullptr;        // kPinCandidates planes of blocksX x blocksY
+    size_t plane = 0;
+};
+
+void pinMeanBand(MP_Job job)
+{
+    const PinBlock &b = job.blockAs<PinBlock>();
+    for (int by = job.y_begin; by < job.y_end; ++by) {
+        const uint16_t *rows[2] = {b.image + (size_t)(by * kPinBlock + kPinRows[0]) * b.width * 3,
+                                   b.image + (size_t)(by * kPinBlock + kPinRows[1]) * b.width * 3};
+        const size_t first = (size_t)by * b.blocksX;
+        for (int bx = 0; bx < b.blocksX; ++bx) {
+            uint32_t luminance = 0, sums[3] = {0, 0, 0};
+            int clipped[3] = {0, 0, 0};
+            for (const uint16_t *row : rows) {
+                const uint16_t *p = row + (size_t)bx * kPinBlock * 3;
+                for (int x = 0; x < kPinBlock; ++x, p += 3) {
+                    luminance += (b.wr * p[0] + b.wg * p[1] + b.wb * p[2]) >> 16;
+                    for (int c = 0; c < 3; ++c) {
+                        sums[c] += p[c];
+                        clipped[c] |= p[c] >= MP_MTB_CLIPPED_FROM;
+                    }
+                }
+            }
+            // A channel alone weighs 1 in the luminance's 1/16384: its
+            // index is its sample / 4.
+            const bool anyClipped = (b.wr > 0 && clipped[0]) || (b.wg > 0 && clipped[1]) || (b.wb > 0 && clipped[2]);
+            const uint32_t mean = luminance / (2 * kPinBlock);
+            b.means[first + bx] =
+                anyClipped ? kPinClipped : (uint16_t)(mean < MP_MTB_INDEX_COUNT ? mean : MP_MTB_INDEX_COUNT - 1);
+            for (int c = 0; c < 3; ++c)
+                b.means[(size_t)(c + 1) * b.plane + first + bx] =
+                    clipped[c] ? kPinClipped : (uint16_t)(sums[c] / (2 * kPinBlock * 4));
+        }
+    }
+}
+
+// How many blocks pin a border across each axis.
+struct Pins
+{
+    int64_t x = 0; // across a sideways border: they pin a sideways move
+    int64_t y = 0; // across a border along the rows
+    int64_t weaker() const { return x < y ? x : y; }
+};
+
+// The blocks of one candidate at which its map's level changes between the
+// neighbours either side, across a border of the picture. A block's level is
+// that of its mean among the level borders the maps put at their quantiles.
+// Across a border the picture's rank (the share of it darker) changes
+// between those neighbours by kPinRankError a pixel at least: a quarter of
+// the share that moves a border by a pixel (MP_AlignLeaveOutGradientBorders),
+// still more than twice what a sky or ground gradient changes it along its
+// slope, and nothing across it, so that the ragged line a grain leaves along
+// a gradient's level border does not count.
+Pins countPins(const uint16_t *means, int blocksX, int blocksY, const int *percents, int borders)
+{
+    constexpr double kPinRankError = 0.0025;
+    std::vector<int32_t> rank(MP_MTB_INDEX_COUNT, 0);
+    int64_t blocks = 0;
+    const size_t count = (size_t)blocksX * blocksY;
+    for (size_t i = 0; i < count; ++i)
+        if (means[i] != kPinClipped) {
+            ++rank[means[i]];
+            ++blocks;
+        }
+    // Levels: an index lies above every border whose share of the blocks
+    // the blocks below it exceed.
+    std::vector<uint8_t> level(MP_MTB_INDEX_COUNT, 0);
+    int64_t under = 0;
+    int current = 0;
+    for (int i = 0; i < MP_MTB_INDEX_COUNT; ++i) {
+        while (current < borders && under * 100 > blocks * percents[current])
+            ++current;
+        level[(size_t)i] = (uint8_t)current;
+        under += rank[(size_t)i];
+    }
+    // The rank of an index, doubled so that its own blocks count half.
+    int32_t below = 0;
+    for (int32_t &r : rank) {
+        const int32_t own = r;
+        r = 2 * below + own;
+        below += own;
+    }
+    const int32_t least = (int32_t)std::ceil(2.0 * kPinRankError * 2.0 * kPinBlock * (double)blocks);
+    const auto pins = [&](uint16_t a, uint16_t b) {
+        return a != kPinClipped && b != kPinClipped && level[a] != level[b] && std::abs(rank[a] - rank[b]) >= least;
+    };
+    Pins p;
+    for (int by = 1; by + 1 < blocksY; ++by) {
+        const uint16_t *m = means + (size_t)by * blocksX;
+        for (int bx = 1; bx + 1 < blocksX; ++bx) {
+            p.x += pins(m[bx - 1], m[bx + 1]);
+            p.y += pins(m[bx - blocksX], m[bx + blocksX]);
+        }
+    }
+    return p;
+}
+
+// Each candidate's pinning blocks in `image`; false when it is too small to
+// tell or there is no memory for the means.
+bool measurePins(int group, const uint16_t *image, int width, int height, Pins pins[kPinCandidates])
+{
+    PinBlock b;
+    b.image = image;
+    b.width = width;
+    b.blocksX = width / kPinBlock;
+    const int blocksY = height / kPinBlock;
+    if (b.blocksX < 3 || blocksY < 3)
+        return false;
+    b.plane = (size_t)b.blocksX * blocksY;
+    MP_WorkBlock means;
+    if (!means.acquire(b.plane * kPinCandidates * sizeof(uint16_t)))
+        return false;
+    b.means = means.as<uint16_t>();
+    int wr, wg, wb;
+    MP_MTBLuminanceWeights(&wr, &wg, &wb);
+    b.wr = (uint32_t)wr;
+    b.wg = (uint32_t)wg;
+    b.wb = (uint32_t)wb;
+    MP_RunGroupBands(pinMeanBand, group, b, 0, blocksY, MP_UI_GetThreadCount());
+    int percents[5];
+    const int borders = MP_MTBBorderPercents(percents);
+    for (int k = 0; k < kPinCandidates; ++k)
+        pins[k] = countPins(b.means + k * b.plane, b.blocksX, blocksY, percents, borders);
+    return true;
+}
+} // namespace
+
+// The channel whose maps show the picture's structure where the luminance's
+// hide it, or -1. The maps' levels follow the luminance, and an object as
+// bright as the ground around it (a saturated red one on a darker ground,
+// whose luminance the red lifts to the ground's) shares its level: no border
+// of the maps moves with it, and a sideways move goes unseen, however plain
+// the object is in a channel. Counted on the axis each candidate pins least:
+// a channel is taken when the master's map on it pins that axis at four
+// times as many blocks as the luminance's and 16 more (the sides of an
+// object a few blocks high), since the luminance averages the channels'
+// grain and is kept wherever it shows the structure at all. The bracket must
+// show it too: blocks that one of the two pins and the other does not are
+// the grain or a coarse quantisation's steps of a dark bracket, not the
+// picture, and count against the channel (2 min - max of the two counts).
+// Of the channels that pass, the one the two agree on most is taken.
+int MP_AlignStructureChannel(int group, const uint16_t *master, const uint16_t *image, int width, int height)
+{
+    Pins onMaster[kPinCandidates], onImage[kPinCandidates];
+    if (!master || !image || !measurePins(group, master, width, height, onMaster))
+        return -1;
+    const int64_t hidden = 4 * onMaster[0].weaker() + 16;
+    bool any = false;
+    for (int c = 1; c < kPinCandidates; ++c)
+        any = any || onMaster[c].weaker() >= hidden;
+    if (!any || !measurePins(group, image, width, height, onImage))
+        return -1;
+    int best = -1;
+    int64_t bestAgreed = 0;
+    for (int c = 0; c < 3; ++c) {
+        const int64_t m = onMaster[c + 1].weaker(), i = onImage[c + 1].weaker();
+        const int64_t agreed = 2 * std::min(m, i) - std::max(m, i);
+        if (m >= hidden && agreed >= hidden && agreed > bestAgreed) {
+            best = c;
+            bestAgreed = agreed;
+        }
+    }
+    return best;
+}
+
 // The channel a bracket is better judged on than on its luminance, or -1.
 // A bright bracket's luminance map takes every pixel with a channel at the
 // ceiling as clipped: a sky clipped in blue and an object clipped in red then
@@ -403,7 +593,7 @@ int MP_AlignJudgingChannel(const uint16_t *image, int width, int height, bool *b
 }
 
 bool MP_AlignJudgeOnChannel(int group, const uint16_t *master, const uint16_t *image, int width, int height,
-                            int weights[3], MP_WorkBlock &reference, bool *burntOut)
+                            int weights[3], MP_WorkBlock &reference, bool *burntOut, int *structureChannel)
 {
     weights[0] = weights[1] = weights[2] = 0;
     if (burntOut)
@@ -411,7 +601,15 @@ bool MP_AlignJudgeOnChannel(int group, const uint16_t *master, const uint16_t *i
     // One count of the frame's clipped pixels tells both.
     const bool judged = master && master != image;
     const int found = image && (judged || burntOut) ? MP_AlignJudgingChannel(image, width, height, burntOut) : -1;
-    const int channel = judged ? found : -1;
+    int channel = judged ? found : -1;
+    if (judged && channel < 0) {
+        if (!structureChannel || *structureChannel == MP_ALIGN_CHANNEL_UNTOLD)
+            channel = MP_AlignStructureChannel(group, master, image, width, height);
+        else
+            channel = *structureChannel;
+        if (structureChannel)
+            *structureChannel = channel;
+    }
     if (channel < 0 || !reference.acquire((size_t)width * height * 2))
         return false;
     weights[channel] = MP_MTB_INDEX_COUNT;
@@ -501,7 +699,7 @@ int MP_AlignScroll(int group, uint8_t *workBuffer, const uint16_t *master, uint1
     pass.image = image;
     // The bracket and the master judged on one channel, when the
     // luminance loses more to clipping than it.
-    const MP_AlignJudging judging(group, master, image, width, height, referenceMap);
+    const MP_AlignJudging judging(group, master, image, width, height, referenceMap, guard);
     pass.reference = judging.reference();
     pass.burntOut = judging.burntOut();
     // 4.-11. A flat map (all quantiles alike) gives no hold either.

@@ -278,7 +278,7 @@ int MP_AlignZoom(int passNumber, int group, uint8_t *workBuffer, const uint16_t 
     pass.image = image;
     // A bright bracket judged on one channel, as the translation and the
     // turn judge it: every pass of a frame reads one measure.
-    const MP_AlignJudging judging(group, master, image, width, height, referenceMap);
+    const MP_AlignJudging judging(group, master, image, width, height, referenceMap, guard);
     referenceMap = judging.reference();
     pass.search.reference = referenceMap;
     // The scales the search chooses among: every factor at every centre,

@@ -516,6 +516,15 @@ void MP_ApplyMTBLevelsOn(int group, const int *weights, const uint16_t *image, u
                                  levelTable);
 }
 
+int MP_MTBBorderPercents(int percents[5])
+{
+    const Member &member = memberOfSetting();
+    int count = 0;
+    for (int k = member.firstBoundary; k < member.quantileCount; ++k)
+        percents[count++] = member.percents[k];
+    return count;
+}
+
 void MP_MTBLuminanceWeights(int *wr, int *wg, int *wb)
 {
     float r = 0.0f, g = 0.0f, b = 0.0f;

@@ -28,6 +28,10 @@ void MP_MTBLuminanceWeights(int *wr, int *wg, int *wb);
 // luminance) is built with, brought into the same range.
 void MP_MTBJudgedWeights(const int *weights, int *wr, int *wg, int *wb);
 
+// The percentages of a picture below each level border of the maps
+// MP_align_mtb_size draws, lowest first; returns how many (at most 5).
+int MP_MTBBorderPercents(int percents[5]);
+
 // Builds the map of an RGB16 image with MP_align_mtb_size levels (2, 6, or 4
 // for any other value). A pixel with a channel at or above
 // MP_MTB_CLIPPED_FROM is burnt out and counts as white (the top index), in

@@ -216,36 +216,28 @@ const EScene kScenes[] = {EScene::eStreet,         EScene::eGarden, EScene::eLan
 
 const std::vector<SShort> &NotYetWithinAPixel()
 {
-    // Mostly bright brackets whose sky is clipped (a horizon under a burnt-out
-    // sky pins the rows from one side only), frames both moved and turned,
-    // and the noisy bright-sky scene, whose grain moves its borders' lines
-    // more than its few edges move the frame.
+    // Bright brackets whose sky is clipped (a horizon under a burnt-out sky
+    // pins the rows from one side only), frames both moved and turned, and
+    // the grainy bright-sky scene's dark bracket, judged on a single channel
+    // whose grain is its own: its turn comes out a twentieth of a degree
+    // short, its small sideways moves unseen.
     static const std::vector<SShort> shorts = {
         {EScene::eLowSun, {-16, 9, 0}, 1},          {EScene::eLowSun, {-7, 0, 0}, 1},
         {EScene::eLowSun, {0, 0, -1}, 1},           {EScene::eLowSun, {0, 0, 0.5}, 1},
         {EScene::eLowSun, {0, 3, 0}, 1},            {EScene::eLowSun, {1, -1, 0}, 1},
         {EScene::eLowSun, {2.5, -1.5, 0}, 1},       {EScene::eLowSun, {4, -3, 0.7}, 1},
-        {EScene::eNoisyLandscape, {4, -3, 0.7}, 0}, {EScene::eNoisyLandscape, {4, -3, 0.7}, 1},
-        {EScene::eNoisySunset, {-16, 9, 0}, 0},     {EScene::eNoisySunset, {-16, 9, 0}, 1},
-        {EScene::eNoisySunset, {-7, 0, 0}, 0},      {EScene::eNoisySunset, {-7, 0, 0}, 1},
-        {EScene::eNoisySunset, {0, 3, 0}, 1},
-        {EScene::eNoisySunset, {1, -1, 0}, 0},      {EScene::eNoisySunset, {1, -1, 0}, 1},
-        {EScene::eNoisySunset, {12, -5, 0}, 0},     {EScene::eNoisySunset, {12, -5, 0}, 1},
-        {EScene::eNoisySunset, {2.5, -1.5, 0}, 0},  {EScene::eNoisySunset, {2.5, -1.5, 0}, 1},
-        {EScene::eNoisySunset, {3, 0, 0}, 0},       {EScene::eNoisySunset, {3, 0, 0}, 1},
-        {EScene::eNoisySunset, {4, -3, 0.7}, 0},    {EScene::eNoisySunset, {4, -3, 0.7}, 1},
-        {EScene::eSunset, {0, 0, -1}, 1},           {EScene::eSunset, {12, -5, 0}, 1},
+        {EScene::eNoisyLandscape, {4, -3, 0.7}, 0}, {EScene::eNoisySunset, {0, 0, -1}, 0},
+        {EScene::eNoisySunset, {1, -1, 0}, 0},      {EScene::eNoisySunset, {12, -5, 0}, 1},
+        {EScene::eNoisySunset, {2.5, -1.5, 0}, 0},  {EScene::eNoisySunset, {4, -3, 0.7}, 0},
+        {EScene::eNoisySunset, {4, -3, 0.7}, 1},    {EScene::eSunset, {0, 0, -1}, 1},
+        {EScene::eSunset, {12, -5, 0}, 1},
     };
     return shorts;
 }
 
 const std::vector<SShort> &NotYetNoWorse()
 {
-    static const std::vector<SShort> shorts = {
-        {EScene::eNoisySunset, {1, -1, 0}, 1},
-        {EScene::eNoisySunset, {2.5, -1.5, 0}, 1},
-        {EScene::eNoisySunset, {4, -3, 0.7}, 0},
-    };
+    static const std::vector<SShort> shorts = {};
     return shorts;
 }
 

@@ -211,6 +211,43 @@ TEST_F(AlignScrollTest, ASmallMoveOnAPictureWithFewEdgesIsSeen)
     EXPECT_TRUE(still.image.pixels == master.pixels);
 }
 
+TEST_F(AlignScrollTest, AnObjectTheLuminanceHidesIsJudgedOnAChannelThatShowsIt)
+{
+    // The grainy sunset's red object is as bright as the ground around it,
+    // so the luminance's levels draw no border along its sides; a channel
+    // shows it, in the dark bracket and the bright one alike, and a sideways
+    // move of it is found. Scenes whose luminance shows their structure, the
+    // same kind without grain or with another ground among them, keep it.
+    using alignscenes::EScene;
+    const int w = 1200, h = 800;
+    struct Case
+    {
+        EScene scene;
+        bool onChannel;
+    };
+    const Case cases[] = {{EScene::eNoisySunset, true}, {EScene::eSunset, false},   {EScene::eLowSun, false},
+                          {EScene::eLandscape, false},  {EScene::eNoisyLandscape, false}, {EScene::eStreet, false},
+                          {EScene::eGarden, false}};
+    for (const Case &c : cases) {
+        const uint32_t seed = alignscenes::Noisy(c.scene) ? 1u : 0u;
+        const std::vector<float> still = alignscenes::RenderRadiance(c.scene, w, h, {});
+        const std::vector<float> moved = alignscenes::RenderRadiance(c.scene, w, h, {3, 0, 0});
+        const ImageRGB16 master = alignscenes::Expose(still, w, h, 0, seed);
+        const std::vector<uint8_t> reference = ReferenceMap(master);
+        for (const double stops : {-2.0, 2.0}) {
+            SCOPED_TRACE(std::string(alignscenes::SceneName(c.scene)) + (stops < 0 ? " at -2 EV" : " at +2 EV"));
+            const ImageRGB16 bracket = alignscenes::Expose(moved, w, h, stops, seed + 1);
+            const int channel = MP_AlignStructureChannel(4, master.data(), bracket.data(), w, h);
+            EXPECT_EQ(c.onChannel, channel >= 0) << channel;
+            if (!c.onChannel)
+                continue;
+            const PassResult found = runPass(4, master, bracket, reference);
+            ASSERT_EQ(MP_SUCCESS, found.code);
+            EXPECT_EQ((std::array<int, 4>{-3, 0, w - 3, h}), found.bounds);
+        }
+    }
+}
+
 TEST_F(AlignScrollTest, AMoveAlongTheOnlyPinnedAxisIsTaken)
 {
     // Vertical edges only: the columns show a move, the rows cannot tell one
