@@ -206,8 +206,9 @@ private:
 
 // The translation's search: the whole-pixel offset (dx, dy) within `radius`
 // that the map moved by it agrees best with the reference, coarse to fine on
-// a pyramid of the two maps, keeping of it only what the map's voting pixels
-// pin (0, 0 when nothing). The image moves back by it as MP_ShiftRGB16Rows
+// a pyramid of the two maps (at full size walking on while the best lies at
+// the edge of the window about the coarse best), keeping of it only what the
+// map's voting pixels pin (0, 0 when nothing). The image moves back by it as MP_ShiftRGB16Rows
 // moves it. `scratch`: two thirds of width x height bytes. `edges` (may be
 // null): `map` with only the pixels that pin a border voting
 // (MP_AlignLeaveOutGradientBorders); when given, the full-size step and

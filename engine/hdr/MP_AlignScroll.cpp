@@ -18,7 +18,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
+#include <cstring>
 
 namespace
 {
@@ -228,6 +228,11 @@ constexpr int kCoarsestSide = 120;
 constexpr int kMostLevels = 8;
 // How far each finer level looks around the coarser level's best, doubled.
 constexpr int kLevelReach = 2;
+// How many pixels the full-size best walks on at most past the window about
+// the coarse levels' best: a pixel of the first level down is two at full
+// size, and a level short by a pixel or two of its own is made up within
+// four.
+constexpr int kFullSizeWalk = 4;
 
 } // namespace
 
@@ -285,8 +290,12 @@ void MP_AlignSearchShift(int group, int bands, const uint8_t *reference, const u
     for (int i = count - 2; i >= 0; --i) {
         const Level &l = i == 0 ? full : levels[i];
         const int reachHere = i == 0 ? 1 : kLevelReach;
+        // At full size the window may walk on (below): its margin leaves
+        // room for that, so that every offset it compares counts the same
+        // pixels.
+        const int walkRoom = i == 0 ? kFullSizeWalk : 0;
         const int cx = 2 * bestX, cy = 2 * bestY;
-        int margin = (std::abs(cx) > std::abs(cy) ? std::abs(cx) : std::abs(cy)) + reachHere;
+        int margin = (std::abs(cx) > std::abs(cy) ? std::abs(cx) : std::abs(cy)) + reachHere + walkRoom;
         const int limit = (l.width < l.height ? l.width : l.height) / 4;
         if (margin > limit)
             margin = limit;
@@ -296,6 +305,28 @@ void MP_AlignSearchShift(int group, int bands, const uint8_t *reference, const u
             searchAround(l, margin, cx, cy, reachHere, here);
         bestX = here.dx;
         bestY = here.dy;
+        // A best at the edge of the full-size window about the coarse best
+        // says the coarse levels fell short (a level halves a pixel's move
+        // into a blend of its neighbours, and the one-sided votes of
+        // burnt-out pixels lean it short): the best walks on a pixel at a
+        // time the way it lay, while that agrees better.
+        if (i == 0) {
+            int sx = bestX - cx == reachHere ? 1 : (cx - bestX == reachHere ? -1 : 0);
+            int sy = bestY - cy == reachHere ? 1 : (cy - bestY == reachHere ? -1 : 0);
+            for (int walk = 0; walk < kFullSizeWalk && (sx != 0 || sy != 0); ++walk) {
+                const int fromX = bestX, fromY = bestY;
+                if (sx != 0)
+                    searchAround(l, margin, fromX + sx, fromY, 0, here);
+                if (sy != 0)
+                    searchAround(l, margin, fromX, fromY + sy, 0, here);
+                if (sx != 0 && sy != 0)
+                    searchAround(l, margin, fromX + sx, fromY + sy, 0, here);
+                bestX = here.dx;
+                bestY = here.dy;
+                sx = bestX != fromX ? sx : 0;
+                sy = bestY != fromY ? sy : 0;
+            }
+        }
     }
     if (bestX == 0 && bestY == 0)
         return;
@@ -456,7 +487,7 @@ struct Pins
 Pins countPins(const uint16_t *means, int blocksX, int blocksY, const int *percents, int borders)
 {
     constexpr double kPinRankError = 0.0025;
-    std::vector<int32_t> rank(MP_MTB_INDEX_COUNT, 0);
+    int32_t rank[MP_MTB_INDEX_COUNT] = {};
     int64_t blocks = 0;
     const size_t count = (size_t)blocksX * blocksY;
     for (size_t i = 0; i < count; ++i)
@@ -466,14 +497,14 @@ Pins countPins(const uint16_t *means, int blocksX, int blocksY, const int *perce
         }
     // Levels: an index lies above every border whose share of the blocks
     // the blocks below it exceed.
-    std::vector<uint8_t> level(MP_MTB_INDEX_COUNT, 0);
+    uint8_t level[MP_MTB_INDEX_COUNT];
     int64_t under = 0;
     int current = 0;
     for (int i = 0; i < MP_MTB_INDEX_COUNT; ++i) {
         while (current < borders && under * 100 > blocks * percents[current])
             ++current;
-        level[(size_t)i] = (uint8_t)current;
-        under += rank[(size_t)i];
+        level[i] = (uint8_t)current;
+        under += rank[i];
     }
     // The rank of an index, doubled so that its own blocks count half.
     int32_t below = 0;
@@ -495,6 +526,27 @@ Pins countPins(const uint16_t *means, int blocksX, int blocksY, const int *perce
         }
     }
     return p;
+}
+
+// What the counting bands share: the candidates' planes of means, and
+// each candidate's counts.
+struct PinCountBlock : KernelJobBlock
+{
+    const uint16_t *means = nullptr;
+    size_t plane = 0;
+    int blocksX = 0;
+    int blocksY = 0;
+    int percents[5] = {};
+    int borders = 0;
+    Pins *pins = nullptr;
+};
+
+// A band's candidates, one a row.
+void pinCountBand(MP_Job job)
+{
+    const PinCountBlock &b = job.blockAs<PinCountBlock>();
+    for (int k = job.y_begin; k < job.y_end; ++k)
+        b.pins[k] = countPins(b.means + (size_t)k * b.plane, b.blocksX, b.blocksY, b.percents, b.borders);
 }
 
 // Each candidate's pinning blocks in `image`; false when it is too small to
@@ -519,10 +571,14 @@ bool measurePins(int group, const uint16_t *image, int width, int height, Pins p
     b.wg = (uint32_t)wg;
     b.wb = (uint32_t)wb;
     MP_RunGroupBands(pinMeanBand, group, b, 0, blocksY, MP_UI_GetThreadCount());
-    int percents[5];
-    const int borders = MP_MTBBorderPercents(percents);
-    for (int k = 0; k < kPinCandidates; ++k)
-        pins[k] = countPins(b.means + k * b.plane, b.blocksX, blocksY, percents, borders);
+    PinCountBlock counts;
+    counts.means = b.means;
+    counts.plane = b.plane;
+    counts.blocksX = b.blocksX;
+    counts.blocksY = blocksY;
+    counts.borders = MP_MTBBorderPercents(counts.percents);
+    counts.pins = pins;
+    MP_RunGroupBands(pinCountBand, group, counts, 0, kPinCandidates, MP_UI_GetThreadCount());
     return true;
 }
 } // namespace
@@ -633,6 +689,7 @@ struct ScrollPass
     const uint8_t *reference = nullptr;
     const uint16_t *image = nullptr;
     bool burntOut = false; // the image has a burnt-out area (MP_AlignJudging)
+    const int *weights = nullptr;
     int dx = 0;
     int dy = 0;
 };
@@ -642,11 +699,26 @@ int scrollStep(void *context, MP_AlignWork &work)
 {
     ScrollPass &p = *static_cast<ScrollPass *>(context);
     // The RGB16 part of the work buffer is free until the moved copy is
-    // written: the reduced levels take its first bytes.
+    // written: the reduced levels take its first bytes, the edges map the
+    // next.
+    // A frame judged on one channel is searched at full size on the pixels
+    // that pin a border (MP_AlignLeaveOutGradientBorders): its map and the
+    // rank test read the same channel, and on a grainy frame the ragged level
+    // borders across its smooth ground flip votes either way by the
+    // thousand, as many as the few edges of a small move set right. On the
+    // luminance the test reads what the map does not (a pixel with any
+    // channel clipped takes the top level), and there every border votes.
     int dx = 0, dy = 0;
+    uint8_t *edges = nullptr;
+    if (p.weights) {
+        const size_t pixels = (size_t)p.width * p.height;
+        edges = reinterpret_cast<uint8_t *>(work.image) + pixels;
+        std::memcpy(edges, work.map, pixels);
+        MP_AlignLeaveOutGradientBorders(p.group, p.image, p.weights, p.width, p.height, edges, work.scratch);
+    }
     MP_AlignSearchShift(p.group, p.threads, p.reference, work.map, p.width, p.height,
                         searchRadius(p.width, p.height, p.radiusFactor), reinterpret_cast<uint8_t *>(work.image), dx,
-                        dy, nullptr, p.burntOut);
+                        dy, edges, p.burntOut);
     if (dx == 0 && dy == 0)
         return MP_NOIMPROVEMENT;
     p.dx = dx;
@@ -702,6 +774,7 @@ int MP_AlignScroll(int group, uint8_t *workBuffer, const uint16_t *master, uint1
     const MP_AlignJudging judging(group, master, image, width, height, referenceMap, guard);
     pass.reference = judging.reference();
     pass.burntOut = judging.burntOut();
+    pass.weights = judging.weights();
     // 4.-11. A flat map (all quantiles alike) gives no hold either.
     const int code = MP_AlignRunWarpPass(group, threads, workBuffer, image, master, width, height, pass.reference,
                                          true, similarityBefore, similarityAfter, scrollStep, &pass, 0,
