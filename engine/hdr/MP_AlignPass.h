@@ -208,14 +208,15 @@ private:
 // that the map moved by it agrees best with the reference, coarse to fine on
 // a pyramid of the two maps (at full size walking on while the best lies at
 // the edge of the window about the coarse best), keeping of it only what the
-// map's voting pixels pin (0, 0 when nothing). The image moves back by it as MP_ShiftRGB16Rows
-// moves it. `scratch`: two thirds of width x height bytes. `edges` (may be
-// null): `map` with only the pixels that pin a border voting
-// (MP_AlignLeaveOutGradientBorders); when given, the full-size step and
-// what is kept of the move are judged on it, the coarse levels still on
-// `map`, whose gradient borders lead a long move into place. `burntOut`:
-// whether the frame has a burnt-out area (MP_AlignJudging::burntOut), which
-// keeps the whole move to the stricter test.
+// map's voting pixels pin (0, 0 when nothing). The image moves back by it as
+// MP_ShiftRGB16Rows moves it. `scratch`: two thirds of width x height
+// bytes. `edges` (may be null): `map` with only the pixels that pin a
+// border voting (MP_AlignLeaveOutGradientBorders); when given, the full-size
+// step and what is kept of the move are judged on it, the coarse levels
+// still on `map`, whose gradient borders lead a long move into place.
+// `burntOut`: whether the frame has a burnt-out area
+// (MP_AlignJudging::burntOut), which keeps the whole move to the stricter
+// test.
 void MP_AlignSearchShift(int group, int bands, const uint8_t *referenceMap, const uint8_t *map, int width,
                          int height, int radius, uint8_t *scratch, int &dx, int &dy, const uint8_t *edges = nullptr,
                          bool burntOut = true);
