@@ -445,7 +445,7 @@ namespace
 // Such a pixel shows where the matching put a border, not where the
 // picture lies. A pixel tells where the picture lies when the picture's
 // rank (the share of it darker) changes across it by more than a share
-// error of kRankError moves a border by a pixel: by kRankError per pixel,
+// error of MP_ALIGN_RANK_ERROR moves a border by a pixel: by that per pixel,
 // read over kRankBlock x kRankBlock blocks (the blob of the smoothed maps,
 // whose mean also holds a frame's grain four times down) between the
 // neighbours either side, 2 kRankBlock pixels apart. An edge of a
@@ -453,7 +453,6 @@ namespace
 // texture) changes the rank by tenths within a few pixels; a sky or ground
 // gradient spread over the frame by about a tenth of a percent a pixel.
 constexpr int kRankBlock = 4;
-constexpr double kRankError = 0.01;
 
 // What the bands of the block means share.
 struct RankBlock : KernelJobBlock
@@ -546,6 +545,21 @@ void rankMarkBand(MP_Job job)
 
 } // namespace
 
+void MP_AlignDoubledRanks(int32_t rank[MP_MTB_INDEX_COUNT])
+{
+    int32_t below = 0;
+    for (int i = 0; i < MP_MTB_INDEX_COUNT; ++i) {
+        const int32_t own = rank[i];
+        rank[i] = 2 * below + own;
+        below += own;
+    }
+}
+
+int32_t MP_AlignPinningRankChange(double errorPerPixel, int apart, int64_t blocks)
+{
+    return (int32_t)std::ceil(2.0 * errorPerPixel * (double)apart * (double)blocks);
+}
+
 void MP_AlignLeaveOutGradientBorders(int group, const uint16_t *image, const int *weights, int width, int height,
                                      uint8_t *map, uint8_t *scratch)
 {
@@ -567,21 +581,14 @@ void MP_AlignLeaveOutGradientBorders(int group, const uint16_t *image, const int
     b.sums = reinterpret_cast<uint32_t *>(scratch + ((blocks * sizeof(uint16_t) + 15) & ~(size_t)15));
     b.map = map;
     MP_RunGroupBands(rankMeanBand, group, b, 0, b.blocksY, countBands(b.blocksY));
-    // The rank of a block's mean among all blocks', doubled so that an
-    // index's own blocks count half and the units stay whole.
+    // The rank of a block's mean among all blocks'.
     int32_t rank[MP_MTB_INDEX_COUNT] = {};
     for (size_t i = 0; i < blocks; ++i)
         ++rank[b.means[i]];
-    int32_t below = 0;
-    for (int32_t &r : rank) {
-        const int32_t own = r;
-        r = 2 * below + own;
-        below += own;
-    }
+    MP_AlignDoubledRanks(rank);
     b.rank = rank;
-    // Neighbours 2 kRankBlock pixels apart; a share of kRankError per pixel
-    // between them, in the doubled units.
-    b.least = (int32_t)std::ceil(2.0 * kRankError * 2.0 * kRankBlock * (double)blocks);
+    // Neighbours 2 kRankBlock pixels apart.
+    b.least = MP_AlignPinningRankChange(MP_ALIGN_RANK_ERROR, 2 * kRankBlock, (int64_t)blocks);
     MP_RunGroupBands(rankMarkBand, group, b, 0, b.blocksY, countBands(b.blocksY));
 }
 

@@ -3,6 +3,7 @@
 // acceptance rule and the log line.
 #pragma once
 
+#include "engine/hdr/MP_MTB.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <cstdint>
@@ -314,6 +315,18 @@ private:
     bool m_bLocal = false;
     int m_iStructureChannel = MP_ALIGN_CHANNEL_UNTOLD;
 };
+
+// The share of a picture's blocks by which its rank (the share of it darker)
+// changes a pixel across a border that a share error of that much moves by
+// a pixel (MP_AlignLeaveOutGradientBorders tells why the value).
+constexpr double MP_ALIGN_RANK_ERROR = 0.01;
+// Turns `rank`, each index's count of blocks, into each index's rank among
+// them, doubled so that an index's own blocks count half and the units stay
+// whole.
+void MP_AlignDoubledRanks(int32_t rank[MP_MTB_INDEX_COUNT]);
+// The least change of those doubled ranks between neighbours `apart` pixels
+// apart that a border pins: `errorPerPixel` of the `blocks` a pixel.
+int32_t MP_AlignPinningRankChange(double errorPerPixel, int apart, int64_t blocks);
 
 // Takes out of `map` (a frame's map, as the passes judge it) the vote of
 // every pixel that only shows where the brightness matching put a border:

@@ -479,14 +479,13 @@ struct Pins
 // neighbours either side, across a border of the picture. A block's level is
 // that of its mean among the level borders the maps put at their quantiles.
 // Across a border the picture's rank (the share of it darker) changes
-// between those neighbours by kPinRankError a pixel at least: a quarter of
-// the share that moves a border by a pixel (MP_AlignLeaveOutGradientBorders),
+// between those neighbours by a quarter of MP_ALIGN_RANK_ERROR a pixel at
+// least: a quarter of the share that moves a border by a pixel,
 // still more than twice what a sky or ground gradient changes it along its
 // slope, and nothing across it, so that the ragged line a grain leaves along
 // a gradient's level border does not count.
 Pins countPins(const uint16_t *means, int blocksX, int blocksY, const int *percents, int borders)
 {
-    constexpr double kPinRankError = 0.0025;
     int32_t rank[MP_MTB_INDEX_COUNT] = {};
     int64_t blocks = 0;
     const size_t count = (size_t)blocksX * blocksY;
@@ -506,14 +505,9 @@ Pins countPins(const uint16_t *means, int blocksX, int blocksY, const int *perce
         level[i] = (uint8_t)current;
         under += rank[i];
     }
-    // The rank of an index, doubled so that its own blocks count half.
-    int32_t below = 0;
-    for (int32_t &r : rank) {
-        const int32_t own = r;
-        r = 2 * below + own;
-        below += own;
-    }
-    const int32_t least = (int32_t)std::ceil(2.0 * kPinRankError * 2.0 * kPinBlock * (double)blocks);
+    MP_AlignDoubledRanks(rank);
+    // Neighbours 2 kPinBlock pixels apart.
+    const int32_t least = MP_AlignPinningRankChange(MP_ALIGN_RANK_ERROR / 4.0, 2 * kPinBlock, blocks);
     const auto pins = [&](uint16_t a, uint16_t b) {
         return a != kPinClipped && b != kPinClipped && level[a] != level[b] && std::abs(rank[a] - rank[b]) >= least;
     };
