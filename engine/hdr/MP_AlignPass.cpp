@@ -63,6 +63,25 @@ int MP_AlignAgreementStep(int width, int height)
 
 namespace
 {
+// The agreement of a pass map with the reference on the sampling grid of
+// `step`: a marked map says itself which pixels vote (a burnt-out pixel
+// behind a clip border votes, though its image is burnt out), an unmarked
+// one is read with its image.
+float passAgreement(const uint8_t *reference, const uint8_t *map, const uint16_t *image, bool marked, int width,
+                    int height, int step, int64_t *voting = nullptr)
+{
+    if (marked && reference && map && width > 0 && height > 0) {
+        int64_t equal = 0, samples = 0;
+        MP_CountMTBAgreementExposedRows(reference, map, nullptr, width, 0, height, step, equal, samples);
+        if (samples > 0) {
+            if (voting)
+                *voting = samples;
+            return (float)((double)equal / (double)samples);
+        }
+    }
+    return MP_CountMTBAgreementExposed(reference, map, image, width, height, voting, step);
+}
+
 // `matchTo`: the image whose level borders the map follows (null: the
 // image's own); `mark`: clipped and black pixels never agree.
 void buildPassMap(int group, const uint16_t *image, const uint16_t *matchTo, bool mark, int width, int height,
@@ -70,14 +89,15 @@ void buildPassMap(int group, const uint16_t *image, const uint16_t *matchTo, boo
 {
     uint8_t unsure[MP_MTB_INDEX_COUNT];
     uint8_t levels[MP_MTB_INDEX_COUNT];
+    bool exact = false;
     if (weights)
         MP_CreateMTBMatchedOn(group, weights, image, matchTo, work.map, width, height, low, mid, high, unsure,
-                              levels, true);
+                              levels, true, nullptr, &exact);
     else
         MP_CreateMTBMatched(group, image, matchTo, work.map, width, height, low, mid, high, unsure, levels, true);
     MP_AlignSmoothMap(group, width, height, work.map, work.scratch);
     if (mark)
-        MP_MarkUnexposedMTBOn(group, weights, image, work.map, width, height, unsure, levels);
+        MP_MarkUnexposedMTBOn(group, weights, image, work.map, width, height, unsure, levels, exact);
 }
 } // namespace
 
@@ -85,8 +105,8 @@ float MP_AlignMapAgreement(int group, const uint16_t *image, const uint16_t *mas
                            int width, int height, MP_AlignWork &work, float *low, float *mid, float *high)
 {
     buildPassMap(group, image, master, master != nullptr, width, height, work, low, mid, high, nullptr);
-    return MP_CountMTBAgreementExposed(referenceMap, work.map, image, width, height, nullptr,
-                                       MP_AlignAgreementStep(width, height));
+    return passAgreement(referenceMap, work.map, image, master != nullptr, width, height,
+                         MP_AlignAgreementStep(width, height));
 }
 
 void MP_AlignBuildPassMap(int group, const uint16_t *image, const uint16_t *master, int width, int height,
@@ -752,9 +772,10 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
         float low = 0.0f, mid = 0.0f, high = 0.0f;
         uint8_t unsure[MP_MTB_INDEX_COUNT];
         uint8_t levels[MP_MTB_INDEX_COUNT];
+        bool exact = false;
         if (weights)
             MP_CreateMTBMatchedOn(group, weights, image, matchTo, work.map, width, height, &low, &mid, &high, unsure,
-                                  levels, true, &work.claimed);
+                                  levels, true, &work.claimed, &exact);
         else
             MP_CreateMTBMatched(group, image, matchTo, work.map, width, height, &low, &mid, &high, unsure, levels,
                                 true, &work.claimed);
@@ -765,7 +786,7 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
         }
         MP_AlignSmoothMap(group, width, height, work.map, work.scratch);
         if (mark)
-            MP_MarkUnexposedMTBOn(group, weights, image, work.map, width, height, unsure, levels);
+            MP_MarkUnexposedMTBOn(group, weights, image, work.map, width, height, unsure, levels, exact);
         if (guard && mark)
             guard->judgedAsCame(work.map, weights, weights ? referenceMap : nullptr);
         // Before and after are judged on the pixels that are neither clipped
@@ -775,7 +796,7 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
         // needed no move.
         const int sampleStep = MP_AlignAgreementStep(width, height);
         int64_t voting = 0;
-        before = MP_CountMTBAgreementExposed(referenceMap, work.map, image, width, height, &voting, sampleStep);
+        before = passAgreement(referenceMap, work.map, image, mark, width, height, sampleStep, &voting);
         // On a picture with few edges a move of a few pixels, or a turn that
         // tilts a horizon by a few pixels at its ends, changes less than a
         // hundredth of the samples: a high share of agreeing samples is no
@@ -808,9 +829,9 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
             MP_ApplyMTBLevelsOn(group, weights, work.image, work.map, width, height, levels);
             MP_AlignSmoothMap(group, width, height, work.map, work.scratch);
             if (mark)
-                MP_MarkUnexposedMTBOn(group, weights, work.image, work.map, width, height, unsure, levels);
+                MP_MarkUnexposedMTBOn(group, weights, work.image, work.map, width, height, unsure, levels, exact);
         }
-        after = MP_CountMTBAgreementExposed(referenceMap, work.map, work.image, width, height, nullptr, sampleStep);
+        after = passAgreement(referenceMap, work.map, work.image, mark, width, height, sampleStep);
         // A move is judged by the frame's own pixels, each where it was and
         // where the move carried it (every step that moved the image told
         // how). A turn or a scale must set more of them right than wrong

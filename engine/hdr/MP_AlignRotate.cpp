@@ -457,15 +457,16 @@ void buildSearchMap(const RotatePass &p, MP_AlignWork &work, uint8_t *map)
     const uint16_t *matchTo = p.master != p.image ? p.master : nullptr;
     uint8_t unsure[MP_MTB_INDEX_COUNT];
     uint8_t levels[MP_MTB_INDEX_COUNT];
+    bool exact = false;
     if (p.weights)
         MP_CreateMTBMatchedOn(s.group, p.weights, p.image, matchTo, map, s.width, s.height, nullptr, nullptr,
-                              nullptr, unsure, levels);
+                              nullptr, unsure, levels, false, nullptr, &exact);
     else
         MP_CreateMTBMatched(s.group, p.image, matchTo, map, s.width, s.height, nullptr, nullptr, nullptr, unsure,
                             levels);
     MP_AlignSmoothMap(s.group, s.width, s.height, map, work.scratch);
     if (p.master)
-        MP_MarkUnexposedMTBOn(s.group, p.weights, p.image, map, s.width, s.height, unsure, levels);
+        MP_MarkUnexposedMTBOn(s.group, p.weights, p.image, map, s.width, s.height, unsure, levels, exact);
 }
 
 int rotateAndWarp(void *context, MP_AlignWork &work)

@@ -620,12 +620,17 @@ int MP_AlignStructureChannel(int group, const uint16_t *master, const uint16_t *
 // ceiling as clipped: a sky clipped in blue and an object clipped in red then
 // claim only least levels, and under those claims the master's ragged
 // borders flip votes either way by the thousand, more than the object's
-// edges set right. When one channel is clipped in at most half as many
+// edges set right. When one channel is clipped in at most two thirds as many
 // pixels as the luminance and the luminance has a tenth of the picture or
 // more clipped in some channels but not all, the maps of the bracket and of
 // the master are built on that channel: what it still shows votes plainly,
-// what it clips claims its least level, and a wholly burnt-out pixel does not
-// vote. Counted on a grid of every fourth row and column.
+// and what it burns out is a level of its own (MP_CreateMTBMatchedOn's clip
+// border) or, within the master's top level, claims its least level. A third
+// of the luminance's clipped pixels given back is then a gain however the
+// rest lies: those pixels (a sky's lower part under its burnt-out glow, the
+// ground under a horizon clipped in one channel, an object clipped in red)
+// vote on both sides of their edges again, and what the channel still clips
+// costs no vote. Counted on a grid of every fourth row and column.
 int MP_AlignJudgingChannel(const uint16_t *image, int width, int height, bool *burntOut)
 {
     const ClippedCounts counts = countClipped(image, width, height);
@@ -638,7 +643,7 @@ int MP_AlignJudgingChannel(const uint16_t *image, int width, int height, bool *b
         if (clipped[c] < clipped[least])
             least = c;
     const bool partly = (any - all) * 10 >= samples;
-    const bool clippedLess = 2 * clipped[least] <= any || samples - clipped[least] >= 2 * (samples - any);
+    const bool clippedLess = 3 * clipped[least] <= 2 * any || samples - clipped[least] >= 2 * (samples - any);
     return partly && clippedLess ? least : -1;
 }
 
@@ -664,7 +669,7 @@ bool MP_AlignJudgeOnChannel(int group, const uint16_t *master, const uint16_t *i
         return false;
     weights[channel] = MP_MTB_INDEX_COUNT;
     uint8_t *map = reference.as<uint8_t>();
-    MP_CreateMTBMatchedOn(group, weights, master, nullptr, map, width, height, nullptr, nullptr, nullptr);
+    MP_CreateMTBReferenceOn(group, weights, master, image, map, width, height);
     MP_AlignSmoothMap(group, width, height, map, map + (size_t)width * height);
     return true;
 }

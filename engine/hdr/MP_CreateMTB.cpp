@@ -101,6 +101,7 @@ struct MapBlock : KernelJobBlock
     int wb = 0;
     const uint8_t *levelTable = nullptr;
     const uint8_t *unsure = nullptr;
+    bool exactBurntOut = false;
 };
 
 MapBlock mapBlock(const uint16_t *image, uint8_t *mtb, int width, int wr, int wg, int wb, const uint8_t *levelTable)
@@ -171,7 +172,7 @@ struct Member
     int levels;
     bool sampleGrid;
     int quantileCount;
-    int percents[5];
+    double percents[5];
     // Index of the quantile that is the first level boundary: MTB2 computes
     // its 17 % and 50 % quantiles for the fractions only.
     int firstBoundary;
@@ -182,14 +183,14 @@ constexpr Member kMTB2 = {2, false, 3, {17, 50, 95}, 2, 1};
 constexpr Member kMTB4 = {4, true, 3, {17, 50, 83}, 0, 1};
 constexpr Member kMTB6 = {6, true, 5, {17, 33, 50, 66, 83}, 0, 2};
 
-// The bin of each of the member's quantile percentages in `histogram`,
-// which the scan turns into running sums as it goes: the next percentage
-// resumes where the previous one stopped.
-void quantileBins(const Member &member, int32_t *histogram, int64_t counted, int *bins)
+// The bin of each of `count` rising percentages in `histogram`, which the
+// scan turns into running sums as it goes: the next percentage resumes where
+// the previous one stopped.
+void quantileBinsAt(const double *percents, int count, int32_t *histogram, int64_t counted, int *bins)
 {
     int scan = 0;
-    for (int k = 0; k < member.quantileCount; ++k) {
-        const int64_t threshold = (int64_t)((double)counted * member.percents[k] / 100.0);
+    for (int k = 0; k < count; ++k) {
+        const int64_t threshold = (int64_t)((double)counted * percents[k] / 100.0);
         int bin = MP_MTB_INDEX_COUNT - 1;
         while (scan < MP_MTB_INDEX_COUNT - 1) {
             if (histogram[scan] > threshold) {
@@ -201,6 +202,42 @@ void quantileBins(const Member &member, int32_t *histogram, int64_t counted, int
         }
         bins[k] = bin;
     }
+}
+
+void quantileBins(const Member &member, int32_t *histogram, int64_t counted, int *bins)
+{
+    quantileBinsAt(member.percents, member.quantileCount, histogram, counted, bins);
+}
+
+// A bracket that burns out more of the picture on a map's channel than the
+// top level holds cannot place its top border where the master's lies: its
+// burnt-out pixels share one index. By the share they hold it still knows
+// exactly which of the master's pixels they are, the brightest ones (the
+// brackets of one scene order their pixels alike), so a border at that share
+// in the bracket's map and in the master's makes the burnt-out area a level
+// of its own that votes on both sides of its edge, as any other level does.
+// Without it those pixels claim only a least level, and a horizon under a
+// burnt-out sky pins its rows from one side: a move or a turn that slides
+// the sky over the master's ground costs nothing. The borders below it stay
+// where the member puts them, except those closer to it than
+// kClipBorderGap of the picture: a level that thin is all smoothing blend
+// and unsure bins. The same gap keeps a picture burnt out almost whole to
+// the member's borders, its few unclipped pixels being no level worth
+// judging. Returns how many border percentages (rising) went to `percents`,
+// or 0 when the member's own borders serve: nothing burnt out, or no more
+// than its top level holds.
+constexpr double kClipBorderGap = 0.05;
+int clipBorderPercents(const Member &member, double burntOut, double percents[5])
+{
+    const double clip = 1.0 - burntOut;
+    if (!(clip * 100.0 < member.percents[member.quantileCount - 1]) || clip < kClipBorderGap)
+        return 0;
+    int count = 0;
+    for (int k = member.firstBoundary; k < member.quantileCount; ++k)
+        if (member.percents[k] < (clip - kClipBorderGap) * 100.0)
+            percents[count++] = member.percents[k];
+    percents[count++] = clip * 100.0;
+    return count;
 }
 
 template <int (*Index)(const uint16_t *, int, int, int) = mapIndex>
@@ -300,7 +337,7 @@ inline bool clippedShowsLevel(const uint16_t *q, int wr, int wg, int wb, const u
 }
 
 void markRows(const uint16_t *image, uint8_t *mtb, int width, int firstRow, int endRow, int wr, int wg, int wb,
-              const uint8_t *unsure, const uint8_t *levels)
+              const uint8_t *unsure, const uint8_t *levels, bool exactBurntOut)
 {
     // A channel the map does not weigh neither clips a pixel nor keeps it
     // from being black: its ceiling lies out of reach, its floor at the top.
@@ -313,6 +350,9 @@ void markRows(const uint16_t *image, uint8_t *mtb, int width, int firstRow, int 
         uint8_t *m = mtb + (size_t)y * width;
         for (int x = 0; x < width; ++x, q += 3) {
             if (q[0] >= clipR || q[1] >= clipG || q[2] >= clipB) {
+                // Behind a clip border a burnt-out pixel's level is exact.
+                if (exactBurntOut)
+                    continue;
                 // Its index is only the least it can be: whether that index
                 // lies between two steps of the image says nothing of it,
                 // and it agrees with any level at or above its own.
@@ -330,7 +370,8 @@ void markRows(const uint16_t *image, uint8_t *mtb, int width, int firstRow, int 
 void markBand(MP_Job job)
 {
     const MapBlock &b = job.blockAs<MapBlock>();
-    markRows(b.image, b.map, b.width, job.y_begin, job.y_end, b.wr, b.wg, b.wb, b.unsure, b.levelTable);
+    markRows(b.image, b.map, b.width, job.y_begin, job.y_end, b.wr, b.wg, b.wb, b.unsure, b.levelTable,
+             b.exactBurntOut);
 }
 
 } // namespace
@@ -342,18 +383,20 @@ void MP_MarkUnexposedMTB(int group, const uint16_t *image, uint8_t *mtb, int wid
 }
 
 void MP_MarkUnexposedMTBOn(int group, const int *weights, const uint16_t *image, uint8_t *mtb, int width, int height,
-                           const uint8_t *unsure, const uint8_t *levelTable)
+                           const uint8_t *unsure, const uint8_t *levelTable, bool exactBurntOut)
 {
+    exactBurntOut = exactBurntOut && weights;
     if (!image || !mtb || width <= 0 || height <= 0)
         return;
     int wr, wg, wb;
     MP_MTBJudgedWeights(weights, &wr, &wg, &wb);
     if (group < 0) {
-        markRows(image, mtb, width, 0, height, wr, wg, wb, unsure, levelTable);
+        markRows(image, mtb, width, 0, height, wr, wg, wb, unsure, levelTable, exactBurntOut);
         return;
     }
     MapBlock block = mapBlock(image, mtb, width, wr, wg, wb, levelTable);
     block.unsure = unsure;
+    block.exactBurntOut = exactBurntOut;
     MP_RunGroupBands(markBand, group, block, 0, height, MP_UI_GetThreadCount());
 }
 
@@ -362,10 +405,12 @@ namespace
 template <int (*Index)(const uint16_t *, int, int, int)>
 void createMatched(int group, const int *weights, const uint16_t *image, const uint16_t *master, uint8_t *mtb,
                    int width, int height, float *low, float *mid, float *high, uint8_t *unsure, uint8_t *levelTable,
-                   bool claimLeastLevel, bool *claimed)
+                   bool claimLeastLevel, bool *claimed, bool *exactBurntOut)
 {
     if (claimed)
         *claimed = false;
+    if (exactBurntOut)
+        *exactBurntOut = false;
     if (unsure)
         std::memset(unsure, 0, MP_MTB_INDEX_COUNT);
     if (levelTable)
@@ -403,6 +448,32 @@ void createMatched(int group, const int *weights, const uint16_t *image, const u
         if (high)
             *high = fraction[member.quantileCount - 1];
     }
+    // On a channel, a bracket that burns out more than the master's top
+    // level holds gets the clip border (clipBorderPercents), which the
+    // master's reference on that channel takes as well
+    // (MP_CreateMTBReferenceOn): its burnt-out pixels are then a level of
+    // their own. The luminance's reference serves every frame of a series,
+    // so its maps keep the master's borders.
+    int firstBorder = member.firstBoundary, borderCount = member.quantileCount;
+    if (weights && counted > 0) {
+        double clipPercents[5];
+        const int clipBorders =
+            clipBorderPercents(member, (double)counts[MP_MTB_INDEX_COUNT - 1] / (double)counted, clipPercents);
+        if (clipBorders > 0) {
+            // The kept borders keep the master's shares; the clip border's
+            // is all the pixels that are not burnt out.
+            int kept = 0;
+            for (int k = member.firstBoundary; k < member.quantileCount && kept + 1 < clipBorders; ++k)
+                if (member.percents[k] == clipPercents[kept])
+                    shares[kept++] = shares[k];
+            shares[kept] = clipPercents[kept] / 100.0;
+            firstBorder = 0;
+            borderCount = clipBorders;
+            claimLeastLevel = false;
+            if (exactBurntOut)
+                *exactBurntOut = true;
+        }
+    }
     // Each boundary goes where the image's share below it comes nearest the
     // master's. An image of a coarser or finer quantisation (a dark or a
     // bright bracket of 8-bit samples) has its steps elsewhere than the
@@ -413,7 +484,7 @@ void createMatched(int group, const int *weights, const uint16_t *image, const u
     int level = 0;
     int64_t under = 0; // image pixels below index i
     int i = 0;
-    for (int k = member.firstBoundary; k < member.quantileCount; ++k, ++level) {
+    for (int k = firstBorder; k < borderCount; ++k, ++level) {
         const double target = shares[k] * (double)counted;
         // Take in the next populated bin while that brings the share nearer
         // the target; the border sits right after the last one taken.
@@ -484,15 +555,85 @@ void MP_CreateMTBMatched(int group, const uint16_t *image, const uint16_t *maste
                          bool claimLeastLevel, bool *claimed)
 {
     createMatched<mapIndex>(group, nullptr, image, master, mtb, width, height, low, mid, high, unsure, levelTable,
-                            claimLeastLevel, claimed);
+                            claimLeastLevel, claimed, nullptr);
 }
 
 void MP_CreateMTBMatchedOn(int group, const int *weights, const uint16_t *image, const uint16_t *master,
                            uint8_t *mtb, int width, int height, float *low, float *mid, float *high, uint8_t *unsure,
-                           uint8_t *levelTable, bool claimLeastLevel, bool *claimed)
+                           uint8_t *levelTable, bool claimLeastLevel, bool *claimed, bool *exactBurntOut)
 {
     createMatched<weightedMapIndex>(group, weights, image, master, mtb, width, height, low, mid, high, unsure,
-                                    levelTable, claimLeastLevel, claimed);
+                                    levelTable, claimLeastLevel, claimed, weights ? exactBurntOut : nullptr);
+}
+
+void MP_CreateMTBReferenceOn(int group, const int *weights, const uint16_t *master, const uint16_t *image,
+                             uint8_t *mtb, int width, int height)
+{
+    if (!master || !mtb || width <= 0 || height <= 0)
+        return;
+    const Member &member = memberOfSetting();
+    int wr, wg, wb;
+    MP_MTBJudgedWeights(weights, &wr, &wg, &wb);
+    int32_t bracket[MP_MTB_INDEX_COUNT];
+    std::memset(bracket, 0, sizeof bracket);
+    int64_t bracketCounted = 0;
+    if (weights && image && image != master)
+        bracketCounted = fillHistogram<weightedMapIndex>(bracket, image, width, height, member.sampleGrid, wr, wg, wb);
+    const double burntOut =
+        bracketCounted > 0 ? (double)bracket[MP_MTB_INDEX_COUNT - 1] / (double)bracketCounted : 0.0;
+    double percents[5];
+    const int borders = clipBorderPercents(member, burntOut, percents);
+    if (borders == 0) {
+        buildMTB<weightedMapIndex>(member, group, master, mtb, width, height, nullptr, nullptr, nullptr, nullptr,
+                                   weights);
+        return;
+    }
+    int32_t counts[MP_MTB_INDEX_COUNT];
+    std::memset(counts, 0, sizeof counts);
+    const int64_t counted = fillHistogram<weightedMapIndex>(counts, master, width, height, member.sampleGrid, wr, wg, wb);
+    // The kept borders where the master's own quantiles put them.
+    int bins[5];
+    {
+        int32_t sums[MP_MTB_INDEX_COUNT];
+        std::memcpy(sums, counts, sizeof sums);
+        quantileBinsAt(percents, borders - 1, sums, counted, bins);
+    }
+    // The clip border lies where the bracket's ceiling falls in the master's
+    // values, not at the master's share of the bracket's burnt-out pixels:
+    // a bracket moved across its sky's edge burns out more or less of the
+    // frame, and at the share it burns out the master's border would follow
+    // the move (rows into a smooth ground below a horizon) and agree with the
+    // frame where it lies. The brightest pixels the bracket still shows, a
+    // gap's share below its burnt-out ones, tell how the two exposures' values
+    // compare there; the ceiling taken through that ratio lands in the
+    // master's values where the bracket clips, the same wherever the frame
+    // lies (within the step of a horizon, and on a smooth sky at the
+    // bracket's clipping line).
+    const double probePercent = 100.0 * (1.0 - burntOut - kClipBorderGap);
+    int probe[2] = {0, 0};
+    {
+        int32_t sums[MP_MTB_INDEX_COUNT];
+        std::memcpy(sums, bracket, sizeof sums);
+        quantileBinsAt(&probePercent, 1, sums, bracketCounted, &probe[0]);
+        std::memcpy(sums, counts, sizeof sums);
+        quantileBinsAt(&probePercent, 1, sums, counted, &probe[1]);
+    }
+    const int ceiling = (int)(((int64_t)wr + wg + wb) * MP_MTB_CLIPPED_FROM >> 16);
+    int clip = probe[0] > 0 ? (int)((int64_t)probe[1] * ceiling / probe[0]) : MP_MTB_INDEX_COUNT - 1;
+    const int lowest = borders > 1 ? bins[borders - 2] + 1 : 1;
+    clip = clip < lowest ? lowest : (clip > MP_MTB_INDEX_COUNT - 1 ? MP_MTB_INDEX_COUNT - 1 : clip);
+    uint8_t table[MP_MTB_INDEX_COUNT];
+    int start = 0;
+    int level = 0;
+    for (int k = 0; k < borders; ++k, ++level) {
+        const int end = k + 1 < borders ? (int)((float)bins[k] * kBinToFraction * 16383.0f) : clip;
+        if (end > start) {
+            std::memset(table + start, level, (size_t)(end - start));
+            start = end;
+        }
+    }
+    std::memset(table + start, level, (size_t)(MP_MTB_INDEX_COUNT - start));
+    applyTable<weightedMapIndex>(group, master, mtb, width, height, 0, height, wr, wg, wb, table);
 }
 
 void MP_ApplyMTBLevels(int group, const uint16_t *image, uint8_t *mtb, int width, int height,
@@ -521,7 +662,7 @@ int MP_MTBBorderPercents(int percents[5])
     const Member &member = memberOfSetting();
     int count = 0;
     for (int k = member.firstBoundary; k < member.quantileCount; ++k)
-        percents[count++] = member.percents[k];
+        percents[count++] = (int)member.percents[k];
     return count;
 }
 

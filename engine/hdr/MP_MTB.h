@@ -91,12 +91,27 @@ void MP_MarkUnexposedMTB(int group, const uint16_t *image, uint8_t *mtb, int wid
 // the luminance weights: a channel of weight 0 is left out, and neither
 // clips nor blackens a pixel. A bracket whose sky is clipped in blue and
 // whose object is clipped in red shows both on the channel clipped least.
+// On a channel (`weights` set), a bracket that burns out more of the picture
+// than the master's top level holds gets a border at the share of its pixels
+// that are not burnt out, in place of the borders at or near it above: its
+// burnt-out pixels are then the top level, exactly the master's brightest
+// pixels, and vote on both sides of their edge. `exactBurntOut` (may be null)
+// says whether it did; the master's map it is judged against must then be
+// MP_CreateMTBReferenceOn's, and the marking must be told.
 void MP_CreateMTBMatchedOn(int group, const int *weights, const uint16_t *image, const uint16_t *master,
                            uint8_t *mtb, int width, int height, float *low, float *mid, float *high,
                            uint8_t *unsure = nullptr, uint8_t *levelTable = nullptr, bool claimLeastLevel = false,
-                           bool *claimed = nullptr);
+                           bool *claimed = nullptr, bool *exactBurntOut = nullptr);
+// With `exactBurntOut` (a map built with the clip border, on a channel) a
+// burnt-out pixel keeps its level and votes.
 void MP_MarkUnexposedMTBOn(int group, const int *weights, const uint16_t *image, uint8_t *mtb, int width, int height,
-                           const uint8_t *unsure = nullptr, const uint8_t *levelTable = nullptr);
+                           const uint8_t *unsure = nullptr, const uint8_t *levelTable = nullptr,
+                           bool exactBurntOut = false);
+// The master's map on `weights` by its own quantiles, with the clip border
+// of MP_CreateMTBMatchedOn where `image`, the bracket it judges, calls for
+// one: the reference a bracket judged on that channel is compared with.
+void MP_CreateMTBReferenceOn(int group, const int *weights, const uint16_t *master, const uint16_t *image,
+                             uint8_t *mtb, int width, int height);
 constexpr uint8_t MP_MTB_UNEXPOSED = 0xFF;
 // Set (the level in the bits below it) on a byte whose pixel is clipped
 // in some channels: its true level is at least the byte's, so it agrees with
