@@ -209,13 +209,35 @@ void quantileBins(const Member &member, int32_t *histogram, int64_t counted, int
     quantileBinsAt(member.percents, member.quantileCount, histogram, counted, bins);
 }
 
+// The level border of a quantile bin. The round trip through the fraction
+// puts about one border in sixteen at the bin before; the maps use that
+// border.
+inline int binBorder(int bin) { return (int)((float)bin * kBinToFraction * 16383.0f); }
+
+// Level runs: [previous border, border) gets the next level; the last run
+// reaches the end of the table. A run that does not end above its start is
+// empty.
+void fillLevelRuns(const int *borders, int count, uint8_t *table)
+{
+    int start = 0;
+    int level = 0;
+    for (int k = 0; k < count; ++k, ++level) {
+        if (borders[k] > start) {
+            std::memset(table + start, level, (size_t)(borders[k] - start));
+            start = borders[k];
+        }
+    }
+    std::memset(table + start, level, (size_t)(MP_MTB_INDEX_COUNT - start));
+}
+
 // A bracket that burns out more of the picture on a map's channel than the
 // top level holds cannot place its top border where the master's lies: its
-// burnt-out pixels share one index. By the share they hold it still knows
-// exactly which of the master's pixels they are, the brightest ones (the
-// brackets of one scene order their pixels alike), so a border at that share
-// in the bracket's map and in the master's makes the burnt-out area a level
-// of its own that votes on both sides of its edge, as any other level does.
+// burnt-out pixels share one index. They are still exactly the master's
+// brightest pixels (the brackets of one scene order their pixels alike), so
+// a border at their edge in the bracket's map, and in the master's where the
+// bracket's ceiling falls in its values (MP_CreateMTBReferenceOn), makes the
+// burnt-out area a level of its own that votes on both sides of its edge, as
+// any other level does.
 // Without it those pixels claim only a least level, and a horizon under a
 // burnt-out sky pins its rows from one side: a move or a turn that slides
 // the sky over the master's ground costs nothing. The borders below it stay
@@ -223,9 +245,10 @@ void quantileBins(const Member &member, int32_t *histogram, int64_t counted, int
 // kClipBorderGap of the picture: a level that thin is all smoothing blend
 // and unsure bins. The same gap keeps a picture burnt out almost whole to
 // the member's borders, its few unclipped pixels being no level worth
-// judging. Returns how many border percentages (rising) went to `percents`,
-// or 0 when the member's own borders serve: nothing burnt out, or no more
-// than its top level holds.
+// judging. Returns how many border percentages (rising) went to `percents`:
+// the member's lowest borders, then the clip border's share. 0 when the
+// member's own borders serve: nothing burnt out, or no more than its top
+// level holds.
 constexpr double kClipBorderGap = 0.05;
 int clipBorderPercents(const Member &member, double burntOut, double percents[5])
 {
@@ -262,29 +285,17 @@ void buildMTB(const Member &member, int group, const uint16_t *image, uint8_t *m
     int quantileBin[5];
     quantileBins(member, histogram, counted, quantileBin);
 
-    // 5. Fractions and boundaries. The round trip through the fraction puts
-    // about one boundary in sixteen at q - 1; the table uses that boundary.
+    // 5. Fractions and boundaries (binBorder).
     float fraction[5];
     int boundary[5];
     for (int k = 0; k < member.quantileCount; ++k) {
         fraction[k] = (float)quantileBin[k] * kBinToFraction;
-        boundary[k] = (int)(fraction[k] * 16383.0f);
+        boundary[k] = binBorder(quantileBin[k]);
     }
 
-    // 6. Level runs: [previous boundary, boundary) gets the next level; the
-    // last run reaches the end of the table. A run that does not end above
-    // its start is empty.
+    // 6. Level runs.
     uint8_t table[MP_MTB_INDEX_COUNT];
-    int start = 0;
-    int level = 0;
-    for (int k = member.firstBoundary; k < member.quantileCount; ++k, ++level) {
-        const int end = boundary[k];
-        if (end > start) {
-            std::memset(table + start, level, (size_t)(end - start));
-            start = end;
-        }
-    }
-    std::memset(table + start, level, (size_t)(MP_MTB_INDEX_COUNT - start));
+    fillLevelRuns(boundary + member.firstBoundary, member.quantileCount - member.firstBoundary, table);
 
     // 7. Fractions of the 17 %, 50 % and top quantiles.
     if (low)
@@ -316,7 +327,7 @@ void boundaryShares(const Member &member, const int32_t *counts, int64_t counted
     int bins[5];
     quantileBins(member, sums, counted, bins);
     for (int k = 0; k < member.quantileCount; ++k) {
-        const int boundary = (int)((float)bins[k] * kBinToFraction * 16383.0f);
+        const int boundary = binBorder(bins[k]);
         int64_t under = 0;
         for (int i = 0; i < boundary; ++i)
             under += counts[i];
@@ -460,12 +471,12 @@ void createMatched(int group, const int *weights, const uint16_t *image, const u
         const int clipBorders =
             clipBorderPercents(member, (double)counts[MP_MTB_INDEX_COUNT - 1] / (double)counted, clipPercents);
         if (clipBorders > 0) {
-            // The kept borders keep the master's shares; the clip border's
-            // is all the pixels that are not burnt out.
-            int kept = 0;
-            for (int k = member.firstBoundary; k < member.quantileCount && kept + 1 < clipBorders; ++k)
-                if (member.percents[k] == clipPercents[kept])
-                    shares[kept++] = shares[k];
+            // The kept borders, the member's lowest, keep the master's
+            // shares; the clip border's is all the pixels that are not
+            // burnt out.
+            const int kept = clipBorders - 1;
+            for (int k = 0; k < kept; ++k)
+                shares[k] = shares[member.firstBoundary + k];
             shares[kept] = clipPercents[kept] / 100.0;
             firstBorder = 0;
             borderCount = clipBorders;
@@ -563,7 +574,7 @@ void MP_CreateMTBMatchedOn(int group, const int *weights, const uint16_t *image,
                            uint8_t *levelTable, bool claimLeastLevel, bool *claimed, bool *exactBurntOut)
 {
     createMatched<weightedMapIndex>(group, weights, image, master, mtb, width, height, low, mid, high, unsure,
-                                    levelTable, claimLeastLevel, claimed, weights ? exactBurntOut : nullptr);
+                                    levelTable, claimLeastLevel, claimed, exactBurntOut);
 }
 
 void MP_CreateMTBReferenceOn(int group, const int *weights, const uint16_t *master, const uint16_t *image,
@@ -619,20 +630,14 @@ void MP_CreateMTBReferenceOn(int group, const int *weights, const uint16_t *mast
         quantileBinsAt(&probePercent, 1, sums, counted, &probe[1]);
     }
     const int ceiling = (int)(((int64_t)wr + wg + wb) * MP_MTB_CLIPPED_FROM >> 16);
-    int clip = probe[0] > 0 ? (int)((int64_t)probe[1] * ceiling / probe[0]) : MP_MTB_INDEX_COUNT - 1;
-    const int lowest = borders > 1 ? bins[borders - 2] + 1 : 1;
-    clip = clip < lowest ? lowest : (clip > MP_MTB_INDEX_COUNT - 1 ? MP_MTB_INDEX_COUNT - 1 : clip);
+    int ends[5];
+    for (int k = 0; k + 1 < borders; ++k)
+        ends[k] = binBorder(bins[k]);
+    const int clip = probe[0] > 0 ? (int)((int64_t)probe[1] * ceiling / probe[0]) : MP_MTB_INDEX_COUNT - 1;
+    const int lowest = borders > 1 ? ends[borders - 2] + 1 : 1;
+    ends[borders - 1] = clip < lowest ? lowest : (clip > MP_MTB_INDEX_COUNT - 1 ? MP_MTB_INDEX_COUNT - 1 : clip);
     uint8_t table[MP_MTB_INDEX_COUNT];
-    int start = 0;
-    int level = 0;
-    for (int k = 0; k < borders; ++k, ++level) {
-        const int end = k + 1 < borders ? (int)((float)bins[k] * kBinToFraction * 16383.0f) : clip;
-        if (end > start) {
-            std::memset(table + start, level, (size_t)(end - start));
-            start = end;
-        }
-    }
-    std::memset(table + start, level, (size_t)(MP_MTB_INDEX_COUNT - start));
+    fillLevelRuns(ends, borders, table);
     applyTable<weightedMapIndex>(group, master, mtb, width, height, 0, height, wr, wg, wb, table);
 }
 
