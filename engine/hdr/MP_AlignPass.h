@@ -157,6 +157,11 @@ bool MP_AlignBeatsChance(const MP_AlignChange &change, int64_t candidates);
 // than a few of its pixels, on the same count, with a channel at the
 // ceiling.
 int MP_AlignJudgingChannel(const uint16_t *image, int width, int height, bool *burntOut = nullptr);
+// Whether `weights` (null: the luminance) weigh a single channel.
+inline bool MP_AlignOnOneChannel(const int *weights)
+{
+    return weights && (weights[0] > 0) + (weights[1] > 0) + (weights[2] > 0) == 1;
+}
 // The channel whose maps show the picture's structure where the luminance's
 // hide it (an object as bright as the ground around it), or -1: the axis the
 // master's luminance map pins least is pinned far more on the channel's, by

@@ -430,7 +430,7 @@ void findRestOfMove(RotatePass &p, MP_AlignWork &work, int &dx, int &dy)
     // The pyramid takes two thirds of the first half; the edges map the
     // second.
     MP_WorkBlock pyramid;
-    const bool useEdges = !s.burntOut || p.weights;
+    const bool useEdges = !s.burntOut || MP_AlignOnOneChannel(p.weights);
     if (!pyramid.acquire(useEdges ? 2 * pixels : pixels))
         return;
     MP_AlignBuildPassMap(s.group, work.image, p.master, s.width, s.height, work, p.weights);

@@ -631,11 +631,10 @@ int MP_AlignStructureChannel(int group, const uint16_t *master, const uint16_t *
 // ground under a horizon clipped in one channel, an object clipped in red)
 // vote on both sides of their edges again, and what the channel still clips
 // costs no vote. Counted on a grid of every fourth row and column.
-int MP_AlignJudgingChannel(const uint16_t *image, int width, int height, bool *burntOut)
+namespace
 {
-    const ClippedCounts counts = countClipped(image, width, height);
-    if (burntOut)
-        *burntOut = hasBurntOutArea(counts);
+int judgingChannel(const ClippedCounts &counts)
+{
     const int64_t samples = counts.samples, any = counts.any, all = counts.all;
     const int64_t *clipped = counts.channel;
     int least = 0;
@@ -646,6 +645,15 @@ int MP_AlignJudgingChannel(const uint16_t *image, int width, int height, bool *b
     const bool clippedLess = 3 * clipped[least] <= 2 * any || samples - clipped[least] >= 2 * (samples - any);
     return partly && clippedLess ? least : -1;
 }
+} // namespace
+
+int MP_AlignJudgingChannel(const uint16_t *image, int width, int height, bool *burntOut)
+{
+    const ClippedCounts counts = countClipped(image, width, height);
+    if (burntOut)
+        *burntOut = hasBurntOutArea(counts);
+    return judgingChannel(counts);
+}
 
 bool MP_AlignJudgeOnChannel(int group, const uint16_t *master, const uint16_t *image, int width, int height,
                             int weights[3], MP_WorkBlock &reference, bool *burntOut, int *structureChannel)
@@ -653,10 +661,14 @@ bool MP_AlignJudgeOnChannel(int group, const uint16_t *master, const uint16_t *i
     weights[0] = weights[1] = weights[2] = 0;
     if (burntOut)
         *burntOut = false;
-    // One count of the frame's clipped pixels tells both.
+    // One count of the frame's clipped pixels tells all three.
     const bool judged = master && master != image;
-    const int found = image && (judged || burntOut) ? MP_AlignJudgingChannel(image, width, height, burntOut) : -1;
-    int channel = judged ? found : -1;
+    ClippedCounts counts;
+    if (image && (judged || burntOut))
+        counts = countClipped(image, width, height);
+    if (burntOut)
+        *burntOut = hasBurntOutArea(counts);
+    int channel = judged && counts.samples > 0 ? judgingChannel(counts) : -1;
     if (judged && channel < 0) {
         if (!structureChannel || *structureChannel == MP_ALIGN_CHANNEL_UNTOLD)
             channel = MP_AlignStructureChannel(group, master, image, width, height);
@@ -665,9 +677,19 @@ bool MP_AlignJudgeOnChannel(int group, const uint16_t *master, const uint16_t *i
         if (structureChannel)
             *structureChannel = channel;
     }
-    if (channel < 0 || !reference.acquire((size_t)width * height * 2))
+    // A frame whose luminance has no channel to hand over, but burns out
+    // more in every channel than the master's top level holds (a sunset's
+    // sky), is judged on the luminance against a reference of its own: the
+    // series' reference cannot take the border at the edge of one frame's
+    // burnt-out area.
+    const bool luminance = channel < 0 && judged && counts.samples > 0 &&
+                           MP_MTBTakesClipBorder((double)counts.all / (double)counts.samples);
+    if ((channel < 0 && !luminance) || !reference.acquire((size_t)width * height * 2))
         return false;
-    weights[channel] = MP_MTB_INDEX_COUNT;
+    if (luminance)
+        MP_MTBLuminanceWeights(&weights[0], &weights[1], &weights[2]);
+    else
+        weights[channel] = MP_MTB_INDEX_COUNT;
     uint8_t *map = reference.as<uint8_t>();
     MP_CreateMTBReferenceOn(group, weights, master, image, map, width, height);
     MP_AlignSmoothMap(group, width, height, map, map + (size_t)width * height);
@@ -709,7 +731,7 @@ int scrollStep(void *context, MP_AlignWork &work)
     // channel clipped takes the top level), and there every border votes.
     int dx = 0, dy = 0;
     uint8_t *edges = nullptr;
-    if (p.weights) {
+    if (MP_AlignOnOneChannel(p.weights)) {
         const size_t pixels = (size_t)p.width * p.height;
         edges = reinterpret_cast<uint8_t *>(work.image) + pixels;
         std::memcpy(edges, work.map, pixels);

@@ -10,6 +10,7 @@
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_MergeSettings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -45,6 +46,13 @@ inline int lumIndex(const uint16_t *p, int wr, int wg, int wb)
     return (wr * p[0] + wg * p[1] + wb * p[2]) >> 16;
 }
 
+// The index of a pixel at the ceiling in every channel: above every pixel a
+// bracket still shows.
+inline int ceilingIndex(int wr, int wg, int wb)
+{
+    return (int)(((int64_t)wr + wg + wb) * MP_MTB_CLIPPED_FROM >> 16);
+}
+
 // The index the maps give a pixel. One with a channel at the ceiling is burnt
 // out: its true brightness is at least that of white, and weighing the
 // clipped channel in would rank it below pixels it outshines (a red object
@@ -58,13 +66,17 @@ inline int mapIndex(const uint16_t *p, int wr, int wg, int wb)
     return lumIndex(p, wr, wg, wb);
 }
 
-// As mapIndex for a map judged on some of the channels only (a channel of
-// weight 0 is left out): a pixel is burnt out for it when a channel it
-// weighs is at the ceiling, whatever the others show.
+// As mapIndex for a map judged on `weights` (a channel of weight 0 is left
+// out): a pixel is burnt out for it when every channel it weighs is at the
+// ceiling, whatever the others show. One clipped in some of them only ranks
+// by its luminance with those at the ceiling, the least its true one can be:
+// the marking lets it claim that level (markRows), and among the pixels the
+// bracket still shows it stays out of the burnt-out area a clip border
+// bounds. On a single channel the two rules are one.
 inline int weightedMapIndex(const uint16_t *p, int wr, int wg, int wb)
 {
-    if ((wr > 0 && p[0] >= MP_MTB_CLIPPED_FROM) || (wg > 0 && p[1] >= MP_MTB_CLIPPED_FROM) ||
-        (wb > 0 && p[2] >= MP_MTB_CLIPPED_FROM))
+    if ((wr == 0 || p[0] >= MP_MTB_CLIPPED_FROM) && (wg == 0 || p[1] >= MP_MTB_CLIPPED_FROM) &&
+        (wb == 0 || p[2] >= MP_MTB_CLIPPED_FROM))
         return MP_MTB_INDEX_COUNT - 1;
     return lumIndex(p, wr, wg, wb);
 }
@@ -183,6 +195,12 @@ constexpr Member kMTB2 = {2, false, 3, {17, 50, 95}, 2, 1};
 constexpr Member kMTB4 = {4, true, 3, {17, 50, 83}, 0, 1};
 constexpr Member kMTB6 = {6, true, 5, {17, 33, 50, 66, 83}, 0, 2};
 
+const Member &memberOfSetting()
+{
+    const int levels = MP_UI_GetAlignMTBSize();
+    return levels == 2 ? kMTB2 : (levels == 6 ? kMTB6 : kMTB4);
+}
+
 // The bin of each of `count` rising percentages in `histogram`, which the
 // scan turns into running sums as it goes: the next percentage resumes where
 // the previous one stopped.
@@ -263,6 +281,16 @@ int clipBorderPercents(const Member &member, double burntOut, double percents[5]
     return count;
 }
 
+} // namespace
+
+bool MP_MTBTakesClipBorder(double burntOut)
+{
+    double percents[5];
+    return clipBorderPercents(memberOfSetting(), burntOut, percents) > 0;
+}
+
+namespace
+{
 template <int (*Index)(const uint16_t *, int, int, int) = mapIndex>
 void buildMTB(const Member &member, int group, const uint16_t *image, uint8_t *mtb, int width, int height,
               float *low, float *mid, float *high, uint8_t *levelTable = nullptr, const int *weights = nullptr)
@@ -311,12 +339,6 @@ void buildMTB(const Member &member, int group, const uint16_t *image, uint8_t *m
         std::memcpy(levelTable, table, sizeof table);
 }
 
-const Member &memberOfSetting()
-{
-    const int levels = MP_UI_GetAlignMTBSize();
-    return levels == 2 ? kMTB2 : (levels == 6 ? kMTB6 : kMTB4);
-}
-
 // The share of a histogram's N counted pixels below each of the member's
 // boundaries of that histogram (the quantile bins of steps 4 and 5). `counts`
 // keeps the raw counters.
@@ -362,8 +384,12 @@ void markRows(const uint16_t *image, uint8_t *mtb, int width, int firstRow, int 
         for (int x = 0; x < width; ++x, q += 3) {
             if (q[0] >= clipR || q[1] >= clipG || q[2] >= clipB) {
                 // Behind a clip border a burnt-out pixel's level is exact.
-                if (exactBurntOut)
+                if (exactBurntOut) {
+                    if ((wr == 0 || q[0] >= clipR) && (wg == 0 || q[1] >= clipG) && (wb == 0 || q[2] >= clipB))
+                        continue;
+                    m[x] = (uint8_t)(m[x] | MP_MTB_AT_LEAST);
                     continue;
+                }
                 // Its index is only the least it can be: whether that index
                 // lies between two steps of the image says nothing of it,
                 // and it agrees with any level at or above its own.
@@ -459,13 +485,14 @@ void createMatched(int group, const int *weights, const uint16_t *image, const u
         if (high)
             *high = fraction[member.quantileCount - 1];
     }
-    // On a channel, a bracket that burns out more than the master's top
-    // level holds gets the clip border (clipBorderPercents), which the
-    // master's reference on that channel takes as well
+    // Judged on `weights`, a bracket that burns out more than the master's
+    // top level holds gets the clip border (clipBorderPercents), which the
+    // master's reference on those weights takes as well
     // (MP_CreateMTBReferenceOn): its burnt-out pixels are then a level of
-    // their own. The luminance's reference serves every frame of a series,
-    // so its maps keep the master's borders.
+    // their own. The series' luminance reference (no weights) serves every
+    // frame, so the maps judged against it keep the master's borders.
     int firstBorder = member.firstBoundary, borderCount = member.quantileCount;
+    bool clipBorder = false;
     if (weights && counted > 0) {
         double clipPercents[5];
         const int clipBorders =
@@ -480,6 +507,7 @@ void createMatched(int group, const int *weights, const uint16_t *image, const u
             shares[kept] = clipPercents[kept] / 100.0;
             firstBorder = 0;
             borderCount = clipBorders;
+            clipBorder = true;
             claimLeastLevel = false;
             if (exactBurntOut)
                 *exactBurntOut = true;
@@ -529,7 +557,13 @@ void createMatched(int group, const int *weights, const uint16_t *image, const u
             for (int k = before + 1; k < after; ++k)
                 unsure[k] = 1;
         }
-        const int end = i;
+        int end = i;
+        // The clip border lies at the ceiling: every pixel the bracket still
+        // shows is below it, and a pixel clipped in some of the weighed
+        // channels only, whose least brightness lies between the brightest
+        // shown one and the ceiling, claims the level below it.
+        if (clipBorder && k + 1 == borderCount)
+            end = std::max(end, ceilingIndex(wr, wg, wb));
         if (end > start) {
             std::memset(table + start, level, (size_t)(end - start));
             start = end;
@@ -629,7 +663,7 @@ void MP_CreateMTBReferenceOn(int group, const int *weights, const uint16_t *mast
         std::memcpy(sums, counts, sizeof sums);
         quantileBinsAt(&probePercent, 1, sums, counted, &probe[1]);
     }
-    const int ceiling = (int)(((int64_t)wr + wg + wb) * MP_MTB_CLIPPED_FROM >> 16);
+    const int ceiling = ceilingIndex(wr, wg, wb);
     int ends[5];
     for (int k = 0; k + 1 < borders; ++k)
         ends[k] = binBorder(bins[k]);

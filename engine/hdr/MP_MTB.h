@@ -31,6 +31,9 @@ void MP_MTBJudgedWeights(const int *weights, int *wr, int *wg, int *wb);
 // The percentages of a picture below each level border of the maps
 // MP_align_mtb_size draws, lowest first; returns how many (at most 5).
 int MP_MTBBorderPercents(int percents[5]);
+// Whether a bracket that burns out `burntOut` of the picture (a share, in
+// every channel a map weighs) gets the clip border of MP_CreateMTBMatchedOn.
+bool MP_MTBTakesClipBorder(double burntOut);
 
 // Builds the map of an RGB16 image with MP_align_mtb_size levels (2, 6, or 4
 // for any other value). A pixel with a channel at or above
@@ -91,19 +94,24 @@ void MP_MarkUnexposedMTB(int group, const uint16_t *image, uint8_t *mtb, int wid
 // the luminance weights: a channel of weight 0 is left out, and neither
 // clips nor blackens a pixel. A bracket whose sky is clipped in blue and
 // whose object is clipped in red shows both on the channel clipped least.
-// On a channel (`weights` set), a bracket that burns out more of the picture
+// Judged on `weights` (set), a bracket that burns out more of the picture
 // than the master's top level holds gets a border at the share of its pixels
 // that are not burnt out, in place of the borders at or near it above: its
 // burnt-out pixels are then the top level, exactly the master's brightest
 // pixels, and vote on both sides of their edge. `exactBurntOut` (may be null)
 // says whether it did; the master's map it is judged against must then be
 // MP_CreateMTBReferenceOn's, and the marking must be told.
+// A pixel is burnt out for such a map when every channel it weighs is at the
+// ceiling; one clipped in some of them only ranks by its luminance with
+// those at the ceiling. On a single channel the two are the same.
 void MP_CreateMTBMatchedOn(int group, const int *weights, const uint16_t *image, const uint16_t *master,
                            uint8_t *mtb, int width, int height, float *low, float *mid, float *high,
                            uint8_t *unsure = nullptr, uint8_t *levelTable = nullptr, bool claimLeastLevel = false,
                            bool *claimed = nullptr, bool *exactBurntOut = nullptr);
-// With `exactBurntOut` (a map built with the clip border, on a channel) a
-// burnt-out pixel keeps its level and votes.
+// With `exactBurntOut` (a map built with the clip border) a pixel burnt out
+// in every channel the map weighs keeps its level and votes, and one clipped
+// in some of them only claims the level its luminance with those at the
+// ceiling, the least its true one can be, falls in (MP_MTB_AT_LEAST).
 void MP_MarkUnexposedMTBOn(int group, const int *weights, const uint16_t *image, uint8_t *mtb, int width, int height,
                            const uint8_t *unsure = nullptr, const uint8_t *levelTable = nullptr,
                            bool exactBurntOut = false);

@@ -219,14 +219,11 @@ const std::vector<SShort> &NotYetWithinAPixel()
     // Frames both moved and turned, and turned frames judged on a single
     // channel whose grain is its own: the grainy bright-sky scene's dark
     // bracket turned comes out a twentieth of a degree short, its bright one
-    // turned half a degree a pixel and a half off at one end of the horizon;
-    // and the bright brackets of the sky burnt out whole, whose luminance
-    // pins the horizon from below only.
+    // turned half a degree a pixel and a half off at one end of the horizon.
     static const std::vector<SShort> shorts = {
         {EScene::eLowSun, {4, -3, 0.7}, 1},      {EScene::eNoisyLandscape, {4, -3, 0.7}, 0},
         {EScene::eNoisySunset, {0, 0, -1}, 0},   {EScene::eNoisySunset, {0, 0, 0.5}, 1},
         {EScene::eNoisySunset, {4, -3, 0.7}, 0}, {EScene::eNoisySunset, {4, -3, 0.7}, 1},
-        {EScene::eSunset, {0, 0, -1}, 1},        {EScene::eSunset, {12, -5, 0}, 1},
     };
     return shorts;
 }

@@ -339,68 +339,87 @@ TEST_F(AlignClippedTest, BurntOutPixelsClaimALowerLevelOnlyBeyondTheMastersTopLe
     }
 }
 
-// On a channel, a bright bracket that burns out more than the master's top
-// level holds gets a border at its burnt-out area's edge, and the master's
-// reference one where the bracket's ceiling falls in its values: the sky is
-// then a level of its own that votes on both sides of the horizon, so a
-// vertical move shows whichever way it went, and the reference is the same
-// wherever the bracket lies. A bracket clipped within the master's top level
-// keeps the plain maps.
-TEST_F(AlignClippedTest, OnAChannelABurntOutSkyIsALevelOfItsOwnWhereverTheFrameLies)
+// Judged on a channel or on the luminance against a reference of its own, a
+// bright bracket that burns out more than the master's top level holds gets
+// a border at its burnt-out area's edge, and the master's reference one
+// where the bracket's ceiling falls in its values: the sky is then a level
+// of its own that votes on both sides of the horizon, so a vertical move
+// shows whichever way it went, and the reference is the same wherever the
+// bracket lies. On the luminance a red object clipped in red only claims the
+// least level it can have and still votes. A bracket clipped within the
+// master's top level keeps the plain maps.
+TEST_F(AlignClippedTest, ABurntOutSkyIsALevelOfItsOwnWhereverTheFrameLies)
 {
     const int w = 64, h = 200, horizon = 100;
+    const int objectLeft = 20, objectRight = 40, objectTop = 175, objectBottom = 192;
     // A sky brightest just above the horizon over a ground darkening
-    // downwards, on every channel alike; the bracket at four times the
-    // master's exposure burns the sky out whole.
+    // downwards, on every channel alike, and a red object on the ground; the
+    // bracket at four times the master's exposure burns the sky out whole
+    // and the object in red.
     const auto frame = [&](int shift, double gain) {
         ImageRGB16 image(w, h, 3);
         for (int y = 0; y < h; ++y) {
             const int sy = y - shift;
             const double v = sy < horizon ? 30000.0 + 100.0 * sy : 6000.0 - 20.0 * (sy - horizon);
-            for (int x = 0; x < w; ++x)
+            for (int x = 0; x < w; ++x) {
+                const bool object = sy >= objectTop && sy < objectBottom && x >= objectLeft && x < objectRight;
                 for (int c = 0; c < 3; ++c)
-                    image.at(x, y, c) = (uint16_t)std::min(65535.0, v * gain);
+                    image.at(x, y, c) = (uint16_t)std::min(65535.0, (object ? (c == 0 ? 20000.0 : 2500.0) : v) * gain);
+            }
         }
         return image;
     };
+    int luminance[3];
+    MP_MTBLuminanceWeights(&luminance[0], &luminance[1], &luminance[2]);
     const int blue[3] = {0, 0, MP_MTB_INDEX_COUNT};
     const ImageRGB16 master = frame(0, 1.0);
-    const auto judge = [&](const ImageRGB16 &bracket, std::vector<uint8_t> &reference, bool &exact) {
-        reference.assign((size_t)w * h, 0);
-        MP_CreateMTBReferenceOn(-1, blue, master.data(), bracket.data(), reference.data(), w, h);
-        std::vector<uint8_t> map((size_t)w * h), levels(MP_MTB_INDEX_COUNT), unsure(MP_MTB_INDEX_COUNT);
-        MP_CreateMTBMatchedOn(-1, blue, bracket.data(), master.data(), map.data(), w, h, nullptr, nullptr, nullptr,
-                              unsure.data(), levels.data(), true, nullptr, &exact);
-        MP_MarkUnexposedMTBOn(-1, blue, bracket.data(), map.data(), w, h, unsure.data(), levels.data(), exact);
-        int64_t equal = 0, voting = 0;
-        MP_CountMTBAgreementExposedRows(reference.data(), map.data(), nullptr, w, 0, h, 1, equal, voting);
-        return std::make_pair(equal, voting);
-    };
-    std::vector<uint8_t> unmovedReference;
-    bool exact = false;
-    const auto unmoved = judge(frame(0, 4.0), unmovedReference, exact);
-    ASSERT_TRUE(exact);
-    EXPECT_EQ(unmoved.first, unmoved.second) << "the unmoved bracket agrees everywhere";
-    EXPECT_GT(unmoved.second, (int64_t)w * (h - horizon)) << "the burnt-out sky votes";
-    EXPECT_EQ(unmovedReference[(size_t)(horizon - 1) * w], unmovedReference[0]) << "the sky is one level";
-    EXPECT_NE(unmovedReference[(size_t)horizon * w], unmovedReference[(size_t)(horizon - 1) * w])
-        << "its border is the horizon";
-    for (const int shift : {-6, -2, 2, 6}) {
-        SCOPED_TRACE("moved " + std::to_string(shift));
-        std::vector<uint8_t> reference;
-        const auto moved = judge(frame(shift, 4.0), reference, exact);
-        EXPECT_TRUE(exact);
-        EXPECT_TRUE(reference == unmovedReference);
-        // The rows between the two horizons disagree, sky over ground or
-        // ground over sky, but for the ground's row next to the border,
-        // which is unsure.
-        EXPECT_GE(moved.second - moved.first, (int64_t)w * (std::abs(shift) - 1));
+    for (const int *weights : {blue, static_cast<const int *>(luminance)}) {
+        SCOPED_TRACE(weights == blue ? "blue" : "luminance");
+        std::vector<uint8_t> map((size_t)w * h);
+        const auto judge = [&](const ImageRGB16 &bracket, std::vector<uint8_t> &reference, bool &exact) {
+            reference.assign((size_t)w * h, 0);
+            MP_CreateMTBReferenceOn(-1, weights, master.data(), bracket.data(), reference.data(), w, h);
+            std::vector<uint8_t> levels(MP_MTB_INDEX_COUNT), unsure(MP_MTB_INDEX_COUNT);
+            MP_CreateMTBMatchedOn(-1, weights, bracket.data(), master.data(), map.data(), w, h, nullptr, nullptr,
+                                  nullptr, unsure.data(), levels.data(), true, nullptr, &exact);
+            MP_MarkUnexposedMTBOn(-1, weights, bracket.data(), map.data(), w, h, unsure.data(), levels.data(),
+                                  exact);
+            int64_t equal = 0, voting = 0;
+            MP_CountMTBAgreementExposedRows(reference.data(), map.data(), nullptr, w, 0, h, 1, equal, voting);
+            return std::make_pair(equal, voting);
+        };
+        std::vector<uint8_t> unmovedReference;
+        bool exact = false;
+        const auto unmoved = judge(frame(0, 4.0), unmovedReference, exact);
+        ASSERT_TRUE(exact);
+        EXPECT_EQ(unmoved.first, unmoved.second) << "the unmoved bracket agrees everywhere";
+        EXPECT_GT(unmoved.second, (int64_t)w * (h - horizon)) << "the burnt-out sky votes";
+        EXPECT_EQ(unmovedReference[(size_t)(horizon - 1) * w], unmovedReference[0]) << "the sky is one level";
+        EXPECT_NE(unmovedReference[(size_t)horizon * w], unmovedReference[(size_t)(horizon - 1) * w])
+            << "its border is the horizon";
+        if (weights == luminance) {
+            const size_t inside = (size_t)(objectTop + 10) * w + objectLeft + 5;
+            EXPECT_TRUE(map[inside] & MP_MTB_AT_LEAST) << "the object clipped in red claims its least level";
+            EXPECT_NE(MP_MTB_UNEXPOSED, map[inside]);
+            EXPECT_NE(unmovedReference[inside], unmovedReference[inside - 10]) << "the object is an edge";
+        }
+        for (const int shift : {-6, -2, 2, 6}) {
+            SCOPED_TRACE("moved " + std::to_string(shift));
+            std::vector<uint8_t> reference;
+            const auto moved = judge(frame(shift, 4.0), reference, exact);
+            EXPECT_TRUE(exact);
+            EXPECT_TRUE(reference == unmovedReference);
+            // The rows between the two horizons disagree, sky over ground or
+            // ground over sky, but for the ground's row next to the border,
+            // which is unsure.
+            EXPECT_GE(moved.second - moved.first, (int64_t)w * (std::abs(shift) - 1));
+        }
+        std::vector<uint8_t> reference, plain((size_t)w * h);
+        judge(frame(0, 1.05), reference, exact);
+        EXPECT_FALSE(exact);
+        MP_CreateMTBMatchedOn(-1, weights, master.data(), nullptr, plain.data(), w, h, nullptr, nullptr, nullptr);
+        EXPECT_TRUE(reference == plain) << "within the top level the master's own borders serve";
     }
-    std::vector<uint8_t> reference, plain((size_t)w * h);
-    judge(frame(0, 1.05), reference, exact);
-    EXPECT_FALSE(exact);
-    MP_CreateMTBMatchedOn(-1, blue, master.data(), nullptr, plain.data(), w, h, nullptr, nullptr, nullptr);
-    EXPECT_TRUE(reference == plain) << "within the top level the master's own borders serve";
 }
 
 // The translation's acceptance counts a marked map without reading its
