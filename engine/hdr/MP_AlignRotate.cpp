@@ -25,7 +25,8 @@ constexpr float kPi = 3.14159265358979f;
 
 // The rotated comparison on a grid of the given steps.
 float compareRotated(const uint8_t *referenceMap, const uint8_t *map, int width, int height, float theta, float cx,
-                     float cy, float threshold, int columnStep, int rowStep, bool staggered = false);
+                     float cy, float threshold, int columnStep, int rowStep, bool staggered = false,
+                     float shiftX = 0.0f, float shiftY = 0.0f);
 
 struct RotateSearch
 {
@@ -155,7 +156,7 @@ float compareDense(const RotateSearch &s, const uint8_t *map, float theta, float
     const int shorter = s.width < s.height ? s.width : s.height;
     const int denseStep = shorter / samples > 1 ? shorter / samples : 1;
     return compareRotated(s.reference, map, s.width, s.height, theta, s.cx, s.cy, threshold, denseStep, denseStep,
-                          s.burntOut);
+                          s.burntOut, s.shiftX, s.shiftY);
 }
 
 // Scans the angles within `outer` of the angle found, every
@@ -301,6 +302,19 @@ float scanAngles(RotateSearch &s, const uint8_t *map, float outer)
         middle = 0.5f * (left + right);
     s.angle = centre + middle * kScanAngle;
     return compareDense(s, map, s.angle, 0.0f);
+}
+
+// How far on either side of the angle found the angles are scanned again
+// once the rest of the move (dx, dy) is taken out: a shift of d pixels and a
+// turn that moves the frame's edges about the middle by d (d over half the
+// shorter side) disturb the samples alike, so a turn found with the shift
+// left in lies off by at most about that much. Twice it, for room, within
+// the scan's reach.
+float angleTradedFor(const RotateSearch &s, int dx, int dy)
+{
+    const float shorter = (float)std::min(s.width, s.height);
+    const float traded = 2.0f * std::hypot((float)dx, (float)dy) / (0.5f * shorter);
+    return std::clamp(traded, (float)kCoarseScanStride * kScanAngle, (float)kMostScanSteps * kScanAngle);
 }
 
 // The turn found on the grid, refined by scanAngles; s.best becomes its
@@ -491,6 +505,22 @@ int rotateAndWarp(void *context, MP_AlignWork &work)
     if (dx != 0 || dy != 0) {
         s.shiftX += (float)dx;
         s.shiftY += (float)dy;
+        // The angle was found with the rest of the move still in the frame,
+        // and a shift across the frame is partly told apart from a turn:
+        // the best angle with the shift left in is a compromise between the
+        // two. With the rest taken out, the angles about it are scanned
+        // again and what is still left of the move found on that turn. The
+        // search map was overwritten by the turned copy's, and is drawn
+        // again.
+        if (work.claimed)
+            buildSearchMap(p, work, reinterpret_cast<uint8_t *>(work.image));
+        else
+            MP_AlignBuildPassMap(s.group, p.image, p.master, s.width, s.height, work, p.weights);
+        scanAngles(s, searchMap, angleTradedFor(s, dx, dy));
+        warpTurned(p, work);
+        findRestOfMove(p, work, dx, dy);
+        s.shiftX += (float)dx;
+        s.shiftY += (float)dy;
         warpTurned(p, work);
     }
     return MP_SUCCESS;
@@ -567,12 +597,17 @@ void sampleRow(const RowSamples &r, int stagger, float downX, float downY, int &
 }
 
 float compareRotated(const uint8_t *referenceMap, const uint8_t *map, int width, int height, float theta, float cx,
-                     float cy, float threshold, int columnStep, int rowStep, bool staggered)
+                     float cy, float threshold, int columnStep, int rowStep, bool staggered, float shiftX,
+                     float shiftY)
 {
     const int columns = (width + columnStep - 1) / columnStep;
     const int rows = (height + rowStep - 1) / rowStep;
     float c[8];
     MP_RotatedCorners(width, height, theta, cx, cy, c);
+    for (int i = 0; i < 4; ++i) {
+        c[2 * i] += shiftX;
+        c[2 * i + 1] += shiftY;
+    }
     // Along a row the sample advances by the top edge's direction.
     const float stepX = (c[2] - c[0]) / (float)width * (float)columnStep;
     const float stepY = (c[3] - c[1]) / (float)width * (float)columnStep;

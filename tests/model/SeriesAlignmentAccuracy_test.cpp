@@ -216,14 +216,13 @@ const EScene kScenes[] = {EScene::eStreet,         EScene::eGarden, EScene::eLan
 
 const std::vector<SShort> &NotYetWithinAPixel()
 {
-    // Frames both moved and turned, and turned frames judged on a single
-    // channel whose grain is its own: the grainy bright-sky scene's dark
-    // bracket turned comes out a twentieth of a degree short, its bright one
-    // turned half a degree a pixel and a half off at one end of the horizon.
+    // The low sun's bright bracket moved and turned, whose turn is found a
+    // twentieth of a degree short and its move two pixels off; the sunset's
+    // dark bracket turned half a degree, whose object ends a pixel and a
+    // quarter off, its sideways move being pinned by the object's edges only.
     static const std::vector<SShort> shorts = {
-        {EScene::eLowSun, {4, -3, 0.7}, 1},      {EScene::eNoisyLandscape, {4, -3, 0.7}, 0},
-        {EScene::eNoisySunset, {0, 0, -1}, 0},   {EScene::eNoisySunset, {0, 0, 0.5}, 1},
-        {EScene::eNoisySunset, {4, -3, 0.7}, 0}, {EScene::eNoisySunset, {4, -3, 0.7}, 1},
+        {EScene::eLowSun, {4, -3, 0.7}, 1},
+        {EScene::eSunset, {0, 0, 0.5}, 0},
     };
     return shorts;
 }
