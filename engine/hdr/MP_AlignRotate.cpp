@@ -308,8 +308,13 @@ float scanAngles(RotateSearch &s, const uint8_t *map, float outer)
 // once the rest of the move (dx, dy) is taken out: a shift of d pixels and a
 // turn that moves the frame's edges about the middle by d (d over half the
 // shorter side) disturb the samples alike, so a turn found with the shift
-// left in lies off by at most about that much. Twice it, for room, within
-// the scan's reach.
+// left in lies off by less than that: a turn that moved the edges pinning
+// the frame farther than the shift itself would disagree more than the
+// shift does (edges farther from the middle than half the shorter side
+// trade for a smaller angle still). The window is twice that, so that it
+// holds the flanks of the agreement's hump about the right angle, whose
+// crossings of half its height the scan takes the angle from; within the
+// scan's reach.
 float angleTradedFor(const RotateSearch &s, int dx, int dy)
 {
     const float shorter = (float)std::min(s.width, s.height);
@@ -434,28 +439,34 @@ constexpr int kRestOfMoveRadius = 8;
 // bright bracket that border is what pins the rows: there every border
 // votes. A frame judged on one channel has its map and the rank test read
 // the same channel, so the test leaves out only borders that channel does
-// not pin: it takes the edges whatever it clips. work.map is free here: the
-// pass builds the moved copy's map afterwards.
+// not pin: it takes the edges whatever it clips. The turned copy's map has a
+// block of its own: work.map keeps the map the turn was searched on, on
+// which the angles are scanned again once the rest is known.
 void findRestOfMove(RotatePass &p, MP_AlignWork &work, int &dx, int &dy)
 {
     RotateSearch &s = p.search;
     dx = dy = 0;
     const size_t pixels = (size_t)s.width * s.height;
-    // The pyramid takes two thirds of the first half; the edges map the
-    // second.
-    MP_WorkBlock pyramid;
+    // The turned copy's map takes the first part; the pyramid two thirds of
+    // the second; the edges map the third.
+    MP_WorkBlock block;
     const bool useEdges = !s.burntOut || MP_AlignOnOneChannel(p.weights);
-    if (!pyramid.acquire(useEdges ? 2 * pixels : pixels))
+    if (!block.acquire(useEdges ? 3 * pixels : 2 * pixels))
         return;
-    MP_AlignBuildPassMap(s.group, work.image, p.master, s.width, s.height, work, p.weights);
+    MP_AlignWork turned;
+    turned.map = block.as<uint8_t>();
+    turned.scratch = work.scratch;
+    turned.image = work.image;
+    uint8_t *pyramid = turned.map + pixels;
+    MP_AlignBuildPassMap(s.group, work.image, p.master, s.width, s.height, turned, p.weights);
     uint8_t *edges = nullptr;
     if (useEdges) {
-        edges = pyramid.as<uint8_t>() + pixels;
-        std::memcpy(edges, work.map, pixels);
+        edges = pyramid + pixels;
+        std::memcpy(edges, turned.map, pixels);
         MP_AlignLeaveOutGradientBorders(s.group, work.image, p.weights, s.width, s.height, edges, work.scratch);
     }
-    MP_AlignSearchShift(s.group, s.threads, s.reference, work.map, s.width, s.height, kRestOfMoveRadius,
-                        pyramid.as<uint8_t>(), dx, dy, edges, s.burntOut);
+    MP_AlignSearchShift(s.group, s.threads, s.reference, turned.map, s.width, s.height, kRestOfMoveRadius, pyramid,
+                        dx, dy, edges, s.burntOut);
 }
 
 // The map the turn is searched on: the frame's map as drawn, its burnt-out
@@ -509,19 +520,27 @@ int rotateAndWarp(void *context, MP_AlignWork &work)
         // and a shift across the frame is partly told apart from a turn:
         // the best angle with the shift left in is a compromise between the
         // two. With the rest taken out, the angles about it are scanned
-        // again and what is still left of the move found on that turn. The
-        // search map was overwritten by the turned copy's, and is drawn
-        // again.
+        // again, on the map the turn was searched on: work.map as it was, or
+        // the map drawn in the image part of the work buffer, which the
+        // turned copy overwrote and which is drawn again.
         if (work.claimed)
             buildSearchMap(p, work, reinterpret_cast<uint8_t *>(work.image));
-        else
-            MP_AlignBuildPassMap(s.group, p.image, p.master, s.width, s.height, work, p.weights);
+        const float found = s.angle;
         scanAngles(s, searchMap, angleTradedFor(s, dx, dy));
         warpTurned(p, work);
-        findRestOfMove(p, work, dx, dy);
-        s.shiftX += (float)dx;
-        s.shiftY += (float)dy;
-        warpTurned(p, work);
+        // The rest is told in whole pixels: a new angle that carries no
+        // pixel of the frame a whole pixel from where the first turn put it
+        // (the corners move most) leaves the rest as it was found. Else what
+        // is still left of the move is found on the new turn.
+        const float cornerMove = std::fabs(s.angle - found) * 0.5f * std::hypot((float)s.width, (float)s.height);
+        if (cornerMove >= 1.0f) {
+            findRestOfMove(p, work, dx, dy);
+            if (dx != 0 || dy != 0) {
+                s.shiftX += (float)dx;
+                s.shiftY += (float)dy;
+                warpTurned(p, work);
+            }
+        }
     }
     return MP_SUCCESS;
 }
