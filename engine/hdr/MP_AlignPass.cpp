@@ -85,16 +85,18 @@ float passAgreement(const uint8_t *reference, const uint8_t *map, const uint16_t
 // `matchTo`: the image whose level borders the map follows (null: the
 // image's own); `mark`: clipped and black pixels never agree.
 void buildPassMap(int group, const uint16_t *image, const uint16_t *matchTo, bool mark, int width, int height,
-                  MP_AlignWork &work, float *low, float *mid, float *high, const int *weights)
+                  MP_AlignWork &work, float *low, float *mid, float *high, const int *weights,
+                  bool *claimed = nullptr)
 {
     uint8_t unsure[MP_MTB_INDEX_COUNT];
     uint8_t levels[MP_MTB_INDEX_COUNT];
     bool exact = false;
     if (weights)
         MP_CreateMTBMatchedOn(group, weights, image, matchTo, work.map, width, height, low, mid, high, unsure,
-                              levels, true, nullptr, &exact);
+                              levels, true, claimed, &exact);
     else
-        MP_CreateMTBMatched(group, image, matchTo, work.map, width, height, low, mid, high, unsure, levels, true);
+        MP_CreateMTBMatched(group, image, matchTo, work.map, width, height, low, mid, high, unsure, levels, true,
+                            claimed);
     MP_AlignSmoothMap(group, width, height, work.map, work.scratch);
     if (mark)
         MP_MarkUnexposedMTBOn(group, weights, image, work.map, width, height, unsure, levels, exact);
@@ -110,10 +112,10 @@ float MP_AlignMapAgreement(int group, const uint16_t *image, const uint16_t *mas
 }
 
 void MP_AlignBuildPassMap(int group, const uint16_t *image, const uint16_t *master, int width, int height,
-                          MP_AlignWork &work, const int *weights)
+                          MP_AlignWork &work, const int *weights, bool *claimed)
 {
     buildPassMap(group, image, master != image ? master : nullptr, master != nullptr, width, height, work, nullptr,
-                 nullptr, nullptr, weights);
+                 nullptr, nullptr, weights, claimed);
 }
 
 bool MP_AlignAccepts(float before, float after)

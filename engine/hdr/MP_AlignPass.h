@@ -61,8 +61,10 @@ float MP_AlignMapAgreement(int group, const uint16_t *image, const uint16_t *mas
 // following the master's (its own without a master or when it is the
 // master), smoothed, and with a master its clipped and black pixels marked
 // (MP_MarkUnexposedMTB); on the channel `weights` (null: the luminance).
+// `claimed` (may be null) gets whether its burnt-out pixels claim a level
+// below the top (MP_CreateMTBMatched).
 void MP_AlignBuildPassMap(int group, const uint16_t *image, const uint16_t *master, int width, int height,
-                          MP_AlignWork &work, const int *weights);
+                          MP_AlignWork &work, const int *weights, bool *claimed = nullptr);
 
 // after > before + MP_align_minimum_improvement and after >=
 // MP_def_pic_min_equality.
@@ -220,12 +222,12 @@ private:
 // border voting (MP_AlignLeaveOutGradientBorders); when given, the full-size
 // step and what is kept of the move are judged on it, the coarse levels
 // still on `map`, whose gradient borders lead a long move into place.
-// `burntOut`: whether the frame has a burnt-out area
-// (MP_AlignJudging::burntOut), which keeps the whole move to the stricter
-// test.
+// `claimsLeast`: whether the burnt-out pixels of `map` claim their least
+// level (MP_AlignWork::claimed, on a frame with a burnt-out area), which
+// keeps the whole move to the stricter test.
 void MP_AlignSearchShift(int group, int bands, const uint8_t *referenceMap, const uint8_t *map, int width,
                          int height, int radius, uint8_t *scratch, int &dx, int &dy, const uint8_t *edges = nullptr,
-                         bool burntOut = true);
+                         bool claimsLeast = true);
 
 // Writes the pass's before and after to the pointers that are set and prints
 // "<name> %f -> %f | Time:%9.2f ms \r\n" while debugging.

@@ -322,6 +322,11 @@ float angleTradedFor(const RotateSearch &s, int dx, int dy)
     return std::clamp(traded, (float)kCoarseScanStride * kScanAngle, (float)kMostScanSteps * kScanAngle);
 }
 
+// How often the angle is scanned again as the rest of the move is found
+// (rotateAndWarp): a rest found on a turn scanned anew is a pixel or so,
+// and the turn it leaves is off by a fraction of the scan's step.
+constexpr int kMostRescans = 2;
+
 // The turn found on the grid, refined by scanAngles; s.best becomes its
 // agreement on the refinement's grid.
 void refineAngle(RotateSearch &s, const uint8_t *map, int steps)
@@ -458,7 +463,8 @@ void findRestOfMove(RotatePass &p, MP_AlignWork &work, int &dx, int &dy)
     turned.scratch = work.scratch;
     turned.image = work.image;
     uint8_t *pyramid = turned.map + pixels;
-    MP_AlignBuildPassMap(s.group, work.image, p.master, s.width, s.height, turned, p.weights);
+    bool claimed = false;
+    MP_AlignBuildPassMap(s.group, work.image, p.master, s.width, s.height, turned, p.weights, &claimed);
     uint8_t *edges = nullptr;
     if (useEdges) {
         edges = pyramid + pixels;
@@ -466,7 +472,7 @@ void findRestOfMove(RotatePass &p, MP_AlignWork &work, int &dx, int &dy)
         MP_AlignLeaveOutGradientBorders(s.group, work.image, p.weights, s.width, s.height, edges, work.scratch);
     }
     MP_AlignSearchShift(s.group, s.threads, s.reference, turned.map, s.width, s.height, kRestOfMoveRadius, pyramid,
-                        dx, dy, edges, s.burntOut);
+                        dx, dy, edges, s.burntOut && claimed);
 }
 
 // The map the turn is searched on: the frame's map as drawn, its burnt-out
@@ -513,34 +519,34 @@ int rotateAndWarp(void *context, MP_AlignWork &work)
     warpTurned(p, work);
     int dx = 0, dy = 0;
     findRestOfMove(p, work, dx, dy);
-    if (dx != 0 || dy != 0) {
+    // The angle was found with the rest of the move still in the frame, and
+    // a shift across the frame is partly told apart from a turn: the best
+    // angle with the shift left in is a compromise between the two. With
+    // the rest taken out, the angles about it are scanned again, on the map
+    // the turn was searched on: work.map as it was, or the map drawn in the
+    // image part of the work buffer, which the turned copy overwrote and
+    // which is drawn again. The rest is told in whole pixels: a new angle
+    // that carries no pixel of the frame a whole pixel from where the turn
+    // before put it (the corners move most) leaves the rest as it was.
+    // Else what is still left of the move is found on the new turn, and the
+    // angle scanned again once more at most.
+    for (int round = 0; round < kMostRescans && (dx != 0 || dy != 0); ++round) {
         s.shiftX += (float)dx;
         s.shiftY += (float)dy;
-        // The angle was found with the rest of the move still in the frame,
-        // and a shift across the frame is partly told apart from a turn:
-        // the best angle with the shift left in is a compromise between the
-        // two. With the rest taken out, the angles about it are scanned
-        // again, on the map the turn was searched on: work.map as it was, or
-        // the map drawn in the image part of the work buffer, which the
-        // turned copy overwrote and which is drawn again.
         if (work.claimed)
             buildSearchMap(p, work, reinterpret_cast<uint8_t *>(work.image));
         const float found = s.angle;
         scanAngles(s, searchMap, angleTradedFor(s, dx, dy));
         warpTurned(p, work);
-        // The rest is told in whole pixels: a new angle that carries no
-        // pixel of the frame a whole pixel from where the first turn put it
-        // (the corners move most) leaves the rest as it was found. Else what
-        // is still left of the move is found on the new turn.
+        dx = dy = 0;
         const float cornerMove = std::fabs(s.angle - found) * 0.5f * std::hypot((float)s.width, (float)s.height);
-        if (cornerMove >= 1.0f) {
+        if (cornerMove >= 1.0f)
             findRestOfMove(p, work, dx, dy);
-            if (dx != 0 || dy != 0) {
-                s.shiftX += (float)dx;
-                s.shiftY += (float)dy;
-                warpTurned(p, work);
-            }
-        }
+    }
+    if (dx != 0 || dy != 0) {
+        s.shiftX += (float)dx;
+        s.shiftY += (float)dy;
+        warpTurned(p, work);
     }
     return MP_SUCCESS;
 }

@@ -247,7 +247,7 @@ constexpr int kFullSizeWalk = 4;
 // only where it sets voting samples right against no move. `scratch` holds
 // the reduced levels (two thirds of width x height bytes suffice).
 void MP_AlignSearchShift(int group, int bands, const uint8_t *reference, const uint8_t *map, int width, int height,
-                         int radius, uint8_t *scratch, int &outDx, int &outDy, const uint8_t *edges, bool burntOut)
+                         int radius, uint8_t *scratch, int &outDx, int &outDy, const uint8_t *edges, bool claimsLeast)
 {
     outDx = outDy = 0;
     Level levels[kMostLevels];
@@ -335,18 +335,20 @@ void MP_AlignSearchShift(int group, int bands, const uint8_t *reference, const u
         bestX = 0;
     if (bestY != 0 && !pinsAxis(compareOffsets(full, margin, bestX, 0, bestX, bestY)))
         bestY = 0;
-    // The whole move against none. On a frame without a burnt-out area it is
-    // judged as an axis is: a long move carries the level borders that the
-    // matching laid across a smooth ground or sky rows from the master's
-    // past theirs, and they flip votes either way by the thousand, far fewer
-    // than the move sets right. A burnt-out pixel claims its least level and
-    // agrees with every level above it: a move that carries a burnt-out area
-    // over brighter ground sets such votes right without showing where the
-    // frame lies, and only the stricter test holds there.
+    // The whole move against none. Where no burnt-out pixel claims a least
+    // level it is judged as an axis is: a long move carries the level
+    // borders that the matching laid across a smooth ground or sky rows from
+    // the master's past theirs, and they flip votes either way by the
+    // thousand, far fewer than the move sets right. A burnt-out pixel that
+    // claims its least level agrees with every level above it: a move that
+    // carries a burnt-out area over brighter ground sets such votes right
+    // without showing where the frame lies, and only the stricter test holds
+    // there. Behind a clip border the burnt-out area is a level like any
+    // other.
     if (bestX == 0 && bestY == 0)
         return;
     const Change whole = compareOffsets(full, margin, 0, 0, bestX, bestY);
-    if (burntOut ? setsSamplesRight(whole) : pinsAxis(whole)) {
+    if (claimsLeast ? setsSamplesRight(whole) : pinsAxis(whole)) {
         outDx = bestX;
         outDy = bestY;
     }
@@ -739,7 +741,7 @@ int scrollStep(void *context, MP_AlignWork &work)
     }
     MP_AlignSearchShift(p.group, p.threads, p.reference, work.map, p.width, p.height,
                         searchRadius(p.width, p.height, p.radiusFactor), reinterpret_cast<uint8_t *>(work.image), dx,
-                        dy, edges, p.burntOut);
+                        dy, edges, p.burntOut && work.claimed);
     if (dx == 0 && dy == 0)
         return MP_NOIMPROVEMENT;
     p.dx = dx;
