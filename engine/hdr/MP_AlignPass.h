@@ -172,8 +172,11 @@ int MP_AlignStructureChannel(int group, const uint16_t *master, const uint16_t *
 // When `image` is better judged on one channel (MP_AlignJudgingChannel, or
 // when that finds none, MP_AlignStructureChannel):
 // `weights` take that channel alone, `reference` gets the master's map on it
-// by its own quantiles, smoothed as the series smooths its reference, and
-// true is returned. Otherwise false, `weights` all 0. `burntOut` (may be
+// by its own quantiles (MP_CreateMTBReferenceOn), smoothed as the series
+// smooths its reference, and true is returned. A frame with no such channel
+// that burns out, in every channel, more than the master's top level holds
+// (MP_MTBTakesClipBorder) gets the luminance weights and a reference of its
+// own the same way. Otherwise false, `weights` all 0. `burntOut` (may be
 // null) as MP_AlignJudgingChannel's.
 // `structureChannel` (may be null) carries MP_AlignStructureChannel's
 // answer for the frame from one pass to the next: MP_ALIGN_CHANNEL_UNTOLD
@@ -185,7 +188,8 @@ bool MP_AlignJudgeOnChannel(int group, const uint16_t *master, const uint16_t *i
                             int *structureChannel = nullptr);
 
 // What a frame is judged against: the master's map on the frame's judging
-// channel when it has one (MP_AlignJudgeOnChannel), else `referenceMap` on
+// channel, or on the luminance for a frame burnt out beyond the master's top
+// level, when it has one (MP_AlignJudgeOnChannel), else `referenceMap` on
 // the luminance. Every pass of a frame, and the check after them, reads this
 // one measure. Holds the channel's map for as long as it lives.
 class MP_AlignFrameGuard;

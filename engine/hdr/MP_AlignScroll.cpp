@@ -679,11 +679,11 @@ bool MP_AlignJudgeOnChannel(int group, const uint16_t *master, const uint16_t *i
         if (structureChannel)
             *structureChannel = channel;
     }
-    // A frame whose luminance has no channel to hand over, but burns out
-    // more in every channel than the master's top level holds (a sunset's
-    // sky), is judged on the luminance against a reference of its own: the
-    // series' reference cannot take the border at the edge of one frame's
-    // burnt-out area.
+    // A frame with no channel to be judged on that burns out, in every
+    // channel, more than the master's top level holds (a sunset's sky) is
+    // judged on the luminance against a reference of its own: the series'
+    // reference cannot take the border at the edge of one frame's burnt-out
+    // area.
     const bool luminance = channel < 0 && judged && counts.samples > 0 &&
                            MP_MTBTakesClipBorder((double)counts.all / (double)counts.samples);
     if ((channel < 0 && !luminance) || !reference.acquire((size_t)width * height * 2))
