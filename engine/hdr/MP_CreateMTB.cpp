@@ -248,7 +248,7 @@ void fillLevelRuns(const int *borders, int count, uint8_t *table)
     std::memset(table + start, level, (size_t)(MP_MTB_INDEX_COUNT - start));
 }
 
-// A bracket that burns out more of the picture on a map's channel than the
+// A bracket that burns out more of the picture on a map's weights than the
 // top level holds cannot place its top border where the master's lies: its
 // burnt-out pixels share one index. They are still exactly the master's
 // brightest pixels (the brackets of one scene order their pixels alike), so

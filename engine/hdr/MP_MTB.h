@@ -117,7 +117,7 @@ void MP_MarkUnexposedMTBOn(int group, const int *weights, const uint16_t *image,
                            bool exactBurntOut = false);
 // The master's map on `weights` by its own quantiles, with the clip border
 // of MP_CreateMTBMatchedOn where `image`, the bracket it judges, calls for
-// one: the reference a bracket judged on that channel is compared with.
+// one: the reference a bracket judged on those weights is compared with.
 void MP_CreateMTBReferenceOn(int group, const int *weights, const uint16_t *master, const uint16_t *image,
                              uint8_t *mtb, int width, int height);
 constexpr uint8_t MP_MTB_UNEXPOSED = 0xFF;
