@@ -66,6 +66,13 @@ inline int mapIndex(const uint16_t *p, int wr, int wg, int wb)
     return lumIndex(p, wr, wg, wb);
 }
 
+// Whether every channel a map weighs is at the ceiling in pixel `p`.
+inline bool burntOutOn(const uint16_t *p, int wr, int wg, int wb)
+{
+    return (wr == 0 || p[0] >= MP_MTB_CLIPPED_FROM) && (wg == 0 || p[1] >= MP_MTB_CLIPPED_FROM) &&
+           (wb == 0 || p[2] >= MP_MTB_CLIPPED_FROM);
+}
+
 // As mapIndex for a map judged on `weights` (a channel of weight 0 is left
 // out): a pixel is burnt out for it when every channel it weighs is at the
 // ceiling, whatever the others show. One clipped in some of them only ranks
@@ -75,8 +82,7 @@ inline int mapIndex(const uint16_t *p, int wr, int wg, int wb)
 // bounds. On a single channel the two rules are one.
 inline int weightedMapIndex(const uint16_t *p, int wr, int wg, int wb)
 {
-    if ((wr == 0 || p[0] >= MP_MTB_CLIPPED_FROM) && (wg == 0 || p[1] >= MP_MTB_CLIPPED_FROM) &&
-        (wb == 0 || p[2] >= MP_MTB_CLIPPED_FROM))
+    if (burntOutOn(p, wr, wg, wb))
         return MP_MTB_INDEX_COUNT - 1;
     return lumIndex(p, wr, wg, wb);
 }
@@ -385,7 +391,7 @@ void markRows(const uint16_t *image, uint8_t *mtb, int width, int firstRow, int 
             if (q[0] >= clipR || q[1] >= clipG || q[2] >= clipB) {
                 // Behind a clip border a burnt-out pixel's level is exact.
                 if (exactBurntOut) {
-                    if ((wr == 0 || q[0] >= clipR) && (wg == 0 || q[1] >= clipG) && (wb == 0 || q[2] >= clipB))
+                    if (burntOutOn(q, wr, wg, wb))
                         continue;
                     m[x] = (uint8_t)(m[x] | MP_MTB_AT_LEAST);
                     continue;
