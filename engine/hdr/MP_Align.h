@@ -61,6 +61,16 @@ void MP_ShiftRGB16Rows(int dx, int dy, int width, int height, int firstRow, int 
 void MP_MT_ShiftRGB16InGroup(int threadCount, int group, int dx, int dy, int width, int height,
                              const uint16_t *source, uint16_t *destination);
 
+// Writes `source` softened as a bilinear warp softens the copy it writes, as
+// `threadCount` row bands of the group (negative: on the calling thread):
+// 1, 10, 1 (of 12) across each row and down each column, edge pixels
+// repeated. A bilinear sample blends two neighbours by f and 1 - f, which
+// spreads an edge by f (1 - f) square pixels: 1/6 on average over the
+// phases a turn samples at, the spread of these taps. Source and destination
+// must not overlap.
+void MP_MT_SoftenRGB16InGroup(int threadCount, int group, int width, int height, const uint16_t *source,
+                              uint16_t *destination);
+
 // Rotation pass. `passNumber`, `quality`, `passValue` and `minimumMatch` are
 // passed to every pass by the series and not used here. Searches centres on a
 // grid around the image centre and angles on a quadratic scale up to

@@ -1,6 +1,6 @@
-// The two image operations of the alignment passes: copying an RGB16 image and
-// writing a shifted copy with repeated edges, both as row bands of the pass's
-// task group.
+// The image operations of the alignment passes: copying an RGB16 image,
+// writing a shifted copy with repeated edges, and writing a softened copy,
+// all as row bands of the pass's task group.
 #include "engine/hdr/MP_Align.h"
 #include "engine/hdr/MP_AlignGroup.h"
 
@@ -35,6 +35,50 @@ void shiftBand(MP_Job job)
 {
     const ShiftBlock &b = job.blockAs<ShiftBlock>();
     MP_ShiftRGB16Rows(b.dx, b.dy, b.width, b.height, job.y_begin, job.y_end, b.destination, b.source);
+}
+
+// A softened copy of an RGB16 image (MP_MT_SoftenRGB16InGroup).
+struct SoftenBlock : KernelJobBlock
+{
+    int width = 0;
+    int height = 0;
+    const uint16_t *source = nullptr;
+    uint16_t *destination = nullptr;
+};
+
+// The taps of the softening across three rows or columns: 1, 10, 1 (of 12).
+inline uint32_t across(const uint16_t *up, const uint16_t *here, const uint16_t *down, size_t i)
+{
+    return (uint32_t)up[i] + 10u * here[i] + down[i];
+}
+
+void softenBand(MP_Job job)
+{
+    const SoftenBlock &b = job.blockAs<SoftenBlock>();
+    const size_t rowSamples = (size_t)b.width * 3;
+    const size_t last = rowSamples - 3;
+    for (int y = job.y_begin; y < job.y_end; ++y) {
+        const uint16_t *here = b.source + (size_t)y * rowSamples;
+        const uint16_t *up = y > 0 ? here - rowSamples : here;
+        const uint16_t *down = y + 1 < b.height ? here + rowSamples : here;
+        uint16_t *out = b.destination + (size_t)y * rowSamples;
+        if (b.width == 1) {
+            for (size_t i = 0; i < 3; ++i)
+                out[i] = (uint16_t)((12u * across(up, here, down, i) + 72u) / 144u);
+            continue;
+        }
+        // The first and last pixels repeat themselves outside the frame.
+        for (size_t i = 0; i < 3; ++i) {
+            out[i] = (uint16_t)((11u * across(up, here, down, i) + across(up, here, down, i + 3) + 72u) / 144u);
+            out[last + i] =
+                (uint16_t)((across(up, here, down, last + i - 3) + 11u * across(up, here, down, last + i) + 72u) /
+                           144u);
+        }
+        for (size_t i = 3; i < last; ++i)
+            out[i] = (uint16_t)((across(up, here, down, i - 3) + 10u * across(up, here, down, i) +
+                                 across(up, here, down, i + 3) + 72u) /
+                                144u);
+    }
 }
 
 inline void repeatPixel(uint16_t *destination, const uint16_t *pixel, int count)
@@ -112,4 +156,17 @@ void MP_MT_ShiftRGB16InGroup(int threadCount, int group, int dx, int dy, int wid
     block.source = source;
     block.destination = destination;
     MP_RunGroupBands(shiftBand, group, block, 0, height, threadCount);
+}
+
+void MP_MT_SoftenRGB16InGroup(int threadCount, int group, int width, int height, const uint16_t *source,
+                              uint16_t *destination)
+{
+    if (!source || !destination || width <= 0 || height <= 0 || source == destination)
+        return;
+    SoftenBlock block;
+    block.width = width;
+    block.height = height;
+    block.source = source;
+    block.destination = destination;
+    MP_RunGroupBands(softenBand, group, block, 0, height, threadCount);
 }

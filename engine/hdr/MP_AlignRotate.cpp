@@ -403,6 +403,11 @@ struct RotatePass
     uint16_t *image = nullptr;
     const uint16_t *master = nullptr;
     const int *weights = nullptr; // the channels the maps are judged on (null: the luminance)
+    // What the rest of the move is searched against (softenedForRest): the
+    // master softened as the turn's warp softened the turned copy, and the
+    // reference built on it; null, the master and the pass's reference.
+    const uint16_t *restMaster = nullptr;
+    const uint8_t *restReference = nullptr;
 };
 
 // The turned (and moved) copy of the image in work.image.
@@ -444,8 +449,9 @@ constexpr int kRestOfMoveRadius = 8;
 // bright bracket that border is what pins the rows: there every border
 // votes. A frame judged on one channel has its map and the rank test read
 // the same channel, so the test leaves out only borders that channel does
-// not pin: it takes the edges whatever it clips. The turned copy's map has a
-// block of its own: work.map keeps the map the turn was searched on, on
+// not pin: it takes the edges whatever it clips. The turned copy is compared
+// with the master softened alike (softenedForRest). The turned copy's map has
+// a block of its own: work.map keeps the map the turn was searched on, on
 // which the angles are scanned again once the rest is known.
 void findRestOfMove(RotatePass &p, MP_AlignWork &work, int &dx, int &dy)
 {
@@ -464,15 +470,52 @@ void findRestOfMove(RotatePass &p, MP_AlignWork &work, int &dx, int &dy)
     turned.image = work.image;
     uint8_t *pyramid = turned.map + pixels;
     bool claimed = false;
-    MP_AlignBuildPassMap(s.group, work.image, p.master, s.width, s.height, turned, p.weights, &claimed);
+    const uint16_t *master = p.restMaster ? p.restMaster : p.master;
+    const uint8_t *reference = p.restReference ? p.restReference : s.reference;
+    MP_AlignBuildPassMap(s.group, work.image, master, s.width, s.height, turned, p.weights, &claimed);
     uint8_t *edges = nullptr;
     if (useEdges) {
         edges = pyramid + pixels;
         std::memcpy(edges, turned.map, pixels);
         MP_AlignLeaveOutGradientBorders(s.group, work.image, p.weights, s.width, s.height, edges, work.scratch);
     }
-    MP_AlignSearchShift(s.group, s.threads, s.reference, turned.map, s.width, s.height, kRestOfMoveRadius, pyramid,
+    MP_AlignSearchShift(s.group, s.threads, reference, turned.map, s.width, s.height, kRestOfMoveRadius, pyramid,
                         dx, dy, edges, s.burntOut && claimed);
+}
+
+// The master and its reference as the turned copy's rest of the move is
+// searched against them. A bilinear warp blends each pixel of the copy from
+// its neighbours, which softens every edge, and the master's edges are as
+// sharp as it came: a level border across a softened edge lies where the
+// level's threshold crosses it, off the edge's middle towards the darker or
+// the brighter side, while the master's lies at the edge. An object's two
+// sides then lie apart by a pixel more or less in the copy's map than in the
+// master's, and an integer offset can set only one of them right: the
+// sideways pixel an object alone pins is not told. The master softened by
+// the warp's mean spread (MP_MT_SoftenRGB16InGroup), its map's borders
+// matched to it and its reference built on it as the pass's reference is
+// built, moves both sides' borders alike. A turn warped without blending
+// (nearest pixel) leaves the master as it is, and so does a lack of memory.
+// `masterBlock` holds the softened master, `referenceBlock` its reference.
+void softenedForRest(RotatePass &p, MP_WorkBlock &masterBlock, MP_WorkBlock &referenceBlock)
+{
+    const RotateSearch &s = p.search;
+    const size_t pixels = (size_t)s.width * s.height;
+    if (s.interpolation < 1 || !masterBlock.acquire(pixels * 3 * sizeof(uint16_t)) ||
+        !referenceBlock.acquire(2 * pixels)) {
+        masterBlock.release();
+        return;
+    }
+    uint16_t *soft = masterBlock.as<uint16_t>();
+    MP_MT_SoftenRGB16InGroup(s.threads, s.group, s.width, s.height, p.master, soft);
+    uint8_t *reference = referenceBlock.as<uint8_t>();
+    if (p.weights)
+        MP_CreateMTBReferenceOn(s.group, p.weights, soft, p.image, reference, s.width, s.height);
+    else
+        MP_CreateMTB(s.group, soft, reference, s.width, s.height, nullptr, nullptr, nullptr);
+    MP_AlignSmoothMap(s.group, s.width, s.height, reference, reference + pixels);
+    p.restMaster = soft;
+    p.restReference = reference;
 }
 
 // The map the turn is searched on: the frame's map as drawn, its burnt-out
@@ -517,6 +560,8 @@ int rotateAndWarp(void *context, MP_AlignWork &work)
     if (std::fabs(s.angle) * 180.0f / kPi <= 0.0001f)
         return MP_NOIMPROVEMENT;
     warpTurned(p, work);
+    MP_WorkBlock softMaster, softReference;
+    softenedForRest(p, softMaster, softReference);
     int dx = 0, dy = 0;
     findRestOfMove(p, work, dx, dy);
     // The angle was found with the rest of the move still in the frame, and
@@ -548,6 +593,8 @@ int rotateAndWarp(void *context, MP_AlignWork &work)
         s.shiftY += (float)dy;
         warpTurned(p, work);
     }
+    p.restMaster = nullptr;
+    p.restReference = nullptr;
     return MP_SUCCESS;
 }
 

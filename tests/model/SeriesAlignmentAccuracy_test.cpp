@@ -216,12 +216,10 @@ const EScene kScenes[] = {EScene::eStreet,         EScene::eGarden, EScene::eLan
 
 const std::vector<SShort> &NotYetWithinAPixel()
 {
-    // The low sun's bright bracket moved and turned and the sunset's dark
-    // bracket turned half a degree, whose objects end a pixel and a third
-    // off sideways: only the object's edges pin that axis, and the last
-    // pixel of the move is not told from chance there.
+    // The sunset's dark bracket turned half a degree, whose object ends a
+    // pixel and a quarter off sideways: only the object's edges pin that
+    // axis, and the last pixel of the move is not told from chance there.
     static const std::vector<SShort> shorts = {
-        {EScene::eLowSun, {4, -3, 0.7}, 1},
         {EScene::eSunset, {0, 0, 0.5}, 0},
     };
     return shorts;

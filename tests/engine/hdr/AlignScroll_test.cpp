@@ -478,6 +478,42 @@ TEST_F(AlignScrollTest, ShiftRepeatsTheEdgesAndCopyCopies)
     }
 }
 
+// The softening takes 1, 10, 1 (of 12) across each row and down each column,
+// the edge pixels repeating themselves, rounded once; a flat image stays as
+// it is, and every band split writes the same bytes.
+TEST_F(AlignScrollTest, SofteningTakesItsTapsAndRepeatsTheEdges)
+{
+    const int sizes[][2] = {{23, 17}, {1, 5}, {2, 3}, {6, 1}};
+    for (const auto &size : sizes) {
+        const int w = size[0], h = size[1];
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        const ImageRGB16 source = testsupport::MakeNoiseRGB16(w, h, 13);
+        ImageRGB16 expected(w, h, 3);
+        const int taps[3] = {1, 10, 1};
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    uint32_t sum = 0;
+                    for (int j = -1; j <= 1; ++j)
+                        for (int i = -1; i <= 1; ++i)
+                            sum += uint32_t(taps[j + 1] * taps[i + 1]) *
+                                   source.at(std::clamp(x + i, 0, w - 1), std::clamp(y + j, 0, h - 1), c);
+                    expected.at(x, y, c) = uint16_t((sum + 72) / 144);
+                }
+        ImageRGB16 here(w, h, 3, 7);
+        MP_MT_SoftenRGB16InGroup(-1, -1, w, h, source.data(), here.data());
+        EXPECT_TRUE(testsupport::ImagesNear(expected, here, 0));
+        EXPECT_TRUE(testsupport::SameAtThreadCounts([&] {
+            ImageRGB16 banded(w, h, 3, 7);
+            MP_MT_SoftenRGB16InGroup(MP_UI_GetThreadCount(), 11, w, h, source.data(), banded.data());
+            return testsupport::BytesOf(banded.pixels);
+        }));
+    }
+    ImageRGB16 flat(9, 7, 3, 65535), softened(9, 7, 3, 0);
+    MP_MT_SoftenRGB16InGroup(3, 0, 9, 7, flat.data(), softened.data());
+    EXPECT_TRUE(softened.pixels == flat.pixels);
+}
+
 // A whole-pixel shift's vote count takes a straight row compare; a warp a
 // hair off it walks the same samples point by point. Both must count alike,
 // on maps holding plain levels, claimed least levels and unexposed pixels,
