@@ -10,8 +10,8 @@
 namespace
 {
 
-// A copy of an RGB16 image, or a copy shifted by (dx, dy) with repeated
-// edges (dx = dy = 0 for the plain copy).
+// An RGB16 image written from another: a copy, a copy shifted by (dx, dy)
+// with repeated edges (dx = dy = 0 for the others), or a softened copy.
 struct ShiftBlock : KernelJobBlock
 {
     int width = 0;
@@ -37,15 +37,6 @@ void shiftBand(MP_Job job)
     MP_ShiftRGB16Rows(b.dx, b.dy, b.width, b.height, job.y_begin, job.y_end, b.destination, b.source);
 }
 
-// A softened copy of an RGB16 image (MP_MT_SoftenRGB16InGroup).
-struct SoftenBlock : KernelJobBlock
-{
-    int width = 0;
-    int height = 0;
-    const uint16_t *source = nullptr;
-    uint16_t *destination = nullptr;
-};
-
 // The taps of the softening across three rows or columns: 1, 10, 1 (of 12).
 inline uint32_t across(const uint16_t *up, const uint16_t *here, const uint16_t *down, size_t i)
 {
@@ -54,7 +45,7 @@ inline uint32_t across(const uint16_t *up, const uint16_t *here, const uint16_t 
 
 void softenBand(MP_Job job)
 {
-    const SoftenBlock &b = job.blockAs<SoftenBlock>();
+    const ShiftBlock &b = job.blockAs<ShiftBlock>();
     const size_t rowSamples = (size_t)b.width * 3;
     const size_t last = rowSamples - 3;
     for (int y = job.y_begin; y < job.y_end; ++y) {
@@ -81,6 +72,21 @@ void softenBand(MP_Job job)
     }
 }
 
+// Runs `band` over all rows of the image as `threadCount` row bands of the
+// group.
+void runImageBands(MP_JobWorker band, int threadCount, int group, int width, int height, int dx, int dy,
+                   const uint16_t *source, uint16_t *destination)
+{
+    ShiftBlock block;
+    block.width = width;
+    block.height = height;
+    block.dx = dx;
+    block.dy = dy;
+    block.source = source;
+    block.destination = destination;
+    MP_RunGroupBands(band, group, block, 0, height, threadCount);
+}
+
 inline void repeatPixel(uint16_t *destination, const uint16_t *pixel, int count)
 {
     for (int i = 0; i < count; ++i, destination += 3) {
@@ -101,12 +107,7 @@ void MP_MT_CopyRGB16InGroup(int threadCount, int group, int width, int height, c
         std::memcpy(destination, source, (size_t)width * height * 3 * sizeof(uint16_t));
         return;
     }
-    ShiftBlock block;
-    block.width = width;
-    block.height = height;
-    block.source = source;
-    block.destination = destination;
-    MP_RunGroupBands(copyBand, group, block, 0, height, threadCount);
+    runImageBands(copyBand, threadCount, group, width, height, 0, 0, source, destination);
 }
 
 void MP_ShiftRGB16Rows(int dx, int dy, int width, int height, int firstRow, int endRow, uint16_t *destination,
@@ -148,14 +149,7 @@ void MP_MT_ShiftRGB16InGroup(int threadCount, int group, int dx, int dy, int wid
         MP_ShiftRGB16Rows(dx, dy, width, height, 0, height, destination, source);
         return;
     }
-    ShiftBlock block;
-    block.width = width;
-    block.height = height;
-    block.dx = dx;
-    block.dy = dy;
-    block.source = source;
-    block.destination = destination;
-    MP_RunGroupBands(shiftBand, group, block, 0, height, threadCount);
+    runImageBands(shiftBand, threadCount, group, width, height, dx, dy, source, destination);
 }
 
 void MP_MT_SoftenRGB16InGroup(int threadCount, int group, int width, int height, const uint16_t *source,
@@ -163,10 +157,5 @@ void MP_MT_SoftenRGB16InGroup(int threadCount, int group, int width, int height,
 {
     if (!source || !destination || width <= 0 || height <= 0 || source == destination)
         return;
-    SoftenBlock block;
-    block.width = width;
-    block.height = height;
-    block.source = source;
-    block.destination = destination;
-    MP_RunGroupBands(softenBand, group, block, 0, height, threadCount);
+    runImageBands(softenBand, threadCount, group, width, height, 0, 0, source, destination);
 }
