@@ -187,6 +187,14 @@ bool MP_AlignJudgeOnChannel(int group, const uint16_t *master, const uint16_t *i
                             int weights[3], MP_WorkBlock &reference, bool *burntOut = nullptr,
                             int *structureChannel = nullptr);
 
+// The master's map as a frame is compared with it, into `map` (2 x width x
+// height bytes, the second half scratch): on `weights`, by the master's own
+// quantiles with the clip border `image` calls for
+// (MP_CreateMTBReferenceOn); without, the series' luminance map
+// (MP_CreateMTB); smoothed as the series smooths its reference.
+void MP_AlignBuildReference(int group, const int *weights, const uint16_t *master, const uint16_t *image,
+                            uint8_t *map, int width, int height);
+
 // What a frame is judged against: the master's map on the frame's judging
 // channel, or on the luminance for a frame burnt out beyond the master's top
 // level, when it has one (MP_AlignJudgeOnChannel), else `referenceMap` on

@@ -508,14 +508,9 @@ void softenedForRest(RotatePass &p, MP_WorkBlock &masterBlock, MP_WorkBlock &ref
     }
     uint16_t *soft = masterBlock.as<uint16_t>();
     MP_MT_SoftenRGB16InGroup(s.threads, s.group, s.width, s.height, p.master, soft);
-    uint8_t *reference = referenceBlock.as<uint8_t>();
-    if (p.weights)
-        MP_CreateMTBReferenceOn(s.group, p.weights, soft, p.image, reference, s.width, s.height);
-    else
-        MP_CreateMTB(s.group, soft, reference, s.width, s.height, nullptr, nullptr, nullptr);
-    MP_AlignSmoothMap(s.group, s.width, s.height, reference, reference + pixels);
+    MP_AlignBuildReference(s.group, p.weights, soft, p.image, referenceBlock.as<uint8_t>(), s.width, s.height);
     p.restMaster = soft;
-    p.restReference = reference;
+    p.restReference = referenceBlock.as<uint8_t>();
 }
 
 // The map the turn is searched on: the frame's map as drawn, its burnt-out

@@ -692,10 +692,18 @@ bool MP_AlignJudgeOnChannel(int group, const uint16_t *master, const uint16_t *i
         MP_MTBLuminanceWeights(&weights[0], &weights[1], &weights[2]);
     else
         weights[channel] = MP_MTB_INDEX_COUNT;
-    uint8_t *map = reference.as<uint8_t>();
-    MP_CreateMTBReferenceOn(group, weights, master, image, map, width, height);
-    MP_AlignSmoothMap(group, width, height, map, map + (size_t)width * height);
+    MP_AlignBuildReference(group, weights, master, image, reference.as<uint8_t>(), width, height);
     return true;
+}
+
+void MP_AlignBuildReference(int group, const int *weights, const uint16_t *master, const uint16_t *image,
+                            uint8_t *map, int width, int height)
+{
+    if (weights)
+        MP_CreateMTBReferenceOn(group, weights, master, image, map, width, height);
+    else
+        MP_CreateMTB(group, master, map, width, height, nullptr, nullptr, nullptr);
+    MP_AlignSmoothMap(group, width, height, map, map + (size_t)width * height);
 }
 
 
