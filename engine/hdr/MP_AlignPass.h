@@ -241,6 +241,17 @@ void MP_AlignSearchShift(int group, int bands, const uint8_t *referenceMap, cons
                          int height, int radius, uint8_t *scratch, int &dx, int &dy, const uint8_t *edges = nullptr,
                          bool claimsLeast = true);
 
+// Settles the whole-pixel rest (dx, dy) of a turned frame's move found on
+// the maps (MP_AlignSearchShift on the turned copy `image`): along each axis
+// the rest a pixel either way is taken where the copy's brightness, matched
+// to the master's by their shares of the picture, agrees clearly better with
+// `master` at the pixels whose rank pins that axis. Pixels within `margin`
+// of the frame's edges (and the rest's own reach) are left out. `weights`:
+// the channels judged (null: the luminance). `scratch`: width x height x 2
+// bytes, or null to take them from the work memory.
+void MP_AlignSettleRest(int group, int bands, const int *weights, const uint16_t *master, const uint16_t *image,
+                        int width, int height, int margin, int &dx, int &dy, void *scratch = nullptr);
+
 // Writes the pass's before and after to the pointers that are set and prints
 // "<name> %f -> %f | Time:%9.2f ms \r\n" while debugging.
 void MP_AlignFinishPass(const char *name, double startTicks, float before, float after, float *beforeOut,

@@ -453,16 +453,24 @@ constexpr int kRestOfMoveRadius = 8;
 // with the master softened alike (softenedForRest). The turned copy's map has
 // a block of its own: work.map keeps the map the turn was searched on, on
 // which the angles are scanned again once the rest is known.
+// A level border places an edge where its threshold crosses it, and the
+// copy's edges are softened by the warp at every phase while the master's
+// lie as they came: where a single border pins an axis (one side of an
+// object against a ground of nearly its brightness), that crossing can lie
+// a pixel off on one side only, which no whole-pixel move sets right on the
+// maps. The last pixel is settled on the frames' brightness instead
+// (MP_AlignSettleRest), which reads an edge from all of its rise.
 void findRestOfMove(RotatePass &p, MP_AlignWork &work, int &dx, int &dy)
 {
     RotateSearch &s = p.search;
     dx = dy = 0;
     const size_t pixels = (size_t)s.width * s.height;
     // The turned copy's map takes the first part; the pyramid two thirds of
-    // the second; the edges map the third.
+    // the second; the edges map the third. Once the search is done, the
+    // second and third hold the settling's ranks.
     MP_WorkBlock block;
     const bool useEdges = !s.burntOut || MP_AlignOnOneChannel(p.weights);
-    if (!block.acquire(useEdges ? 3 * pixels : 2 * pixels))
+    if (!block.acquire(3 * pixels))
         return;
     MP_AlignWork turned;
     turned.map = block.as<uint8_t>();
@@ -481,6 +489,10 @@ void findRestOfMove(RotatePass &p, MP_AlignWork &work, int &dx, int &dy)
     }
     MP_AlignSearchShift(s.group, s.threads, reference, turned.map, s.width, s.height, kRestOfMoveRadius, pyramid,
                         dx, dy, edges, s.burntOut && claimed);
+    // The copy's edges inside the turn's margin, and past the shift it was
+    // warped by, come from the frame; outside, from what the copy held.
+    const int margin = turnMargin(s.width, s.height) + (int)std::ceil(std::fabs(s.shiftX) + std::fabs(s.shiftY));
+    MP_AlignSettleRest(s.group, s.threads, p.weights, master, work.image, s.width, s.height, margin, dx, dy, pyramid);
 }
 
 // The master and its reference as the turned copy's rest of the move is

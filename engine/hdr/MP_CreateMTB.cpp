@@ -4,6 +4,7 @@
 // MP_align_mtb_size.
 #include "engine/hdr/MP_AlignGroup.h"
 #include "engine/hdr/MP_MTB.h"
+#include "engine/hdr/MP_MTBIndex.h"
 #include "engine/runtime/core/MP_AlignSettings.h"
 #include "engine/runtime/core/MP_Math.h"
 #include "engine/runtime/core/MP_DeviceSettings.h"
@@ -17,6 +18,12 @@
 
 namespace
 {
+
+using mtb::burntOutOn;
+using mtb::ceilingIndex;
+using mtb::lumIndex;
+using mtb::mapIndex;
+using mtb::weightedMapIndex;
 
 // The single-precision value nearest to 1/16383: quantile bin -> fraction.
 constexpr float kBinToFraction = 6.103888e-05f;
@@ -39,52 +46,6 @@ void limitWeights(int &wr, int &wg, int &wb)
         wg = (int)((int64_t)wg * MP_MTB_INDEX_COUNT / sum);
         wb = (int)((int64_t)wb * MP_MTB_INDEX_COUNT / sum);
     }
-}
-
-inline int lumIndex(const uint16_t *p, int wr, int wg, int wb)
-{
-    return (wr * p[0] + wg * p[1] + wb * p[2]) >> 16;
-}
-
-// The index of a pixel at the ceiling in every channel: above every pixel a
-// bracket still shows.
-inline int ceilingIndex(int wr, int wg, int wb)
-{
-    return (int)(((int64_t)wr + wg + wb) * MP_MTB_CLIPPED_FROM >> 16);
-}
-
-// The index the maps give a pixel. One with a channel at the ceiling is burnt
-// out: its true brightness is at least that of white, and weighing the
-// clipped channel in would rank it below pixels it outshines (a red object
-// clipped in red would fall among the grey ones). It takes the top index, as
-// white does, so that brackets of one scene order their pixels alike however
-// much of them clipped.
-inline int mapIndex(const uint16_t *p, int wr, int wg, int wb)
-{
-    if (p[0] >= MP_MTB_CLIPPED_FROM || p[1] >= MP_MTB_CLIPPED_FROM || p[2] >= MP_MTB_CLIPPED_FROM)
-        return MP_MTB_INDEX_COUNT - 1;
-    return lumIndex(p, wr, wg, wb);
-}
-
-// Whether every channel a map weighs is at the ceiling in pixel `p`.
-inline bool burntOutOn(const uint16_t *p, int wr, int wg, int wb)
-{
-    return (wr == 0 || p[0] >= MP_MTB_CLIPPED_FROM) && (wg == 0 || p[1] >= MP_MTB_CLIPPED_FROM) &&
-           (wb == 0 || p[2] >= MP_MTB_CLIPPED_FROM);
-}
-
-// As mapIndex for a map judged on `weights` (a channel of weight 0 is left
-// out): a pixel is burnt out for it when every channel it weighs is at the
-// ceiling, whatever the others show. One clipped in some of them only ranks
-// by its luminance with those at the ceiling, the least its true one can be:
-// the marking lets it claim that level (markRows), and among the pixels the
-// bracket still shows it stays out of the burnt-out area a clip border
-// bounds. On a single channel the two rules are one.
-inline int weightedMapIndex(const uint16_t *p, int wr, int wg, int wb)
-{
-    if (burntOutOn(p, wr, wg, wb))
-        return MP_MTB_INDEX_COUNT - 1;
-    return lumIndex(p, wr, wg, wb);
 }
 
 template <int (*Index)(const uint16_t *, int, int, int)>

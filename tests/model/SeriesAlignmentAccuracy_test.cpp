@@ -137,28 +137,6 @@ std::vector<double> Measure(EScene scene, const ImageRGB16 &image, const ImageRG
                                         : alignscenes::LandscapeResiduals(image, truth, &names);
 }
 
-// The brackets the alignment does not yet bring within a pixel (scene, move,
-// bracket: 0 at -2 EV, 1 at +2 EV), and of those the ones it still leaves
-// farther off than they came somewhere. Listed so that each one reached is
-// taken off; every other bracket is held to both.
-struct SShort
-{
-    EScene scene;
-    SMove move;
-    int bracket;
-};
-const std::vector<SShort> &NotYetWithinAPixel();
-const std::vector<SShort> &NotYetNoWorse();
-
-bool Listed(const std::vector<SShort> &list, EScene scene, const SMove &move, int bracket)
-{
-    for (const SShort &s : list)
-        if (s.scene == scene && s.move.dx == move.dx && s.move.dy == move.dy && s.move.degrees == move.degrees &&
-            s.bracket == bracket)
-            return true;
-    return false;
-}
-
 // Every moved or turned bracket lands within a pixel wherever the picture
 // shows where it lies (a move of a pixel within half a pixel), and never
 // farther off than it came; an unmoved one is never moved.
@@ -193,17 +171,11 @@ TEST_P(SeriesAlignmentAccuracy, BracketsLandWithinAPixel)
             figures += std::string(" ") + names[k] + " " + std::to_string(residuals[k]).substr(0, 4);
         std::printf("residual %-44s%s\n", what.c_str(), figures.c_str());
         const bool onePixel = std::fabs(move.dx) <= 1 && std::fabs(move.dy) <= 1 && move.degrees == 0;
-        const bool withinAPixel = !Listed(NotYetWithinAPixel(), scene, move, i);
-        const bool noWorse = !Listed(NotYetNoWorse(), scene, move, i);
         for (size_t k = 0; k < residuals.size(); ++k) {
-            if (withinAPixel) {
-                EXPECT_LE(residuals[k], onePixel ? 0.5 : 1.0) << names[k] << ":" << figures;
-            }
+            EXPECT_LE(residuals[k], onePixel ? 0.5 : 1.0) << names[k] << ":" << figures;
             // Nowhere farther off than it came: where the frame already lay
             // right (a horizon of a sideways move) it lies right still.
-            if (noWorse) {
-                EXPECT_LE(residuals[k], std::max(given[k], 0.5)) << names[k] << " came " << given[k] << ":" << figures;
-            }
+            EXPECT_LE(residuals[k], std::max(given[k], 0.5)) << names[k] << " came " << given[k] << ":" << figures;
         }
     }
 }
@@ -213,23 +185,6 @@ const SMove kMoves[] = {{3, 0, 0},  {0, 3, 0},   {-7, 0, 0},  {12, -5, 0},   {-1
 constexpr int kMoveCount = int(sizeof kMoves / sizeof kMoves[0]);
 const EScene kScenes[] = {EScene::eStreet,         EScene::eGarden, EScene::eLandscape,   EScene::eNoisyLandscape,
                           EScene::eSunset,         EScene::eLowSun, EScene::eNoisySunset};
-
-const std::vector<SShort> &NotYetWithinAPixel()
-{
-    // The sunset's dark bracket turned half a degree, whose object ends a
-    // pixel and a quarter off sideways: only the object's edges pin that
-    // axis, and the last pixel of the move is not told from chance there.
-    static const std::vector<SShort> shorts = {
-        {EScene::eSunset, {0, 0, 0.5}, 0},
-    };
-    return shorts;
-}
-
-const std::vector<SShort> &NotYetNoWorse()
-{
-    static const std::vector<SShort> shorts = {};
-    return shorts;
-}
 
 std::vector<std::tuple<EScene, SMove>> Cases()
 {
