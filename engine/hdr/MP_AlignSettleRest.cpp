@@ -77,10 +77,6 @@ int indexAtCount(const int64_t *running, int64_t target)
     return low;
 }
 
-// How much of the picture below a frame's clipped pixels the ratio of the
-// two frames' values is read on.
-constexpr double kRatioGap = 0.05;
-
 // A pixel clipped in a channel shows only the least it can be: its index
 // with that channel at the ceiling. The frame's share of such pixels does
 // not say where that least lies among the master's values: a partly covered
@@ -90,14 +86,14 @@ constexpr double kRatioGap = 0.05;
 // there (an object, a dark sky's top) rather than the sky's edge. Exposures
 // of one scene differ by a factor in the gamma-encoded values the index
 // weighs, so the factor between the two frames' values at the brightest
-// pixels the frame still shows with certainty (kRatioGap of the picture
-// below its clipped ones) takes that least into the master's values. The
+// pixels the frame still shows with certainty (mtb::kClipGap of the
+// picture below its clipped ones, as the maps' clip border reads it) takes that least into the master's values. The
 // master's running counts are given; 0 when less than the gap is left below
 // the clipped pixels.
 double clippedRatio(const int64_t *frame, int64_t frameCount, const int64_t *masterRunning, int64_t masterCount)
 {
     const int64_t clipped = frame[MP_MTB_INDEX_COUNT - 1];
-    const double probeShare = 1.0 - (double)clipped / (double)frameCount - kRatioGap;
+    const double probeShare = 1.0 - (double)clipped / (double)frameCount - mtb::kClipGap;
     if (probeShare <= 0.0)
         return 0.0;
     const int64_t probe = (int64_t)(probeShare * (double)frameCount);
@@ -172,8 +168,7 @@ struct SettleBlock : KernelJobBlock
     int wr = 0, wg = 0, wb = 0;
     int pinningRankChange = 0; // as toRank gives ranks
     uint16_t *ranks = nullptr; // the copy's rank and marks per pixel (rankBand)
-    int black[3] = {}; // a pixel at or below these in every channel is black
-    int clip[3] = {};  // a pixel at or above one of these is clipped
+    mtb::JudgedLimits limits{}; // where a pixel counts as clipped or black
     SettleSums *perBand = nullptr;
 };
 
@@ -200,10 +195,11 @@ void rankBand(MP_Job job)
         const uint16_t *p = b.image + ((size_t)y * b.width + from) * 3;
         uint16_t *r = b.ranks + (size_t)y * b.width;
         for (int x = from; x < to; ++x, p += 3) {
-            const bool clipped = p[0] >= b.clip[0] || p[1] >= b.clip[1] || p[2] >= b.clip[2];
-            const bool black = p[0] <= b.black[0] && p[1] <= b.black[1] && p[2] <= b.black[2];
+            const int *clip = b.limits.clip, *black = b.limits.black;
+            const bool clipped = p[0] >= clip[0] || p[1] >= clip[1] || p[2] >= clip[2];
+            const bool dark = p[0] <= black[0] && p[1] <= black[1] && p[2] <= black[2];
             r[x] = (uint16_t)(rank[settleIndex(b.weights, p, b.wr, b.wg, b.wb)] | (clipped ? kClipped : 0) |
-                              (black ? kBlack : 0));
+                              (dark ? kBlack : 0));
         }
     }
 }
@@ -346,14 +342,7 @@ void MP_AlignSettleRest(int group, int bands, const int *weights, const uint16_t
     block.wr = wr;
     block.wg = wg;
     block.wb = wb;
-    // A channel the judging does not weigh never keeps a pixel from being
-    // black.
-    block.black[0] = wr > 0 ? MP_MTB_BLACK_UP_TO : 65535;
-    block.black[1] = wg > 0 ? MP_MTB_BLACK_UP_TO : 65535;
-    block.black[2] = wb > 0 ? MP_MTB_BLACK_UP_TO : 65535;
-    block.clip[0] = wr > 0 ? MP_MTB_CLIPPED_FROM : 65536;
-    block.clip[1] = wg > 0 ? MP_MTB_CLIPPED_FROM : 65536;
-    block.clip[2] = wb > 0 ? MP_MTB_CLIPPED_FROM : 65536;
+    block.limits = mtb::judgedLimits(wr, wg, wb);
     // A pixel pins an axis where its neighbours along it, two pixels apart,
     // differ in rank by twice MP_ALIGN_RANK_ERROR or more: there a share
     // error that large moves the matched brightness by less than a pixel.

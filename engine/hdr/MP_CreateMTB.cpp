@@ -234,7 +234,7 @@ void fillLevelRuns(const int *borders, int count, uint8_t *table)
 // the member's lowest borders, then the clip border's share. 0 when the
 // member's own borders serve: nothing burnt out, or no more than its top
 // level holds.
-constexpr double kClipBorderGap = 0.05;
+constexpr double kClipBorderGap = mtb::kClipGap;
 int clipBorderPercents(const Member &member, double burntOut, double percents[5])
 {
     const double clip = 1.0 - burntOut;
@@ -339,12 +339,9 @@ inline bool clippedShowsLevel(const uint16_t *q, int wr, int wg, int wb, const u
 void markRows(const uint16_t *image, uint8_t *mtb, int width, int firstRow, int endRow, int wr, int wg, int wb,
               const uint8_t *unsure, const uint8_t *levels, bool exactBurntOut)
 {
-    // A channel the map does not weigh neither clips a pixel nor keeps it
-    // from being black: its ceiling lies out of reach, its floor at the top.
-    const int clipR = wr > 0 ? MP_MTB_CLIPPED_FROM : 65536, clipG = wg > 0 ? MP_MTB_CLIPPED_FROM : 65536,
-              clipB = wb > 0 ? MP_MTB_CLIPPED_FROM : 65536;
-    const int blackR = wr > 0 ? MP_MTB_BLACK_UP_TO : 65535, blackG = wg > 0 ? MP_MTB_BLACK_UP_TO : 65535,
-              blackB = wb > 0 ? MP_MTB_BLACK_UP_TO : 65535;
+    const mtb::JudgedLimits limits = mtb::judgedLimits(wr, wg, wb);
+    const int clipR = limits.clip[0], clipG = limits.clip[1], clipB = limits.clip[2];
+    const int blackR = limits.black[0], blackG = limits.black[1], blackB = limits.black[2];
     for (int y = firstRow; y < endRow; ++y) {
         const uint16_t *q = image + (size_t)y * width * 3;
         uint8_t *m = mtb + (size_t)y * width;

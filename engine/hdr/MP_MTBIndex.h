@@ -56,4 +56,31 @@ inline int weightedMapIndex(const uint16_t *p, int wr, int wg, int wb)
     return lumIndex(p, wr, wg, wb);
 }
 
+// How much of a picture just below a bracket's burnt-out pixels is too
+// close to them to judge by (MP_CreateMTB.cpp tells why): the clip border
+// keeps its other borders that far from it, and the ratio of two frames'
+// values is read that far below it.
+constexpr double kClipGap = 0.05;
+
+// Per channel, the value from which a pixel counts as clipped and up to
+// which as black, on the weights a map is judged on. A channel the map does
+// not weigh neither clips a pixel nor keeps it from being black: its ceiling
+// lies out of reach, its floor at the top.
+struct JudgedLimits
+{
+    int clip[3];
+    int black[3];
+};
+
+inline JudgedLimits judgedLimits(int wr, int wg, int wb)
+{
+    const int weights[3] = {wr, wg, wb};
+    JudgedLimits limits{};
+    for (int c = 0; c < 3; ++c) {
+        limits.clip[c] = weights[c] > 0 ? MP_MTB_CLIPPED_FROM : 65536;
+        limits.black[c] = weights[c] > 0 ? MP_MTB_BLACK_UP_TO : 65535;
+    }
+    return limits;
+}
+
 } // namespace mtb
