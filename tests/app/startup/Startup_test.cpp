@@ -221,7 +221,8 @@ TEST_F(ProgramStartTest, SecondStartHandsItsArgumentsToTheRunningProgram)
 }
 
 // A user in a shell, in the photos' folder, types the names as the shell
-// shows them: two photos of different sizes and one that is not there.
+// shows them: two photos of different sizes and endings and one that is
+// not there.
 // The first photo is developed, the missing one is named with its reason,
 // and the window says how many more were not loaded. A second start from
 // another folder hands over its relative name, and that photo is opened.
@@ -239,12 +240,13 @@ TEST_F(ProgramStartTest, AShellUsersRelativeNamesOpenTheFirstPhotoAndASecondStar
                 RGBQUAD colour{BYTE(90), BYTE(y * 255 / height), BYTE(x * 255 / width), 0};
                 FreeImage_SetPixelColor(bitmap, x, y, &colour);
             }
-        const bool saved = FreeImage_Save(FIF_JPEG, bitmap, QFile::encodeName(path).constData(), 0);
+        const bool saved = FreeImage_Save(path.endsWith(".png") ? FIF_PNG : FIF_JPEG, bitmap,
+                                          QFile::encodeName(path).constData(), 0);
         FreeImage_Unload(bitmap);
         return saved;
     };
     ASSERT_TRUE(photo(shots + "/a.jpg", 720, 540));
-    ASSERT_TRUE(photo(shots + "/b.jpg", 600, 900));
+    ASSERT_TRUE(photo(shots + "/b.png", 600, 900));
     ASSERT_TRUE(photo(other + "/c.jpg", 800, 600));
 
     QProcess first;
@@ -252,7 +254,7 @@ TEST_F(ProgramStartTest, AShellUsersRelativeNamesOpenTheFirstPhotoAndASecondStar
     environment.insert("VORNEL_PROBE_UNTIL_DEVELOPED", "1");
     first.setProcessEnvironment(environment);
     first.setWorkingDirectory(shots);
-    first.start(kProbe, {"a.jpg", "b.jpg", "gone.jpg"});
+    first.start(kProbe, {"a.jpg", "b.png", "gone.jpg"});
     ASSERT_TRUE(first.waitForFinished(180000));
     const QByteArray errors = first.readAllStandardError();
     EXPECT_EQ(first.exitCode(), 0) << errors.toStdString();
