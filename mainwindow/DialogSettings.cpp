@@ -87,6 +87,12 @@ void StoreLastSavedFormat(const char *key, const QString &savedPath)
     }
 }
 
+void StoreLastSavedFormatNumber(const char *key, unsigned number)
+{
+    if (number < kSavedFormatCount)
+        Write(kLastSaveFormatFile, QString::fromLatin1(key), number);
+}
+
 QString SavedFormatFilter(unsigned value, unsigned missing)
 {
     const unsigned row = value < kSavedFormatCount ? value : missing % kSavedFormatCount;

@@ -41,6 +41,9 @@ unsigned LoadLastSavedFormat(const char *key, unsigned missing);
 // Stores the number of `savedPath`'s ending under `key`; any ending outside
 // the table (".pn8", ".jpeg", none) leaves the stored value as it was.
 void StoreLastSavedFormat(const char *key, const QString &savedPath);
+// Stores `number` (a row of SavedFormats) under `key`; a number outside the
+// table is not stored.
+void StoreLastSavedFormatNumber(const char *key, unsigned number);
 // The translated filter to preselect for a stored number; the default row's
 // for a number outside the table.
 QString SavedFormatFilter(unsigned value, unsigned missing);

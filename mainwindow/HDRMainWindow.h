@@ -43,6 +43,7 @@ class HDRWelcomeWindow;
 class IKernelRunner;
 class IShortcutClient;
 struct SCropData;
+struct SResultImageFormat;
 struct SRawModuleData;
 struct SCropStageResult;
 struct SVideoFrameNames;
@@ -193,6 +194,13 @@ public:
         bool firstStart;
     };
     std::vector<SReceivedMessage> m_ReceivedMessages;
+    // A notice about what a load did (files left out), shown over the
+    // window. While the constructor opens the start's files the window is
+    // not on screen yet: the notice waits until it is shown, instead of
+    // standing over the splash and holding the window back.
+    void ShowLoadNotice(const QString &text);
+    bool m_bHoldLoadNotices = false;
+    QStringList m_HeldLoadNotices;
     // The hand-over of the plug-in: its import folder, the folder and file
     // name the processed image is written to (m_strLifSourcePath and
     // m_strPluginType hold the rest).
@@ -543,9 +551,11 @@ public:
     // current series' merge) for the 32-bit formats; `sourceImagePath` names
     // the image whose metadata the file gets. Reports on progress step 4 and
     // returns true only when the file was written.
+    // `format`, when given, is how the file is written under `path` as it
+    // is; otherwise the ending of `path` decides.
     static bool WriteResultImage(const QString &path, const uint16_t *image, int quality, bool allowFloatData,
                                  const float *preparedFloat, int width, int height, const QString &sourceImagePath,
-                                 const SCropData *cropData);
+                                 const SCropData *cropData, const SResultImageFormat *format = nullptr);
     // The writer's crop, caption and scale stage: `result` receives the image
     // to write (the input when it could not crop) and keeps its buffers.
     static void ApplyCropDataToResult(const uint16_t *image, int width, int height, const SCropData &cropData,
@@ -1208,6 +1218,8 @@ private:
 protected:
     // Saves the layout before the window goes.
     void closeEvent(QCloseEvent *event) override;
+    // Shows the load notices held back while the window was built.
+    void showEvent(QShowEvent *event) override;
     // Only drags that carry files (URLs) are welcome.
     void dragEnterEvent(QDragEnterEvent *event) override;
     // One dropped file: a project, an add-on, a hand-over file, a folder for

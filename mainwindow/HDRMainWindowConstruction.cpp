@@ -536,7 +536,9 @@ HDRMainWindow::HDRMainWindow(int openCLErrorFlag, const QString &arguments, cons
     // 22. to 25.
     QString message = arguments;
     const bool asked = AskForRecoveryProject(message);
+    m_bHoldLoadNotices = true;
     InterpretReceivedMessage(message, true);
+    m_bHoldLoadNotices = false;
     UpdateWindowTitle();
     if (asked)
         RemoveRecoveryProject(!message.isEmpty());

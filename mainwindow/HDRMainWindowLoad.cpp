@@ -25,9 +25,11 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QTimer>
 
 #include <algorithm>
 #include <iostream>
+#include <utility>
 
 namespace
 {
@@ -230,11 +232,32 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(VecSExp &list, bool /*startNew*/
     }
     // Files the series did not take are said once, over the loaded picture.
     if (const int leftOver = m_pExposureSeries ? m_pExposureSeries->LoadLeftOver() : 0; leftOver > 0)
+        ShowLoadNotice(CExposureSeries::LeftOverNotice(leftOver));
+}
+
+void HDRMainWindow::ShowLoadNotice(const QString &text)
+{
+    if (m_bHoldLoadNotices)
     {
-        HDRMessageBox box(this, QMessageBox::Information, tr("Info"), CExposureSeries::LeftOverNotice(leftOver),
-                          QString(), tr("Ok"));
-        RunDialog(box);
+        m_HeldLoadNotices << text;
+        return;
     }
+    HDRMessageBox box(this, QMessageBox::Information, tr("Info"), text, QString(), tr("Ok"));
+    RunDialog(box);
+}
+
+void HDRMainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_HeldLoadNotices.isEmpty())
+        return;
+    // After the showing has ended: the box is modal and the window is
+    // painted under it first.
+    QTimer::singleShot(0, this, [this] {
+        const QStringList notices = std::exchange(m_HeldLoadNotices, QStringList());
+        for (const QString &notice : notices)
+            ShowLoadNotice(notice);
+    });
 }
 
 void HDRMainWindow::exposureSeriesBrowse()

@@ -146,10 +146,11 @@ void SetResultImageSaver(ResultImageSaver saver)
 
 bool HDRMainWindow::WriteResultImage(const QString &path, const uint16_t *image, int quality, bool allowFloatData,
                                      const float *preparedFloat, int width, int height,
-                                     const QString &sourceImagePath, const SCropData *cropData)
+                                     const QString &sourceImagePath, const SCropData *cropData,
+                                     const SResultImageFormat *format)
 {
     // Any other ending is not ours to write, and says nothing.
-    const SResultImageFormat *row = FindResultImageFormat(path);
+    const SResultImageFormat *row = format ? format : FindResultImageFormat(path);
     if (!row)
         return false;
     if (!image || width <= 0 || height <= 0) {
@@ -201,7 +202,7 @@ bool HDRMainWindow::WriteResultImage(const QString &path, const uint16_t *image,
     const int flags =
         ResultImageSaveFlags(*row, ReadResultSaveOptions(IOptions::Get()), quality, MP_UI_GetGalleryMode());
     // 10. and 11.
-    const bool saved = Save(row->format, bitmap.get(), ResultImageFileName(path, *row), flags);
+    const bool saved = Save(row->format, bitmap.get(), format ? path : ResultImageFileName(path, *row), flags);
     if (saved)
         ProgressSendMessage(kResultImageWritingStep, tr("Speichern erfolgreich"), 0, 1.0f);
     else

@@ -74,6 +74,19 @@ QString SaveDialogFolder(const QString &resultsFolder)
         return source.absolutePath();
     return QDir::homePath();
 }
+
+// The save dialog of the result or a grey image: the name typed and the
+// type chosen make the file written (ResolveResultSaveTarget), which the
+// dialog shows under the name as it changes.
+SResultSaveTarget AskResultSaveTarget(QWidget *parent, const QString &title, const QString &proposed,
+                                      const QString &filters, int offeredCount, QString &selected)
+{
+    const QString typed = GUI::GetSaveFileName(
+        parent, title, proposed, filters, &selected, true, [offeredCount](const QString &name, const QString &filter) {
+            return DescribeResultSaveTarget(ResolveResultSaveTarget(name, filter, offeredCount));
+        });
+    return ResolveResultSaveTarget(typed, selected, offeredCount);
+}
 } // namespace
 
 QString HDRMainWindow::DefaultResultName() const
@@ -108,6 +121,7 @@ bool HDRMainWindow::saveResultImage(const QString &requestedPath, bool sendTo)
 
         // 4.
         QString path = requestedPath;
+        SResultSaveTarget target;
         if (path.isEmpty())
         {
             QWidget *cropWindow = findChild<QWidget *>(QStringLiteral("crop_window"), Qt::FindDirectChildrenOnly);
@@ -124,16 +138,21 @@ bool HDRMainWindow::saveResultImage(const QString &requestedPath, bool sendTo)
             QString selected =
                 lastFormat < kSavedFormatRows ? SavedFormatFilter(lastFormat, kLastSavedFormatDefault) : QString();
             const QString folder = SaveDialogFolder(resultsFolder);
-            path = GUI::GetSaveFileName(this, tr("Ergebnisbild speichern"), folder + QLatin1Char('/') + DefaultResultName(),
-                                        ResultSaveFilterList(), &selected, true);
+            target = AskResultSaveTarget(this, tr("Ergebnisbild speichern"),
+                                         folder + QLatin1Char('/') + DefaultResultName(), ResultSaveFilterList(),
+                                         ResultSaveTypeCount(), selected);
+            path = target.path;
             if (!sendTo)
                 RememberDialogFolder(path, resultsFolder);
         }
         // 5.
         if (path.isEmpty())
             return;
-        // 6.
-        if (!sendTo)
+        // 6. The type the file was written as, also where its ending is
+        // another type's.
+        if (!sendTo && target.savedFormat >= 0)
+            StoreLastSavedFormatNumber(kLastSavedFormatKey, unsigned(target.savedFormat));
+        else if (!sendTo)
             StoreLastSavedFormat(kLastSavedFormatKey, path);
 
         // 7. A full-size save leaves the preview mode for its length.
@@ -168,6 +187,7 @@ bool HDRMainWindow::saveResultImage(const QString &requestedPath, bool sendTo)
             write.height = height;
             write.sourceImagePath = MasterFilePath(g_pCurrentExposureSeries);
             write.cropData = withCrop ? &crop.data : nullptr;
+            write.format = target.format;
             written = WriteResultImageThroughSeam(write);
         }
         // 13.
@@ -194,8 +214,9 @@ bool HDRMainWindow::SaveGreyImage(EGreyImage member, int width, int height, cons
             folder = m_strLifSourcePath;
         const QString name =
             dialog.fixedName ? tr(dialog.fixedName) : DefaultResultName() + QLatin1String(dialog.nameSuffix);
-        const QString path = GUI::GetSaveFileName(this, tr(dialog.title), folder + QLatin1Char('/') + name,
-                                                  GreyImageFilterList(), &selected, true);
+        const SResultSaveTarget target = AskResultSaveTarget(this, tr(dialog.title), folder + QLatin1Char('/') + name,
+                                                             GreyImageFilterList(), GreyImageTypeCount(), selected);
+        const QString path = target.path;
         // 4.
         RememberDialogFolder(path, resultsFolder);
         if (path.isEmpty())
@@ -229,6 +250,7 @@ bool HDRMainWindow::SaveGreyImage(EGreyImage member, int width, int height, cons
         write.image = pixels;
         write.width = width;
         write.height = height;
+        write.format = target.format;
         written = WriteResultImageThroughSeam(write);
         if (progress)
             ProgressMessage(kResultSaveStep, 1.0f);

@@ -206,10 +206,11 @@ void HDRMainWindow::loadVideoExposureLatitudeFromAction(bool startNew)
         }
         // 6. Any other way of closing takes every frame; the frames stay on
         // disk after a cancel.
-        QString question =
-            VideoImportText(QT_TRANSLATE_NOOP("CExposureSeries", "Möchten Sie die aus dem Video erzeugte Bildsequenz direkt einladen?"));
-        if (question.contains(QStringLiteral("%1")))
-            question = question.arg(frames.size());
+        // The translations say how many pictures the video gave.
+        const QString question = QCoreApplication::translate(
+            kVideoImportContext,
+            QT_TRANSLATE_N_NOOP("CExposureSeries", "Möchten Sie die aus dem Video erzeugte Bildsequenz direkt einladen?"),
+            nullptr, static_cast<int>(frames.size()));
         const int stepChoice =
             AskVideoImportQuestion(QMessageBox::Question,
                                    QT_TRANSLATE_NOOP("CExposureSeries", "Bildsequenz aus Video direkt einladen?"),

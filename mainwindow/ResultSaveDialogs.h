@@ -13,6 +13,7 @@
 #include <memory>
 
 class HDRMainWindow;
+struct SResultImageFormat;
 class QAction;
 class QPrinter;
 class QWidget;
@@ -30,6 +31,8 @@ struct SResultImageWrite
     int height = 0;
     QString sourceImagePath;
     const SCropData *cropData = nullptr;
+    // How the file is written; null: by the ending of `path`.
+    const SResultImageFormat *format = nullptr;
 };
 
 // Writes through the installed function, else through
@@ -43,6 +46,30 @@ bool WriteResultImageThroughSeam(const SResultImageWrite &write);
 // (translated, context "HDRMainWindow", joined by ";;").
 QString ResultSaveFilterList();
 QString GreyImageFilterList();
+
+// The file a save dialog's answer writes and how.
+struct SResultSaveTarget
+{
+    QString path;                               // the name written; empty: nothing
+    const SResultImageFormat *format = nullptr; // null: the ending of `path` decides
+    int savedFormat = -1;                       // the SavedFormats row of the type written, or -1
+};
+// The type chosen in a save dialog (`selectedFilter`, translated, one of the
+// first `offeredCount` types of the result dialog's list) decides the depth:
+// "x.tif" typed with "TIFF 16-Bit" gives a 16-bit TIFF named x.tif. A name
+// without an ending, or with one that names no format of the list, gets the
+// chosen type's ending. An ending of another format switches to that
+// format's type of the chosen depth, or, where the list has none at that
+// depth, to the type that lists the ending ("x.png" with "TIF 8-Bit" is a
+// 16-bit PNG). The program's own marker ".tif32" is written as ".tif"; a
+// marker no type lists (".pn8") is left to the writer's ending rule.
+SResultSaveTarget ResolveResultSaveTarget(const QString &typed, const QString &selectedFilter, int offeredCount);
+// The number of types the result dialog and the grey-image dialogs offer.
+int ResultSaveTypeCount();
+int GreyImageTypeCount();
+// What the dialog shows under the name while the user types: the file that
+// will be written and its type, translated (context HDRMainWindow).
+QString DescribeResultSaveTarget(const SResultSaveTarget &target);
 
 // The three grey-image dialogs.
 enum class EGreyImage

@@ -47,6 +47,55 @@ QStringList SplitPaths(QString message, QString lower, const QString &extension,
     return paths;
 }
 
+// The longest image ending that `lower` has at `end` (exclusive), or 0.
+int EndingBefore(const QString &lower, int end)
+{
+    for (const char *ending : kImageExtensions)
+    {
+        const QLatin1String extension(ending);
+        if (end >= extension.size() && QStringView(lower).left(end).endsWith(extension))
+            return int(extension.size());
+    }
+    return 0;
+}
+
+// Photos of different endings named together ("/p/a.jpg /p/b.png"): every
+// name the start hands over is absolute, so a name ends where an image
+// ending meets a blank and a slash. Returns the names in order, or nothing
+// when the message is not two or more such names.
+QStringList SplitMixedPaths(const QString &message, const QString &lower)
+{
+    QStringList paths;
+    int start = 0;
+    for (int i = lower.indexOf(QLatin1String(" /")); i > 0; i = lower.indexOf(QLatin1String(" /"), i + 1))
+    {
+        if (i > start && EndingBefore(lower, i) > 0)
+        {
+            paths << message.mid(start, i - start);
+            start = i + 1;
+        }
+    }
+    if (paths.isEmpty() || EndingBefore(lower, int(lower.size())) == 0)
+        return {};
+    paths << message.mid(start);
+    return paths;
+}
+
+// The image ending a name ends with, in lower case ("" for none).
+QString EndingOf(const QString &path)
+{
+    const QString lower = path.toLower();
+    return lower.right(EndingBefore(lower, int(lower.size())));
+}
+
+bool HasSeveralEndings(const QStringList &paths)
+{
+    for (const QString &path : paths)
+        if (EndingOf(path) != EndingOf(paths.front()))
+            return true;
+    return false;
+}
+
 QString PlainText(const QString &text) { return QTextDocumentFragment::fromHtml(text).toPlainText(); }
 
 // "Image" and four digits: the number of the image element; -1 otherwise.
@@ -86,6 +135,15 @@ SStartMessage ParseStartMessage(QString message)
     }
     const QString lower = message.toLower();
     const QString slashed = QString(message).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // Names of one ending keep the rules below; names of several endings
+    // would otherwise be taken for one name with blanks in it.
+    if (const QStringList mixed = SplitMixedPaths(slashed, lower); HasSeveralEndings(mixed))
+    {
+        result.kind = SStartMessage::EKind::eImageSeries;
+        result.images = mixed;
+        result.extension = EndingOf(mixed.front());
+        return result;
+    }
     for (const char *ending : kImageExtensions)
     {
         const QString extension = QString::fromLatin1(ending);

@@ -1,6 +1,7 @@
 // An exposure's buffers, source, preparation, re-exposure and synthetic
 // copies.
 #include "model/Exposure.h"
+#include "model/ImageLoader.h"
 
 #include "app/options/RuntimeOptions.h"
 #include "engine/pipeline/IKernelRunner.h"
@@ -108,7 +109,14 @@ void CExposure::ClearMasks()
 bool CExposure::SetSource(const QString &path, FIBITMAP *bitmap)
 {
     if (!bitmap) {
-        Report(ExposureFileName(path), 1, QT_TRANSLATE_NOOP("IExposure", "Datei konnte nicht geladen werden."), 2);
+        // A file that went away or was never readable is named with its
+        // reason; one that is there and still gave no picture is damaged.
+        const QString problem = ImageFileAccessProblem(path);
+        if (!problem.isEmpty())
+            ProgressMessageText(1, ExposureFileName(path) + QStringLiteral(": ") + problem, 2);
+        else
+            Report(ExposureFileName(path), 1, QT_TRANSLATE_NOOP("IExposure", "Datei konnte nicht geladen werden."),
+                   2);
         return false;
     }
     TakeSource(path, bitmap, MP_UI_GetPreviewMegapixels());

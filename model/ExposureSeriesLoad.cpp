@@ -69,12 +69,12 @@ void Unload(FIBITMAP *&bitmap)
 QString CExposureSeries::LeftOverNotice(int count)
 {
     return QCoreApplication::translate("CExposureSeries",
-                                       "Eine Bildreihe nimmt ein Bild auf: %1 weitere Datei(en) wurden nicht geladen. "
+                                       "Eine Bildreihe nimmt ein Bild auf: %n weitere Dateien wurden nicht geladen. "
                                        "Extras > Bilder stapeln... mittelt mehrere Aufnahmen einer Szene zu einem Bild "
                                        "(weniger Rauschen). Aus einer Belichtungsreihe entsteht dabei ein Bild in der "
                                        "Helligkeit der ersten Aufnahme; Aufnahmen, die sich nicht an sie angleichen "
-                                       "lassen, werden ausgelassen. Der Dynamikumfang wird nicht erweitert.")
-        .arg(count);
+                                       "lassen, werden ausgelassen. Der Dynamikumfang wird nicht erweitert.",
+                                       nullptr, count);
 }
 
 CImageLoader *CExposureSeries::NewImageLoader() const

@@ -54,12 +54,33 @@ FREE_IMAGE_FORMAT ReadableImageFormat(const QString &path)
     return format;
 }
 
+QString ImageFileAccessProblem(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return CLoadThread::tr(QT_TRANSLATE_NOOP("CLoadThread", "Datei nicht gefunden"));
+    if (info.isDir() || !info.isReadable())
+        return CLoadThread::tr(QT_TRANSLATE_NOOP(
+            "CLoadThread", "Datei kann nicht gelesen werden (keine Leserechte oder keine Datei)"));
+    return QString();
+}
+
+QString ImageFileProblem(const QString &path)
+{
+    // A missing file would pass as an image by its name alone, and its load
+    // would fail later without a reason.
+    if (const QString problem = ImageFileAccessProblem(path); !problem.isEmpty())
+        return problem;
+    if (ReadableImageFormat(path) == FIF_UNKNOWN)
+        return CLoadThread::tr(QT_TRANSLATE_NOOP("CLoadThread", "Datei ist kein Bild"));
+    return QString();
+}
+
 void CLoadThread::RunTask()
 {
     // 1.
-    if (ReadableImageFormat(m_strFilePath) == FIF_UNKNOWN) {
-        ProgressMessageText(kImageLoadStep,
-                            ExposureFileName(m_strFilePath) + QStringLiteral(": ") + tr("Datei ist kein Bild"), 2);
+    if (const QString problem = ImageFileProblem(m_strFilePath); !problem.isEmpty()) {
+        ProgressMessageText(kImageLoadStep, ExposureFileName(m_strFilePath) + QStringLiteral(": ") + problem, 2);
         return;
     }
     // 2.

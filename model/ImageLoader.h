@@ -20,6 +20,12 @@
 // for something other than a regular file); FIF_UNKNOWN when there is none
 // or FreeImage cannot read it.
 FREE_IMAGE_FORMAT ReadableImageFormat(const QString &path);
+// Why `path` cannot be loaded as an image, in the running language (context
+// "CLoadThread"): it is missing, it cannot be read (no permission, a folder)
+// or it is no image the library reads. Empty for a readable image file.
+QString ImageFileProblem(const QString &path);
+// Only the first two: the file is missing or cannot be read.
+QString ImageFileAccessProblem(const QString &path);
 
 class CLoadThread : public CJoinableThread
 {

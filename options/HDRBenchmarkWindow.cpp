@@ -334,7 +334,7 @@ void HDRBenchmarkWindow::BuildResultHtml()
     const QString openCL = services.openCLVersion();
     html += font(size + 3) + services.systemName();
     html += QStringLiteral(" - ") +
-            (openCL.isEmpty() ? QCoreApplication::translate("Benchmark", "%1 logische Kerne").arg(MP_UI_GetThreadCount())
+            (openCL.isEmpty() ? QCoreApplication::translate("Benchmark", "%n logische Kerne", nullptr, MP_UI_GetThreadCount())
                               : openCL);
     html += QStringLiteral("<br/>") + QLocale().toString(QDate::currentDate(), QLocale::LongFormat) +
             QStringLiteral(" - ") + QTime::currentTime().toString(Qt::TextDate) +

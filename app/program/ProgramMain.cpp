@@ -110,6 +110,9 @@ void StartStepDone(const SProgramHooks &hooks, const char *step)
 int RunProgram(int argc, char **argv, const SProgramHooks &hooks)
 {
     const double startTicks = MP_TimerTicks();
+    // The folder the user started the program in: the names on the command
+    // line are relative to it, and the start changes the working folder.
+    const QString startFolder = QDir::currentPath();
     // The OpenCL check is a program of its own that mostly waits on the
     // driver: it starts first of all and runs while the application object,
     // the language, the splash and the engine's tables are set up; the OpenCL
@@ -129,7 +132,7 @@ int RunProgram(int argc, char **argv, const SProgramHooks &hooks)
     auto heapWarmer = std::make_unique<platform::CStartupHeapWarmer>(kStartupHeapBytes);
     QCoreApplication::setOrganizationName("Ostrel");
     const QString programFolder = QCoreApplication::applicationDirPath();
-    const QStringList arguments = QCoreApplication::arguments();
+    const QStringList arguments = AbsoluteProgramArguments(QCoreApplication::arguments(), startFolder);
     RegisterProductData(programFolder);
 
     const bool installer = arguments.size() > 1 && arguments.at(1) == QLatin1String("-InitializeAndExit");

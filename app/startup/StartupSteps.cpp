@@ -55,6 +55,22 @@ QString JoinProgramArguments(const QStringList &arguments)
     return arguments.mid(1).join(' ');
 }
 
+QStringList AbsoluteProgramArguments(const QStringList &arguments, const QString &startFolder)
+{
+    QStringList absolute = arguments;
+    const QDir folder(startFolder);
+    for (qsizetype i = 1; i < absolute.size(); ++i)
+    {
+        const QString &argument = absolute.at(i);
+        if (argument.isEmpty() || argument.startsWith(QLatin1Char('-')) || QDir::isAbsolutePath(argument))
+            continue;
+        // "./photo.jpg" and "../photo.jpg" are named as the shell's user
+        // sees them, without the dots.
+        absolute[i] = QDir::cleanPath(folder.absoluteFilePath(argument));
+    }
+    return absolute;
+}
+
 bool WritePluginIni(const QString &programFolder)
 {
     const bool control = std::any_of(programFolder.cbegin(), programFolder.cend(),

@@ -12,6 +12,13 @@ QString ProgramVersionText();
 
 // The arguments after the program name joined by single blanks.
 QString JoinProgramArguments(const QStringList &arguments);
+// The arguments with every name of a file made absolute against
+// `startFolder`, the working folder the program was started in: the start
+// later makes the program's own folder the working folder, and a running
+// program that takes a second start's names has a working folder of its
+// own. Switches (an argument starting with '-'), empty arguments and
+// absolute names stay as they are; the program name (the first) as well.
+QStringList AbsoluteProgramArguments(const QStringList &arguments, const QString &startFolder);
 
 // Writes `plugin.ini` (ApplicationPath, MaxImages) as plain key=value lines,
 // so a program folder holding "," or ";" is read back unchanged. A folder

@@ -600,7 +600,9 @@ void CStackingRun::ReportLeftOutFrames(int frames)
     if (m_slLeftOut.isEmpty())
         return;
     HDRMessageBox box(m_pMainWindow, QMessageBox::Warning, TrStack("Nicht alle Bilder gestapelt"),
-                      TrStack("%1 von %2 Bildern wurden gestapelt. Nicht verwendet:").arg(m_iFramesAdded).arg(frames) +
+                      QCoreApplication::translate("CImageStacker", "%n von %1 Bildern wurden gestapelt. Nicht verwendet:",
+                                                  nullptr, m_iFramesAdded)
+                              .arg(frames) +
                           QStringLiteral("\n\n") + m_slLeftOut.join(QLatin1Char('\n')),
                       QString(), TrStack("OK"));
     RunDialog(box);

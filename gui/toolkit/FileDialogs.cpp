@@ -4,13 +4,42 @@
 #include "gui/toolkit/DialogRunner.h"
 #include "platform/RegularFile.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QStringList>
 
 namespace
 {
+// A line under the dialog's name field that says what `describe` makes of
+// the name and the type; only the program's own dialog has room for it.
+void AddTargetLine(QFileDialog &dialog, const GUI::SaveTargetDescription &describe)
+{
+    auto *grid = qobject_cast<QGridLayout *>(dialog.layout());
+    auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (!grid || !name)
+        return;
+    auto *line = new QLabel(&dialog);
+    line->setObjectName(QStringLiteral("saveTargetLine"));
+    grid->addWidget(line, grid->rowCount(), 0, 1, grid->columnCount());
+    auto update = [&dialog, name, line, describe] {
+        const QString typed = name->text().trimmed();
+        const QString text = typed.isEmpty() ? QString()
+                                             : describe(dialog.directory().absoluteFilePath(typed),
+                                                        dialog.selectedNameFilter());
+        line->setText(text);
+        line->setVisible(!text.isEmpty());
+    };
+    QObject::connect(name, &QLineEdit::textChanged, line, update);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, line, update);
+    update();
+}
+
 QString RunFileDialog(QWidget *parent, const QString &caption, const QString &start, const QString &filter,
-                      QString *selectedFilter, QFileDialog::AcceptMode mode, bool filterEnding = false)
+                      QString *selectedFilter, QFileDialog::AcceptMode mode, bool filterEnding = false,
+                      const GUI::SaveTargetDescription &describe = {})
 {
     QFileDialog dialog(parent, caption, start, filter);
     dialog.setAcceptMode(mode);
@@ -26,6 +55,8 @@ QString RunFileDialog(QWidget *parent, const QString &caption, const QString &st
             dialog.setDefaultSuffix(GUI::FilterDefaultSuffix(selected));
         });
     }
+    if (describe)
+        AddTargetLine(dialog, describe);
     if (RunDialog(dialog) != QDialog::Accepted)
         return QString();
     // The filter chosen last decides, however it was chosen.
@@ -76,6 +107,13 @@ QString GetSaveFileName(QWidget *parent, const QString &caption, const QString &
                         QString *selectedFilter, bool filterEnding)
 {
     return RunFileDialog(parent, caption, start, filter, selectedFilter, QFileDialog::AcceptSave, filterEnding);
+}
+
+QString GetSaveFileName(QWidget *parent, const QString &caption, const QString &start, const QString &filter,
+                        QString *selectedFilter, bool filterEnding, const SaveTargetDescription &describe)
+{
+    return RunFileDialog(parent, caption, start, filter, selectedFilter, QFileDialog::AcceptSave, filterEnding,
+                         describe);
 }
 
 QString FilterDefaultSuffix(const QString &filter)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 namespace GUI
@@ -30,6 +32,13 @@ QStringList GetOpenFileNames(QWidget *parent, const QString &caption, const QStr
 // ending decides the format written); otherwise no ending is added.
 QString GetSaveFileName(QWidget *parent, const QString &caption, const QString &start, const QString &filter,
                         QString *selectedFilter = nullptr, bool filterEnding = false);
+// The text under the name of a save dialog, from the name as typed and the
+// filter chosen: what will be written. Empty hides it.
+using SaveTargetDescription = std::function<QString(const QString &typed, const QString &filter)>;
+// As above, with a line under the name that `describe` keeps up to date
+// while the user types and changes the type.
+QString GetSaveFileName(QWidget *parent, const QString &caption, const QString &start, const QString &filter,
+                        QString *selectedFilter, bool filterEnding, const SaveTargetDescription &describe);
 // The first ending a name filter lists, without its dot: "tiff" for
 // "TIFF 16-Bit (*.tiff)", "tif32" for "TIFF 32-Bit (*.tif32 *.tif)", "sec"
 // for the bare "*.sec"; empty when its first pattern names no plain ending

@@ -13,6 +13,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace
 {
 // Where progress windows open during this run of the program: the first
@@ -109,9 +111,12 @@ void HDRProgressWindow::BuildLayout()
     // picture, an empty square would be all the user gets after an error.
     m_pContinueButton->setText(tr("Fortfahren"));
     m_pContinueButton->setFixedHeight(buttonSize);
-    m_pContinueButton->setMinimumWidth(buttonSize);
     m_pContinueButton->setToolTip(RichToolTip(tr("Fortfahren")));
     m_pContinueButton->setStyleSheet(buttonSheet);
+    // As wide as its text and icon: the window's size is fixed while the
+    // button is hidden, and a smaller least width let the row cut its text.
+    m_pContinueButton->ensurePolished();
+    m_pContinueButton->setMinimumWidth(std::max(buttonSize, m_pContinueButton->sizeHint().width()));
     m_pContinueButton->hide();
     barRow->addWidget(m_pContinueButton);
 

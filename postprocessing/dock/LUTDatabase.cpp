@@ -205,7 +205,7 @@ void HDRPostProcessingDockWidget::lutSetDatabaseFolderButtonClicked()
     updateLutArea();
     // 4. Nothing is copied: the count is what the folder holds.
     GUI::Information(this, tr("Pfad gesetzt"),
-                     tr("Der LUT Datenbankpfad wurde gesetzt. Es wurden %1 LUT Dateien (.cube) importiert.")
-                         .arg(std::max(0, m_pLUTDatabaseComboBox->count() - 2)),
+                     tr("Der LUT Datenbankpfad wurde gesetzt. Es wurden %n LUT-Dateien (.cube) importiert.", nullptr,
+                        std::max(0, m_pLUTDatabaseComboBox->count() - 2)),
                      tr("Ok"), true, true);
 }

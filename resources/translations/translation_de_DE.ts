@@ -27,9 +27,12 @@
         <source>Marks</source>
         <translation>Punkte</translation>
     </message>
-    <message>
-        <source>%1 logische Kerne</source>
-        <translation>%1 logische Kerne</translation>
+    <message numerus="yes">
+        <source>%n logische Kerne</source>
+        <translation>
+            <numerusform>%n logischer Kern</numerusform>
+            <numerusform>%n logische Kerne</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -388,9 +391,12 @@
         <source>Bild wird vorbereitet</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Eine Bildreihe nimmt ein Bild auf: %1 weitere Datei(en) wurden nicht geladen. Extras &gt; Bilder stapeln... mittelt mehrere Aufnahmen einer Szene zu einem Bild (weniger Rauschen). Aus einer Belichtungsreihe entsteht dabei ein Bild in der Helligkeit der ersten Aufnahme; Aufnahmen, die sich nicht an sie angleichen lassen, werden ausgelassen. Der Dynamikumfang wird nicht erweitert.</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Eine Bildreihe nimmt ein Bild auf: %n weitere Dateien wurden nicht geladen. Extras &gt; Bilder stapeln... mittelt mehrere Aufnahmen einer Szene zu einem Bild (weniger Rauschen). Aus einer Belichtungsreihe entsteht dabei ein Bild in der Helligkeit der ersten Aufnahme; Aufnahmen, die sich nicht an sie angleichen lassen, werden ausgelassen. Der Dynamikumfang wird nicht erweitert.</source>
+        <translation>
+            <numerusform>Eine Bildreihe nimmt ein Bild auf: %n weitere Datei wurde nicht geladen. Extras &gt; Bilder stapeln... mittelt mehrere Aufnahmen einer Szene zu einem Bild (weniger Rauschen). Aus einer Belichtungsreihe entsteht dabei ein Bild in der Helligkeit der ersten Aufnahme; Aufnahmen, die sich nicht an sie angleichen lassen, werden ausgelassen. Der Dynamikumfang wird nicht erweitert.</numerusform>
+            <numerusform>Eine Bildreihe nimmt ein Bild auf: %n weitere Dateien wurden nicht geladen. Extras &gt; Bilder stapeln... mittelt mehrere Aufnahmen einer Szene zu einem Bild (weniger Rauschen). Aus einer Belichtungsreihe entsteht dabei ein Bild in der Helligkeit der ersten Aufnahme; Aufnahmen, die sich nicht an sie angleichen lassen, werden ausgelassen. Der Dynamikumfang wird nicht erweitert.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
@@ -710,9 +716,12 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
         <source>In welchem Bildformat möchten Sie die Bildsequenz erzeugen?</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Möchten Sie die aus dem Video erzeugte Bildsequenz direkt einladen?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>Das Video ergab %n Bild. Möchten Sie die Bildsequenz direkt einladen?</numerusform>
+            <numerusform>Das Video ergab %n Bilder. Möchten Sie die Bildsequenz direkt einladen?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Bildsequenz aus Video direkt einladen?</source>
@@ -921,6 +930,14 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     <name>CLoadThread</name>
     <message>
         <source>Datei ist kein Bild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datei kann nicht gelesen werden (keine Leserechte oder keine Datei)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5458,9 +5475,9 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
     <message numerus="yes">
         <source>Belichtungsreihe mit %n Bild(ern)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Belichtungsreihe mit %n Bild</numerusform>
+            <numerusform>Belichtungsreihe mit %n Bildern</numerusform>
         </translation>
     </message>
     <message>
@@ -6854,6 +6871,10 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     <message>
         <source>Keine Homepage eingestellt (web/makersite in options.ini).</source>
         <translation>Keine Homepage eingestellt (web/makersite in options.ini).</translation>
+    </message>
+    <message>
+        <source>Gespeichert wird: %1 als %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11617,9 +11638,12 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
         <source>Pfad gesetzt</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Der LUT Datenbankpfad wurde gesetzt. Es wurden %1 LUT Dateien (.cube) importiert.</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Der LUT Datenbankpfad wurde gesetzt. Es wurden %n LUT-Dateien (.cube) importiert.</source>
+        <translation>
+            <numerusform>Der LUT-Datenbankpfad wurde gesetzt. Es wurde %n LUT-Datei (.cube) importiert.</numerusform>
+            <numerusform>Der LUT-Datenbankpfad wurde gesetzt. Es wurden %n LUT-Dateien (.cube) importiert.</numerusform>
+        </translation>
     </message>
     <message>
         <source>LUT message not loadable text</source>
@@ -21092,6 +21116,13 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     <message>
         <source>MyImage</source>
         <translation>MeinBild</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n von %1 Bildern wurden gestapelt. Nicht verwendet:</source>
+        <translation>
+            <numerusform>%n von %1 Bildern wurde gestapelt. Nicht verwendet:</numerusform>
+            <numerusform>%n von %1 Bildern wurden gestapelt. Nicht verwendet:</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

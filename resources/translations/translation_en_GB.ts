@@ -256,9 +256,12 @@
         <source>Bild wird vorbereitet</source>
         <translation>Preparing image</translation>
     </message>
-    <message>
-        <source>Eine Bildreihe nimmt ein Bild auf: %1 weitere Datei(en) wurden nicht geladen. Extras &gt; Bilder stapeln... mittelt mehrere Aufnahmen einer Szene zu einem Bild (weniger Rauschen). Aus einer Belichtungsreihe entsteht dabei ein Bild in der Helligkeit der ersten Aufnahme; Aufnahmen, die sich nicht an sie angleichen lassen, werden ausgelassen. Der Dynamikumfang wird nicht erweitert.</source>
-        <translation>A series holds one image: %1 more file(s) were not loaded. Tools &gt; Stack images... averages several shots of one scene into one picture (less noise). From brackets it makes a picture at the first shot&apos;s brightness and leaves out shots that cannot be matched to it; it does not extend the dynamic range.</translation>
+    <message numerus="yes">
+        <source>Eine Bildreihe nimmt ein Bild auf: %n weitere Dateien wurden nicht geladen. Extras &gt; Bilder stapeln... mittelt mehrere Aufnahmen einer Szene zu einem Bild (weniger Rauschen). Aus einer Belichtungsreihe entsteht dabei ein Bild in der Helligkeit der ersten Aufnahme; Aufnahmen, die sich nicht an sie angleichen lassen, werden ausgelassen. Der Dynamikumfang wird nicht erweitert.</source>
+        <translation>
+            <numerusform>A series holds one image: %n more file was not loaded. Tools &gt; Stack images... averages several shots of one scene into one picture (less noise). From brackets it makes a picture at the first shot&apos;s brightness and leaves out shots that cannot be matched to it; it does not extend the dynamic range.</numerusform>
+            <numerusform>A series holds one image: %n more files were not loaded. Tools &gt; Stack images... averages several shots of one scene into one picture (less noise). From brackets it makes a picture at the first shot&apos;s brightness and leaves out shots that cannot be matched to it; it does not extend the dynamic range.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
@@ -587,9 +590,12 @@ Evening out removes brightness gradients, so that repeated tiles do not show a p
         <source>In welchem Bildformat möchten Sie die Bildsequenz erzeugen?</source>
         <translation>In which image format do you want to create the image sequence?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Möchten Sie die aus dem Video erzeugte Bildsequenz direkt einladen?</source>
-        <translation>The video gave %1 images. Do you want to load the image sequence directly?</translation>
+        <translation>
+            <numerusform>The video gave %n image. Do you want to load the image sequence directly?</numerusform>
+            <numerusform>The video gave %n images. Do you want to load the image sequence directly?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Bildsequenz aus Video direkt einladen?</source>
@@ -791,6 +797,14 @@ Report: %9</translation>
     <message>
         <source>Datei ist kein Bild</source>
         <translation>File is not an image</translation>
+    </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht gelesen werden (keine Leserechte oder keine Datei)</source>
+        <translation>File cannot be read (no permission to read it, or not a file)</translation>
     </message>
 </context>
 <context>
@@ -5391,6 +5405,10 @@ Report: %9</translation>
     <message>
         <source>Keine Homepage eingestellt (web/makersite in options.ini).</source>
         <translation>No home page is set (web/makersite in options.ini).</translation>
+    </message>
+    <message>
+        <source>Gespeichert wird: %1 als %2</source>
+        <translation>Will be saved: %1 as %2</translation>
     </message>
 </context>
 <context>
@@ -10202,9 +10220,12 @@ Report: %9</translation>
         <source>Pfad gesetzt</source>
         <translation>Folder set</translation>
     </message>
-    <message>
-        <source>Der LUT Datenbankpfad wurde gesetzt. Es wurden %1 LUT Dateien (.cube) importiert.</source>
-        <translation>The LUT database folder was set. It holds %1 LUT files (.cube).</translation>
+    <message numerus="yes">
+        <source>Der LUT Datenbankpfad wurde gesetzt. Es wurden %n LUT-Dateien (.cube) importiert.</source>
+        <translation>
+            <numerusform>The LUT database folder was set. It holds %n LUT file (.cube).</numerusform>
+            <numerusform>The LUT database folder was set. It holds %n LUT files (.cube).</numerusform>
+        </translation>
     </message>
     <message>
         <source>LUT message not loadable text</source>
@@ -19636,9 +19657,12 @@ Report: %9</translation>
         <source>Marks</source>
         <translation>Marks</translation>
     </message>
-    <message>
-        <source>%1 logische Kerne</source>
-        <translation>%1 logical cores</translation>
+    <message numerus="yes">
+        <source>%n logische Kerne</source>
+        <translation>
+            <numerusform>%n logical core</numerusform>
+            <numerusform>%n logical cores</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -19679,9 +19703,12 @@ Report: %9</translation>
         <source>Nicht alle Bilder gestapelt</source>
         <translation>Not all images stacked</translation>
     </message>
-    <message>
-        <source>%1 von %2 Bildern wurden gestapelt. Nicht verwendet:</source>
-        <translation>%1 of %2 images were stacked. Not used:</translation>
+    <message numerus="yes">
+        <source>%n von %1 Bildern wurden gestapelt. Nicht verwendet:</source>
+        <translation>
+            <numerusform>%n of %1 images was stacked. Not used:</numerusform>
+            <numerusform>%n of %1 images were stacked. Not used:</numerusform>
+        </translation>
     </message>
     <message>
         <source>kann nicht gelesen werden</source>

@@ -256,9 +256,12 @@
         <source>Bild wird vorbereitet</source>
         <translation>Préparation de l&apos;image</translation>
     </message>
-    <message>
-        <source>Eine Bildreihe nimmt ein Bild auf: %1 weitere Datei(en) wurden nicht geladen. Extras &gt; Bilder stapeln... mittelt mehrere Aufnahmen einer Szene zu einem Bild (weniger Rauschen). Aus einer Belichtungsreihe entsteht dabei ein Bild in der Helligkeit der ersten Aufnahme; Aufnahmen, die sich nicht an sie angleichen lassen, werden ausgelassen. Der Dynamikumfang wird nicht erweitert.</source>
-        <translation>Une série contient une seule image : %1 autre(s) fichier(s) n&apos;ont pas été chargé(s). Outils &gt; Empiler des images... fait la moyenne de plusieurs prises d&apos;une même scène (moins de bruit). À partir d&apos;un bracketing, il donne une image à la luminosité de la première prise et laisse de côté les prises qui ne peuvent pas y être ramenées ; la plage dynamique n&apos;est pas étendue.</translation>
+    <message numerus="yes">
+        <source>Eine Bildreihe nimmt ein Bild auf: %n weitere Dateien wurden nicht geladen. Extras &gt; Bilder stapeln... mittelt mehrere Aufnahmen einer Szene zu einem Bild (weniger Rauschen). Aus einer Belichtungsreihe entsteht dabei ein Bild in der Helligkeit der ersten Aufnahme; Aufnahmen, die sich nicht an sie angleichen lassen, werden ausgelassen. Der Dynamikumfang wird nicht erweitert.</source>
+        <translation>
+            <numerusform>Une série contient une seule image : %n autre fichier n&apos;a pas été chargé. Outils &gt; Empiler des images... fait la moyenne de plusieurs prises d&apos;une même scène (moins de bruit). À partir d&apos;un bracketing, il donne une image à la luminosité de la première prise et laisse de côté les prises qui ne peuvent pas y être ramenées ; la plage dynamique n&apos;est pas étendue.</numerusform>
+            <numerusform>Une série contient une seule image : %n autres fichiers n&apos;ont pas été chargés. Outils &gt; Empiler des images... fait la moyenne de plusieurs prises d&apos;une même scène (moins de bruit). À partir d&apos;un bracketing, il donne une image à la luminosité de la première prise et laisse de côté les prises qui ne peuvent pas y être ramenées ; la plage dynamique n&apos;est pas étendue.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
@@ -587,9 +590,12 @@ L&apos;égalisation supprime les dégradés de luminosité, pour que les tuiles 
         <source>In welchem Bildformat möchten Sie die Bildsequenz erzeugen?</source>
         <translation>Dans quel format d&apos;image voulez-vous créer la séquence d&apos;images ?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Möchten Sie die aus dem Video erzeugte Bildsequenz direkt einladen?</source>
-        <translation>La vidéo a donné %1 images. Voulez-vous charger directement la séquence d&apos;images ?</translation>
+        <translation>
+            <numerusform>La vidéo a donné %n image. Voulez-vous charger directement la séquence d&apos;images ?</numerusform>
+            <numerusform>La vidéo a donné %n images. Voulez-vous charger directement la séquence d&apos;images ?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Bildsequenz aus Video direkt einladen?</source>
@@ -791,6 +797,14 @@ Rapport : %9</translation>
     <message>
         <source>Datei ist kein Bild</source>
         <translation>Le fichier n&apos;est pas une image</translation>
+    </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht gelesen werden (keine Leserechte oder keine Datei)</source>
+        <translation>Impossible de lire le fichier (pas d&apos;autorisation de lecture, ou ce n&apos;est pas un fichier)</translation>
     </message>
 </context>
 <context>
@@ -5387,6 +5401,10 @@ Rapport : %9</translation>
     <message>
         <source>Keine Homepage eingestellt (web/makersite in options.ini).</source>
         <translation>Aucune page d&apos;accueil n&apos;est définie (web/makersite dans options.ini).</translation>
+    </message>
+    <message>
+        <source>Gespeichert wird: %1 als %2</source>
+        <translation>Sera enregistré : %1 en %2</translation>
     </message>
 </context>
 <context>
@@ -10198,9 +10216,12 @@ Rapport : %9</translation>
         <source>Pfad gesetzt</source>
         <translation>Dossier défini</translation>
     </message>
-    <message>
-        <source>Der LUT Datenbankpfad wurde gesetzt. Es wurden %1 LUT Dateien (.cube) importiert.</source>
-        <translation>Le dossier de la base de LUT a été défini. Il contient %1 fichiers LUT (.cube).</translation>
+    <message numerus="yes">
+        <source>Der LUT Datenbankpfad wurde gesetzt. Es wurden %n LUT-Dateien (.cube) importiert.</source>
+        <translation>
+            <numerusform>Le dossier de la base de LUT a été défini. Il contient %n fichier LUT (.cube).</numerusform>
+            <numerusform>Le dossier de la base de LUT a été défini. Il contient %n fichiers LUT (.cube).</numerusform>
+        </translation>
     </message>
     <message>
         <source>LUT message not loadable text</source>
@@ -19628,9 +19649,12 @@ Rapport : %9</translation>
         <source>Marks</source>
         <translation>Points</translation>
     </message>
-    <message>
-        <source>%1 logische Kerne</source>
-        <translation>%1 cœurs logiques</translation>
+    <message numerus="yes">
+        <source>%n logische Kerne</source>
+        <translation>
+            <numerusform>%n cœur logique</numerusform>
+            <numerusform>%n cœurs logiques</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -19671,9 +19695,12 @@ Rapport : %9</translation>
         <source>Nicht alle Bilder gestapelt</source>
         <translation>Toutes les images n&apos;ont pas été empilées</translation>
     </message>
-    <message>
-        <source>%1 von %2 Bildern wurden gestapelt. Nicht verwendet:</source>
-        <translation>%1 images sur %2 ont été empilées. Non utilisées :</translation>
+    <message numerus="yes">
+        <source>%n von %1 Bildern wurden gestapelt. Nicht verwendet:</source>
+        <translation>
+            <numerusform>%n image sur %1 a été empilée. Non utilisées :</numerusform>
+            <numerusform>%n images sur %1 ont été empilées. Non utilisées :</numerusform>
+        </translation>
     </message>
     <message>
         <source>kann nicht gelesen werden</source>

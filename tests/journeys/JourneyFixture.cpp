@@ -223,11 +223,12 @@ bool Journey::ClickPresetTile(int index)
     return WaitUntil([dock, tile] { return dock->selectedPresetGroupBox() == tile; }, 30000);
 }
 
-bool Journey::SaveResultAs(const QString &path)
+bool Journey::SaveResultAs(const QString &path, const QString &type)
 {
     // Saving opens the crop window first (the default): saved uncropped.
     m_Dialogs.Then(testsupport::CScriptedDialogRunner::PressButton(QStringLiteral("Save")))
-        .Then(testsupport::CScriptedDialogRunner::ChooseFile(path));
+        .Then(type.isEmpty() ? testsupport::CScriptedDialogRunner::ChooseFile(path)
+                             : testsupport::CScriptedDialogRunner::ChooseFile(path, type));
     MainWindow().saveResultImageAct->trigger();
     return WaitUntil([&path] { return QFileInfo(path).size() > 0; }, 30000);
 }

@@ -65,9 +65,10 @@ protected:
     // true once the developed result is there.
     bool OpenPhoto(const QString &path);
     // File > "Ergebnisbild speichern...", "Save" in the crop window that
-    // comes first, and `path` in the file dialog (its ending picks the
-    // format); true when the file was written.
-    bool SaveResultAs(const QString &path);
+    // comes first, and `path` in the file dialog, with the file type `type`
+    // chosen when given (the type decides the depth); true when the file was
+    // written.
+    bool SaveResultAs(const QString &path, const QString &type = QString());
 
     // File > "Startseite": the question whether to save unsaved work
     // answered "No"; true once no result is shown.

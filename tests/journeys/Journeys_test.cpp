@@ -33,6 +33,7 @@
 #include "tools/geometry/GeometryPainter.h"
 #include "tools/geometry/GeometryPanels.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -149,7 +150,7 @@ TEST_F(Journey, OpenAPhotoAndSaveItAsTiffAndJpeg)
     EXPECT_NEAR(tileGround, result.Mean(ground) / 257.0, 8.0);
 
     const QString tiff = m_Folder.filePath("result.tiff");
-    ASSERT_TRUE(SaveResultAs(tiff));
+    ASSERT_TRUE(SaveResultAs(tiff, QCoreApplication::translate("HDRMainWindow", "TIFF 16-Bit (*.tiff)")));
     EXPECT_EQ(dock->m_pChoosenFilterList->currentRow(), 2) << "saving leaves the operator being edited chosen";
     const SPicture tiffRead = journeys::DecodeFile(tiff);
     EXPECT_LE(journeys::MaxDifference(result, tiffRead), 1) << "16-bit TIFF within one step";
@@ -213,7 +214,8 @@ TEST_F(Journey, CroppingATenthFromEachSideSavesTheCentre)
             chosen.rectCrop = window->Frame().GetFrame();
             testsupport::CScriptedDialogRunner::PressButton(QStringLiteral("Save"))(dialog);
         })
-        .Then(testsupport::CScriptedDialogRunner::ChooseFile(cropped));
+        .Then(testsupport::CScriptedDialogRunner::ChooseFile(
+            cropped, QCoreApplication::translate("HDRMainWindow", "TIFF 16-Bit (*.tiff)")));
     journeys::MainWindow().saveResultImageAct->trigger();
     ASSERT_TRUE(journeys::WaitUntil([&cropped] { return QFileInfo(cropped).size() > 0; }, 30000));
     const SPicture file = journeys::DecodeFile(cropped);

@@ -14,6 +14,7 @@
 #include "gui/toolkit/ProgressService.h"
 #include "mainwindow/CropWindowSeam.h"
 #include "mainwindow/DialogSettings.h"
+#include "mainwindow/ResultImageFormats.h"
 #include "mainwindow/ResultSaveDialogs.h"
 #include "model/Exposure.h"
 #include "model/ExposureSeries.h"
@@ -31,6 +32,7 @@
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -187,11 +189,11 @@ TEST_F(MainWindowResultSave, ATypedNameTakesTheEndingOfTheChosenFilter)
     } cases[] = {
         {"bild", "TIFF 16-Bit (*.tiff)", "bild.tiff"},
         {"bild", nullptr, "bild.jpg"},                      // the preselected default
-        {"bild.png", "TIFF 16-Bit (*.tiff)", "bild.png"},   // a typed ending wins
+        {"bild.png", "TIFF 16-Bit (*.tiff)", "bild.png"},   // another format's ending
         // The 32-bit formats the writer takes are offered too.
         {"bild", "Radiance RGBE (*.hdr)", "bild.hdr"},
         {"bild", "Open EXR (*.exr)", "bild.exr"},
-        {"bild", "TIFF 32-Bit (*.tif32 *.tif)", "bild.tif32"},
+        {"bild", "TIFF 32-Bit (*.tif32 *.tif)", "bild.tif"},
         {"bild", "Portable Floatmap 32-Bit (*.pfm)", "bild.pfm"},
     };
     for (const auto &c : cases)
@@ -209,6 +211,95 @@ TEST_F(MainWindowResultSave, ATypedNameTakesTheEndingOfTheChosenFilter)
     EXPECT_EQ(GUI::FilterDefaultSuffix(QStringLiteral("Alle Dateien (*.*)")), QString());
     EXPECT_EQ(GUI::FilterDefaultSuffix(QStringLiteral("ohne Muster")), QString());
     EXPECT_EQ(GUI::FilterDefaultSuffix(QStringLiteral("*.sec")), QStringLiteral("sec")) << "a bare pattern list";
+}
+
+// The type chosen decides the depth; a typed ending of another format
+// switches to that format, at the chosen depth where the list has it.
+TEST(ResultSaveTarget, TheChosenTypeDecidesTheDepthAndAnotherFormatsEndingSwitches)
+{
+    testsupport::EnsureGuiApplication();
+    const struct
+    {
+        const char *typed;
+        const char *chosen;
+        const char *written;
+        FREE_IMAGE_FORMAT format;
+        EResultPixels depth;
+        unsigned savedFormat; // the row remembered for the next dialog
+    } cases[] = {
+        // One format, the chosen depth: the name stays as typed.
+        {"/f/x.tif", "TIFF 16-Bit (*.tiff)", "/f/x.tif", FIF_TIFF, EResultPixels::e16Bit, 2},
+        {"/f/x.TIF", "TIFF 16-Bit (*.tiff)", "/f/x.TIF", FIF_TIFF, EResultPixels::e16Bit, 2},
+        {"/f/x.tiff", "TIF 8-Bit (*.tif)", "/f/x.tiff", FIF_TIFF, EResultPixels::e8Bit, 0},
+        {"/f/x.tiff", "TIFF 32-Bit (*.tif32 *.tif)", "/f/x.tiff", FIF_TIFF, EResultPixels::e32Bit, 5},
+        {"/f/x.tif32", "TIFF 16-Bit (*.tiff)", "/f/x.tif", FIF_TIFF, EResultPixels::e16Bit, 2},
+        {"/f/x.jpeg", "Jpeg 8-Bit (*.jpg)", "/f/x.jpeg", FIF_JPEG, EResultPixels::e8Bit, 1},
+        // Another format's ending: that format at the chosen depth...
+        {"/f/x.tif", "PNG 16-Bit (*.png)", "/f/x.tif", FIF_TIFF, EResultPixels::e16Bit, 2},
+        {"/f/x.tif", "Jpeg 8-Bit (*.jpg)", "/f/x.tif", FIF_TIFF, EResultPixels::e8Bit, 0},
+        {"/f/x.tiff", "Open EXR (*.exr)", "/f/x.tiff", FIF_TIFF, EResultPixels::e32Bit, 5},
+        // ...or, without it at that depth, the type that lists the ending.
+        {"/f/x.png", "TIF 8-Bit (*.tif)", "/f/x.png", FIF_PNG, EResultPixels::e16Bit, 7},
+        {"/f/x.jpg", "TIFF 16-Bit (*.tiff)", "/f/x.jpg", FIF_JPEG, EResultPixels::e8Bit, 1},
+        {"/f/x.exr", "TIF 8-Bit (*.tif)", "/f/x.exr", FIF_EXR, EResultPixels::e32Bit, 4},
+        {"/f/x.ppm", "Jpeg 8-Bit (*.jpg)", "/f/x.ppm", FIF_PPMRAW, EResultPixels::e16Bit, 9},
+        // No ending, or none of the list: the chosen type's is added.
+        {"/f/x", "TIFF 16-Bit (*.tiff)", "/f/x.tiff", FIF_TIFF, EResultPixels::e16Bit, 2},
+        {"/f/x", "TIFF 32-Bit (*.tif32 *.tif)", "/f/x.tif", FIF_TIFF, EResultPixels::e32Bit, 5},
+        {"/f/urlaub.2024", "Jpeg 8-Bit (*.jpg)", "/f/urlaub.2024.jpg", FIF_JPEG, EResultPixels::e8Bit, 1},
+        {"/f/x.bmp", "PNG 16-Bit (*.png)", "/f/x.bmp.png", FIF_PNG, EResultPixels::e16Bit, 7},
+        {"/f.d/x", "Radiance RGBE (*.hdr)", "/f.d/x.hdr", FIF_HDR, EResultPixels::e32Bit, 3},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(std::string(c.typed) + " / " + c.chosen);
+        const SResultSaveTarget target = ResolveResultSaveTarget(QString::fromLatin1(c.typed),
+                                                                 QString::fromLatin1(c.chosen), ResultSaveTypeCount());
+        ASSERT_NE(target.format, nullptr);
+        EXPECT_EQ(target.path, QString::fromLatin1(c.written));
+        EXPECT_EQ(target.format->format, c.format);
+        EXPECT_EQ(target.format->pixels, c.depth);
+        EXPECT_EQ(target.savedFormat, int(c.savedFormat));
+    }
+    // The grey-image dialogs offer 8- and 16-bit types only: a 32-bit
+    // ending is none of theirs.
+    const SResultSaveTarget grey =
+        ResolveResultSaveTarget("/f/m.exr", "TIFF 16-Bit (*.tiff)", GreyImageTypeCount());
+    EXPECT_EQ(grey.path, "/f/m.exr.tiff");
+    EXPECT_EQ(grey.format->pixels, EResultPixels::e16Bit);
+    EXPECT_TRUE(ResolveResultSaveTarget(QString(), "TIFF 16-Bit (*.tiff)", ResultSaveTypeCount()).path.isEmpty())
+        << "a cancelled dialog writes nothing";
+    // The gallery's 8-bit PNG marker is the writer's to read.
+    const SResultSaveTarget marker = ResolveResultSaveTarget("/f/k.pn8", "TIFF 16-Bit (*.tiff)", ResultSaveTypeCount());
+    EXPECT_EQ(marker.path, "/f/k.pn8");
+    EXPECT_EQ(marker.format, nullptr);
+}
+
+// "x.tif" typed with "TIFF 16-Bit" chosen: the dialog says before the save
+// which file is written and as what, the writer gets the 16-bit row under
+// the typed name, and the next dialog offers the type chosen.
+TEST_F(MainWindowResultSave, TheDialogShowsTheFileWrittenAndTheChosenDepthReachesTheWriter)
+{
+    QString shown;
+    m_Dialogs.Then([this, &shown](QDialog &dialog) {
+        auto &files = static_cast<QFileDialog &>(dialog);
+        files.selectNameFilter(QStringLiteral("TIFF 16-Bit (*.tiff)"));
+        emit files.filterSelected(QStringLiteral("TIFF 16-Bit (*.tiff)"));
+        dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(Path("x.tif"));
+        if (auto *line = dialog.findChild<QLabel *>(QStringLiteral("saveTargetLine")))
+            shown = line->text();
+        dialog.done(QDialog::Accepted);
+    });
+    ASSERT_TRUE(m_pWindow->saveResultImage());
+    ASSERT_EQ(m_Writes.size(), 1u);
+    EXPECT_EQ(m_Writes[0].call.path, Path("x.tif"));
+    ASSERT_NE(m_Writes[0].call.format, nullptr);
+    EXPECT_EQ(m_Writes[0].call.format->pixels, EResultPixels::e16Bit);
+    EXPECT_EQ(shown, "Gespeichert wird: x.tif als TIFF 16-Bit");
+
+    m_Dialogs.Then(Type(Path("y")));
+    m_pWindow->saveResultImage();
+    EXPECT_EQ(m_strOfferedFilter, "TIFF 16-Bit (*.tiff)") << "the type chosen, not the ending's";
 }
 
 TEST_F(MainWindowResultSave, PreviewModeIsLeftForTheSaveAndEnteredAgain)

@@ -128,7 +128,7 @@ TEST_F(SeriesLoadTest, FurtherImagesAreReleasedWithBothMessages)
     // not stop the window behind its continue button.
     EXPECT_EQ(series.LoadLeftOver(), 2);
     EXPECT_TRUE(Has(CExposureSeries::LeftOverNotice(2), 2, 1));
-    EXPECT_TRUE(CExposureSeries::LeftOverNotice(2).contains("2 weitere Datei(en)"));
+    EXPECT_TRUE(CExposureSeries::LeftOverNotice(2).contains("2 weitere Dateien wurden nicht geladen"));
     EXPECT_FALSE(Has(kNotAll)) << "no error line";
     EXPECT_TRUE(std::none_of(progress.m_messages.begin(), progress.m_messages.end(),
                              [](const auto &m) { return m.severity >= 2; }));

@@ -5,6 +5,7 @@
 #include "tests/model/ExposureFixtures.h"
 #include "tests/support/NothrowAllocations.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -42,12 +43,33 @@ TEST(ExposureFileName, TheShorterTailAfterEitherSeparator)
 TEST_F(ExposureTest, SetSourceTakesPathAndSizesOrReportsAMissingBitmap)
 {
     CExposure exposure;
-    EXPECT_FALSE(exposure.SetSource("x\\y/broken.tif", nullptr));
-    ASSERT_EQ(progress.m_messages.size(), 1u);
-    EXPECT_EQ(progress.m_messages[0].step, 1);
-    EXPECT_EQ(progress.m_messages[0].severity, 2);
-    EXPECT_EQ(progress.m_messages[0].text, QString("broken.tif: Datei konnte nicht geladen werden."));
-    EXPECT_TRUE(exposure.GetFilePath().isEmpty());
+    // The reason names what is wrong with the file: gone, not readable, or
+    // there and still no picture.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile broken(dir.filePath("broken.tif"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly) && broken.write("II*\0 cut short") > 0);
+    broken.close();
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.jpg"));
+    const struct
+    {
+        QString path;
+        const char *message;
+    } cases[] = {
+        {dir.filePath("broken.tif"), "broken.tif: Datei konnte nicht geladen werden."},
+        {dir.filePath("gone.tif"), "gone.tif: Datei nicht gefunden"},
+        {dir.filePath("folder.jpg"), "folder.jpg: Datei kann nicht gelesen werden (keine Leserechte oder keine Datei)"},
+    };
+    for (const auto &c : cases)
+    {
+        progress.m_messages.clear();
+        EXPECT_FALSE(exposure.SetSource(c.path, nullptr));
+        ASSERT_EQ(progress.m_messages.size(), 1u);
+        EXPECT_EQ(progress.m_messages[0].step, 1);
+        EXPECT_EQ(progress.m_messages[0].severity, 2);
+        EXPECT_EQ(progress.m_messages[0].text, QString::fromUtf8(c.message));
+        EXPECT_TRUE(exposure.GetFilePath().isEmpty());
+    }
 
     FIBITMAP *bitmap = MakeBitmap(400, 300, 0);
     ASSERT_TRUE(exposure.SetSource("x/y/ok.tif", bitmap));

@@ -8,6 +8,7 @@
 #include <FreeImage.h>
 
 #include <QFile>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -226,17 +227,27 @@ TEST_F(ExposureTest, LoaderChecksAndLoadsRealFiles)
     ASSERT_TRUE(SaveFile(FIF_PNG, MakeGrey(6, 4), png));
     ASSERT_TRUE(WriteText(text));
     ASSERT_TRUE(SaveFile(FIF_TIFF, MakeGrey(3, 5), tiff));
+    // Named as images, and no images to read: each says why.
+    const QString missing = dir.filePath("gone.jpg"), folder = dir.filePath("folder.jpg");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.jpg"));
 
-    // Check mode: the marker for images, null for the text.
+    // Check mode: the marker for images, null for the rest.
     CImageLoader check{SRAWLoadSettings()};
-    for (const QString &file : {png, text, tiff})
+    for (const QString &file : {png, text, tiff, missing, folder})
         check.AddFile(file, false);
     check.Run();
-    ASSERT_EQ(check.m_vBitmaps.size(), 3u);
+    ASSERT_EQ(check.m_vBitmaps.size(), 5u);
     EXPECT_EQ(check.m_vBitmaps[0], CLoadThread::kReadableMarker);
     EXPECT_EQ(check.m_vBitmaps[1], nullptr);
     EXPECT_EQ(check.m_vBitmaps[2], CLoadThread::kReadableMarker);
-    EXPECT_EQ(TextsOf(progress, 2), std::vector<QString>{QString("notes.txt: Datei ist kein Bild")});
+    EXPECT_EQ(check.m_vBitmaps[3], nullptr) << "a missing file is no image by its name alone";
+    EXPECT_EQ(check.m_vBitmaps[4], nullptr);
+    // The threads run side by side: their reports come in any order.
+    std::vector<QString> reasons = TextsOf(progress, 2);
+    std::sort(reasons.begin(), reasons.end());
+    EXPECT_EQ(reasons, (std::vector<QString>{"folder.jpg: Datei kann nicht gelesen werden (keine Leserechte oder "
+                                             "keine Datei)",
+                                             "gone.jpg: Datei nicht gefunden", "notes.txt: Datei ist kein Bild"}));
     const std::vector<QString> checks = TextsOf(progress, 0);
     EXPECT_NE(std::find(checks.begin(), checks.end(), QString("Prüfe Datei: a.png")), checks.end());
 

@@ -127,6 +127,18 @@ CScriptedDialogRunner::Answer CScriptedDialogRunner::ChooseFile(const QString &p
     };
 }
 
+CScriptedDialogRunner::Answer CScriptedDialogRunner::ChooseFile(const QString &path, const QString &type)
+{
+    return [path, type](QDialog &dialog) {
+        if (auto *files = qobject_cast<QFileDialog *>(&dialog))
+        {
+            files->selectNameFilter(type);
+            emit files->filterSelected(type);
+        }
+        ChooseFile(path)(dialog);
+    };
+}
+
 int CScriptedDialogRunner::Run(QDialog &dialog)
 {
     // As exec: the result starts at 0 and the dialog is shown and active.

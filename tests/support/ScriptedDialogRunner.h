@@ -35,6 +35,9 @@ public:
     // Answers a file dialog with `path` as if typed and accepted; an empty
     // path cancels it.
     static Answer ChooseFile(const QString &path);
+    // As a user who first picks the file type `type` (a name filter of the
+    // dialog), then types `path`.
+    static Answer ChooseFile(const QString &path, const QString &type);
 
     int Run(QDialog &dialog) override;
 

@@ -3,7 +3,10 @@
 // how long that took and whether the splash was still up, then ends the loop
 // as closing the window would. With VORNEL_PROBE_UNTIL_MESSAGE set it waits
 // instead for a message from a second start (at most a minute) and ends once
-// the main window has received it. Every shut-down step is written as
+// the main window has received it. With VORNEL_PROBE_UNTIL_DEVELOPED set it
+// waits (at most two minutes) until a photo from the command line, or with
+// VORNEL_PROBE_UNTIL_MESSAGE from the message, is developed, and writes
+// "developed: <file> <width>x<height>". Every shut-down step is written as
 // "shut-down: <step>" to the standard error, which the start log never takes;
 // a message box is answered with its first button and written as
 // "dialog: <title>". The main window's docks are written as "dock: <object
@@ -23,6 +26,8 @@
 #include "gui/toolkit/DialogRunner.h"
 #include "gui/toolkit/PushButtons.h"
 #include "mainwindow/HDRMainWindow.h"
+#include "model/Exposure.h"
+#include "model/ExposureSeries.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "selectivepainter/SelectivePainter.h"
 #include "ScreenTextWalk.h"
@@ -120,6 +125,8 @@ public:
     int Run(QDialog &dialog) override
     {
         std::fprintf(stderr, "dialog: %s\n", dialog.windowTitle().toUtf8().constData());
+        if (auto *box = qobject_cast<QMessageBox *>(&dialog))
+            std::fprintf(stderr, "dialog text: %s\n", box->text().toUtf8().constData());
         if (qEnvironmentVariableIsEmpty("VORNEL_PROBE_WALK_TEXTS"))
             return QMessageBox::Ok;
         s_walkedDialogs.insert(&dialog);
@@ -235,6 +242,36 @@ void OpenPhotoThenWalk(HDRMainWindow *mainWindow)
     poll->start(50);
 }
 
+// Waits until the window shows a developed photo, writes which, and ends.
+void QuitOnceDeveloped(HDRMainWindow *mainWindow)
+{
+    auto *poll = new QTimer(mainWindow);
+    auto *clock = new QElapsedTimer;
+    clock->start();
+    QObject::connect(poll, &QTimer::timeout, mainWindow, [mainWindow, poll, clock] {
+        int width = 0;
+        int height = 0;
+        // Once on screen, with the notices the load held back shown.
+        const bool developed = mainWindow->m_pExposureSeries && mainWindow->isVisible() &&
+                               mainWindow->m_HeldLoadNotices.isEmpty() &&
+                               mainWindow->GetPostProcessingResult(width, height) != nullptr;
+        if (!developed && clock->elapsed() < 120000)
+            return;
+        poll->stop();
+        delete clock;
+        if (developed)
+            std::fprintf(stderr, "developed: %s %dx%d\n",
+                         mainWindow->m_pExposureSeries->m_pMaster
+                             ? mainWindow->m_pExposureSeries->m_pMaster->GetFilePath().toUtf8().constData()
+                             : "",
+                         mainWindow->m_pExposureSeries->m_iWidth, mainWindow->m_pExposureSeries->m_iHeight);
+        else
+            std::fprintf(stderr, "photo not developed\n");
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    });
+    poll->start(50);
+}
+
 void EventLoopRunning(QWidget *mainWindow)
 {
     if (!qEnvironmentVariableIsEmpty("VORNEL_PROBE_WALK_TEXTS"))
@@ -251,9 +288,23 @@ void EventLoopRunning(QWidget *mainWindow)
         for (QListWidget *list : mainWindow->findChildren<QListWidget *>())
             for (int row = 0; row < list->count(); ++row)
                 std::fprintf(stderr, "list entry: %s\n", list->item(row)->text().toUtf8().constData());
+    const bool untilDeveloped = !qEnvironmentVariableIsEmpty("VORNEL_PROBE_UNTIL_DEVELOPED");
     if (qEnvironmentVariableIsEmpty("VORNEL_PROBE_UNTIL_MESSAGE"))
     {
-        mainWindow->installEventFilter(&s_watcher);
+        if (untilDeveloped)
+        {
+            QApplication::setQuitOnLastWindowClosed(false);
+            QuitOnceDeveloped(qobject_cast<HDRMainWindow *>(mainWindow));
+        }
+        else
+            mainWindow->installEventFilter(&s_watcher);
+        return;
+    }
+    if (untilDeveloped)
+    {
+        QObject::connect(qobject_cast<HDRApplication *>(qApp), &HDRApplication::messageAvailable, mainWindow,
+                         [mainWindow] { QuitOnceDeveloped(qobject_cast<HDRMainWindow *>(mainWindow)); });
+        QTimer::singleShot(180000, qApp, &QCoreApplication::quit);
         return;
     }
     // Connected after the main window: its slot has run when this one ends

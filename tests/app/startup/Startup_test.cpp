@@ -41,16 +41,23 @@ protected:
     {
         return Run(arguments, program, Environment());
     }
-    int Run(const QStringList &arguments, const QString &program, const QProcessEnvironment &environment)
+    int Run(const QStringList &arguments, const QString &program, const QProcessEnvironment &environment,
+            const QString &workingFolder = QString())
     {
         QProcess process;
         process.setProcessEnvironment(environment);
+        if (!workingFolder.isEmpty())
+            process.setWorkingDirectory(workingFolder);
         process.start(program, arguments);
         EXPECT_TRUE(process.waitForFinished(120000));
         m_Output = process.readAllStandardOutput();
         m_Errors = process.readAllStandardError();
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
+    // Starts the probe as the program a second start finds running; true
+    // once its event loop runs. `errors` receives its standard error so far.
+    static bool StartRunningProgram(QProcess &process, const QProcessEnvironment &environment,
+                                    const QString &workingFolder, QByteArray &errors);
     QString Settings(const QString &file) const { return m_Home.path() + "/Vornel Qel/" + file; }
     // The argument names no file: the load reports it in the progress
     // window, whose error prompt would wait for a person.
@@ -74,6 +81,19 @@ protected:
 // The program's run with hooks: it ends the event loop once the main window
 // appears and names each shut-down step on the standard error.
 const QString kProbe = QStringLiteral(VORNEL_PROGRAM_PROBE);
+
+bool ProgramStartTest::StartRunningProgram(QProcess &process, const QProcessEnvironment &environment,
+                                           const QString &workingFolder, QByteArray &errors)
+{
+    process.setProcessEnvironment(environment);
+    process.setReadChannel(QProcess::StandardError); // what waitForReadyRead waits for
+    if (!workingFolder.isEmpty())
+        process.setWorkingDirectory(workingFolder);
+    process.start(kProbe, QStringList());
+    while (!errors.contains("event loop running") && process.waitForReadyRead(60000))
+        errors += process.readAllStandardError();
+    return errors.contains("event loop running");
+}
 } // namespace
 
 TEST_F(ProgramStartTest, InstallerSwitchWritesThePluginFileAndTheLanguage)
@@ -102,8 +122,11 @@ TEST_F(ProgramStartTest, NormalStartLogsAndAFileArgumentLeavesThePluginFile)
     EXPECT_FALSE(QFile::exists(Settings("plugin.ini")));
     const QByteArray log = Read("startup.log");
     for (const char *line : {"Programm-ID: VORNEL_PLEXARI_7_3_C935FDA1\n", "Programm-Version: 7.21.3822\n",
-                             "Selected Locale: ", "siErrorFlag: ", "Argc: 2 Argv: picture.tif\n", "Starting...\n"})
+                             "Selected Locale: ", "siErrorFlag: ", "Starting...\n"})
         EXPECT_TRUE(log.contains(line)) << line << "\n" << log.toStdString();
+    // The name is taken in the folder the program was started in.
+    EXPECT_TRUE(log.contains(("Argc: 2 Argv: " + QDir::currentPath() + "/picture.tif\n").toUtf8()))
+        << log.toStdString();
     // The log is UTF-8 in every language: a film type's German name keeps
     // its umlaut.
     EXPECT_TRUE(log.contains("Kinofilm k\xC3\xBChl, ")) << log.toStdString();
@@ -180,22 +203,78 @@ TEST_F(ProgramStartTest, SecondStartHandsItsArgumentsToTheRunningProgram)
     QProcess first;
     QProcessEnvironment environment = Environment();
     environment.insert("VORNEL_PROBE_UNTIL_MESSAGE", "1");
-    first.setProcessEnvironment(environment);
-    first.setReadChannel(QProcess::StandardError); // what waitForReadyRead waits for
-    first.start(kProbe, QStringList());
     QByteArray firstErrors;
-    while (!firstErrors.contains("event loop running") && first.waitForReadyRead(60000))
-        firstErrors += first.readAllStandardError();
-    ASSERT_TRUE(firstErrors.contains("event loop running")) << firstErrors.toStdString();
+    ASSERT_TRUE(StartRunningProgram(first, environment, QString(), firstErrors)) << firstErrors.toStdString();
 
-    ASSERT_EQ(Run({"second.tif", "-x"}), 0) << m_Errors.toStdString();
+    // The second start's names are taken in its own folder.
+    const QString elsewhere = m_Home.path() + "/elsewhere";
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_EQ(Run({"second.tif", "-x"}, QStringLiteral(VORNEL_PROGRAM), Environment(), elsewhere), 0)
+        << m_Errors.toStdString();
+    const QByteArray sent = (elsewhere + "/second.tif -x\n").toUtf8();
     const QByteArray log = Read("startup.log");
-    EXPECT_TRUE(log.contains("Application already running: terminating\nSendMessage: second.tif -x\n"))
-        << log.toStdString();
+    EXPECT_TRUE(log.contains("Application already running: terminating\nSendMessage: " + sent)) << log.toStdString();
 
     ASSERT_TRUE(first.waitForFinished(60000));
     EXPECT_EQ(first.exitCode(), 0);
-    EXPECT_TRUE(first.readAllStandardOutput().contains("Message received: second.tif -x\n"));
+    EXPECT_TRUE(first.readAllStandardOutput().contains("Message received: " + sent));
+}
+
+// A user in a shell, in the photos' folder, types the names as the shell
+// shows them: two photos of different sizes and endings and one that is
+// not there.
+// The first photo is developed, the missing one is named with its reason,
+// and the window says how many more were not loaded. A second start from
+// another folder hands over its relative name, and that photo is opened.
+TEST_F(ProgramStartTest, AShellUsersRelativeNamesOpenTheFirstPhotoAndASecondStartsNameToo)
+{
+    SwitchProgressWindowOff();
+    const QString shots = m_Home.path() + "/shots";
+    const QString other = m_Home.path() + "/other";
+    ASSERT_TRUE(QDir().mkpath(shots) && QDir().mkpath(other));
+    auto photo = [](const QString &path, int width, int height) {
+        FIBITMAP *bitmap = FreeImage_Allocate(width, height, 24);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+            {
+                RGBQUAD colour{BYTE(90), BYTE(y * 255 / height), BYTE(x * 255 / width), 0};
+                FreeImage_SetPixelColor(bitmap, x, y, &colour);
+            }
+        const bool saved = FreeImage_Save(path.endsWith(".png") ? FIF_PNG : FIF_JPEG, bitmap,
+                                          QFile::encodeName(path).constData(), 0);
+        FreeImage_Unload(bitmap);
+        return saved;
+    };
+    ASSERT_TRUE(photo(shots + "/a.jpg", 720, 540));
+    ASSERT_TRUE(photo(shots + "/b.png", 600, 900));
+    ASSERT_TRUE(photo(other + "/c.jpg", 800, 600));
+
+    QProcess first;
+    QProcessEnvironment environment = Environment();
+    environment.insert("VORNEL_PROBE_UNTIL_DEVELOPED", "1");
+    first.setProcessEnvironment(environment);
+    first.setWorkingDirectory(shots);
+    first.start(kProbe, {"a.jpg", "b.png", "gone.jpg"});
+    ASSERT_TRUE(first.waitForFinished(180000));
+    const QByteArray errors = first.readAllStandardError();
+    EXPECT_EQ(first.exitCode(), 0) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(("developed: " + shots + "/a.jpg 720x540\n").toUtf8())) << errors.toStdString();
+    // The names are German source texts: the start's language is the
+    // system's (C), which takes English only through the translation files.
+    EXPECT_TRUE(errors.contains("1 more file was not loaded") || errors.contains("1 weitere Datei wurde nicht geladen"))
+        << errors.toStdString();
+
+    // The second start: the first runs until the handed-over photo is
+    // developed.
+    QProcess running;
+    environment.insert("VORNEL_PROBE_UNTIL_MESSAGE", "1");
+    QByteArray runningErrors;
+    ASSERT_TRUE(StartRunningProgram(running, environment, shots, runningErrors)) << runningErrors.toStdString();
+    ASSERT_EQ(Run({"c.jpg"}, QStringLiteral(VORNEL_PROGRAM), Environment(), other), 0) << m_Errors.toStdString();
+    ASSERT_TRUE(running.waitForFinished(180000));
+    runningErrors += running.readAllStandardError();
+    EXPECT_TRUE(runningErrors.contains(("developed: " + other + "/c.jpg 800x600\n").toUtf8()))
+        << runningErrors.toStdString();
 }
 
 TEST_F(ProgramStartTest, MissingCheckProgramForcesTheProcessor)
@@ -245,6 +324,39 @@ TEST_F(ProgramStartTest, MainWindowAppearsAfterTheSplashTimeAndShutDownGoesInOrd
                                   "application"}));
     EXPECT_FALSE(QFile::exists(m_Runtime.path() + "/vornel/VORNEL_PLEXARI_7_3_C935FDA1"))
         << "the application object takes its instance channel with it";
+}
+
+// A user types names relative to the shell's folder; the start changes the
+// working folder, and a running program that gets a second start's names
+// has its own. Every name leaves the start absolute.
+TEST(StartupStepsTest, NamesAreMadeAbsoluteAgainstTheStartFolder)
+{
+    const struct
+    {
+        const char *argument;
+        const char *expected;
+    } cases[] = {
+        {"photo.jpg", "/home/u/pics/photo.jpg"},
+        {"./photo.jpg", "/home/u/pics/photo.jpg"},
+        {"../other/b c.tif", "/home/u/other/b c.tif"},
+        {"sub/dir/x.vornelProject", "/home/u/pics/sub/dir/x.vornelProject"},
+        {"/abs/photo.jpg", "/abs/photo.jpg"},
+        {"-rawdevelopment", "-rawdevelopment"}, // a switch
+        {"-InitializeAndExit", "-InitializeAndExit"},
+        {"", ""},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.argument);
+        const QStringList absolute =
+            AbsoluteProgramArguments({"vornel", QString::fromUtf8(c.argument)}, "/home/u/pics");
+        ASSERT_EQ(absolute.size(), 2);
+        EXPECT_EQ(absolute[0], "vornel") << "the program's own name stays";
+        EXPECT_EQ(absolute[1], QString::fromUtf8(c.expected));
+    }
+    // "-rawdevelopment <file>": the file after the switch is a name too.
+    EXPECT_EQ(JoinProgramArguments(AbsoluteProgramArguments({"vornel", "-rawdevelopment", "a.cr2"}, "/w")),
+              "-rawdevelopment /w/a.cr2");
 }
 
 TEST(StartupStepsTest, ArgumentsAreJoinedBySingleBlanks)

@@ -413,6 +413,9 @@ TEST_F(ProgressServiceTest, LayoutFollowsTheScreenClass)
         EXPECT_EQ(window.continueButton()->text(), QStringLiteral("Fortfahren"));
         const int textWidth = window.continueButton()->fontMetrics().horizontalAdvance(QStringLiteral("Fortfahren"));
         EXPECT_GT(window.continueButton()->sizeHint().width(), std::max(textWidth, c.button - 1));
+        // The window's size is fixed while the button is hidden: the row
+        // must not squeeze it below what its text needs once it shows.
+        EXPECT_GE(window.continueButton()->minimumWidth(), window.continueButton()->sizeHint().width());
         EXPECT_EQ(window.waitIcon()->size(), QSize(c.button, c.button));
         EXPECT_EQ(window.log()->height(), c.log);
         EXPECT_TRUE(window.bar()->styleSheet().contains(QLatin1String(c.font)));

@@ -370,7 +370,7 @@ TEST_F(LutDatabase, ChoosingTheFolderCountsItsStyles)
     ASSERT_EQ(m_Runner.m_Runs.size(), 3);
     EXPECT_EQ(m_Runner.m_Runs[2].title, "Pfad gesetzt");
     EXPECT_EQ(m_Runner.m_Runs[2].text,
-              "Der LUT Datenbankpfad wurde gesetzt. Es wurden 2 LUT Dateien (.cube) importiert.");
+              "Der LUT Datenbankpfad wurde gesetzt. Es wurden 2 LUT-Dateien (.cube) importiert.");
 
     // "Standardordner": back to the default, no count.
     m_Runner.m_Runs.clear();
