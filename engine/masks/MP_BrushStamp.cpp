@@ -29,6 +29,8 @@ constexpr int BrushStampN = MP_BRUSH_WINDOW;
 
 // The edge exponent the attenuation table holds (none before the first call).
 float g_attenuationExponent = -1.0f;
+// MP_BrushStampReach.
+int g_stampReach = BrushStampC;
 int g_attenuationBuilds = 0;
 
 struct SStampBlock : KernelJobBlock
@@ -355,6 +357,13 @@ void MP_UI_CreateBrushStamp(int type, int x, int y, int width, int height, const
     const int blur = (int)(std::pow(h, 1.5f) * (float)shape.R * 0.1f);
     if (blur >= 1 && (type == 1 || type == 2))
         shape.stamp = MP_BrushWorkspace.temporary + MP_BRUSH_CELLS;
+    // Where the stamp can hold weight: a region stays inside the radius; a
+    // ray loses 65536 / L truncated per step, so it runs up to L^2 / 65536
+    // steps beyond its length L <= R and raises its neighbours; each pass of
+    // the softening spreads by its radius.
+    const int spread = blur >= 2 ? 2 * blur : std::max(blur, 0);
+    const int shapeReach = type == 1 || type == 2 ? shape.R + shape.R * shape.R / 65536 + 4 : g_stampReach;
+    g_stampReach = std::min(BrushStampC, shapeReach + spread);
 
     // 3. and 4. The window, blurred a little over the rows the brush reaches
     // so that noise does not count as edges.
@@ -421,7 +430,14 @@ void MP_UI_CreateBrushStamp(int type, int x, int y, int width, int height, const
 
 uint16_t *MP_UI_GetBrushStamp()
 {
+    // Whoever takes the address may write any cell.
+    g_stampReach = BrushStampC;
     return MP_BrushStamp;
+}
+
+int MP_BrushStampReach()
+{
+    return g_stampReach;
 }
 
 float MP_UI_ScaleToImageSize(float value, int width, int height)

@@ -593,4 +593,40 @@ TEST_F(BrushStamp, ScaleToImageSize)
         EXPECT_FLOAT_EQ(MP_UI_ScaleToImageSize(c.value, c.width, c.height), c.expected) << c.width;
 }
 
+// The paint modes touch only the cells within the stamp's reach: no weight
+// may lie beyond it, for either shape, the smallest to the largest brush,
+// unsoftened and fully softened, edges stopping it or not, on a noisy image
+// and at its corner; a stamp taken out to be written covers the window.
+TEST(MP_BrushStampReach, NoWeightLiesBeyondTheReach)
+{
+    testsupport::EnsureEngineStarted();
+    const ImageRGB16 image = testsupport::MakeNoiseRGB16(1500, 1100, 9);
+    struct Case { int type; float size, edges, softness; int x, y; };
+    const Case cases[] = {
+        {kRays, 0.002f, 0.0f, 0.0f, 750, 550},  {kRays, 0.1f, 0.0f, 1.0f, 750, 550},
+        {kRays, 0.5f, 0.7f, 0.5f, 750, 550},    {kRays, 1.0f, 0.0f, 0.0f, 750, 550},
+        {kRays, 0.3f, 0.0f, 1.0f, 2, 1097},     {kRegion, 0.002f, 0.0f, 1.0f, 750, 550},
+        {kRegion, 0.5f, 0.0f, 0.5f, 750, 550},  {kRegion, 0.5f, 0.9f, 0.0f, 750, 550},
+        {kRegion, 0.8f, 0.0f, 1.0f, 1497, 3},   {kRegion, 1.0f, 0.0f, 0.3f, 750, 550},
+    };
+    for (const Case &c : cases) {
+        MP_UI_CreateBrushStamp(c.type, c.x, c.y, 1500, 1100, image.data(), c.size, 1.0f, c.edges, c.softness);
+        const int reach = MP_BrushStampReach();
+        int farthest = -1;
+        for (int r = 0; r < N; ++r)
+            for (int col = 0; col < N; ++col)
+                if (MP_BrushStamp[(size_t)r * N + col] != 0)
+                    farthest = std::max(farthest, std::max(std::abs(r - C), std::abs(col - C)));
+        EXPECT_GE(farthest, 0) << "type " << c.type << " size " << c.size;
+        EXPECT_LE(farthest, reach) << "type " << c.type << " size " << c.size << " softness " << c.softness;
+    }
+    // A later type keeps the last shape and only softens it.
+    MP_UI_CreateBrushStamp(kRegion, 750, 550, 1500, 1100, image.data(), 0.1f, 1.0f, 0.0f, 0.0f);
+    const int shape = MP_BrushStampReach();
+    MP_UI_CreateBrushStamp(0, 750, 550, 1500, 1100, image.data(), 0.1f, 1.0f, 0.0f, 1.0f);
+    EXPECT_GT(MP_BrushStampReach(), shape);
+    MP_UI_GetBrushStamp();
+    EXPECT_EQ(MP_BrushStampReach(), C);
+}
+
 } // namespace MP_BrushStamp_test
