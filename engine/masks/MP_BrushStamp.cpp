@@ -160,16 +160,38 @@ void soften(const SBrushShape &shape, int blur)
         std::memcpy(MP_BrushStamp, shape.stamp, sizeof MP_BrushStamp);
 }
 
-// The stamp's rows made from the grown region, for the softening to read.
+// The stamp's rows [first, ...) made from the grown region, for the
+// softening to read.
 class CRegionStampRows final : public IBoxStreamSource
 {
 public:
-    explicit CRegionStampRows(const SBrushShape &shape) : m_Shape(shape) {}
-    void SourceRow(int y, uint16_t *row) const override { MP_BrushRegionStampRow(m_Shape, y, row); }
+    CRegionStampRows(const SBrushShape &shape, int first) : m_Shape(shape), m_iFirst(first) {}
+    void SourceRow(int y, uint16_t *row) const override { MP_BrushRegionStampRow(m_Shape, m_iFirst + y, row); }
 
 private:
     const SBrushShape &m_Shape;
+    int m_iFirst;
 };
+
+// The grown region softened into the stamp over the rows its reach covers
+// only: beyond them the region and its blur are 0, and the clamped blur of
+// those rows alone repeats a row of zeros at their ends, as the whole
+// window's blur reads zeros there, so the rows come out the same. The rest
+// of the stamp is cleared. Rows too few to stream on every thread are
+// blurred with the whole window; false, with nothing written, where neither
+// streams.
+bool SoftenRegionStreamed(const SBrushShape &shape, int blur, int reach)
+{
+    const int passes = blur == 1 ? 1 : 2;
+    const int first = std::max(0, BrushStampC - reach), end = std::min(BrushStampN, BrushStampC + reach + 1);
+    if (!MP_BlurUnsignedShortSourceStreamed(blur, passes, BrushStampN, end - first, CRegionStampRows(shape, first),
+                                            MP_BrushStamp + (size_t)first * BrushStampN))
+        return MP_BlurUnsignedShortSourceStreamed(blur, passes, BrushStampN, BrushStampN, CRegionStampRows(shape, 0),
+                                                  MP_BrushStamp);
+    std::memset(MP_BrushStamp, 0, (size_t)first * BrushStampN * sizeof(uint16_t));
+    std::memset(MP_BrushStamp + (size_t)end * BrushStampN, 0, (size_t)(BrushStampN - end) * BrushStampN * sizeof(uint16_t));
+    return true;
+}
 
 // The pre-blur: one box pass of this radius, so that noise does not count
 // as edges.
@@ -381,8 +403,7 @@ void MP_UI_CreateBrushStamp(int type, int x, int y, int width, int height, const
             // A softened stamp is blurred from its rows as they are made
             // from the region, where the blur streams; else made, then
             // softened.
-            if (blur < 1 || !MP_BlurUnsignedShortSourceStreamed(blur, blur == 1 ? 1 : 2, BrushStampN, BrushStampN,
-                                                                 CRegionStampRows(shape), MP_BrushStamp)) {
+            if (blur < 1 || !SoftenRegionStreamed(shape, blur, g_stampReach)) {
                 MP_BrushStampFromRegion(shape);
                 soften(shape, blur);
             }

@@ -349,15 +349,20 @@ TEST_F(BrushStamp, WindowIsBlurredWhereTheBrushReachesAtEveryThreadCount)
 TEST_F(BrushStamp, SofteningBlursByRadiusAndSoftness)
 {
     // b = int(h^1.5 x R x 0.1): R 10 and h 1 give 1 (one pass of radius 1),
-    // R 40 and h 1 give 4 (two passes).
-    for (auto [size, passes, radius] : {std::tuple{0.0142f, 1, 1}, {40.5f / 705.0f, 2, 4}}) {
+    // R 40 and h 1 give 4 (two passes); R 352 with h 0.5 (b 12) and h 1
+    // (b 35) and R 705 (b 70) blur only the rows their reach covers, or the
+    // whole window where those are too few to stream, which must give the
+    // whole window's blur.
+    for (auto [size, softness, passes, radius] :
+         {std::tuple{0.0142f, 1.0f, 1, 1}, {40.5f / 705.0f, 1.0f, 2, 4}, {0.5f, 0.5f, 2, 12}, {0.5f, 1.0f, 2, 35},
+          {1.0f, 1.0f, 2, 70}}) {
         MP_UI_CreateBrushStamp(kRegion, 30, 20, 64, 48, m_flat.data(), size, 1.0f, 0.0f, 0.0f);
         Stamp expected = currentStamp(), temporary((size_t)N * N);
         ASSERT_EQ(MP_MT_BlurUnsignedShortBufferKernelSizeTemp(radius, passes, N, N, expected.data(), expected.data(), 2,
                                                               2, temporary.data()),
                   0);
-        MP_UI_CreateBrushStamp(kRegion, 30, 20, 64, 48, m_flat.data(), size, 1.0f, 0.0f, 1.0f);
-        EXPECT_EQ(currentStamp(), expected) << size;
+        MP_UI_CreateBrushStamp(kRegion, 30, 20, 64, 48, m_flat.data(), size, 1.0f, 0.0f, softness);
+        EXPECT_EQ(currentStamp(), expected) << size << " softness " << softness;
     }
     // Softness too small for a pixel of blur leaves the shape.
     MP_UI_CreateBrushStamp(kRegion, 30, 20, 64, 48, m_flat.data(), 0.0142f, 1.0f, 0.0f, 0.0f);
