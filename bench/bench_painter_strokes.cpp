@@ -6,12 +6,18 @@
 // (arg 3: a quick hand; the stroke builds the stamps between them); and the
 // recalculation after one click, on the brush square against the whole
 // image (arg 1). One run each, after a warm-up that makes every buffer
-// resident.
+// resident. BM_StrokeOneQuickMove: one mouse move of a quick hand across
+// the 24-megapixel picture with the brush a mask slot starts with (700
+// pixels on this size, a stamp every 5 pixels): "move" is the time the
+// mouse event holds the window, "stroke" the time until every stamp of the
+// way lies in the mask.
 #include "bench/BenchSupport.h"
 #include "bench/PainterBenchWindow.h"
 #include "gui/toolkit/DockHost.h"
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 namespace bench_painter_strokes
 {
@@ -114,8 +120,46 @@ void BM_OneClickCalcResult(benchmark::State &state)
     state.counters["square"] = area.IsValid() ? 1 : 0;
 }
 
+void BM_StrokeOneQuickMove(benchmark::State &state)
+{
+    BenchEnsureEngine();
+    CQuietStdout quiet;
+    CStrokeBenchHost host;
+    CPainterBenchWindow window;
+    StrokeBenchOpen(window);
+    // The slot's own brush on this picture: its default size over the range
+    // the picture gives.
+    window.m_Brush.InitRange(SePa_BrushSizeMaxFor(kBenchWidth, kBenchHeight));
+    CSePa_Painter &painter = window.m_Painter;
+    const QPoint from(300, kBenchHeight / 2);
+    const QPoint to(kBenchWidth - 300, kBenchHeight / 2 + 200);
+    double moveMs = 0.0, strokeMs = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        painter.BeginDrawBlock();
+        painter.UpdateBrush(from, from);
+        painter.DrawAtBrush();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        painter.UpdateBrush(to, to);
+        painter.DrawAtBrush();
+        const auto moved = std::chrono::steady_clock::now();
+        painter.FinishStroke();
+        const auto finished = std::chrono::steady_clock::now();
+        state.PauseTiming();
+        painter.SetBlock(eBLOCK_NONE);
+        state.ResumeTiming();
+        moveMs = std::chrono::duration<double, std::milli>(moved - start).count();
+        strokeMs = std::chrono::duration<double, std::milli>(finished - start).count();
+    }
+    state.counters["move_ms"] = moveMs;
+    state.counters["stroke_ms"] = strokeMs;
+    state.counters["brush_px"] = window.m_Brush.BrushSizePixels();
+}
+
 BENCHMARK(BM_StrokeStamps)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OneClickCalcResult)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StrokeOneQuickMove)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 
 } // namespace bench_painter_strokes

@@ -17,8 +17,10 @@
 #include "mainwindow/PresetsDockTimer.h"
 #include "presets/HDRPresetGroupBox.h"
 #include "presets/PresetSources.h"
+#include "presets/ShippedPresetNames.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLayout>
 #include <QScrollArea>
@@ -237,7 +239,10 @@ HDRPresetGroupBox *HDRPresetsDockWidget::CreatePresetGroupBox(const QString &pat
 {
     // 1.
     auto *tile = new HDRPresetGroupBox(m_pGridLayout->parentWidget(), editable);
-    tile->setToolTip(RichToolTip(tr("tooltip Preset Groupbox")));
+    // A shipped preset says what it does above the hint every tile gives.
+    const QString hint = tr("tooltip Preset Groupbox");
+    const char *tip = editable ? nullptr : ShippedPresetTip(QFileInfo(path).fileName());
+    tile->setToolTip(tip ? RichToolTip(QCoreApplication::translate("PPPresetTip", tip)) + hint : RichToolTip(hint));
     // 2.
     if (read)
         tile->setPresetRead(path, *read, complete);

@@ -2,7 +2,9 @@
 // The names and search tags of the shipped presets, listed for the
 // translation files: a shipped preset's name is shown translated in the
 // context "PPPreset" (a user preset's as stored), its search tag in the
-// context "PPPresetCategory".
+// context "PPPresetCategory", what it does in the context "PPPresetTip".
+#include "presets/ShippedPresetNames.h"
+
 #include <QtGlobal>
 
 namespace
@@ -163,4 +165,31 @@ namespace
     QT_TRANSLATE_NOOP("PPPresetCategory", "passepartout"),
     QT_TRANSLATE_NOOP("PPPresetCategory", "vignette"),
 };
+
+// The tooltips: what a preset does, by file name.
+struct SShippedPresetTip
+{
+    const char *file;
+    const char *tip;
+};
+const SShippedPresetTip kShippedPresetTips[] = {
+    {"vornelpp_v3_01_natural_clarity.ini", QT_TRANSLATE_NOOP("PPPresetTip", "Hebt feine Details sanft hervor und holt helle Lichter etwas zurück; Helligkeit und Abfolge der Tonwerte bleiben erhalten.")},
+    {"vornelpp_v3_02_gentle_depth.ini", QT_TRANSLATE_NOOP("PPPresetTip", "Dämpft die Lichter ein wenig, hellt die Schatten leicht auf und gibt Himmel und Farben etwas Tiefe wie ein schwacher Polfilter.")},
+    {"vornelpp_v3_03_clear_air.ini", QT_TRANSLATE_NOOP("PPPresetTip", "Nimmt leichten Dunst aus dem Bild und hebt feine Details sanft hervor.")},
+    {"vornelpp_v3_04_balanced_exposure.ini", QT_TRANSLATE_NOOP("PPPresetTip", "Gleicht helle und dunkle Bereiche behutsam aus und hebt feine Details leicht hervor.")},
+    {"vornelpp_v3_05_fresh_colours.ini", QT_TRANSLATE_NOOP("PPPresetTip", "Macht die Farben etwas kräftiger und einen Hauch kühler, ohne die Helligkeit zu ändern.")},
+    {"vornelpp_v3_06_highlight_rescue.ini", QT_TRANSLATE_NOOP("PPPresetTip", "Holt Zeichnung in sehr hellen Bereichen zurück und hebt die Belichtung zum Ausgleich leicht an.")},
+    {"vornelpp_v3_07_rich_detail.ini", QT_TRANSLATE_NOOP("PPPresetTip", "Hebt feine Strukturen hervor und gleicht Farbstiche örtlich aus.")},
+    {"vornelpp_v3_08_open_shadows.ini", QT_TRANSLATE_NOOP("PPPresetTip", "Hellt dunkle Bereiche auf, damit Zeichnung in den Schatten sichtbar wird; helle Bereiche bleiben, wie sie sind.")},
+};
 } // namespace
+
+const char *ShippedPresetTip(const QString &fileName)
+{
+    for (const SShippedPresetTip &entry : kShippedPresetTips)
+    {
+        if (fileName == QLatin1String(entry.file))
+            return entry.tip;
+    }
+    return nullptr;
+}

@@ -40,6 +40,20 @@ CSePa_Image::CSePa_Image(ISePaWindow *window, QWidget *parent)
     setMouseTracking(true);
     Helper::CRectF::sRegisterMetaType();
     Reset();
+    // The stamps of a quick stroke are laid over several turns of the event
+    // loop; each slice shows where it painted.
+    connect(&window->Painter(), &CSePa_Painter::SigStrokeDrawn, this, &CSePa_Image::OnStrokeDrawn);
+}
+
+void CSePa_Image::OnStrokeDrawn(const QRect &imageRect)
+{
+    if (m_Image.isNull() || m_RectImage.isEmpty() || imageRect.isEmpty())
+        return;
+    const double sx = double(m_RectImage.width()) / m_Image.width();
+    const double sy = double(m_RectImage.height()) / m_Image.height();
+    const QRectF view(m_RectImage.x() + imageRect.x() * sx, m_RectImage.y() + imageRect.y() * sy,
+                      imageRect.width() * sx, imageRect.height() * sy);
+    update(view.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(GetDrawRect()));
 }
 
 CSePa_Image::~CSePa_Image()

@@ -130,6 +130,8 @@ public slots:
     void OnZoomOut();
     void OnZoom1To1();
     void OnZoomMin();
+    // Repaints where the stroke in progress laid stamps (picture pixels).
+    void OnStrokeDrawn(const QRect &imageRect);
     void OnHideOnMaskControls() {}
     void OnShowOnMaskControls() {}
 

@@ -15,6 +15,9 @@
 #include "selectivepainter/SePa_MaskContainer.h"
 #include "selectivepainter/SePa_PaintParam.h"
 
+#include <QElapsedTimer>
+#include <QGuiApplication>
+
 #include <cmath>
 
 namespace
@@ -24,6 +27,25 @@ using D = CSePa_MaskDescription;
 // The preview's alpha follows the stamp weight to this power, so the brush's
 // soft rim stays visible.
 constexpr float kPreviewExponent = 0.25f;
+
+// How long one slice of a stroke's stamps may hold the window: well below
+// what a hand notices as a lag, and long enough that a slice lays several
+// stamps of even the largest brush (a few milliseconds each).
+constexpr qint64 kStrokeSliceMs = 30;
+
+// Whether the engine builds the same stamp for both brushes at one position.
+bool SameStamp(const SSePa_EngineBrush &a, const SSePa_EngineBrush &b)
+{
+    return a.iBrushType == b.iBrushType && a.iBrushSize == b.iBrushSize && a.fBrushSizeRel == b.fBrushSizeRel &&
+           a.fOpacity == b.fOpacity && a.fEdgeDetect == b.fEdgeDetect && a.fSoftness == b.fSoftness;
+}
+
+// The picture pixels a stamp at `pos` can change, with the 2 pixels the
+// overlay's redraw adds on every side.
+QRect StampSquare(const QPoint &pos, int brushSize)
+{
+    return QRect(pos.x() - brushSize / 2 - 2, pos.y() - brushSize / 2 - 2, brushSize + 4, brushSize + 4);
+}
 
 bool IsValidImage(const uint16_t *pixels, int width, int height) { return pixels && width > 0 && height > 0; }
 
@@ -64,7 +86,14 @@ struct SPosition
 };
 } // namespace
 
-CSePa_Painter::CSePa_Painter(ISePaWindow *window) : m_pWindow(window) {}
+CSePa_Painter::CSePa_Painter(ISePaWindow *window) : m_pWindow(window), m_iStrokeSliceMs(kStrokeSliceMs)
+{
+    // A zero timer: the next slice runs once the events that came in
+    // meanwhile (moves, paints, the release) have been handled.
+    m_StampTimer.setSingleShot(true);
+    m_StampTimer.setInterval(0);
+    connect(&m_StampTimer, &QTimer::timeout, this, [this] { LayWaitingStamps(m_iStrokeSliceMs); });
+}
 
 CSePa_Painter::~CSePa_Painter()
 {
@@ -75,6 +104,8 @@ CSePa_Painter::~CSePa_Painter()
 void CSePa_Painter::SetActive(int mode, int dataId)
 {
     SePa_LogLine(QStringLiteral("CSePa_Painter::SetActive() -> Mode: %1 - DataId: %2").arg(mode).arg(dataId));
+    // The waiting stamps are laid in the mode they were asked for in.
+    FinishStroke();
     m_iMode = mode;
     m_iDataId = mode == eMODE_NONE ? -1 : dataId;
 }
@@ -103,7 +134,8 @@ void CSePa_Painter::UpdateBrush(const QPoint &viewPos, const QPoint &imagePos)
     // 5.
     MP_UI_CreateBrushStamp(brush.iBrushType, imagePos.x(), imagePos.y(), width, height, image, brush.fBrushSizeRel,
                            brush.fOpacity, brush.fEdgeDetect, brush.fSoftness);
-    m_bStampAtBrush = true;
+    m_pntEngineStamp = imagePos;
+    m_EngineStampBrush = brush;
     // 6. and 7. The picture shares the buffer's memory.
     const QSize window(MP_BRUSH_WINDOW, MP_BRUSH_WINDOW);
     m_BrushPicture.Create(window, Helper::eCP_ON_CREATE);
@@ -257,7 +289,9 @@ void CSePa_Painter::FillFamilies()
 
 void CSePa_Painter::Init(int familyMask)
 {
-    // 1. The pick's analysis image belongs to the previous picture.
+    // 1. The pick's analysis image belongs to the previous picture, and so
+    // do stamps still waiting.
+    DropWaitingStamps();
     PrepareData(false);
     MP_UI_ReleaseCreateMaskBuffer();
     m_ResultImage.Destroy();
@@ -267,6 +301,7 @@ void CSePa_Painter::Init(int familyMask)
     m_iBlock = eBLOCK_NONE;
     m_bMaskWasDisabled = false;
     m_pntLastStamp = QPoint(-1, -1);
+    m_pntEngineStamp = QPoint(-1, -1);
     m_iStampCount = 0;
     m_BrushArea.Reset();
     m_CalcParams = SSePa_CalcParams();
@@ -289,6 +324,7 @@ void CSePa_Painter::Init(int familyMask)
 
 void CSePa_Painter::ReleaseRunData()
 {
+    DropWaitingStamps();
     PrepareData(false);
     MP_UI_ReleaseCreateMaskBuffer();
     // The brush preview refers to the brush picture.
@@ -299,6 +335,8 @@ void CSePa_Painter::ReleaseRunData()
 
 void CSePa_Painter::OpenBlock(int32_t block, const char *name, const char *inactiveLine)
 {
+    // The last stroke's stamps belong to its own undo step.
+    FinishStroke();
     // 1. to 4.
     SePa_LogLine(QString::fromLatin1(name));
     emit SigRestoreEditFocus();
@@ -371,24 +409,94 @@ void CSePa_Painter::DrawAtBrush()
     const int width = mask->GetSize().width(), height = mask->GetSize().height();
     if (!Painter_Inside(pos, width, height) || !NeedsStamp(pos))
         return;
-    // 3. to 5. for every stamp the stroke lays on its way to the brush.
+    // 3. to 5. for every stamp the stroke lays on its way to the brush. The
+    // way is measured from the last stamp asked for, laid or waiting; stamps
+    // of another brush are laid before this one's join the queue.
     const SSePa_EngineBrush brush = m_pWindow->GetPaintParam(masks.GetSelectedId()).GetEngineBrush();
+    if (HasWaitingStamps() && !SameStamp(brush, m_WaitingBrush))
+        FinishStroke();
+    const std::vector<QPoint> way = StrokeStampPositions(pos);
+    if (!HasWaitingStamps())
+    {
+        m_vWaitingStamps.clear();
+        m_iNextWaiting = 0;
+    }
+    m_vWaitingStamps.insert(m_vWaitingStamps.end(), way.begin(), way.end());
+    m_WaitingBrush = brush;
+    m_WaitingArea = m_BrushArea;
+    m_pntLastStamp = way.back();
+    LayWaitingStamps(m_iStrokeSliceMs);
+}
+
+void CSePa_Painter::FinishStroke()
+{
+    if (!HasWaitingStamps())
+        return;
+    // What is left of a quick stroke is laid at once; the cursor says the
+    // window is busy meanwhile.
+    const bool cursor = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+    if (cursor)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    LayWaitingStamps(-1);
+    if (cursor)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void CSePa_Painter::DropWaitingStamps()
+{
+    m_StampTimer.stop();
+    m_vWaitingStamps.clear();
+    m_iNextWaiting = 0;
+    // Its preview picture refers to the brush picture.
+    m_WaitingArea.Reset();
+}
+
+void CSePa_Painter::LayWaitingStamps(qint64 budgetMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    CSePa_MaskContainer &masks = m_pWindow->MaskContainer();
+    TSePa_MaskBuffer *mask = masks.UsableSelectedMask();
     int imageWidth = 0, imageHeight = 0;
     const uint16_t *image = IDockHost::Get().GetCurrentResultImage(imageWidth, imageHeight);
-    for (const QPoint &at : StrokeStampPositions(pos))
+    if (!mask)
     {
-        if (at != pos || !m_bStampAtBrush)
+        DropWaitingStamps();
+        return;
+    }
+    const QSize size = mask->GetSize();
+    QRect drawn;
+    while (HasWaitingStamps())
+    {
+        const QPoint at = m_vWaitingStamps[m_iNextWaiting++];
+        if (!Painter_Inside(at, size.width(), size.height()))
+            continue;
+        if (at != m_pntEngineStamp || !SameStamp(m_WaitingBrush, m_EngineStampBrush))
         {
             // The stamp follows the picture's edges around its own position,
             // as it would have under a slowly moved mouse.
             if (!IsValidImage(image, imageWidth, imageHeight))
-                return;
-            MP_UI_CreateBrushStamp(brush.iBrushType, at.x(), at.y(), imageWidth, imageHeight, image,
-                                   brush.fBrushSizeRel, brush.fOpacity, brush.fEdgeDetect, brush.fSoftness);
-            m_bStampAtBrush = at == pos;
+            {
+                DropWaitingStamps();
+                break;
+            }
+            MP_UI_CreateBrushStamp(m_WaitingBrush.iBrushType, at.x(), at.y(), imageWidth, imageHeight, image,
+                                   m_WaitingBrush.fBrushSizeRel, m_WaitingBrush.fOpacity, m_WaitingBrush.fEdgeDetect,
+                                   m_WaitingBrush.fSoftness);
+            m_pntEngineStamp = at;
+            m_EngineStampBrush = m_WaitingBrush;
         }
-        StampAt(at, brush, *mask);
+        StampAt(at, m_WaitingBrush, *mask);
+        drawn |= StampSquare(at, m_WaitingBrush.iBrushSize);
+        if (budgetMs >= 0 && clock.elapsed() >= budgetMs)
+            break;
     }
+    if (HasWaitingStamps())
+        m_StampTimer.start();
+    else
+        DropWaitingStamps();
+    if (!drawn.isEmpty())
+        emit SigStrokeDrawn(drawn.intersected(QRect(QPoint(0, 0), size)));
 }
 
 std::vector<QPoint> CSePa_Painter::StrokeStampPositions(const QPoint &imagePos)
@@ -443,11 +551,12 @@ void CSePa_Painter::StampAt(const QPoint &pos, const SSePa_EngineBrush &brush, T
         break;
     }
     // 4. The overlay is redrawn around this stamp, wherever the brush is.
-    SSePa_BrushArea area = m_BrushArea;
+    SSePa_BrushArea area = m_WaitingArea;
+    area.iBrushSize = brush.iBrushSize;
+    area.fBrushSizeRel = brush.fBrushSizeRel;
     area.pntImagePos = pos;
     m_pWindow->MaskContainer().MarkSelectedMaskPainted(area);
-    // 5.
-    m_pntLastStamp = pos;
+    // 5. The last stamp's place was taken when the stamp was asked for.
     ++m_iStampCount;
 }
 
@@ -456,6 +565,7 @@ bool CSePa_Painter::EndDrawBlock()
     // 1. to 3.
     if (!IsBrushMode(m_iMode) || m_iBlock != eBLOCK_DRAW)
         return false;
+    FinishStroke();
     SePa_LogLine(
         QStringLiteral("CSePa_Painter::EndDrawBlock() -> %1 Brush(es) has/have been committed.").arg(m_iStampCount));
     if (m_iStampCount == 0) {

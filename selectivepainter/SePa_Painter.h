@@ -8,14 +8,16 @@
 #include "gui/toolkit/HelperBuffers.h"
 #include "selectivepainter/SePa_BrushArea.h"
 #include "selectivepainter/SePa_Buffer.h"
+#include "selectivepainter/SePa_PaintParam.h"
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
+#include <QTimer>
 
 #include <vector>
 
 class ISePaWindow;
-struct SSePa_EngineBrush;
 
 // The armed tool. Modes 1 to 5 are the brush modes; no tool arms 7 yet.
 enum ESePa_PaintMode : int32_t
@@ -91,7 +93,18 @@ public:
     // last stamp of the stroke lies closer than the stamp spacing: one every
     // spacing along the way from the last stamp, the brush's own when it
     // lies on that spacing, so a quick stroke lays a line and not dots.
+    // A quick move across a large picture asks for many stamps: they wait
+    // in the stroke's queue and are laid a slice at a time, in this call
+    // and then in turns of the event loop, so that the window keeps
+    // answering and shows the stroke as it grows.
     void DrawAtBrush();
+    // Lays every stamp of the stroke that still waits. The release of the
+    // stroke, the next stroke and a change of the tool do it first.
+    void FinishStroke();
+    bool HasWaitingStamps() const { return m_iNextWaiting < m_vWaitingStamps.size(); }
+    // How long one slice of stamps may hold the window; 0 lays one stamp a
+    // slice.
+    void SetStrokeSliceMs(qint64 ms) { m_iStrokeSliceMs = ms; }
     // Whether a stamp at `imagePos` is far enough from the last one.
     bool NeedsStamp(const QPoint &imagePos);
     // A mask from the image's colour, luminance or detail at `imagePos`:
@@ -132,6 +145,9 @@ signals:
     void SigStopPainting();
     // The mask value read at a position (the mask's id, the value).
     void SigPixelPicked(int maskId, quint16 value);
+    // Stamps of the stroke in progress were laid inside this rectangle of
+    // picture pixels: the view repaints it.
+    void SigStrokeDrawn(const QRect &imageRect);
 
 private:
     void FillFamilies();
@@ -139,6 +155,10 @@ private:
     std::vector<QPoint> StrokeStampPositions(const QPoint &imagePos);
     // One stamp of the engine's current stamp into `mask` at `pos`.
     void StampAt(const QPoint &pos, const SSePa_EngineBrush &brush, TSePa_MaskBuffer &mask);
+    // Lays waiting stamps until none waits or `budgetMs` has passed (a
+    // negative budget: until none waits); the rest waits for the next turn.
+    void LayWaitingStamps(qint64 budgetMs);
+    void DropWaitingStamps();
     // The common part of the Begin calls.
     void OpenBlock(int32_t block, const char *name, const char *inactiveLine);
 
@@ -150,9 +170,19 @@ private:
     int32_t m_iFamilyMask = 0;
     int32_t m_iDataId = -1;
     QPoint m_pntLastStamp{-1, -1};
-    // The engine's stamp is the one UpdateBrush built at the brush; a stroke
-    // builds its own stamps on the way there.
-    bool m_bStampAtBrush = false;
+    // Where and with which brush the engine's stamp was built last: by
+    // UpdateBrush at the brush, or by the stroke on its way there.
+    QPoint m_pntEngineStamp{-1, -1};
+    SSePa_EngineBrush m_EngineStampBrush;
+    // The stroke's stamps not laid yet, from m_iNextWaiting on, with the
+    // brush and the brush area they were asked for with (the brush may
+    // leave the picture before they are laid).
+    std::vector<QPoint> m_vWaitingStamps;
+    size_t m_iNextWaiting = 0;
+    SSePa_EngineBrush m_WaitingBrush;
+    SSePa_BrushArea m_WaitingArea;
+    QTimer m_StampTimer;
+    qint64 m_iStrokeSliceMs;
     SSePa_CalcParams m_CalcParams;
     SSePa_BrushArea m_BrushArea;
     Helper::CRGB48Buffer m_ResultImage;

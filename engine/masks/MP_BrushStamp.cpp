@@ -29,6 +29,8 @@ constexpr int BrushStampN = MP_BRUSH_WINDOW;
 
 // The edge exponent the attenuation table holds (none before the first call).
 float g_attenuationExponent = -1.0f;
+// MP_BrushStampReach.
+int g_stampReach = BrushStampC;
 int g_attenuationBuilds = 0;
 
 struct SStampBlock : KernelJobBlock
@@ -158,16 +160,38 @@ void soften(const SBrushShape &shape, int blur)
         std::memcpy(MP_BrushStamp, shape.stamp, sizeof MP_BrushStamp);
 }
 
-// The stamp's rows made from the grown region, for the softening to read.
+// The stamp's rows [first, ...) made from the grown region, for the
+// softening to read.
 class CRegionStampRows final : public IBoxStreamSource
 {
 public:
-    explicit CRegionStampRows(const SBrushShape &shape) : m_Shape(shape) {}
-    void SourceRow(int y, uint16_t *row) const override { MP_BrushRegionStampRow(m_Shape, y, row); }
+    CRegionStampRows(const SBrushShape &shape, int first) : m_Shape(shape), m_iFirst(first) {}
+    void SourceRow(int y, uint16_t *row) const override { MP_BrushRegionStampRow(m_Shape, m_iFirst + y, row); }
 
 private:
     const SBrushShape &m_Shape;
+    int m_iFirst;
 };
+
+// The grown region softened into the stamp over the rows its reach covers
+// only: beyond them the region and its blur are 0, and the clamped blur of
+// those rows alone repeats a row of zeros at their ends, as the whole
+// window's blur reads zeros there, so the rows come out the same. The rest
+// of the stamp is cleared. Rows too few to stream on every thread are
+// blurred with the whole window; false, with nothing written, where neither
+// streams.
+bool SoftenRegionStreamed(const SBrushShape &shape, int blur, int reach)
+{
+    const int passes = blur == 1 ? 1 : 2;
+    const int first = std::max(0, BrushStampC - reach), end = std::min(BrushStampN, BrushStampC + reach + 1);
+    if (!MP_BlurUnsignedShortSourceStreamed(blur, passes, BrushStampN, end - first, CRegionStampRows(shape, first),
+                                            MP_BrushStamp + (size_t)first * BrushStampN))
+        return MP_BlurUnsignedShortSourceStreamed(blur, passes, BrushStampN, BrushStampN, CRegionStampRows(shape, 0),
+                                                  MP_BrushStamp);
+    std::memset(MP_BrushStamp, 0, (size_t)first * BrushStampN * sizeof(uint16_t));
+    std::memset(MP_BrushStamp + (size_t)end * BrushStampN, 0, (size_t)(BrushStampN - end) * BrushStampN * sizeof(uint16_t));
+    return true;
+}
 
 // The pre-blur: one box pass of this radius, so that noise does not count
 // as edges.
@@ -355,6 +379,13 @@ void MP_UI_CreateBrushStamp(int type, int x, int y, int width, int height, const
     const int blur = (int)(std::pow(h, 1.5f) * (float)shape.R * 0.1f);
     if (blur >= 1 && (type == 1 || type == 2))
         shape.stamp = MP_BrushWorkspace.temporary + MP_BRUSH_CELLS;
+    // Where the stamp can hold weight: a region stays inside the radius; a
+    // ray loses 65536 / L truncated per step, so it runs up to L^2 / 65536
+    // steps beyond its length L <= R and raises its neighbours; each pass of
+    // the softening spreads by its radius.
+    const int spread = blur >= 2 ? 2 * blur : std::max(blur, 0);
+    const int shapeReach = type == 1 || type == 2 ? shape.R + shape.R * shape.R / 65536 + 4 : g_stampReach;
+    g_stampReach = std::min(BrushStampC, shapeReach + spread);
 
     // 3. and 4. The window, blurred a little over the rows the brush reaches
     // so that noise does not count as edges.
@@ -372,8 +403,7 @@ void MP_UI_CreateBrushStamp(int type, int x, int y, int width, int height, const
             // A softened stamp is blurred from its rows as they are made
             // from the region, where the blur streams; else made, then
             // softened.
-            if (blur < 1 || !MP_BlurUnsignedShortSourceStreamed(blur, blur == 1 ? 1 : 2, BrushStampN, BrushStampN,
-                                                                 CRegionStampRows(shape), MP_BrushStamp)) {
+            if (blur < 1 || !SoftenRegionStreamed(shape, blur, g_stampReach)) {
                 MP_BrushStampFromRegion(shape);
                 soften(shape, blur);
             }
@@ -421,7 +451,14 @@ void MP_UI_CreateBrushStamp(int type, int x, int y, int width, int height, const
 
 uint16_t *MP_UI_GetBrushStamp()
 {
+    // Whoever takes the address may write any cell.
+    g_stampReach = BrushStampC;
     return MP_BrushStamp;
+}
+
+int MP_BrushStampReach()
+{
+    return g_stampReach;
 }
 
 float MP_UI_ScaleToImageSize(float value, int width, int height)

@@ -26,8 +26,16 @@ extern uint16_t MP_BrushStamp[MP_BRUSH_WINDOW * MP_BRUSH_WINDOW];
 void MP_UI_CreateBrushStamp(int type, int x, int y, int width, int height, const uint16_t *image, float size,
                             float opacity, float edgeDetection, float softness);
 
-// The address of MP_BrushStamp.
+// The address of MP_BrushStamp, for reading or writing it: the reach below
+// goes back to the whole window.
 uint16_t *MP_UI_GetBrushStamp();
+
+// How far from the centre cell the last stamp can hold weight: every cell
+// more than this many rows or columns from (707, 707) holds 0, so the paint
+// modes leave the mask there alone. The brush radius, the few steps a ray
+// runs beyond it and the softening's reach; 707 (the whole window) before
+// the first stamp.
+int MP_BrushStampReach();
 
 // value x min(1, sqrt(width x height / 24 megapixels)): the painter's
 // default brush size, smaller on small images.

@@ -34,13 +34,19 @@ struct SWindowRange
     bool empty() const { return r1 <= r0 || c1 <= c0; }
 };
 
+// Only the cells the stamp can weigh: beyond its reach every weight is 0 and
+// every mode leaves the mask as it is, so a small brush costs what its own
+// square costs and not the whole window.
 SWindowRange windowOver(int x, int y, int width, int height)
 {
+    const int reach = MP_BrushStampReach();
+    const int first = std::max(0, MaskPaintingC - reach);
+    const int end = std::min(MaskPaintingN, MaskPaintingC + reach + 1);
     SWindowRange w;
-    w.r0 = (int)std::max<int64_t>(0, (int64_t)MaskPaintingC - y);
-    w.r1 = (int)std::min<int64_t>(MaskPaintingN, (int64_t)height - y + MaskPaintingC);
-    w.c0 = (int)std::max<int64_t>(0, (int64_t)MaskPaintingC - x);
-    w.c1 = (int)std::min<int64_t>(MaskPaintingN, (int64_t)width - x + MaskPaintingC);
+    w.r0 = (int)std::max<int64_t>(first, (int64_t)MaskPaintingC - y);
+    w.r1 = (int)std::min<int64_t>(end, (int64_t)height - y + MaskPaintingC);
+    w.c0 = (int)std::max<int64_t>(first, (int64_t)MaskPaintingC - x);
+    w.c1 = (int)std::min<int64_t>(end, (int64_t)width - x + MaskPaintingC);
     return w;
 }
 
@@ -195,11 +201,12 @@ void MP_UI_SmoothMaskAtPos(int x, int y, int width, int height, uint16_t *mask)
     MP_Job job;
     job.block = &b;
 
-    // 3. The mask under the window and k around it, unchanged for every box.
-    const int top = (int)std::max<int64_t>(0, (int64_t)y - k - MaskPaintingC);
-    const int bottom = (int)std::min<int64_t>(height, (int64_t)y + k + MaskPaintingC);
-    job.x_begin = (int)std::max<int64_t>(0, (int64_t)x - k - MaskPaintingC);
-    job.x_end = (int)std::min<int64_t>(width, (int64_t)x + k + MaskPaintingC);
+    // 3. The mask under the cells the pass smooths and k around them,
+    // unchanged for every box.
+    const int top = (int)std::max<int64_t>(0, (int64_t)y + range.r0 - k - MaskPaintingC);
+    const int bottom = (int)std::min<int64_t>(height, (int64_t)y + range.r1 + k - MaskPaintingC);
+    job.x_begin = (int)std::max<int64_t>(0, (int64_t)x + range.c0 - k - MaskPaintingC);
+    job.x_end = (int)std::min<int64_t>(width, (int64_t)x + range.c1 + k - MaskPaintingC);
     job.y_begin = top;
     MP_RunRowChunksDefault(copyRowsMaskPainting, job, bottom - top);
 

@@ -174,6 +174,20 @@ SPresetTable ReadPresetTable(const QString &path)
             continue;
         const QStringList columns = line.split(QLatin1Char('|'));
         const auto fail = [&](const QString &why) { table.errors << QStringLiteral("line %1: %2").arg(number).arg(why); };
+        // "tip | German | English" below a preset's line: what it does.
+        if (columns.first().trimmed() == QLatin1String("tip"))
+        {
+            if (columns.size() != 3 || columns[1].trimmed().isEmpty() || columns[2].trimmed().isEmpty())
+                fail(QStringLiteral("a tip needs its German and its English text"));
+            else if (table.entries.isEmpty() || !table.entries.last().germanTip.isEmpty())
+                fail(QStringLiteral("a tip belongs below the line of a preset without one"));
+            else
+            {
+                table.entries.last().germanTip = columns[1].trimmed();
+                table.entries.last().englishTip = columns[2].trimmed();
+            }
+            continue;
+        }
         if (columns.size() != 6)
         {
             fail(QStringLiteral("%1 columns instead of 6").arg(columns.size()));

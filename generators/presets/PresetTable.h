@@ -30,6 +30,10 @@ struct SPresetTableEntry
     QString tag;
     QString german;
     QString english;
+    // What the preset does, for its tile's tooltip (translation key of the
+    // context "PPPresetTip"), and its English text; empty for none.
+    QString germanTip;
+    QString englishTip;
     QVector<SPresetTableOperator> operators;
     QString FileName() const { return QStringLiteral("vornelpp_v3_") + file + QStringLiteral(".ini"); }
 };

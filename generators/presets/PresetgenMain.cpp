@@ -29,8 +29,8 @@ QByteArray NamesSource(const QVector<SPresetTableEntry> &entries)
                       "// The names and search tags of the shipped presets, listed for the\n"
                       "// translation files: a shipped preset's name is shown translated in the\n"
                       "// context \"PPPreset\" (a user preset's as stored), its search tag in the\n"
-                      "// context \"PPPresetCategory\".\n"
-                      "#include <QtGlobal>\n\nnamespace\n{\n[[maybe_unused]] const char *const kShippedPresetNames[] = {\n";
+                      "// context \"PPPresetCategory\", what it does in the context \"PPPresetTip\".\n"
+                      "#include \"presets/ShippedPresetNames.h\"\n\n#include <QtGlobal>\n\nnamespace\n{\n[[maybe_unused]] const char *const kShippedPresetNames[] = {\n";
     for (const SPresetTableEntry &entry : entries)
         text += "    QT_TRANSLATE_NOOP(\"PPPreset\", \"" + entry.german.toUtf8() + "\"),\n";
     text += "};\n[[maybe_unused]] const char *const kShippedPresetTags[] = {\n";
@@ -41,7 +41,20 @@ QByteArray NamesSource(const QVector<SPresetTableEntry> &entries)
             text += "    QT_TRANSLATE_NOOP(\"PPPresetCategory\", \"" + entry.tag.toUtf8() + "\"),\n";
         tags.insert(entry.tag);
     }
-    text += "};\n} // namespace\n";
+    text += "};\n\n// The tooltips: what a preset does, by file name.\n"
+            "struct SShippedPresetTip\n{\n    const char *file;\n    const char *tip;\n};\n"
+            "const SShippedPresetTip kShippedPresetTips[] = {\n";
+    for (const SPresetTableEntry &entry : entries)
+    {
+        if (!entry.germanTip.isEmpty())
+            text += "    {\"" + entry.FileName().toUtf8() + "\", QT_TRANSLATE_NOOP(\"PPPresetTip\", \"" +
+                    entry.germanTip.toUtf8() + "\")},\n";
+    }
+    text += "};\n} // namespace\n\n"
+            "const char *ShippedPresetTip(const QString &fileName)\n{\n"
+            "    for (const SShippedPresetTip &entry : kShippedPresetTips)\n    {\n"
+            "        if (fileName == QLatin1String(entry.file))\n            return entry.tip;\n    }\n"
+            "    return nullptr;\n}\n";
     return text;
 }
 } // namespace

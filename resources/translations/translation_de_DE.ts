@@ -20304,6 +20304,41 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
     </message>
 </context>
 <context>
+    <name>PPPresetTip</name>
+    <message>
+        <source>Hebt feine Details sanft hervor und holt helle Lichter etwas zurück; Helligkeit und Abfolge der Tonwerte bleiben erhalten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dämpft die Lichter ein wenig, hellt die Schatten leicht auf und gibt Himmel und Farben etwas Tiefe wie ein schwacher Polfilter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nimmt leichten Dunst aus dem Bild und hebt feine Details sanft hervor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gleicht helle und dunkle Bereiche behutsam aus und hebt feine Details leicht hervor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macht die Farben etwas kräftiger und einen Hauch kühler, ohne die Helligkeit zu ändern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holt Zeichnung in sehr hellen Bereichen zurück und hebt die Belichtung zum Ausgleich leicht an.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hebt feine Strukturen hervor und gleicht Farbstiche örtlich aus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hellt dunkle Bereiche auf, damit Zeichnung in den Schatten sichtbar wird; helle Bereiche bleiben, wie sie sind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>VERSION_NAME VORNEL</source>

@@ -18882,6 +18882,41 @@ Report: %9</translation>
     </message>
 </context>
 <context>
+    <name>PPPresetTip</name>
+    <message>
+        <source>Hebt feine Details sanft hervor und holt helle Lichter etwas zurück; Helligkeit und Abfolge der Tonwerte bleiben erhalten.</source>
+        <translation>Gently brings out fine detail and holds bright highlights back a little; the picture&apos;s brightness and the order of its tones stay as they are.</translation>
+    </message>
+    <message>
+        <source>Dämpft die Lichter ein wenig, hellt die Schatten leicht auf und gibt Himmel und Farben etwas Tiefe wie ein schwacher Polfilter.</source>
+        <translation>Tones the highlights down a little, lifts the shadows slightly and gives sky and colours a touch of depth, like a light polarising filter.</translation>
+    </message>
+    <message>
+        <source>Nimmt leichten Dunst aus dem Bild und hebt feine Details sanft hervor.</source>
+        <translation>Takes light haze out of the picture and gently brings out fine detail.</translation>
+    </message>
+    <message>
+        <source>Gleicht helle und dunkle Bereiche behutsam aus und hebt feine Details leicht hervor.</source>
+        <translation>Gently evens out bright and dark areas and brings out fine detail a little.</translation>
+    </message>
+    <message>
+        <source>Macht die Farben etwas kräftiger und einen Hauch kühler, ohne die Helligkeit zu ändern.</source>
+        <translation>Makes the colours a little stronger and a touch cooler without changing the brightness.</translation>
+    </message>
+    <message>
+        <source>Holt Zeichnung in sehr hellen Bereichen zurück und hebt die Belichtung zum Ausgleich leicht an.</source>
+        <translation>Brings back detail in very bright areas and lifts the exposure slightly to make up for it.</translation>
+    </message>
+    <message>
+        <source>Hebt feine Strukturen hervor und gleicht Farbstiche örtlich aus.</source>
+        <translation>Brings out fine structure and evens out colour casts locally.</translation>
+    </message>
+    <message>
+        <source>Hellt dunkle Bereiche auf, damit Zeichnung in den Schatten sichtbar wird; helle Bereiche bleiben, wie sie sind.</source>
+        <translation>Lifts dark areas so that the detail in the shadows shows; bright areas stay as they are.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>VERSION_NAME VORNEL</source>

@@ -18874,6 +18874,41 @@ Rapport : %9</translation>
     </message>
 </context>
 <context>
+    <name>PPPresetTip</name>
+    <message>
+        <source>Hebt feine Details sanft hervor und holt helle Lichter etwas zurück; Helligkeit und Abfolge der Tonwerte bleiben erhalten.</source>
+        <translation>Fait ressortir en douceur les détails fins et retient un peu les hautes lumières ; la luminosité de l&apos;image et l&apos;ordre de ses tons restent inchangés.</translation>
+    </message>
+    <message>
+        <source>Dämpft die Lichter ein wenig, hellt die Schatten leicht auf und gibt Himmel und Farben etwas Tiefe wie ein schwacher Polfilter.</source>
+        <translation>Atténue un peu les hautes lumières, éclaircit légèrement les ombres et donne un peu de profondeur au ciel et aux couleurs, comme un léger filtre polarisant.</translation>
+    </message>
+    <message>
+        <source>Nimmt leichten Dunst aus dem Bild und hebt feine Details sanft hervor.</source>
+        <translation>Retire la brume légère de l&apos;image et fait ressortir en douceur les détails fins.</translation>
+    </message>
+    <message>
+        <source>Gleicht helle und dunkle Bereiche behutsam aus und hebt feine Details leicht hervor.</source>
+        <translation>Équilibre avec douceur les zones claires et sombres et fait légèrement ressortir les détails fins.</translation>
+    </message>
+    <message>
+        <source>Macht die Farben etwas kräftiger und einen Hauch kühler, ohne die Helligkeit zu ändern.</source>
+        <translation>Rend les couleurs un peu plus vives et une touche plus froides, sans changer la luminosité.</translation>
+    </message>
+    <message>
+        <source>Holt Zeichnung in sehr hellen Bereichen zurück und hebt die Belichtung zum Ausgleich leicht an.</source>
+        <translation>Récupère les détails dans les zones très claires et relève légèrement l&apos;exposition pour compenser.</translation>
+    </message>
+    <message>
+        <source>Hebt feine Strukturen hervor und gleicht Farbstiche örtlich aus.</source>
+        <translation>Fait ressortir les structures fines et corrige localement les dominantes de couleur.</translation>
+    </message>
+    <message>
+        <source>Hellt dunkle Bereiche auf, damit Zeichnung in den Schatten sichtbar wird; helle Bereiche bleiben, wie sie sind.</source>
+        <translation>Éclaircit les zones sombres pour que les détails des ombres apparaissent ; les zones claires restent telles quelles.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>VERSION_NAME VORNEL</source>

@@ -1,6 +1,7 @@
 // The presets dock over the shipped presets as a user first meets it: each
 // category button counts what the preset table holds, and each tile is titled
-// with the preset's name alone, in German and in English.
+// with the preset's name alone, in German and in English, and a preset the
+// table says something of tells it in its tile's tooltip.
 #include "generators/presets/PresetTable.h"
 #include "tests/presets/PresetsDockFixture.h"
 
@@ -77,6 +78,47 @@ TEST_F(ShippedPresetsDock, TileTitlesAreThePresetNamesInEitherLanguage)
     const QStringList titles = Titles();
     QCoreApplication::removeTranslator(&translator);
     EXPECT_EQ(titles, english);
+}
+
+// Every natural look, the one a photo opens with among them, says what it
+// does; the tooltip shows the table's text in either language, above the
+// hint every tile gives.
+TEST_F(ShippedPresetsDock, TileTooltipsSayWhatThePresetDoes)
+{
+    for (const SPresetTableEntry &entry : m_Table.entries)
+    {
+        if (entry.category == QLatin1String("natural"))
+        {
+            EXPECT_FALSE(entry.germanTip.isEmpty() || entry.englishTip.isEmpty()) << entry.file.toStdString();
+        }
+    }
+    const auto tooltips = [this] {
+        QStringList texts;
+        for (int i = 0; i < m_pDock->presetGroupBoxCount(); ++i)
+            texts << Tile(i)->toolTip();
+        return texts;
+    };
+    MakeDock();
+    const QStringList german = tooltips();
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(VORNEL_TRANSLATIONS "/translation_en_GB.qm")));
+    QCoreApplication::installTranslator(&translator);
+    MakeDock();
+    const QStringList english = tooltips();
+    QCoreApplication::removeTranslator(&translator);
+    ASSERT_EQ(german.size(), m_Table.entries.size());
+    ASSERT_EQ(english.size(), m_Table.entries.size());
+    for (int i = 0; i < m_Table.entries.size(); ++i)
+    {
+        const SPresetTableEntry &entry = m_Table.entries[i];
+        SCOPED_TRACE(entry.file.toStdString());
+        EXPECT_TRUE(english[i].contains(QLatin1String("Click the picture to apply this preset")));
+        if (entry.germanTip.isEmpty())
+            continue;
+        EXPECT_TRUE(german[i].contains(entry.germanTip)) << german[i].toStdString();
+        EXPECT_TRUE(english[i].contains(entry.englishTip)) << english[i].toStdString();
+        EXPECT_LT(english[i].indexOf(entry.englishTip), english[i].indexOf(QLatin1String("Click")));
+    }
 }
 
 } // namespace ShippedPresetsDock_test

@@ -3,14 +3,13 @@
 // table's files, each reads back as the table states it with every other
 // row at its definition's default, and each develops the landscape into a
 // picture of its own.
-#include "engine/pipeline/MP_KernelDispatch.h"
-#include "engine/pipeline/IKernelRunner.h"
 #include "engine/pipeline/postprocessing/CPostProcessing.h"
 #include "engine/pipeline/postprocessing/PostProcessingImage.h"
 #include "engine/pipeline/postprocessing/PostProcessingSettings.h"
 #include "generators/presets/PresetTable.h"
 #include "generators/scenes/SceneRadiance.h"
 #include "postprocessing/dock/OperatorXmlReader.h"
+#include "tests/presets/DispatchRunner.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +21,7 @@
 #include <QHash>
 #include <QMap>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <string>
 #include <vector>
@@ -31,21 +31,7 @@ namespace ShippedPresets_test
 namespace
 {
 // The processor-side drivers by name, keeping each call's code.
-class CDispatchRunner : public IKernelRunner
-{
-public:
-    int RunKernel(const char *kernelName, int width, int height, uint16_t *source, uint16_t *destination,
-                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params, int progressStep,
-                  float progressOffset, float progressScale, bool, bool) override
-    {
-        const int code = MP_calcPixelDispatch(kernelName, width, height, source, destination, sourceBytesPerPixel,
-                                              destinationBytesPerPixel, params, progressStep, progressOffset,
-                                              progressScale);
-        calls.push_back({kernelName, code});
-        return code;
-    }
-    std::vector<std::pair<std::string, int>> calls;
-};
+using presetstest::CDispatchRunner;
 
 QHash<QString, SOperatorXmlDefinition> Definitions()
 {
@@ -125,6 +111,45 @@ TEST(ShippedPresets, TheFolderHoldsTheTable)
     {
         EXPECT_GE(it.value(), 6) << it.key().toStdString();
         EXPECT_LE(it.value(), 10) << it.key().toStdString();
+    }
+}
+
+// A tip line gives the preset above it what its tooltip says; one in the
+// wrong place or without both texts is a fault of its line.
+TEST(ShippedPresets, ATipLineBelongsToThePresetAboveIt)
+{
+    const QByteArray preset = "01_a | natural | x | A | A | ExposureValue(0.5 0.5)\n";
+    const struct
+    {
+        const char *why;
+        QByteArray text;
+        const char *error; // the line's error, or empty
+    } cases[] = {
+        {"below its preset", preset + "  tip | Hellt auf. | Lightens.\n", ""},
+        {"before any preset", "tip | Hellt auf. | Lightens.\n" + preset, "line 1: a tip belongs below"},
+        {"a second one", preset + "tip | A. | A.\ntip | B. | B.\n", "line 3: a tip belongs below"},
+        {"without its English", preset + "tip | Hellt auf.\n", "line 2: a tip needs its German and its English"},
+        {"with an empty text", preset + "tip | Hellt auf. | \n", "line 2: a tip needs its German and its English"},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("table.txt")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.text);
+        file.close();
+        const SPresetTable table = ReadPresetTable(file.fileName());
+        ASSERT_EQ(table.entries.size(), 1);
+        if (*c.error)
+        {
+            ASSERT_EQ(table.errors.size(), 1);
+            EXPECT_TRUE(table.errors.first().startsWith(QLatin1String(c.error))) << table.errors.first().toStdString();
+            continue;
+        }
+        EXPECT_TRUE(table.errors.isEmpty());
+        EXPECT_EQ(table.entries.first().germanTip, QStringLiteral("Hellt auf."));
+        EXPECT_EQ(table.entries.first().englishTip, QStringLiteral("Lightens."));
     }
 }
 

@@ -114,6 +114,20 @@ protected:
         return std::vector<uint16_t>(m.GetData(), m.GetData() + size_t(m.GetSize().width()) * m.GetSize().height());
     }
     static quint32 LastFlags(const QSignalSpy &spy) { return spy.isEmpty() ? ~0u : spy.last().at(0).toUInt(); }
+    // The canvas point at `rel` of the part of the picture it shows.
+    QPoint ViewAt(QPointF rel) const
+    {
+        const QRect rect = m_pCanvas->GetVisibleImageRect();
+        return QPoint(rect.left() + int(rel.x() * rect.width()), rect.top() + int(rel.y() * rect.height()));
+    }
+    // The selected mask and its brush, whose range the 400 x 300 picture sets.
+    TSePa_MaskBuffer &StrokeMask() { return m_pWindow->MaskContainer().GetMaskBuffer(kSePaImageMouseMask); }
+    CSePa_PaintParam &StrokeBrush()
+    {
+        CSePa_PaintParam &brush = m_pWindow->GetPaintParam(kSePaImageMouseMask);
+        brush.InitRange(SePa_BrushSizeMaxFor(400, 300));
+        return brush;
+    }
 
     testsupport::CRecordingDockHost m_Host;
     testsupport::CScreenWidthScope m_Width{1920};
@@ -294,13 +308,8 @@ TEST_F(SePaImageMouse, TheBrushMoveRepaintsOnlyTheOutlinesUnlessThePictureIsRebu
 // to the rows.
 TEST_F(SePaImageMouse, AStrokeCoversTheWayBetweenTheReportedPoints)
 {
-    const QRect rect = m_pCanvas->GetVisibleImageRect();
-    auto view = [&](QPointF rel) {
-        return QPoint(rect.left() + int(rel.x() * rect.width()), rect.top() + int(rel.y() * rect.height()));
-    };
-    TSePa_MaskBuffer &mask = m_pWindow->MaskContainer().GetMaskBuffer(kSePaImageMouseMask);
-    CSePa_PaintParam &brush = m_pWindow->GetPaintParam(kSePaImageMouseMask);
-    brush.InitRange(SePa_BrushSizeMaxFor(400, 300));
+    TSePa_MaskBuffer &mask = StrokeMask();
+    CSePa_PaintParam &brush = StrokeBrush();
     const struct
     {
         const char *why;
@@ -325,7 +334,7 @@ TEST_F(SePaImageMouse, AStrokeCoversTheWayBetweenTheReportedPoints)
         auto effect = [&](const std::vector<uint16_t> &m, QPoint p) {
             return std::abs(int(m[size_t(p.y()) * 400 + p.x()]) - blank);
         };
-        const QPoint a = view(c.from), b = view(c.to);
+        const QPoint a = ViewAt(c.from), b = ViewAt(c.to);
 
         // A click.
         fill();
@@ -405,6 +414,69 @@ TEST_F(SePaImageMouse, AStrokeCoversTheWayBetweenTheReportedPoints)
         // that the overlap mostly saturates.
         EXPECT_NEAR(quickSum, slowSum, 0.03 * slowSum) << "the same paint in all";
     }
+}
+
+// A quick move asks for more stamps than one slice lays: the move returns
+// with the rest waiting, the event loop lays them a slice at a time and the
+// canvas repaints each slice's place, and the stroke ends, released before
+// or after the last slice, with the mask of the same stroke laid in the
+// move at once: no stamp of the way lost, none laid twice, on every way,
+// brush and tool.
+TEST_F(SePaImageMouse, AStrokeLaidOverManyTurnsEndsWithTheMaskOfOneLaidAtOnce)
+{
+    TSePa_MaskBuffer &mask = StrokeMask();
+    CSePa_PaintParam &brush = StrokeBrush();
+    const struct
+    {
+        const char *why;
+        float sizeRel;
+        int mode;
+        QPointF from, to;
+    } cases[] = {
+        {"default brush along the rows", 0.49505049f, eMODE_ADD, {0.1, 0.5}, {0.9, 0.5}},
+        {"small brush, steep, taking away", 0.08f, eMODE_SUBTRACT, {0.45, 0.05}, {0.6, 0.95}},
+        {"default brush, clipped, against the rows", 0.49505049f, eMODE_ADD_CLIP, {0.85, 0.8}, {0.15, 0.2}},
+    };
+    CPaintRegions paints;
+    m_pCanvas->installEventFilter(&paints);
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        brush.m_fBrushSizeRel = c.sizeRel;
+        Painter().SetActive(c.mode, -1);
+        const uint16_t blank = c.mode == eMODE_SUBTRACT ? 65535 : 0;
+        const QPoint a = ViewAt(c.from), b = ViewAt(c.to);
+        const auto stroke = [&](qint64 sliceMs, bool turnsBeforeRelease) {
+            std::fill(mask.GetData(), mask.GetData() + 400 * 300, blank);
+            Painter().SetStrokeSliceMs(sliceMs);
+            Move(a);
+            Press(a);
+            Move(b);
+            if (turnsBeforeRelease)
+            {
+                EXPECT_TRUE(Painter().HasWaitingStamps()) << "one stamp a slice leaves the way waiting";
+                QSignalSpy drawn(&Painter(), &CSePa_Painter::SigStrokeDrawn);
+                paints.m_Regions.clear();
+                for (int turn = 0; turn < 10000 && Painter().HasWaitingStamps(); ++turn)
+                    QCoreApplication::processEvents();
+                EXPECT_FALSE(Painter().HasWaitingStamps());
+                EXPECT_GT(drawn.count(), 3) << "the stroke grows slice by slice";
+                QRegion repainted;
+                for (const QRegion &region : paints.m_Regions)
+                    repainted += region;
+                EXPECT_TRUE(repainted.contains(ViewAt((c.from + c.to) / 2))) << "the way's middle was repainted";
+            }
+            Release(b);
+            EXPECT_FALSE(Painter().HasWaitingStamps());
+            return Mask();
+        };
+        const std::vector<uint16_t> atOnce = stroke(1000, false);
+        ASSERT_NE(std::count(atOnce.begin(), atOnce.end(), blank), ptrdiff_t(atOnce.size()));
+        EXPECT_EQ(stroke(0, true), atOnce) << "laid over many turns of the event loop";
+        EXPECT_EQ(stroke(0, false), atOnce) << "released while stamps still waited";
+    }
+    m_pCanvas->removeEventFilter(&paints);
+    Painter().SetStrokeSliceMs(30);
 }
 
 TEST_F(SePaImageMouse, TheBrushUpdateStampsOnlyInsideAStroke)

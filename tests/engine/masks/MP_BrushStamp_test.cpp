@@ -349,15 +349,20 @@ TEST_F(BrushStamp, WindowIsBlurredWhereTheBrushReachesAtEveryThreadCount)
 TEST_F(BrushStamp, SofteningBlursByRadiusAndSoftness)
 {
     // b = int(h^1.5 x R x 0.1): R 10 and h 1 give 1 (one pass of radius 1),
-    // R 40 and h 1 give 4 (two passes).
-    for (auto [size, passes, radius] : {std::tuple{0.0142f, 1, 1}, {40.5f / 705.0f, 2, 4}}) {
+    // R 40 and h 1 give 4 (two passes); R 352 with h 0.5 (b 12) and h 1
+    // (b 35) and R 705 (b 70) blur only the rows their reach covers, or the
+    // whole window where those are too few to stream, which must give the
+    // whole window's blur.
+    for (auto [size, softness, passes, radius] :
+         {std::tuple{0.0142f, 1.0f, 1, 1}, {40.5f / 705.0f, 1.0f, 2, 4}, {0.5f, 0.5f, 2, 12}, {0.5f, 1.0f, 2, 35},
+          {1.0f, 1.0f, 2, 70}}) {
         MP_UI_CreateBrushStamp(kRegion, 30, 20, 64, 48, m_flat.data(), size, 1.0f, 0.0f, 0.0f);
         Stamp expected = currentStamp(), temporary((size_t)N * N);
         ASSERT_EQ(MP_MT_BlurUnsignedShortBufferKernelSizeTemp(radius, passes, N, N, expected.data(), expected.data(), 2,
                                                               2, temporary.data()),
                   0);
-        MP_UI_CreateBrushStamp(kRegion, 30, 20, 64, 48, m_flat.data(), size, 1.0f, 0.0f, 1.0f);
-        EXPECT_EQ(currentStamp(), expected) << size;
+        MP_UI_CreateBrushStamp(kRegion, 30, 20, 64, 48, m_flat.data(), size, 1.0f, 0.0f, softness);
+        EXPECT_EQ(currentStamp(), expected) << size << " softness " << softness;
     }
     // Softness too small for a pixel of blur leaves the shape.
     MP_UI_CreateBrushStamp(kRegion, 30, 20, 64, 48, m_flat.data(), 0.0142f, 1.0f, 0.0f, 0.0f);
@@ -591,6 +596,42 @@ TEST_F(BrushStamp, ScaleToImageSize)
     for (const Case &c : {Case{1.0f, 6000, 4000, 1.0f}, Case{1.0f, 3000, 2000, 0.5f}, Case{0.4f, 12000, 8000, 0.4f},
                           Case{1.0f, 0, 0, 0.0f}})
         EXPECT_FLOAT_EQ(MP_UI_ScaleToImageSize(c.value, c.width, c.height), c.expected) << c.width;
+}
+
+// The paint modes touch only the cells within the stamp's reach: no weight
+// may lie beyond it, for either shape, the smallest to the largest brush,
+// unsoftened and fully softened, edges stopping it or not, on a noisy image
+// and at its corner; a stamp taken out to be written covers the window.
+TEST(MP_BrushStampReach, NoWeightLiesBeyondTheReach)
+{
+    testsupport::EnsureEngineStarted();
+    const ImageRGB16 image = testsupport::MakeNoiseRGB16(1500, 1100, 9);
+    struct Case { int type; float size, edges, softness; int x, y; };
+    const Case cases[] = {
+        {kRays, 0.002f, 0.0f, 0.0f, 750, 550},  {kRays, 0.1f, 0.0f, 1.0f, 750, 550},
+        {kRays, 0.5f, 0.7f, 0.5f, 750, 550},    {kRays, 1.0f, 0.0f, 0.0f, 750, 550},
+        {kRays, 0.3f, 0.0f, 1.0f, 2, 1097},     {kRegion, 0.002f, 0.0f, 1.0f, 750, 550},
+        {kRegion, 0.5f, 0.0f, 0.5f, 750, 550},  {kRegion, 0.5f, 0.9f, 0.0f, 750, 550},
+        {kRegion, 0.8f, 0.0f, 1.0f, 1497, 3},   {kRegion, 1.0f, 0.0f, 0.3f, 750, 550},
+    };
+    for (const Case &c : cases) {
+        MP_UI_CreateBrushStamp(c.type, c.x, c.y, 1500, 1100, image.data(), c.size, 1.0f, c.edges, c.softness);
+        const int reach = MP_BrushStampReach();
+        int farthest = -1;
+        for (int r = 0; r < N; ++r)
+            for (int col = 0; col < N; ++col)
+                if (MP_BrushStamp[(size_t)r * N + col] != 0)
+                    farthest = std::max(farthest, std::max(std::abs(r - C), std::abs(col - C)));
+        EXPECT_GE(farthest, 0) << "type " << c.type << " size " << c.size;
+        EXPECT_LE(farthest, reach) << "type " << c.type << " size " << c.size << " softness " << c.softness;
+    }
+    // A later type keeps the last shape and only softens it.
+    MP_UI_CreateBrushStamp(kRegion, 750, 550, 1500, 1100, image.data(), 0.1f, 1.0f, 0.0f, 0.0f);
+    const int shape = MP_BrushStampReach();
+    MP_UI_CreateBrushStamp(0, 750, 550, 1500, 1100, image.data(), 0.1f, 1.0f, 0.0f, 1.0f);
+    EXPECT_GT(MP_BrushStampReach(), shape);
+    MP_UI_GetBrushStamp();
+    EXPECT_EQ(MP_BrushStampReach(), C);
 }
 
 } // namespace MP_BrushStamp_test
