@@ -99,66 +99,37 @@ void ScaleRows(MP_Job job)
         b.out[i] = uint16_t(std::min(65535.0f, float(b.in[i]) * b.scale + 0.5f));
 }
 
-// --- The matched addition -----------------------------------------------------------
+// --- The matched addition ---------------------------------------------------------
 
 // A frame brighter than the first burns out where the first does not, and
 // near white and next to what it burnt out its values hold white mixed in:
 // the compression moves a burnt channel of a saturated colour a few levels
-// below white, and so a channel within a third of a stop of white counts as
-// burnt (the first frame shows those tones, lower down, well exposed). Next
-// to what it burnt out, a warp mixes white into the neighbours, and
-// by the compression, which stores colour in blocks of 16 x 16 pixels and
-// rings across them at a hard edge (a burnt-out border is the hardest a
-// picture has). Brought down by the gain, that white would draw a dark
-// seam along the stack's burnt-out parts, so such a frame gives nothing in
-// the blocks of 16 beside a burnt-out pixel: there the first frame is the
-// better exposed one. A frame as bright as the first or darker burns out
-// only where the first does, and leaves out just the burnt pixels and those
-// beside them.
-constexpr int kBurntBlock = 16;
-
+// below white, and a warp mixes white into the neighbours of a burnt pixel.
+// Brought down by the gain, that white would draw dark seams along the
+// stack's burnt-out parts, so such a frame gives nothing where a channel
+// lies within a third of a stop of white or beside a burnt-out pixel: there
+// the first frame shows those tones, lower down, well exposed. A frame as
+// bright as the first or darker burns out only where the first does, and
+// leaves out just its burnt pixels.
 struct SAddBlock : KernelJobBlock
 {
     const uint16_t *frame = nullptr;
     uint32_t *sums = nullptr;
-    uint8_t *burntBlocks = nullptr; // per kBurntBlock square: a burnt pixel in it
-    int width = 0, height = 0, blocksPerRow = 0, blockRows = 0;
+    int width = 0, height = 0;
     float scale = 1.0f;
+    double perFrame = 1.0;                    // 1 / frames in the sums
     uint16_t burntFrom = MP_MTB_CLIPPED_FROM; // a channel at or above it is burnt out
-    double perFrame = 1.0; // 1 / frames in the sums
+    bool brighter = false;                    // the frame brighter than the first
 };
-
 
 inline bool Burnt(const SAddBlock &b, const uint16_t *p) { return Brightest(p) >= b.burntFrom; }
 
-void MarkBurntRows(MP_Job job)
+// Whether a pixel beside `p` (in row `x` of `row`, with the rows above and
+// below, null at the frame's edge) is burnt out.
+inline bool BesideBurnt(const SAddBlock &b, const uint16_t *p, int x, const uint16_t *above, const uint16_t *below)
 {
-    const SAddBlock &b = job.blockAs<SAddBlock>();
-    const size_t stride = size_t(b.width) * 3;
-    for (int by = job.y_begin; by < job.y_end; ++by)
-        for (int bx = 0; bx < b.blocksPerRow; ++bx)
-        {
-            bool burnt = false;
-            const int xEnd = std::min(b.width, (bx + 1) * kBurntBlock);
-            const int yEnd = std::min(b.height, (by + 1) * kBurntBlock);
-            for (int y = by * kBurntBlock; y < yEnd && !burnt; ++y)
-                for (int x = bx * kBurntBlock; x < xEnd; ++x)
-                    burnt |= Burnt(b, b.frame + size_t(y) * stride + size_t(x) * 3);
-            b.burntBlocks[size_t(by) * b.blocksPerRow + bx] = burnt;
-        }
-}
-
-// Whether a block next to (or at) the block of pixel (x, y) holds a burnt pixel.
-bool NearBurnt(const SAddBlock &b, int x, int y)
-{
-    if (!b.burntBlocks)
-        return false;
-    const int bx = x / kBurntBlock, by = y / kBurntBlock;
-    for (int j = std::max(0, by - 1); j <= std::min(b.blockRows - 1, by + 1); ++j)
-        for (int i = std::max(0, bx - 1); i <= std::min(b.blocksPerRow - 1, bx + 1); ++i)
-            if (b.burntBlocks[size_t(j) * b.blocksPerRow + i])
-                return true;
-    return false;
+    return (x > 0 && Burnt(b, p - 3)) || (x + 1 < b.width && Burnt(b, p + 3)) ||
+           (above && Burnt(b, above + size_t(x) * 3)) || (below && Burnt(b, below + size_t(x) * 3));
 }
 
 void AddRows(MP_Job job)
@@ -174,9 +145,7 @@ void AddRows(MP_Job job)
         for (int x = 0; x < b.width; ++x)
         {
             const uint16_t *p = row + size_t(x) * 3;
-            const bool burnt = Burnt(b, p) || (x > 0 && Burnt(b, p - 3)) || (x + 1 < b.width && Burnt(b, p + 3)) ||
-                               (above && Burnt(b, above + size_t(x) * 3)) ||
-                               (below && Burnt(b, below + size_t(x) * 3)) || NearBurnt(b, x, y);
+            const bool burnt = Burnt(b, p) || (b.brighter && BesideBurnt(b, p, x, above, below));
             const bool black = p[0] <= MP_MTB_BLACK_UP_TO && p[1] <= MP_MTB_BLACK_UP_TO && p[2] <= MP_MTB_BLACK_UP_TO;
             uint32_t *s = sums + size_t(x) * 3;
             if (burnt || black)
@@ -193,7 +162,7 @@ void AddRows(MP_Job job)
     }
 }
 
-// The value at each of the kRanks ranks of a distribution (bin centres).
+// The value at each of the kRanks ranks of a distribution.
 std::array<double, kRanks> RankValues(const uint32_t *bins, bool clipped[kRanks])
 {
     double total = 0.0;
@@ -208,7 +177,9 @@ std::array<double, kRanks> RankValues(const uint32_t *bins, bool clipped[kRanks]
         while (bin < kClippedBin && below + bins[bin] <= rank)
             below += bins[bin++];
         clipped[i] = bin == kClippedBin;
-        values[size_t(i)] = (bin + 0.5) * kBinWidth;
+        // The bin's lower edge: the value itself for 8-bit samples (and the
+        // means of 16 of them), which are multiples of the bin width.
+        values[size_t(i)] = double(bin) * kBinWidth;
     }
     return values;
 }
@@ -344,21 +315,13 @@ void StackAddMatched(const uint16_t *frame, uint32_t *sums, int width, int heigh
     block.height = height;
     block.scale = scale;
     block.perFrame = 1.0 / double(std::max(1, framesInSum));
-    block.blocksPerRow = (width + kBurntBlock - 1) / kBurntBlock;
-    block.blockRows = (height + kBurntBlock - 1) / kBurntBlock;
     // Brighter by more than the check's third of a stop: frames closer are
-    // of one exposure. Without memory for the marks (a hundred kilobytes)
-    // only the burnt pixels and their neighbours are left out.
-    MP_WorkBlock burnt;
+    // of one exposure.
+    const double third = LogThirdOfAStop(gamma);
+    block.brighter = std::log(double(scale)) < -third;
+    if (block.brighter)
+        block.burntFrom = uint16_t(std::min(double(MP_MTB_CLIPPED_FROM), 65535.0 * std::exp(-third)));
     MP_Job job;
     job.block = &block;
-    const double third = LogThirdOfAStop(gamma);
-    if (std::log(double(scale)) < -third)
-        block.burntFrom = uint16_t(std::min(double(MP_MTB_CLIPPED_FROM), 65535.0 * std::exp(-third)));
-    if (std::log(double(scale)) < -third && burnt.acquire(size_t(block.blocksPerRow) * block.blockRows))
-    {
-        block.burntBlocks = burnt.as<uint8_t>();
-        MP_RunBands(MarkBurntRows, job, block.blockRows, Bands(block.blockRows));
-    }
     MP_RunBands(AddRows, job, height, Bands(height));
 }

@@ -62,8 +62,8 @@ void StackScale(const uint16_t *in, uint16_t *out, int width, int height, float 
 // MP_MTB_CLIPPED_FROM) or black (every channel at or below
 // MP_MTB_BLACK_UP_TO) says only that the light was beyond what the frame
 // holds: it adds the mean of the frames already stacked there instead, so no
-// burnt-out sky greys the stack and no black shadow darkens it. So do the
-// pixels beside a burnt-out one, and in a frame brighter than the first the
-// blocks around it, whose values hold white mixed in.
+// burnt-out sky greys the stack and no black shadow darkens it. In a frame
+// brighter than the first, so do the pixels within a third of a stop of
+// white and those beside a burnt-out one, whose values hold white mixed in.
 void StackAddMatched(const uint16_t *frame, uint32_t *sums, int width, int height, float scale, float gamma,
                      int framesInSum);

@@ -511,42 +511,62 @@ namespace StackingRun_test
 // A bright frame is aligned as it was loaded, its burnt-out pixels still at
 // the level the alignment knows as clipped, and matched to the first frame's
 // brightness only as it is added: by one gain, found where neither frame is
-// burnt out, while its burnt-out patch takes the first frame's pixels.
-TEST_F(StackingRun, ABrightFrameIsAlignedWithItsClippedPixelsAndMatchedAfterwards)
+// burnt out or black, while its burnt-out patch (or a dark frame's black
+// one) takes the first frame's pixels instead of its own brought to the
+// first frame's brightness.
+TEST_F(StackingRun, ABracketIsAlignedWithItsClippedPixelsAndMatchedAsItIsAdded)
 {
-    // The second frame's 8-bit samples four times the first's (4.4 stops
-    // more light at gamma 2.2): the grey unclipped, the bright patch burnt
-    // out.
-    const auto frame = [](int gain) {
-        QImage image(64, 48, QImage::Format_RGB888);
+    const struct
+    {
+        const char *why;
+        int patch;     // the first frame's level in the top right patch; elsewhere 40
+        double factor; // the second frame's 8-bit samples: the first's times this
+        const char *gain;
+    } cases[] = {
+        // 4.4 stops more light at gamma 2.2: the grey unclipped, the patch burnt out.
+        {"four times as bright, the patch burnt out", 150, 4.0, "bright.png - gain x0.25"},
+        // 4.4 stops less: the patch black (0), the grey at 10.
+        {"a quarter as bright, the patch black", 1, 0.25, "bright.png - gain x4.0"},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        const auto frame = [&c](double factor) {
+            QImage image(64, 48, QImage::Format_RGB888);
+            for (int y = 0; y < 48; ++y)
+                for (int x = 0; x < 64; ++x)
+                {
+                    const int level = std::min(255, int(std::lround((x >= 40 && y < 16 ? c.patch : 40) * factor)));
+                    image.setPixel(x, y, qRgb(level, level, level));
+                }
+            return image;
+        };
+        const QString first = m_Frames.path() + "/first.png", bright = m_Frames.path() + "/bright.png";
+        ASSERT_TRUE(frame(1).save(first));
+        ASSERT_TRUE(frame(c.factor).save(bright));
+        SRecords records;
+        CTestRun run(records);
+        CScriptedDialogRunner dialogs;
+        dialogs.Then(CScriptedDialogRunner::ChooseFile(QString())).Then(CScriptedDialogRunner::Close());
+        ::testing::internal::CaptureStdout();
+        run.Run({first, bright}, 4, SRAWLoadSettings());
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        ASSERT_EQ(records.aligned.size(), 1u);
+        if (c.factor > 1)
+        {
+            EXPECT_GE(records.aligned[0].brightest, MP_MTB_CLIPPED_FROM) << "the burnt-out patch reaches the alignment";
+        }
+        EXPECT_TRUE(run.m_slLeftOut.isEmpty()) << run.m_slLeftOut.join('\n').toStdString();
+        EXPECT_EQ(run.m_iFramesAdded, 2);
+        EXPECT_NE(out.find(c.gain), std::string::npos) << out;
+        // The stack is the first frame: the grey brought there by the gain,
+        // the patch the first frame's own.
+        ASSERT_TRUE(run.m_pResult16);
         for (int y = 0; y < 48; ++y)
             for (int x = 0; x < 64; ++x)
-            {
-                const int level = std::min(255, (x >= 40 && y < 16 ? 150 : 40) * gain);
-                image.setPixel(x, y, qRgb(level, level, level));
-            }
-        return image;
-    };
-    const QString dark = m_Frames.path() + "/dark.png", bright = m_Frames.path() + "/bright.png";
-    ASSERT_TRUE(frame(1).save(dark));
-    ASSERT_TRUE(frame(4).save(bright));
-    CTestRun run(m_Records);
-    m_Dialogs.Then(CScriptedDialogRunner::ChooseFile(QString())).Then(CScriptedDialogRunner::Close());
-    ::testing::internal::CaptureStdout();
-    run.Run({dark, bright}, 4, SRAWLoadSettings());
-    const std::string out = ::testing::internal::GetCapturedStdout();
-    ASSERT_EQ(m_Records.aligned.size(), 1u);
-    EXPECT_GE(m_Records.aligned[0].brightest, MP_MTB_CLIPPED_FROM) << "the burnt-out patch reaches the alignment";
-    EXPECT_TRUE(run.m_slLeftOut.isEmpty()) << run.m_slLeftOut.join('\n').toStdString();
-    EXPECT_EQ(run.m_iFramesAdded, 2);
-    EXPECT_NE(out.find("bright.png - gain x0.25"), std::string::npos) << out;
-    // The stack is the first frame: the grey brought down by the gain, the
-    // patch the first frame's own, not its burnt-out white brought down.
-    ASSERT_TRUE(run.m_pResult16);
-    for (int y = 0; y < 48; ++y)
-        for (int x = 0; x < 64; ++x)
-            ASSERT_EQ(run.m_pResult16[(size_t(y) * 64 + x) * 3] >> 8, x >= 40 && y < 16 ? 150 : 40)
-                << "at (" << x << ", " << y << ")";
+                ASSERT_EQ(run.m_pResult16[(size_t(y) * 64 + x) * 3] >> 8, x >= 40 && y < 16 ? c.patch : 40)
+                    << "at (" << x << ", " << y << ")";
+    }
 }
 namespace
 {
