@@ -43,7 +43,7 @@ inline uint16_t Brightest(const uint16_t *p) { return std::max(p[0], std::max(p[
 struct SLevelsBlock : KernelJobBlock
 {
     const uint16_t *frame = nullptr;
-    int width = 0, side = 1, blocksPerRow = 0;
+    int width = 0, side = 1, blocksPerRow = 0, rowStep = 1;
     uint32_t *bandBins = nullptr;
 };
 
@@ -56,8 +56,10 @@ void LevelsRows(MP_Job job)
     std::fill(bins, bins + kStackLevelBins * 3, 0u);
     const size_t stride = size_t(b.width) * 3;
     const uint32_t area = uint32_t(b.side * b.side);
-    for (int by = job.y_begin; by < job.y_end; ++by)
-        for (int bx = 0; bx < b.blocksPerRow; ++bx)
+    // The job's rows are the sampled rows of blocks, the same whatever
+    // the bands.
+    for (int sampled = job.y_begin; sampled < job.y_end; ++sampled)
+        for (int bx = 0, by = sampled * b.rowStep; bx < b.blocksPerRow; ++bx)
         {
             uint32_t sum[3] = {};
             uint16_t top[3] = {};
@@ -117,9 +119,10 @@ struct SAddBlock : KernelJobBlock
     uint32_t *sums = nullptr;
     int width = 0, height = 0;
     float scale = 1.0f;
-    double perFrame = 1.0;                    // 1 / frames in the sums
+    float perFrame = 1.0f;                    // 1 / frames in the sums
     uint16_t burntFrom = MP_MTB_CLIPPED_FROM; // a channel at or above it is burnt out
     bool brighter = false;                    // the frame brighter than the first
+    float *weights = nullptr;                 // per band two rows of weights (AddRows)
 };
 
 inline bool Burnt(const SAddBlock &b, const uint16_t *p) { return Brightest(p) >= b.burntFrom; }
@@ -132,32 +135,60 @@ inline bool BesideBurnt(const SAddBlock &b, const uint16_t *p, int x, const uint
            (above && Burnt(b, above + size_t(x) * 3)) || (below && Burnt(b, below + size_t(x) * 3));
 }
 
+uint16_t RowHighest(const uint16_t *row, size_t samples)
+{
+    uint16_t high = 0;
+    for (size_t i = 0; i < samples; ++i)
+        high = std::max(high, row[i]);
+    return high;
+}
+
 void AddRows(MP_Job job)
 {
     const SAddBlock &b = job.blockAs<SAddBlock>();
     const size_t stride = size_t(b.width) * 3;
+    // Per sample, the weights of the frame's own value (brought to the first
+    // frame's brightness) and of the mean of the frames stacked: one of
+    // them 0. Set a row ahead, they leave the addition a plain loop.
+    float *own = b.weights + size_t(job.band) * stride * 2, *stacked = own + stride;
     for (int y = job.y_begin; y < job.y_end; ++y)
     {
         const uint16_t *row = b.frame + size_t(y) * stride;
         const uint16_t *above = y > 0 ? row - stride : nullptr;
         const uint16_t *below = y + 1 < b.height ? row + stride : nullptr;
         uint32_t *sums = b.sums + size_t(y) * stride;
+        // Most rows hold no burnt-out or black pixel (nor one beside them):
+        // the row's extremes tell, and such a row is only scaled and added.
+        uint16_t low = 65535, high = RowHighest(row, stride);
+        for (size_t i = 0; i < stride; ++i)
+            low = std::min(low, row[i]);
+        if (b.brighter)
+            high = std::max({high, above ? RowHighest(above, stride) : uint16_t(0),
+                             below ? RowHighest(below, stride) : uint16_t(0)});
+        if (high < b.burntFrom && low > MP_MTB_BLACK_UP_TO)
+        {
+            for (size_t i = 0; i < stride; ++i)
+                sums[i] += uint32_t(int32_t(std::min(65535.0f, float(int32_t(row[i])) * b.scale + 0.5f)));
+            continue;
+        }
         for (int x = 0; x < b.width; ++x)
         {
             const uint16_t *p = row + size_t(x) * 3;
             const bool burnt = Burnt(b, p) || (b.brighter && BesideBurnt(b, p, x, above, below));
             const bool black = p[0] <= MP_MTB_BLACK_UP_TO && p[1] <= MP_MTB_BLACK_UP_TO && p[2] <= MP_MTB_BLACK_UP_TO;
-            uint32_t *s = sums + size_t(x) * 3;
-            if (burnt || black)
+            const bool away = burnt || black;
+            for (int c = 0; c < 3; ++c)
             {
-                for (int c = 0; c < 3; ++c)
-                    s[c] += uint32_t(double(s[c]) * b.perFrame);
+                own[size_t(x) * 3 + c] = away ? 0.0f : b.scale;
+                stacked[size_t(x) * 3 + c] = away ? b.perFrame : 0.0f;
             }
-            else
-            {
-                for (int c = 0; c < 3; ++c)
-                    s[c] += uint32_t(std::min(65535.0f, float(p[c]) * b.scale + 0.5f));
-            }
+        }
+        // A sum of at most 30000 frames stays below 2^31, and a value added
+        // below 2^16: signed conversions, which the vector units have.
+        for (size_t i = 0; i < stride; ++i)
+        {
+            const float value = float(int32_t(row[i])) * own[i] + float(int32_t(sums[i])) * stacked[i];
+            sums[i] += uint32_t(int32_t(std::min(65535.0f, value + 0.5f)));
         }
     }
 }
@@ -196,6 +227,10 @@ void StackLevels(const uint16_t *frame, int width, int height, uint32_t *bins)
     block.side = BlockSide(width, height);
     block.blocksPerRow = width / block.side;
     const int blockRows = height / block.side;
+    // Every second row of blocks, once there are enough: a photograph gives
+    // hundreds of thousands of blocks even so, far more than ranks of 1/256
+    // of the picture ask, and reading half the rows halves the pass.
+    block.rowStep = blockRows >= 64 ? 2 : 1;
     const int bands = Bands(blockRows);
     MP_WorkBlock bandBins;
     if (!bandBins.acquire(size_t(bands) * kStackLevelBins * 3 * sizeof(uint32_t)))
@@ -203,7 +238,7 @@ void StackLevels(const uint16_t *frame, int width, int height, uint32_t *bins)
     block.bandBins = bandBins.as<uint32_t>();
     MP_Job job;
     job.block = &block;
-    const int started = MP_RunBands(LevelsRows, job, blockRows, bands);
+    const int started = MP_RunBands(LevelsRows, job, (blockRows + block.rowStep - 1) / block.rowStep, bands);
     for (int band = 0; band < started; ++band)
         for (int i = 0; i < kStackLevelBins * 3; ++i)
             bins[i] += block.bandBins[size_t(band) * kStackLevelBins * 3 + i];
@@ -303,25 +338,31 @@ void StackScale(const uint16_t *in, uint16_t *out, int width, int height, float 
     MP_RunBands(ScaleRows, job, height, Bands(height));
 }
 
-void StackAddMatched(const uint16_t *frame, uint32_t *sums, int width, int height, float scale, float gamma,
+bool StackAddMatched(const uint16_t *frame, uint32_t *sums, int width, int height, float scale, float gamma,
                      int framesInSum)
 {
     if (!frame || !sums || width <= 0 || height <= 0)
-        return;
+        return false;
     SAddBlock block;
     block.frame = frame;
     block.sums = sums;
     block.width = width;
     block.height = height;
     block.scale = scale;
-    block.perFrame = 1.0 / double(std::max(1, framesInSum));
+    block.perFrame = 1.0f / float(std::max(1, framesInSum));
     // Brighter by more than the check's third of a stop: frames closer are
     // of one exposure.
     const double third = LogThirdOfAStop(gamma);
     block.brighter = std::log(double(scale)) < -third;
     if (block.brighter)
         block.burntFrom = uint16_t(std::min(double(MP_MTB_CLIPPED_FROM), 65535.0 * std::exp(-third)));
+    const int bands = Bands(height);
+    MP_WorkBlock weights;
+    if (!weights.acquire(size_t(bands) * size_t(width) * 6 * sizeof(float)))
+        return false;
+    block.weights = weights.as<float>();
     MP_Job job;
     job.block = &block;
-    MP_RunBands(AddRows, job, height, Bands(height));
+    MP_RunBands(AddRows, job, height, bands);
+    return true;
 }

@@ -65,5 +65,6 @@ void StackScale(const uint16_t *in, uint16_t *out, int width, int height, float 
 // burnt-out sky greys the stack and no black shadow darkens it. In a frame
 // brighter than the first, so do the pixels within a third of a stop of
 // white and those beside a burnt-out one, whose values hold white mixed in.
-void StackAddMatched(const uint16_t *frame, uint32_t *sums, int width, int height, float scale, float gamma,
+// False, adding nothing, without memory for its rows of weights.
+bool StackAddMatched(const uint16_t *frame, uint32_t *sums, int width, int height, float scale, float gamma,
                      int framesInSum);

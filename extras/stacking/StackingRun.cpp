@@ -794,10 +794,16 @@ void CStackingRun::AddFrame(SRunState &state, SBatchSlot &slot)
         ReExpose(frame, m_iWidth, m_iHeight, 0.5f, slot.previewExposure, false);
     state.timing[eStackTimePrvLum] += MP_TimerElapsedMs(start);
     start = MP_TimerTicks();
-    if (slot.matched)
-        StackAddMatched(frame, state.sum.get(), m_iWidth, m_iHeight, slot.scale, MP_UI_GetGamma(), state.framesInSum);
-    else
+    // Without memory for the matched addition's rows of weights (a few
+    // hundred kilobytes) the frame is added brought to the first frame's
+    // brightness as a whole, burnt-out parts and all.
+    if (!slot.matched ||
+        !StackAddMatched(frame, state.sum.get(), m_iWidth, m_iHeight, slot.scale, MP_UI_GetGamma(), state.framesInSum))
+    {
+        if (slot.matched)
+            StackScale(frame, frame, m_iWidth, m_iHeight, slot.scale);
         MP_MT_AddToStack(m_iWidth, m_iHeight, frame, state.sum.get());
+    }
     ++state.framesInSum;
     std::printf("Add to Stack: %d ms\n", int(MP_TimerElapsedMs(start)));
 }
