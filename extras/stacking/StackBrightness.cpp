@@ -53,7 +53,6 @@ void LevelsRows(MP_Job job)
 {
     const SLevelsBlock &b = job.blockAs<SLevelsBlock>();
     uint32_t *bins = b.bandBins + size_t(job.band) * kStackLevelBins * 3;
-    std::fill(bins, bins + kStackLevelBins * 3, 0u);
     const size_t stride = size_t(b.width) * 3;
     const uint32_t area = uint32_t(b.side * b.side);
     // The job's rows are the sampled rows of blocks, the same whatever
@@ -216,11 +215,11 @@ std::array<double, kRanks> RankValues(const uint32_t *bins, bool clipped[kRanks]
 }
 } // namespace
 
-void StackLevels(const uint16_t *frame, int width, int height, uint32_t *bins)
+bool StackLevels(const uint16_t *frame, int width, int height, uint32_t *bins)
 {
     std::fill(bins, bins + kStackLevelBins * 3, 0u);
     if (!frame || width <= 0 || height <= 0)
-        return;
+        return false;
     SLevelsBlock block;
     block.frame = frame;
     block.width = width;
@@ -231,17 +230,20 @@ void StackLevels(const uint16_t *frame, int width, int height, uint32_t *bins)
     // hundreds of thousands of blocks even so, far more than ranks of 1/256
     // of the picture ask, and reading half the rows halves the pass.
     block.rowStep = blockRows >= 64 ? 2 : 1;
-    const int bands = Bands(blockRows);
+    const int sampledRows = (blockRows + block.rowStep - 1) / block.rowStep;
+    const int bands = Bands(sampledRows);
     MP_WorkBlock bandBins;
     if (!bandBins.acquire(size_t(bands) * kStackLevelBins * 3 * sizeof(uint32_t)))
-        return;
+        return false;
     block.bandBins = bandBins.as<uint32_t>();
+    std::fill(block.bandBins, block.bandBins + size_t(bands) * kStackLevelBins * 3, 0u);
     MP_Job job;
     job.block = &block;
-    const int started = MP_RunBands(LevelsRows, job, (blockRows + block.rowStep - 1) / block.rowStep, bands);
-    for (int band = 0; band < started; ++band)
+    MP_RunBands(LevelsRows, job, sampledRows, bands);
+    for (int band = 0; band < bands; ++band)
         for (int i = 0; i < kStackLevelBins * 3; ++i)
             bins[i] += block.bandBins[size_t(band) * kStackLevelBins * 3 + i];
+    return true;
 }
 
 SStackGain EstimateStackGain(const uint32_t *reference, const uint32_t *frame, float gamma)

@@ -21,8 +21,9 @@
 constexpr int kStackLevelBins = 4096;
 
 // Counts the blocks of `frame` (RGB16, `width` x `height`) into `bins`
-// (3 x kStackLevelBins entries: red, green, blue), on the band pool.
-void StackLevels(const uint16_t *frame, int width, int height, uint32_t *bins);
+// (3 x kStackLevelBins entries: red, green, blue), on the band pool. False,
+// the bins empty, without memory for the bands' counts.
+bool StackLevels(const uint16_t *frame, int width, int height, uint32_t *bins);
 
 enum class EStackGain
 {

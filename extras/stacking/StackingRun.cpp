@@ -816,8 +816,11 @@ bool CStackingRun::MatchBrightness(SRunState &state, SBatchSlot &slot, const uin
     const double start = MP_TimerTicks();
     if (m_iFramesAdded == 0)
     {
+        // Without its distribution no later frame can be matched: each is
+        // left out, told why.
         state.referenceLevels.assign(3 * kStackLevelBins, 0u);
-        StackLevels(frame, width, height, state.referenceLevels.data());
+        if (!StackLevels(frame, width, height, state.referenceLevels.data()))
+            state.referenceLevels.clear();
         std::printf("%s - %f -> %f ms \r\n", qPrintable(path),
                     double(MP_GetAverageLuminanceFull(float(width), float(height), frame)), MP_TimerElapsedMs(start));
         return true;
@@ -836,7 +839,12 @@ bool CStackingRun::MatchBrightness(SRunState &state, SBatchSlot &slot, const uin
         measured = state.scratch.get();
     }
     state.frameLevels.assign(3 * kStackLevelBins, 0u);
-    StackLevels(measured, width, height, state.frameLevels.data());
+    if (state.referenceLevels.empty() || !StackLevels(measured, width, height, state.frameLevels.data()))
+    {
+        std::printf("%s - no memory to match -> left out\r\n", qPrintable(path));
+        why = TrStack("Nicht genug Speicher für die Bildverrechnung");
+        return false;
+    }
     const SStackGain gain = EstimateStackGain(state.referenceLevels.data(), state.frameLevels.data(), MP_UI_GetGamma());
     const bool kept = gain.verdict == EStackGain::eMatched;
     std::printf("%s - gain x%f (%+.2f EV) on %.0f %% of the picture, %.0f %% of that matched -> %s -> %f ms \r\n",
