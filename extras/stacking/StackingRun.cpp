@@ -3,6 +3,7 @@
 // save loop and the restore.
 #include "extras/stacking/StackingRun.h"
 
+#include "extras/stacking/StackBrightness.h"
 #include "extras/stacking/StackingOptions.h"
 
 #include "engine/pipeline/IKernelRunner.h"
@@ -20,7 +21,6 @@
 #include "engine/runtime/core/MP_WorkMemory.h"
 #include "engine/runtime/image/MP_Flip.h"
 #include "engine/runtime/image/MP_ImageStats.h"
-#include "engine/runtime/image/MP_Resize.h"
 #include "engine/runtime/image/MP_Stacking.h"
 #include "engine/runtime/start/MP_Engine.h"
 #include "gui/toolkit/DialogFolders.h"
@@ -87,33 +87,6 @@ bool TurnedFitsClearlyBetter(float same, float turned)
     return turned > same && turned >= MP_def_pic_min_equality && 1.0f - turned <= 0.5f * (1.0f - same);
 }
 
-// Whether a later light frame, re-exposed towards the first frame's mean
-// brightness, got near enough to it to be averaged in.
-//
-// Where the curve can bring a frame, the matching ends within 0.001 of the
-// first frame's mean on its quarter-size copy, and the full frame lands
-// close to that (the curve also bends the fine texture the copy averaged
-// away, a few thousandths). A frame it cannot bring there is another
-// exposure: areas burnt out or black that no curve brings back, as in a
-// bracket two stops over, whose sky stays white however far it is
-// darkened. Averaged in, such a frame washes the stack out (or darkens it)
-// by its whole difference over the number of frames.
-//
-// "Far off" is more than a third of a stop: the finest exposure step
-// cameras offer, and about the smallest difference a photographer sees
-// between two frames side by side. The means are of display-encoded values
-// (gamma about 2.2), in which a third of a stop is a ratio of
-// 2^(1/(3 x 2.2)) = 1.11: a tenth of the first frame's mean. Under a dark
-// first frame (a night sky) a tenth shrinks below what the matching and
-// the frames' 8-bit steps can tell apart, so one 8-bit step of the mean
-// (1/255) is the least difference that counts.
-bool BrightnessReached(float mean, float reference)
-{
-    constexpr float kThirdStopOfMean = 0.1f;
-    constexpr float kOneEightBitStep = 1.0f / 255.0f;
-    return std::fabs(mean - reference) <= std::max(kThirdStopOfMean * reference, kOneEightBitStep);
-}
-
 // A relative slider value below the middle is drawn towards it.
 float SoftenLowSlider(float x) { return x < 0.5f ? 0.6f * x + 0.2f : x; }
 
@@ -170,18 +143,6 @@ private:
     float m_fWeights[3] = {};
 };
 
-struct SStackBatchSlot
-{
-    FIBITMAP *bitmap = nullptr;
-    CStackBuffer<uint16_t> buffer;
-    float previewBrightness = -1.0f;
-    // The re-exposures a later light frame gets once it is aligned (negative:
-    // none): to its RAW preview's brightness, then to the first frame's.
-    float previewExposure = -1.0f;
-    float matchExposure = -1.0f;
-    // A later light frame: its brightness is checked before it is added.
-    bool matched = false;
-};
 } // namespace
 
 // --- Pure parts --------------------------------------------------------------------
@@ -291,6 +252,20 @@ struct SStackPass
     std::vector<char> passFrames;
 };
 
+struct CStackingRun::SBatchSlot
+{
+    FIBITMAP *bitmap = nullptr;
+    CStackBuffer<uint16_t> buffer;
+    float previewBrightness = -1.0f;
+    // The re-exposure a later light frame gets once it is aligned, to its RAW
+    // preview's brightness (negative: none), and the factor on its values
+    // that brings it to the first frame's brightness.
+    float previewExposure = -1.0f;
+    float scale = 1.0f;
+    // A later light frame: added by its gain, its burnt-out and black pixels
+    // taking the frames stacked before it.
+    bool matched = false;
+};
 struct CStackingRun::SRunState
 {
     QStringList frames;
@@ -303,7 +278,10 @@ struct CStackingRun::SRunState
     float searchRadius = 0.0f;
     int artefactType = 0;
     CStackBuffer<uint32_t> sum;
-    float L0 = 0.0f;
+    // The frames in the sum so far, and the first frame's brightness
+    // distribution and the one of the frame being matched.
+    int framesInSum = 0;
+    std::vector<uint32_t> referenceLevels, frameLevels;
     CStackBuffer<uint8_t> referenceBitmap, referenceBitmapRaw, frameBitmap, bitmapScratch;
     // The first frame as loaded: the alignment puts a later frame's level
     // borders where this frame's fall (null when it could not be kept).
@@ -312,7 +290,7 @@ struct CStackingRun::SRunState
     CStackBuffer<uint16_t> scratch;
     bool scratchTried = false;
     int slot = 0;
-    std::vector<SStackBatchSlot> batch;
+    std::vector<SBatchSlot> batch;
     std::unique_ptr<CAlignmentThreadPool> alignPool;
     int batchStart = 0;
     // Each frame's size as its file's header gives it (empty: none to be
@@ -575,7 +553,8 @@ void CStackingRun::RunPass(SRunState &state)
         state.passFrames[size_t(i)] = kInPass;
     m_iWidth = m_iHeight = m_iFramesAdded = 0;
     m_strFirstFrame.clear();
-    state.L0 = 0.0f;
+    state.framesInSum = 0;
+    state.referenceLevels.clear();
     state.bitmapsTried = state.scratchTried = false;
     state.slot = 0;
     RunBatches(state);
@@ -657,7 +636,7 @@ void CStackingRun::RunBatches(SRunState &state)
             // 4.
             for (int j = i; j < end; ++j)
             {
-                SStackBatchSlot &slot = state.batch[size_t(j - i)];
+                SBatchSlot &slot = state.batch[size_t(j - i)];
                 if (!slot.bitmap)
                 {
                     state.why[state.order[size_t(j)]] = TrStack("kann nicht gelesen werden");
@@ -680,17 +659,9 @@ void CStackingRun::RunBatches(SRunState &state)
             {
                 for (int j = i; j < end; ++j)
                 {
-                    SStackBatchSlot &slot = state.batch[size_t(j - i)];
+                    SBatchSlot &slot = state.batch[size_t(j - i)];
                     if (slot.buffer)
-                        ApplyBrightness(state, slot.buffer.get(), slot.previewExposure, slot.matchExposure);
-                    if (slot.buffer && slot.matched && !KeepMatchedFrame(state, j, slot.buffer.get()))
-                        slot.buffer.reset();
-                    if (slot.buffer)
-                    {
-                        const double add = MP_TimerTicks();
-                        MP_MT_AddToStack(m_iWidth, m_iHeight, slot.buffer.get(), state.sum.get());
-                        std::printf("Add to Stack: %d ms\n", int(MP_TimerElapsedMs(add)));
-                    }
+                        AddFrame(state, slot);
                     ProgressSetTitle(state.progressTitle + QString::asprintf(" - %d/%d", j + 1, n));
                     ProgressUpdate(kStackRunStep, float(j + 1) / float(n));
                 }
@@ -710,7 +681,7 @@ void CStackingRun::RunBatches(SRunState &state)
 
 void CStackingRun::RunFramePipeline(SRunState &state, int index)
 {
-    SStackBatchSlot &slot = state.batch[size_t(index - state.batchStart)];
+    SBatchSlot &slot = state.batch[size_t(index - state.batchStart)];
     const int frameIndex = state.order[size_t(index)];
     const QString &path = state.frames[frameIndex];
     // 1.
@@ -776,12 +747,12 @@ void CStackingRun::RunFramePipeline(SRunState &state, int index)
     if (state.light)
     {
         // 4., 5. Brightness: to the RAW preview's and then to the first
-        // frame's. A later frame is aligned as loaded and re-exposed only
-        // afterwards (ApplyBrightness): darkening it first would pull its
-        // burnt-out pixels below the level the alignment knows as clipped,
-        // and it would rank them by their clipped channels and follow them.
-        // The curves are point operations, so aligning first moves the same
-        // pixels.
+        // frame's. A later frame is aligned as loaded and brought to the
+        // first frame's brightness only as it is added (AddFrame): darkening
+        // it first would pull its burnt-out pixels below the level the
+        // alignment knows as clipped, and it would rank them by their
+        // clipped channels and follow them. Both are point operations, so
+        // aligning first moves the same pixels.
         start = MP_TimerTicks();
         if (state.settings.m_pRAWjpgprvlumCheckBox && slot.previewBrightness >= 0.0f)
         {
@@ -798,12 +769,18 @@ void CStackingRun::RunFramePipeline(SRunState &state, int index)
         }
         state.timing[eStackTimePrvLum] += MP_TimerElapsedMs(start);
         start = MP_TimerTicks();
-        slot.matchExposure = MatchBrightness(state, frame, path, slot.previewExposure);
         slot.matched = m_iFramesAdded > 0;
+        const bool kept = MatchBrightness(state, slot, frame, path, state.why[frameIndex]);
         state.timing[eStackTimeLuminance] += MP_TimerElapsedMs(start);
+        if (!kept)
+        {
+            // Left out before its alignment: nothing of it is used.
+            slot.buffer.reset();
+            return;
+        }
         // 6.
         start = MP_TimerTicks();
-        MakeBitmaps(state, frame, path, slot.previewExposure, slot.matchExposure);
+        MakeBitmaps(state, frame, path, slot.previewExposure, slot.scale);
         state.timing[eStackTimeRotation] += MP_TimerElapsedMs(start);
     }
     // 7.
@@ -811,96 +788,81 @@ void CStackingRun::RunFramePipeline(SRunState &state, int index)
     state.passFrames[size_t(frameIndex)] = kAdded;
 }
 
-bool CStackingRun::KeepMatchedFrame(SRunState &state, int index, const uint16_t *frame)
+void CStackingRun::AddFrame(SRunState &state, SBatchSlot &slot)
 {
-    // Measured on the frame as it would be added, at full size: the curve
-    // was found on a small copy.
-    const float mean = MP_MT_GetAverageLuminance(float(m_iWidth), float(m_iHeight), frame);
-    const int frameIndex = state.order[size_t(index)];
-    const bool reached = BrightnessReached(mean, state.L0);
-    std::printf("%s - %f against %f -> %s\r\n", qPrintable(state.frames[frameIndex]), double(mean),
-                double(state.L0), reached ? "added" : "left out");
-    if (reached)
-        return true;
-    state.why[frameIndex] = TrStack("Helligkeit nicht an das erste Bild angleichbar (Mittel %1 % statt %2 %)")
-                                .arg(qRound(mean * 100.0f))
-                                .arg(qRound(state.L0 * 100.0f));
-    state.passFrames[size_t(frameIndex)] = kInPass;
-    --m_iFramesAdded;
-    return false;
-}
-
-void CStackingRun::ApplyBrightness(SRunState &state, uint16_t *frame, float previewExposure, float matchExposure)
-{
+    uint16_t *frame = slot.buffer.get();
     double start = MP_TimerTicks();
-    if (previewExposure >= 0.0f)
-        ReExpose(frame, m_iWidth, m_iHeight, 0.5f, previewExposure, false);
+    if (slot.previewExposure >= 0.0f)
+        ReExpose(frame, m_iWidth, m_iHeight, 0.5f, slot.previewExposure, false);
     state.timing[eStackTimePrvLum] += MP_TimerElapsedMs(start);
     start = MP_TimerTicks();
-    if (matchExposure >= 0.0f)
-        ReExpose(frame, m_iWidth, m_iHeight, 0.5f, matchExposure, true);
-    state.timing[eStackTimeLuminance] += MP_TimerElapsedMs(start);
+    // Without memory for the matched addition's rows of weights (a few
+    // hundred kilobytes) the frame is added brought to the first frame's
+    // brightness as a whole, burnt-out parts and all.
+    if (!slot.matched ||
+        !StackAddMatched(frame, state.sum.get(), m_iWidth, m_iHeight, slot.scale, MP_UI_GetGamma(), state.framesInSum))
+    {
+        if (slot.matched)
+            StackScale(frame, frame, m_iWidth, m_iHeight, slot.scale);
+        MP_MT_AddToStack(m_iWidth, m_iHeight, frame, state.sum.get());
+    }
+    ++state.framesInSum;
+    std::printf("Add to Stack: %d ms\n", int(MP_TimerElapsedMs(start)));
 }
 
-float CStackingRun::MatchBrightness(SRunState &state, uint16_t *frame, const QString &path, float previewExposure)
+bool CStackingRun::MatchBrightness(SRunState &state, SBatchSlot &slot, const uint16_t *frame,
+                                   const QString &path, QString &why)
 {
     const int width = m_iWidth, height = m_iHeight;
+    const size_t samples = size_t(width) * height * 3;
     const double start = MP_TimerTicks();
-    float exposure = -1.0f;
     if (m_iFramesAdded == 0)
     {
-        state.L0 = MP_GetAverageLuminanceFull(float(width), float(height), frame);
-        std::printf("%s - %f", qPrintable(path), double(state.L0));
+        // Without its distribution no later frame can be matched: each is
+        // left out, told why.
+        state.referenceLevels.assign(3 * kStackLevelBins, 0u);
+        if (!StackLevels(frame, width, height, state.referenceLevels.data()))
+            state.referenceLevels.clear();
+        std::printf("%s - %f -> %f ms \r\n", qPrintable(path),
+                    double(MP_GetAverageLuminanceFull(float(width), float(height), frame)), MP_TimerElapsedMs(start));
+        return true;
     }
-    else
+    if (!state.scratchTried)
     {
-        std::printf("%s - ", qPrintable(path));
-        // The copy and the scratch hold the larger of the frame and the
-        // quarter copy: a frame under 128 pixels has a 32-pixel copy.
-        const int qw = std::max(32, width / 4), qh = std::max(32, height / 4);
-        const size_t samples = std::max(size_t(width) * height, size_t(qw) * qh) * 3;
-        if (!state.scratchTried)
-        {
-            state.scratchTried = true;
-            state.scratch = TryAllocateStack<uint16_t>(samples);
-        }
-        CStackBuffer<uint16_t> small;
-        if (state.scratch)
-            small.acquire(samples);
-        if (small && MP_MT_Resize(qw, qh, qw, width, height, 0.0f, 0.0f, float(width), float(height), frame,
-                                  small.get()))
-        {
-            // The match starts from the frame as its preview's brightness
-            // will leave it.
-            if (previewExposure >= 0.0f)
-                ReExpose(small.get(), qw, qh, 0.5f, previewExposure, true);
-            float y = 0.5f, step = 0.25f, f = 0.0f;
-            for (int iteration = 0; iteration < 10; ++iteration)
-            {
-                std::memcpy(state.scratch.get(), small.get(), size_t(qw) * qh * 3 * sizeof(uint16_t));
-                ReExpose(state.scratch.get(), qw, qh, 0.5f, y, true);
-                f = MP_MT_GetAverageLuminance(float(qw), float(qh), state.scratch.get());
-                std::printf(" %f ", double(f));
-                if (std::fabs(f - state.L0) < 0.001f)
-                    break;
-                y = f > state.L0 ? y - step : y + step;
-                step /= 2.0f;
-            }
-            if (y >= 0.0f)
-            {
-                exposure = y;
-                std::printf("-> %f (changed)", double(f));
-            }
-            else
-                std::printf(" -> unchanged");
-        }
+        state.scratchTried = true;
+        state.scratch = TryAllocateStack<uint16_t>(samples);
     }
-    std::printf(" -> %f ms \r\n", MP_TimerElapsedMs(start));
-    return exposure;
+    // The frame as it will be added: at its preview's brightness first.
+    const uint16_t *measured = frame;
+    if (slot.previewExposure >= 0.0f && state.scratch)
+    {
+        std::copy(frame, frame + samples, state.scratch.get());
+        ReExpose(state.scratch.get(), width, height, 0.5f, slot.previewExposure, true);
+        measured = state.scratch.get();
+    }
+    state.frameLevels.assign(3 * kStackLevelBins, 0u);
+    if (state.referenceLevels.empty() || !StackLevels(measured, width, height, state.frameLevels.data()))
+    {
+        std::printf("%s - no memory to match -> left out\r\n", qPrintable(path));
+        why = TrStack("Nicht genug Speicher für die Bildverrechnung");
+        return false;
+    }
+    const SStackGain gain = EstimateStackGain(state.referenceLevels.data(), state.frameLevels.data(), MP_UI_GetGamma());
+    const bool kept = gain.verdict == EStackGain::eMatched;
+    std::printf("%s - gain x%f (%+.2f EV) on %.0f %% of the picture, %.0f %% of that matched -> %s -> %f ms \r\n",
+                qPrintable(path), double(gain.scale), double(gain.stops), 100.0 * gain.measured, 100.0 * gain.agreeing,
+                kept ? "added" : "left out", MP_TimerElapsedMs(start));
+    if (gain.verdict == EStackGain::eNotOneGain)
+        why = TrStack("Helligkeit nicht mit einem Faktor an das erste Bild angleichbar (passt nur auf %1 % des Bildes)")
+                  .arg(qRound(gain.agreeing * 100.0f));
+    else if (gain.verdict == EStackGain::eTooLittleOverlap)
+        why = TrStack("zu wenig des Bildes ist in beiden Bildern weder ausgebrannt noch schwarz");
+    slot.scale = gain.scale;
+    return kept;
 }
 
 void CStackingRun::MakeBitmaps(SRunState &state, uint16_t *frame, const QString &path, float previewExposure,
-                               float matchExposure)
+                               float scale)
 {
     const int width = m_iWidth, height = m_iHeight;
     const size_t pixels = size_t(width) * height;
@@ -949,13 +911,16 @@ void CStackingRun::MakeBitmaps(SRunState &state, uint16_t *frame, const QString 
         // its pixels by another exposure's clipping and quantisation and
         // agrees with the first frame neither way round.
         const uint16_t *matched = frame;
-        if (state.scratch && (previewExposure >= 0.0f || matchExposure >= 0.0f))
+        if (state.scratch && (previewExposure >= 0.0f || scale != 1.0f))
         {
-            std::copy(frame, frame + pixels * 3, state.scratch.get());
+            const uint16_t *source = frame;
             if (previewExposure >= 0.0f)
+            {
+                std::copy(frame, frame + pixels * 3, state.scratch.get());
                 ReExpose(state.scratch.get(), width, height, 0.5f, previewExposure, true);
-            if (matchExposure >= 0.0f)
-                ReExpose(state.scratch.get(), width, height, 0.5f, matchExposure, true);
+                source = state.scratch.get();
+            }
+            StackScale(source, state.scratch.get(), width, height, scale);
             matched = state.scratch.get();
         }
         MP_CreateMTB(0, matched, state.frameBitmap.get(), width, height, &low, &mid, &high);

@@ -1,13 +1,14 @@
 // The stacking run after the frame list is final: the frames are loaded in
 // batches (only those of the size most decodable frames share), converted to
 // 16-bit RGB, light frames turned by 180 degrees where that clearly fits the
-// first frame better, aligned to it as loaded and then matched in brightness
-// to it, and every frame added to a 32-bit sum; a light frame the matching
-// cannot bring near the first frame's brightness (a clipped bracket) is
-// left out, named with its reason like a frame of another size. The sum
-// divided by the number of frames added is offered for saving, in as many
-// formats as the user asks for; it is dropped only when the user discards
-// it. The engine settings the run changes are put back on every way out.
+// first frame better, aligned to it as loaded and then brought to its
+// brightness by one gain each (StackBrightness.h), and every frame added to
+// a 32-bit sum; a light frame no one gain brings to the first frame's
+// brightness is left out, named with its reason like a frame of another
+// size. The sum divided by the number of frames added is offered for
+// saving, in as many formats as the user asks for; it is dropped only when
+// the user discards it. The engine settings the run changes are put back on
+// every way out.
 #pragma once
 
 #include <QSize>
@@ -102,6 +103,7 @@ protected:
 
 private:
     struct SRunState;
+    struct SBatchSlot;
     void SurveyFrameSizes(SRunState &state);
     // One pass over the frames of `commonSize` (and those without a header).
     void RunPass(SRunState &state);
@@ -109,20 +111,19 @@ private:
     void ReportLeftOutFrames(int frames);
     void RunBatches(SRunState &state);
     void RunFramePipeline(SRunState &state, int index);
-    // The first frame's brightness for the first frame; for a later one the
-    // re-exposure that brings it there (negative: none), found on a small
-    // copy with `previewExposure` (negative: none) applied first.
-    float MatchBrightness(SRunState &state, uint16_t *frame, const QString &path, float previewExposure);
-    void ApplyBrightness(SRunState &state, uint16_t *frame, float previewExposure, float matchExposure);
-    // Whether the matched later frame at `index` of the pass came near
-    // enough to the first frame's brightness to be added; a frame that did
-    // not is left out with its reason.
-    bool KeepMatchedFrame(SRunState &state, int index, const uint16_t *frame);
+    // The first frame's brightness distribution for the first frame; for a
+    // later one the gain that brings it to the first frame's brightness
+    // (into `slot`), after `slot`'s preview exposure. False, with the reason
+    // in `why`, for a frame no one gain brings there: it is left out.
+    bool MatchBrightness(SRunState &state, SBatchSlot &slot, const uint16_t *frame, const QString &path,
+                         QString &why);
+    // Adds the aligned frame of `slot` to the sum: brought to its preview's
+    // and then to the first frame's brightness.
+    void AddFrame(SRunState &state, SBatchSlot &slot);
     // The first frame's maps; for a later frame the 180-degree test at the
-    // first frame's brightness (the re-exposures its brightness matching
-    // found, negative: none) and its alignment task.
-    void MakeBitmaps(SRunState &state, uint16_t *frame, const QString &path, float previewExposure,
-                     float matchExposure);
+    // first frame's brightness (its preview's re-exposure, negative: none,
+    // and its gain's `scale`) and its alignment task.
+    void MakeBitmaps(SRunState &state, uint16_t *frame, const QString &path, float previewExposure, float scale);
     int ReExpose(uint16_t *image, int width, int height, float x, float y, bool processorDriver);
     QString SaveLoop(int kind);
 

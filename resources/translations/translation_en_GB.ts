@@ -19782,8 +19782,12 @@ Report: %9</translation>
         <translation>%1 × %2 pixels need more memory than is free</translation>
     </message>
     <message>
-        <source>Helligkeit nicht an das erste Bild angleichbar (Mittel %1 % statt %2 %)</source>
-        <translation>brightness cannot be matched to the first frame (mean %1 % instead of %2 %)</translation>
+        <source>Helligkeit nicht mit einem Faktor an das erste Bild angleichbar (passt nur auf %1 % des Bildes)</source>
+        <translation>brightness cannot be matched to the first frame by one factor (fits only %1 % of the picture)</translation>
+    </message>
+    <message>
+        <source>zu wenig des Bildes ist in beiden Bildern weder ausgebrannt noch schwarz</source>
+        <translation>too little of the picture is neither burnt out nor black in both frames</translation>
     </message>
 </context>
 <context>

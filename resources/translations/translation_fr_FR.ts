@@ -19774,8 +19774,12 @@ Rapport : %9</translation>
         <translation>%1 × %2 pixels demandent plus de mémoire qu&apos;il n&apos;y en a de libre</translation>
     </message>
     <message>
-        <source>Helligkeit nicht an das erste Bild angleichbar (Mittel %1 % statt %2 %)</source>
-        <translation>luminosité impossible à ramener à celle de la première image (moyenne %1 % au lieu de %2 %)</translation>
+        <source>Helligkeit nicht mit einem Faktor an das erste Bild angleichbar (passt nur auf %1 % des Bildes)</source>
+        <translation>luminosité impossible à ramener à celle de la première image par un seul facteur (ne convient qu&apos;à %1 % de l&apos;image)</translation>
+    </message>
+    <message>
+        <source>zu wenig des Bildes ist in beiden Bildern weder ausgebrannt noch schwarz</source>
+        <translation>trop peu de l&apos;image n&apos;est ni brûlé ni noir dans les deux images</translation>
     </message>
 </context>
 <context>

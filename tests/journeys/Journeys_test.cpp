@@ -508,13 +508,13 @@ int EdgeSpread(const SPicture &picture, const QPoint &from, const QPoint &step)
 // the dark one moved sideways by 3 pixels, stacked through Extras >
 // "Bilder stapeln...": one file, the dark bracket lifted to the first one's
 // brightness and aligned, so the red object's edges are as sharp as in each
-// bracket. The bright bracket, its sky and the red object burnt out, cannot
-// be darkened to the first one's brightness: it is left out, and the message
-// before the save says so. A move of 3 columns shows only on the red
-// object's two short vertical edges (the foreground's checkers share one
-// level of the maps): it changes about one sample in two thousand, less
-// than the least improvement a pass accepts, and is seen because it sets
-// right nearly every sample that disagreed. The whole picture is checked
+// bracket. The bright bracket, its sky and the red object burnt out, is
+// brought down to the first one's brightness by its ground, and adds nothing
+// where it burnt out: no frame is left out. A move of 3 columns shows only
+// on the red object's two short vertical edges (the foreground's checkers
+// share one level of the maps): it changes about one sample in two
+// thousand, less than the least improvement a pass accepts, and is seen
+// because it sets right nearly every sample that disagreed. The whole picture is checked
 // too: each of its pixels is what the brackets hold at that very place,
 // whatever the brightness matching made of them, so neither a frame turned
 // upside down nor a doubled edge anywhere passes.
@@ -534,7 +534,6 @@ TEST_F(Journey, StackingThreeBracketsGivesOneAlignedFile)
     m_Dialogs.Then(CScriptedDialogRunner::PressButton(QStringLiteral("Light frames")))
         .Then(ChooseFiles(frames))
         .Then(CScriptedDialogRunner::PressButton(QStringLiteral("no check")))
-        .Then(CScriptedDialogRunner::PressButton(QStringLiteral("OK")))
         .Then(CScriptedDialogRunner::ChooseFile(stacked))
         .Then(CScriptedDialogRunner::PressButton(QStringLiteral("No")));
     journeys::MainWindow().stackImagesAct->trigger();
@@ -543,9 +542,7 @@ TEST_F(Journey, StackingThreeBracketsGivesOneAlignedFile)
     QStringList told;
     for (const auto &run : m_Dialogs.m_Runs)
         told << run.text;
-    EXPECT_TRUE(told.join('\n').contains(QStringLiteral("2 of 3 images were stacked. Not used:\n\nbracket2.png: "
-                                                         "brightness cannot be matched to the first frame")))
-        << told.join('\n').toStdString();
+    EXPECT_FALSE(told.join('\n').contains(QStringLiteral("Not used"))) << told.join('\n').toStdString();
     const SPicture picture = journeys::DecodeFile(stacked);
     ASSERT_EQ(picture.width, kPhotoWidth);
     ASSERT_EQ(picture.height, kPhotoHeight);
@@ -563,8 +560,7 @@ TEST_F(Journey, StackingThreeBracketsGivesOneAlignedFile)
     // The brackets rendered unmoved: a pixel of the stacked picture depends
     // only on what they show at its place. The dark bracket is the normal
     // one's samples divided by four; the bright one keeps what the normal
-    // one rounded away, so both key a place's value (though the bright one
-    // is left out of the stack).
+    // one rounded away, so both key a place's value.
     const QString normalPath = folder.filePath(QStringLiteral("brackets/normal.png"));
     const QString brightPath = folder.filePath(QStringLiteral("brackets/bright.png"));
     journeys::WriteLandscape(normalPath, kPhotoWidth, kPhotoHeight, 0.0, 0, 0);
@@ -573,12 +569,21 @@ TEST_F(Journey, StackingThreeBracketsGivesOneAlignedFile)
     ASSERT_EQ(normal.width, kPhotoWidth);
     ASSERT_EQ(bright.width, kPhotoWidth);
     const auto key = [&](int x, int y, int c) { return (normal.at(x, y, c) >> 8) * 256 + (bright.at(x, y, c) >> 8); };
+    // Beside its burnt-out and near-white pixels (a tenth below white) the
+    // bright bracket gives nothing and the other two stand in: those pixels
+    // are keyed by what the other two show alone.
+    const auto besideBurnt = [&bright](int x, int y) {
+        const auto burnt = [&bright](int px, int py) {
+            return std::max({bright.at(px, py, 0), bright.at(px, py, 1), bright.at(px, py, 2)}) >= 0.9 * 65535;
+        };
+        return burnt(x - 1, y) || burnt(x + 1, y) || burnt(x, y - 1) || burnt(x, y + 1);
+    };
     std::vector<double> sum(size_t(3) * 65536, 0.0);
     std::vector<int> count(size_t(3) * 65536, 0);
     constexpr int kBorder = 4; // the columns a moved frame could not fill
     for (int y = kBorder; y < kPhotoHeight - kBorder; ++y)
         for (int x = kBorder; x < kPhotoWidth - kBorder; ++x)
-            for (int c = 0; c < 3; ++c)
+            for (int c = 0; c < 3 && !besideBurnt(x, y); ++c)
             {
                 const size_t k = size_t(c) * 65536 + size_t(key(x, y, c));
                 sum[k] += picture.at(x, y, c);
@@ -589,6 +594,8 @@ TEST_F(Journey, StackingThreeBracketsGivesOneAlignedFile)
     for (int y = kBorder; y < kPhotoHeight - kBorder; ++y)
         for (int x = kBorder; x < kPhotoWidth - kBorder; ++x)
         {
+            if (besideBurnt(x, y))
+                continue;
             bool differs = false;
             for (int c = 0; c < 3; ++c)
             {

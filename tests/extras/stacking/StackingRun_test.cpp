@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -509,55 +510,63 @@ namespace StackingRun_test
 {
 // A bright frame is aligned as it was loaded, its burnt-out pixels still at
 // the level the alignment knows as clipped, and matched to the first frame's
-// brightness only afterwards, before it is added.
-TEST_F(StackingRun, ABrightFrameIsAlignedWithItsClippedPixelsAndMatchedAfterwards)
+// brightness only as it is added: by one gain, found where neither frame is
+// burnt out or black, while its burnt-out patch (or a dark frame's black
+// one) takes the first frame's pixels instead of its own brought to the
+// first frame's brightness.
+TEST_F(StackingRun, ABracketIsAlignedWithItsClippedPixelsAndMatchedAsItIsAdded)
 {
-    // The second frame two stops brighter: the grey at four times, the
-    // bright patch burnt out.
-    const auto frame = [](int gain) {
-        QImage image(64, 48, QImage::Format_RGB888);
+    const struct
+    {
+        const char *why;
+        int patch;     // the first frame's level in the top right patch; elsewhere 40
+        double factor; // the second frame's 8-bit samples: the first's times this
+        const char *gain;
+    } cases[] = {
+        // 4.4 stops more light at gamma 2.2: the grey unclipped, the patch burnt out.
+        {"four times as bright, the patch burnt out", 150, 4.0, "bright.png - gain x0.25"},
+        // 4.4 stops less: the patch black (0), the grey at 10.
+        {"a quarter as bright, the patch black", 1, 0.25, "bright.png - gain x4.0"},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        const auto frame = [&c](double factor) {
+            QImage image(64, 48, QImage::Format_RGB888);
+            for (int y = 0; y < 48; ++y)
+                for (int x = 0; x < 64; ++x)
+                {
+                    const int level = std::min(255, int(std::lround((x >= 40 && y < 16 ? c.patch : 40) * factor)));
+                    image.setPixel(x, y, qRgb(level, level, level));
+                }
+            return image;
+        };
+        const QString first = m_Frames.path() + "/first.png", bright = m_Frames.path() + "/bright.png";
+        ASSERT_TRUE(frame(1).save(first));
+        ASSERT_TRUE(frame(c.factor).save(bright));
+        SRecords records;
+        CTestRun run(records);
+        CScriptedDialogRunner dialogs;
+        dialogs.Then(CScriptedDialogRunner::ChooseFile(QString())).Then(CScriptedDialogRunner::Close());
+        ::testing::internal::CaptureStdout();
+        run.Run({first, bright}, 4, SRAWLoadSettings());
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        ASSERT_EQ(records.aligned.size(), 1u);
+        if (c.factor > 1)
+        {
+            EXPECT_GE(records.aligned[0].brightest, MP_MTB_CLIPPED_FROM) << "the burnt-out patch reaches the alignment";
+        }
+        EXPECT_TRUE(run.m_slLeftOut.isEmpty()) << run.m_slLeftOut.join('\n').toStdString();
+        EXPECT_EQ(run.m_iFramesAdded, 2);
+        EXPECT_NE(out.find(c.gain), std::string::npos) << out;
+        // The stack is the first frame: the grey brought there by the gain,
+        // the patch the first frame's own.
+        ASSERT_TRUE(run.m_pResult16);
         for (int y = 0; y < 48; ++y)
             for (int x = 0; x < 64; ++x)
-            {
-                const int level = std::min(255, (x >= 40 && y < 16 ? 150 : 40) * gain);
-                image.setPixel(x, y, qRgb(level, level, level));
-            }
-        return image;
-    };
-    const QString dark = m_Frames.path() + "/dark.png", bright = m_Frames.path() + "/bright.png";
-    ASSERT_TRUE(frame(1).save(dark));
-    ASSERT_TRUE(frame(4).save(bright));
-    CTestRun run(m_Records);
-    m_Dialogs.Then(CScriptedDialogRunner::PressButton("OK"))
-        .Then(CScriptedDialogRunner::ChooseFile(QString()))
-        .Then(CScriptedDialogRunner::Close());
-    ::testing::internal::CaptureStdout();
-    run.Run({dark, bright}, 4, SRAWLoadSettings());
-    const std::string out = ::testing::internal::GetCapturedStdout();
-    ASSERT_EQ(m_Records.aligned.size(), 1u);
-    EXPECT_GE(m_Records.aligned[0].brightest, MP_MTB_CLIPPED_FROM) << "the burnt-out patch reaches the alignment";
-    ASSERT_TRUE(run.m_pResult16);
-    // Matched before it would be added: the bright frame was darkened
-    // towards the first, but its burnt-out patch keeps it too bright (the
-    // curve brings it only part of the way), so it is left out and the
-    // stack is the first frame.
-    const auto loadedMean = [](int gain) {
-        return (40.0 * gain * (64 * 48 - 24 * 16) + std::min(255, 150 * gain) * 24.0 * 16) / (64.0 * 48.0) * 256.0;
-    };
-    const size_t verdict = out.find(" -> left out");
-    ASSERT_NE(verdict, std::string::npos) << out;
-    const size_t line = out.rfind("bright.png - ", verdict);
-    ASSERT_NE(line, std::string::npos) << out;
-    const double matched = std::atof(out.c_str() + line + std::strlen("bright.png - "));
-    EXPECT_LT(matched, 0.9 * loadedMean(4) / 65535.0) << "darkened before the verdict";
-    EXPECT_GT(matched, 1.1 * loadedMean(1) / 65535.0);
-    EXPECT_EQ(run.m_slLeftOut.size(), 1);
-    EXPECT_TRUE(run.m_slLeftOut.value(0).startsWith("bright.png: ")) << run.m_slLeftOut.join('\n').toStdString();
-    double mean = 0.0;
-    for (int i = 0; i < 64 * 48 * 3; ++i)
-        mean += run.m_pResult16[size_t(i)];
-    mean /= 64.0 * 48.0 * 3.0;
-    EXPECT_NEAR(mean, loadedMean(1), 1.0);
+                ASSERT_EQ(run.m_pResult16[(size_t(y) * 64 + x) * 3] >> 8, x >= 40 && y < 16 ? c.patch : 40)
+                    << "at (" << x << ", " << y << ")";
+    }
 }
 namespace
 {
@@ -846,8 +855,8 @@ int EdgeSpread(const uint16_t *picture, int width, int x, int y, int stepX, int 
 } // namespace
 
 // Three frames of one scene stacked as light frames, as a user makes
-// brackets: each is aligned and brightness-matched, the +2 EV one, burnt out
-// over its sky, is left out of the mean, none is turned upside down (the
+// brackets: each is aligned and brightness-matched (the +2 EV one, burnt out
+// over its sky, by its unclipped ground), none is turned upside down (the
 // result fits the scene, not the scene turned by 180 degrees), and every
 // edge of the red block stays single. A frame really turned by 180 degrees
 // at the first frame's exposure is turned back.
@@ -857,7 +866,7 @@ struct SBracketCase
     double stops[3];
     alignscenes::SMove moves[3];
     bool turnSecond; // the second frame saved upside down
-    int added = -1;  // frames added to the mean (-1: those under +2 EV)
+    int added = 3;   // frames added to the mean
 };
 
 class StackingBrackets : public StackingRun
@@ -883,11 +892,7 @@ void StackingBrackets::Check(const SBracketCase &c)
     SAlignedFrames kept;
     CAligningRun run(m_Records, kept);
     run.SetKernelRunner(nullptr); // the re-exposures as in the program
-    // Two stops over, the scene's sky burns out: no curve brings that
-    // bracket to the first frame's brightness, and it is left out.
-    const int added = c.added >= 0 ? c.added
-                                   : int(std::count_if(std::begin(c.stops), std::end(c.stops),
-                                                       [](double s) { return s < 2; }));
+    const int added = c.added;
     CScriptedDialogRunner dialogs;
     if (added < 3)
         dialogs.Then(CScriptedDialogRunner::PressButton("OK"));
@@ -912,9 +917,11 @@ void StackingBrackets::Check(const SBracketCase &c)
     EXPECT_GT(upright, 0.3);
     // A clipped bracket added upside down weighs about 0.03 of 0.45.
     EXPECT_LT(std::fabs(turned), 0.03 * upright) << "a turned copy: " << turned << " of " << upright;
-    // Each edge of the red block as single as in the first frame itself
-    // (whose compression softens it a little): on rows above the horizon,
-    // where the sky beside the block is smooth, and on columns through it.
+    // Each edge of the red block as single as in the frames themselves
+    // (whose compression softens it a little, a dark bracket's most): on
+    // rows above the horizon, where the sky beside the block is smooth, and
+    // on columns through it. A frame added a few pixels off draws a second
+    // edge beside the first, wider than any frame's own.
     const QImage first = QImage(paths.first()).convertToFormat(QImage::Format_RGB888);
     std::vector<uint16_t> single(size_t(w) * h * 3);
     for (int y = 0; y < h; ++y)
@@ -925,7 +932,10 @@ void StackingBrackets::Check(const SBracketCase &c)
     const int left = int(w * 0.55), right = int(w * 0.55 + w / 8.0), top = int(h * 0.55 - h / 6.0);
     const auto isSingle = [&](int x, int y, int sx, int sy) {
         const int spread = EdgeSpread(result, w, x, y, sx, sy);
-        return spread >= 0 && spread <= std::max(1, EdgeSpread(single.data(), w, x, y, sx, sy));
+        int own = std::max(1, EdgeSpread(single.data(), w, x, y, sx, sy));
+        for (const auto &aligned : kept.frames)
+            own = std::max(own, EdgeSpread(aligned.second.pixels.data(), w, x, y, sx, sy));
+        return spread >= 0 && spread <= own;
     };
     for (int y = top + 12; y < int(h * 0.55) - 12; y += 20)
     {
@@ -943,20 +953,19 @@ TEST_F(StackingBrackets, BracketsGiveTheSceneUprightWithSingleEdges)
         {"-2 EV moved by 3 pixels", {0, -2, 2}, {{}, {3, 0, 0}, {}}, false},
         // Brackets made as a user may make them from one picture, its 8-bit
         // samples times 0.25 and 4 (4.4 stops of light either way), each
-        // moved: neither can be brought to the first frame's brightness (the
-        // dark one's quarter of the codes comes back to 41 % instead of
-        // 46 %, the bright one is burnt out over most of the picture), so
-        // both are left out and no edge of theirs doubles the first frame's.
-        {"8-bit samples times 0.25, 1 and 4, the outer two moved", {0, -4.4, 4.4}, {{}, {-3, 2, 0}, {3, 0, 0}}, false,
-         1},
+        // moved: one gain brings each to the first frame's brightness (the
+        // bright one by its unclipped shade), and no edge of theirs doubles
+        // the first frame's.
+        {"8-bit samples times 0.25, 1 and 4, the outer two moved", {0, -4.4, 4.4}, {{}, {-3, 2, 0}, {3, 0, 0}}, false},
         {"the same exposure, the second frame upside down", {0, 0, 0}, {}, true},
     };
     for (const SBracketCase &c : cases)
         Check(c);
 }
 
-// The bright bracket burnt out over most of the picture: it is left out of
-// the mean, which stays upright and single-edged. Its own alignment is held
+// The bright bracket, burnt out over its sky, moved: matched by its ground
+// and added where it is not burnt out, the mean stays upright and
+// single-edged. Its own alignment is held
 // where the aligned frames are compared with the unmoved scene
 // (MovedAndTurnedBracketsAreAlignedWithinAPixel).
 TEST_F(StackingBrackets, AShiftedBrightBracketIsAligned)
@@ -967,13 +976,12 @@ TEST_F(StackingBrackets, AShiftedBrightBracketIsAligned)
 
 namespace StackingRun_test
 {
-// Light frames are brought to the first frame's brightness before they are
-// averaged. A frame the curve cannot bring there (a bracket whose sky is
-// burnt out stays bright however far it is darkened) is left out and named
-// to the user, so the stack keeps the first frame's brightness instead of
-// coming out washed out; frames the matching does reach, darker brackets
-// and frames of one exposure, are all kept, and a noise stack's noise falls.
-TEST_F(StackingRun, FramesTheMatchingCannotBringToTheFirstFramesBrightnessAreLeftOut)
+// Light frames are brought to the first frame's brightness by one gain each
+// before they are averaged: brackets of rendered scenes two and three stops
+// either way are all kept, their burnt-out parts taken from the frames
+// stacked before them, so the stack keeps the first frame's brightness; a
+// noise stack's noise falls.
+TEST_F(StackingRun, BracketsOfRenderedScenesAreKeptAtTheFirstFramesBrightness)
 {
     using alignscenes::EScene;
     constexpr int w = 600, h = 400;
@@ -982,15 +990,15 @@ TEST_F(StackingRun, FramesTheMatchingCannotBringToTheFirstFramesBrightnessAreLef
         const char *why;
         EScene scene;
         std::vector<double> stops;
-        double noise;     // 8-bit levels of Gaussian noise, each frame its own
-        QStringList leftOut;
+        double noise; // 8-bit levels of Gaussian noise, each frame its own
     } cases[] = {
-        {"0, -2, +2 EV of a landscape whose sky burns out at +2", EScene::eLandscape, {0, -2, 2}, 0, {"f2.jpg"}},
-        {"0, -2, +2 EV of a street whose windows burn out at +2", EScene::eStreet, {0, -2, 2}, 0, {"f2.jpg"}},
-        {"0, -2, +2 EV of a garden whose leaves burn out at +2", EScene::eGarden, {0, -2, 2}, 0, {"f2.jpg"}},
-        {"0, -1, +1 EV of a garden: nothing burns out", EScene::eGarden, {0, -1, 1}, 0, {}},
-        {"a bracket three stops under, which the matching lifts", EScene::eLandscape, {0, -3}, 0, {}},
-        {"a noise stack of one exposure", EScene::eStreet, {0, 0, 0, 0}, 4.0, {}},
+        {"0, -2, +2 EV of a landscape whose sky burns out at +2", EScene::eLandscape, {0, -2, 2}, 0},
+        {"0, -2, +2 EV of a street whose windows burn out at +2", EScene::eStreet, {0, -2, 2}, 0},
+        {"0, -2, +2 EV of a garden whose leaves burn out at +2", EScene::eGarden, {0, -2, 2}, 0},
+        {"0, -1, +1 EV of a garden: nothing burns out", EScene::eGarden, {0, -1, 1}, 0},
+        {"a bracket three stops under, which the gain lifts", EScene::eLandscape, {0, -3}, 0},
+        {"a bracket three stops over, burnt out but in the shade", EScene::eStreet, {0, 3}, 0},
+        {"a noise stack of one exposure", EScene::eStreet, {0, 0, 0, 0}, 4.0},
     };
     const auto eightBit = [](uint16_t v) { return double(v / 257); };
     for (const auto &c : cases)
@@ -1009,8 +1017,6 @@ TEST_F(StackingRun, FramesTheMatchingCannotBringToTheFirstFramesBrightnessAreLef
             ASSERT_TRUE(SaveFrame(frame, paths.last()));
         }
         CScriptedDialogRunner dialogs;
-        if (!c.leftOut.isEmpty())
-            dialogs.Then(CScriptedDialogRunner::PressButton("OK"));
         dialogs.Then(CScriptedDialogRunner::ChooseFile(QString())).Then(CScriptedDialogRunner::PressButton("Verwerfen"));
         SRecords records;
         CTestRun run(records);
@@ -1018,20 +1024,11 @@ TEST_F(StackingRun, FramesTheMatchingCannotBringToTheFirstFramesBrightnessAreLef
         testing::internal::CaptureStdout();
         run.Run(paths, 4, SRAWLoadSettings());
         const std::string out = testing::internal::GetCapturedStdout();
-        QStringList leftOut;
-        for (const QString &line : run.m_slLeftOut)
-            leftOut << line.section(':', 0, 0);
-        EXPECT_EQ(leftOut, c.leftOut) << run.m_slLeftOut.join('\n').toStdString();
-        EXPECT_EQ(run.m_iFramesAdded, int(c.stops.size()) - int(c.leftOut.size()));
-        for (const QString &line : run.m_slLeftOut)
-        {
-            EXPECT_TRUE(line.contains("Helligkeit nicht an das erste Bild angleichbar")) << line.toStdString();
-            ASSERT_FALSE(dialogs.m_Runs.empty());
-            EXPECT_TRUE(dialogs.m_Runs[0].text.contains(line)) << "the user is told which frame and why";
-        }
+        EXPECT_TRUE(run.m_slLeftOut.isEmpty()) << run.m_slLeftOut.join('\n').toStdString();
+        EXPECT_EQ(run.m_iFramesAdded, int(c.stops.size()));
         // The stack's mean is the first frame's as its file reads: a kept
         // frame ends a few thousandths from it, and a burnt-out bracket
-        // averaged in would move it by 0.05 to 0.1.
+        // averaged in as it came would move it by 0.05 to 0.1.
         const QImage first = QImage(paths.first()).convertToFormat(QImage::Format_RGB888);
         ASSERT_TRUE(run.m_pResult16);
         const uint16_t *stack = run.m_pResult16.get();
@@ -1053,6 +1050,12 @@ TEST_F(StackingRun, FramesTheMatchingCannotBringToTheFirstFramesBrightnessAreLef
         std::printf("%-56s first %.4f stack %.4f, noise %.2f -> %.2f levels\n", c.why, firstMean, stackMean,
                     std::sqrt(firstNoise / samples), std::sqrt(stackNoise / samples));
         EXPECT_NEAR(stackMean, firstMean, 0.01) << out;
+        // Nowhere does a kept bracket bring in what it burnt out (a burnt
+        // sky brought down by the gain greys the stack by many levels over
+        // its area): the stack stays as near the scene as the first frame,
+        // give or take the steps of a darker bracket lifted by its gain (a
+        // quarter to half a level at two to three stops).
+        EXPECT_LT(std::sqrt(stackNoise / samples), std::sqrt(firstNoise / samples) + 0.5);
         if (c.noise > 0)
         {
             // Four frames' own noise averages to half; the compression's
@@ -1094,5 +1097,171 @@ TEST_F(StackingRun, WhatMovesBetweenTheFramesIsAveragedInAtOneNth)
         EXPECT_NEAR(at / 256.0, double(star + (n - 1) * sky) / n, 1.0) << "the star's place in frame " << i;
     }
     EXPECT_NEAR(run.m_pResult16[0] / 256.0, sky, 1.0) << "the sky";
+}
+} // namespace StackingRun_test
+
+namespace StackingRun_test
+{
+namespace
+{
+// One frame of a bracket as a user may make it from one picture: its 8-bit
+// samples times `factor` (clipped at 255), or bent by `bend` (the samples'
+// share of 255 raised to that power, a tone curve no gain undoes), with
+// Gaussian grain of `grain` levels of its own.
+struct SBracketFrame
+{
+    double factor = 1.0;
+    double grain = 0.0;
+    double bend = 1.0;
+};
+
+// The places of the scene's objects, as fractions of the frame.
+struct SColourPlaces
+{
+    double arrowLeft, arrowTop, redLeft;
+};
+
+// A sky whose blue is 212 over a textured ground of 20 to 130 levels, a
+// black arrow (32) in the sky and a saturated red block (200, 30, 30)
+// standing on the horizon: the colours a brightness match that lifts blacks
+// and greys colours moves first.
+void ColourScene(int w, int h, const SColourPlaces &at, int x, int y, double rgb[3])
+{
+    const double horizon = 0.5 * h;
+    if (y < horizon)
+    {
+        const double t = y / horizon;
+        rgb[0] = 70 + 40 * t, rgb[1] = 130 + 30 * t, rgb[2] = 212;
+    }
+    else
+    {
+        const double v = 20 + 100 * alignscenes::Noise(x, y, 40, 11) * (0.5 + 0.5 * alignscenes::Noise(x, y, 6, 12));
+        rgb[0] = v, rgb[1] = v * 1.1, rgb[2] = v * 0.7;
+    }
+    const double ax = at.arrowLeft * w, ay = at.arrowTop * h, shaft = 0.2 * w, thick = 0.05 * h;
+    const double head = x - (ax + shaft);
+    if ((x >= ax && x < ax + shaft && y >= ay && y < ay + thick) ||
+        (head >= 0 && head < 0.06 * w && std::fabs(y - (ay + thick / 2)) < 0.06 * h * (1 - head / (0.06 * w))))
+        rgb[0] = rgb[1] = rgb[2] = 32;
+    if (x >= at.redLeft * w && x < (at.redLeft + 0.15) * w && y >= 0.3 * h && y < 0.65 * h)
+        rgb[0] = 200, rgb[1] = 30, rgb[2] = 30;
+}
+
+// The mean of each channel over a rectangle of an RGB picture (8-bit levels).
+template <class Sample>
+std::array<double, 3> RegionMean(const Sample &sample, int x0, int y0, int x1, int y1)
+{
+    std::array<double, 3> mean{};
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            for (int c = 0; c < 3; ++c)
+                mean[size_t(c)] += sample(x, y, c);
+    for (double &m : mean)
+        m /= double(x1 - x0) * double(y1 - y0);
+    return mean;
+}
+} // namespace
+
+// Brackets stacked as light frames keep the first frame's colours: each frame
+// is brought to the first frame's brightness by one gain in linear light, so
+// its blacks stay black and its colours saturated, and where a bright
+// bracket burnt out (the sky, the red block's red) the frames already
+// stacked stand in for it. A frame no one gain brings there is left out,
+// and the user is told which and why.
+TEST_F(StackingRun, BracketsMatchedByOneGainKeepTheFirstFramesColours)
+{
+    const struct
+    {
+        const char *why;
+        int w, h;
+        SColourPlaces at;
+        std::vector<SBracketFrame> frames; // the first one first
+        QStringList leftOut;               // "<file>: <start of the reason>"
+    } cases[] = {
+        {"a frame a little darker (x0.7)", 3000, 2000, {0.55, 0.15, 0.1}, {{1, 0}, {0.7, 0}}, {}},
+        {"a frame a little brighter (x1.4), both grainy", 3000, 2000, {0.3, 0.25, 0.7}, {{1, 2}, {1.4, 2}}, {}},
+        {"strong brackets (x0.25 and x4), grainy", 3000, 2000, {0.1, 0.1, 0.45}, {{1, 1.5}, {0.25, 1.5}, {4, 1.5}}, {}},
+        {"a clean first frame and a grainy darker one (6.5 levels)", 3000, 2000, {0.6, 0.3, 0.25},
+         {{1, 0}, {0.7, 6.5}}, {}},
+        {"all four brackets", 1800, 1200, {0.45, 0.05, 0.8}, {{1, 1}, {0.7, 1}, {1.4, 1}, {0.25, 1}, {4, 1}}, {}},
+        {"a frame whose tones are bent, not scaled", 1800, 1200, {0.5, 0.2, 0.3}, {{1, 1}, {1, 1, 2.0}, {0.7, 1}},
+         {"c1.jpg: Helligkeit nicht mit einem Faktor an das erste Bild angleichbar"}},
+        {"a frame sixteen times as bright, burnt out but for its grain", 1800, 1200, {0.2, 0.2, 0.6},
+         {{1, 1}, {16, 1}, {1.4, 1}}, {"c1.jpg: zu wenig des Bildes ist in beiden Bildern weder ausgebrannt"}},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        const int w = c.w, h = c.h;
+        QStringList paths;
+        std::mt19937 random(29);
+        for (size_t i = 0; i < c.frames.size(); ++i)
+        {
+            const SBracketFrame &f = c.frames[i];
+            std::normal_distribution<double> grain(0.0, std::max(f.grain, 1e-9));
+            QImage image(w, h, QImage::Format_RGB888);
+            for (int y = 0; y < h; ++y)
+            {
+                uchar *line = image.scanLine(y);
+                for (int x = 0; x < w; ++x)
+                {
+                    double rgb[3];
+                    ColourScene(w, h, c.at, x, y, rgb);
+                    for (int k = 0; k < 3; ++k)
+                    {
+                        const double v = 255.0 * std::pow(rgb[k] / 255.0, f.bend) * f.factor +
+                                         (f.grain > 0 ? grain(random) : 0.0);
+                        line[x * 3 + k] = uchar(std::clamp(std::round(v), 0.0, 255.0));
+                    }
+                }
+            }
+            paths << m_Frames.path() + QString::asprintf("/c%zu.jpg", i);
+            ASSERT_TRUE(image.save(paths.last(), nullptr, 95));
+        }
+        CScriptedDialogRunner dialogs;
+        if (!c.leftOut.isEmpty())
+            dialogs.Then(CScriptedDialogRunner::PressButton("OK"));
+        dialogs.Then(CScriptedDialogRunner::ChooseFile(QString())).Then(CScriptedDialogRunner::PressButton("Verwerfen"));
+        SRecords records;
+        CTestRun run(records); // the frames are not moved: their alignment is only recorded
+        testing::internal::CaptureStdout();
+        run.Run(paths, 4, SRAWLoadSettings());
+        const std::string out = testing::internal::GetCapturedStdout();
+        ASSERT_EQ(run.m_slLeftOut.size(), c.leftOut.size()) << run.m_slLeftOut.join('\n').toStdString() << out;
+        for (int i = 0; i < int(c.leftOut.size()); ++i)
+        {
+            EXPECT_TRUE(run.m_slLeftOut[i].startsWith(c.leftOut[i])) << run.m_slLeftOut[i].toStdString();
+            ASSERT_FALSE(dialogs.m_Runs.empty());
+            EXPECT_TRUE(dialogs.m_Runs[0].text.contains(run.m_slLeftOut[i])) << "the user is told which frame and why";
+        }
+        EXPECT_EQ(run.m_iFramesAdded, int(c.frames.size() - c.leftOut.size()));
+        ASSERT_TRUE(run.m_pResult16);
+        const QImage first = QImage(paths.first()).convertToFormat(QImage::Format_RGB888);
+        const uint16_t *stack = run.m_pResult16.get();
+        const auto firstAt = [&](int x, int y, int k) { return double(first.constScanLine(y)[x * 3 + k]); };
+        const auto stackAt = [&](int x, int y, int k) { return stack[(size_t(y) * w + x) * 3 + k] / 256.0; };
+        // The insides of the objects, clear of their compressed edges.
+        constexpr int inset = 12;
+        const int ax = int(c.at.arrowLeft * w), ay = int(c.at.arrowTop * h), rx = int(c.at.redLeft * w);
+        const struct
+        {
+            const char *name;
+            int x0, y0, x1, y1;
+        } regions[] = {
+            {"black arrow", ax + inset, ay + inset, ax + int(0.2 * w) - inset, ay + int(0.05 * h) - inset},
+            {"red block", rx + inset, int(0.3 * h) + inset, rx + int(0.15 * w) - inset, int(0.65 * h) - inset},
+            {"sky", 0, int(0.01 * h), w, std::min(ay, int(0.04 * h))},
+            {"ground", 0, int(0.8 * h), w, h},
+        };
+        for (const auto &r : regions)
+        {
+            const std::array<double, 3> one = RegionMean(firstAt, r.x0, r.y0, r.x1, r.y1);
+            const std::array<double, 3> all = RegionMean(stackAt, r.x0, r.y0, r.x1, r.y1);
+            std::printf("%-58s %-11s first (%5.1f %5.1f %5.1f) stack (%5.1f %5.1f %5.1f)\n", c.why, r.name, one[0],
+                        one[1], one[2], all[0], all[1], all[2]);
+            for (int k = 0; k < 3; ++k)
+                EXPECT_NEAR(all[size_t(k)], one[size_t(k)], 3.0) << r.name << ", channel " << k << "\n" << out;
+        }
+    }
 }
 } // namespace StackingRun_test
