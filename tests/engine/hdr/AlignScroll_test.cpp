@@ -664,9 +664,7 @@ TEST_F(AlignScrollTest, TheFrameGuardPutsBackWhatTheMovesLeftNoBetter)
             MP_AlignChange change;
             const bool putBack =
                 guard.putBackIfNoBetter(5, master.data(), image.data(), reference.data(), &change);
-            if (!bright) {
-                EXPECT_EQ(c.putBack, putBack) << change.right << " set right, " << change.wrong << " wrong";
-            }
+            EXPECT_EQ(c.putBack, putBack) << change.right << " set right, " << change.wrong << " wrong";
             EXPECT_TRUE(image.pixels == (putBack ? came.pixels : moved.pixels));
 
             // Handed the maps a pass judged the frame on as it came, the
