@@ -646,25 +646,26 @@ bool MP_AlignKeepsMove(int group, const uint16_t *master, const uint16_t *origin
     const uint8_t *reference = handed ? (asCame->reference ? asCame->reference : referenceMap) : judging->reference();
     // The check reads maps only: the map and its scratch, without the image
     // part of a pass's work buffer.
-    const size_t pixels = (size_t)width * height;
-    MP_AlignWork work;
-    if (!work.owned.acquire(2 * pixels))
-        return true;
-    work.map = work.owned.as<uint8_t>();
-    work.scratch = work.map + pixels;
-    if (handed)
-        std::memcpy(work.map, asCame->map, pixels);
-    else
-        MP_AlignBuildPassMap(group, original, master, width, height, work, weights);
     // Only the pixels that show where the picture lies vote: a frame is not
     // kept for borders its moves laid onto the master's across a gradient.
-    MP_AlignLeaveOutGradientBorders(group, original, weights, width, height, work.map, work.scratch);
+    // A handed map holds only those already.
+    const size_t pixels = (size_t)width * height;
+    MP_AlignWork work;
+    if (!handed) {
+        if (!work.owned.acquire(2 * pixels))
+            return true;
+        work.map = work.owned.as<uint8_t>();
+        work.scratch = work.map + pixels;
+        MP_AlignBuildPassMap(group, original, master, width, height, work, weights);
+        MP_AlignLeaveOutGradientBorders(group, original, weights, width, height, work.map, work.scratch);
+    }
+    const uint8_t *asItCame = handed ? asCame->map : work.map;
     // Judged on the spacing the passes judged such a move on: a shift on
     // every pixel, a turn or a scale on every second one at photo size.
     int dx = 0, dy = 0;
     const int step = wholePixelShift(corners, width, height, dx, dy) ? 1 : turnJudgingStep(width, height);
     const MP_AlignChange change =
-        MP_AlignCountWarpChange(group, reference, work.map, width, height, corners, step);
+        MP_AlignCountWarpChange(group, reference, asItCame, width, height, corners, step);
     MP_AlignReleaseWork(work);
     if (changeOut)
         *changeOut = change;
@@ -826,8 +827,6 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
         MP_AlignSmoothMap(group, width, height, work.map, work.scratch);
         if (mark)
             MP_MarkUnexposedMTBOn(group, weights, image, work.map, width, height, unsure, levels, exact);
-        if (guard && mark)
-            guard->judgedAsCame(work.map, weights, weights ? referenceMap : nullptr);
         // Before and after are judged on the pixels that are neither clipped
         // nor black: a bracket whose sky is burnt out puts the whole sky into
         // its top level, and a warp that trades those levels against the
@@ -853,29 +852,46 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
         // after the passes reads the pinning pixels.) A frame with too few
         // such pixels for any move to beat chance on them has nothing that
         // pins a move, and is left as it came.
-        if (candidates > 0 || flatTest) {
-            if (!unmoved.acquire((size_t)width * height) ||
-                (mark && candidates > 0 && !pinnedBlock.acquire((size_t)width * height))) {
+        const size_t pixels = (size_t)width * height;
+        const bool wholeFrame = candidates > 0 || flatTest;
+        if (wholeFrame) {
+            if (!unmoved.acquire(pixels)) {
                 code = MP_OUTOFMEMORY;
                 break;
             }
-            std::memcpy(unmoved.as<uint8_t>(), work.map, (size_t)width * height);
-            if (mark) {
-                // The translation's pinning pixels are told in the image
-                // part of the work buffer, free until its step, past the
-                // bytes its search's reduced levels take.
-                uint8_t *pinned = flatTest ? reinterpret_cast<uint8_t *>(work.image) + (size_t)width * height
-                                           : pinnedBlock.as<uint8_t>();
-                work.pinned = pinned;
-                std::memcpy(pinned, work.map, (size_t)width * height);
-                MP_AlignLeaveOutGradientBorders(group, image, weights, width, height, pinned, work.scratch);
-                if (!MP_AlignSomethingPins(pinned, width, height)) {
-                    if (guard)
-                        guard->nothingPins();
-                    code = MP_NOINFORMATION;
-                    break;
-                }
+            std::memcpy(unmoved.as<uint8_t>(), work.map, pixels);
+        }
+        // The pinning pixels of the map as it stood (the image is not
+        // changed before the acceptance). The translation's are told in the
+        // image part of the work buffer, free until its step, past the bytes
+        // its search's reduced levels take; a turn's or a scale's in a block
+        // of their own.
+        const auto drawPinned = [&]() -> bool {
+            uint8_t *pinned = flatTest ? reinterpret_cast<uint8_t *>(work.image) + pixels
+                                       : (pinnedBlock.acquire(pixels) ? pinnedBlock.as<uint8_t>() : nullptr);
+            if (!pinned)
+                return false;
+            std::memcpy(pinned, unmoved.as<uint8_t>(), pixels);
+            MP_AlignLeaveOutGradientBorders(group, image, weights, width, height, pinned, work.scratch);
+            work.pinned = pinned;
+            return true;
+        };
+        // The translation searches on them; the first step of a frame tells
+        // whether anything pins it and hands them to the frame's guard; a
+        // later turn or scale draws them only to judge a move it found.
+        if (mark && wholeFrame && (flatTest || !guard || guard->wantsMap())) {
+            if (!drawPinned()) {
+                code = MP_OUTOFMEMORY;
+                break;
             }
+            if (!MP_AlignSomethingPins(work.pinned, width, height)) {
+                if (guard)
+                    guard->nothingPins();
+                code = MP_NOINFORMATION;
+                break;
+            }
+            if (guard)
+                guard->judgedAsCame(work.pinned, weights, weights ? referenceMap : nullptr);
         }
         work.foundNone = false;
         code = step(context, work);
@@ -937,12 +953,15 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
             // border must on their own show it sets them right beyond
             // chance: a turn that only carries a gradient's level borders
             // onto the master's sets none of those right.
-            MP_AlignChange structure;
-            if (pinnedBlock)
-                structure = MP_AlignCountWarpChange(group, referenceMap, pinnedBlock.as<uint8_t>(), width, height,
-                                                    work.corners, turnJudgingStep(width, height));
-            accepted = after >= MP_def_pic_min_equality && MP_AlignBeatsChance(change, candidates) &&
-                       (!pinnedBlock || MP_AlignBeatsChance(structure, 1));
+            accepted = after >= MP_def_pic_min_equality && MP_AlignBeatsChance(change, candidates);
+            if (accepted && mark) {
+                accepted = work.pinned || drawPinned();
+                if (accepted) {
+                    const MP_AlignChange structure = MP_AlignCountWarpChange(
+                        group, referenceMap, work.pinned, width, height, work.corners, turnJudgingStep(width, height));
+                    accepted = MP_AlignBeatsChance(structure, 1);
+                }
+            }
             if (MP_UI_GetDebugLevel() != 0)
                 std::printf("Moved: %lld samples set right, %lld wrong, best of %lld tried\r\n",
                             (long long)change.right, (long long)change.wrong, (long long)candidates);

@@ -341,7 +341,12 @@ public:
     // for the luminance: the reference the check is given), handed over
     // before the pass moved the frame: taken while the frame is still as it
     // came, so that the check need not draw them again.
+    // The map handed over holds only the pixels that pin a border
+    // (MP_AlignLeaveOutGradientBorders), the voters of the check.
     void judgedAsCame(const uint8_t *map, const int *weights, const uint8_t *channelReference);
+    // Whether the guard still waits for that map (the first whole-frame step
+    // of the frame hands it, and tells whether anything pins the frame).
+    bool wantsMap() const { return m_Copy && !m_bMoved && !m_bLocal && !m_bHaveMap; }
     // When the frame was kept and moved as a whole but its moves do not set
     // more of its pixels right than wrong beyond chance (MP_AlignKeepsMove),
     // copies it back into `image` and returns true. Moves that add up to a

@@ -680,6 +680,7 @@ TEST_F(AlignScrollTest, TheFrameGuardPutsBackWhatTheMovesLeftNoBetter)
                 MP_AlignWork work;
                 ASSERT_TRUE(MP_AlignAcquireWork(nullptr, w, h, work));
                 MP_AlignBuildPassMap(5, came.data(), master.data(), w, h, work, judging.weights());
+                MP_AlignLeaveOutGradientBorders(5, came.data(), judging.weights(), w, h, work.map, work.scratch);
                 handed.judgedAsCame(work.map, judging.weights(),
                                     judging.weights() ? judging.reference() : nullptr);
                 MP_AlignReleaseWork(work);
