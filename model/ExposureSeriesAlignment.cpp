@@ -116,6 +116,16 @@ const SResultRow kResults[] = {
 const char *const kLeftAsItWas = QT_TRANSLATE_NOOP(
     "CExposureSeries", "wurde unverändert gelassen: ausgerichtet stimmte es nicht besser mit dem Masterbild überein");
 
+// An exposure whose shift set it right along one axis only keeps that axis.
+const char *const kOneAxisKept = QT_TRANSLATE_NOOP(
+    "CExposureSeries", "behielt seine Verschiebung nur entlang einer Achse: die andere stimmte nicht besser überein");
+
+// An exposure with nothing in it that shows where it lies (no edge, corner or
+// texture, only a smooth gradient whose level borders move with brightness
+// and grain) is left as it came.
+const char *const kNothingPins = QT_TRANSLATE_NOOP(
+    "CExposureSeries", "wurde unverändert gelassen: nichts im Bild (Kanten, Ecken, Struktur) zeigt, wo es liegt");
+
 const SResultRow *ResultRow(int code)
 {
     for (const SResultRow &row : kResults)
@@ -388,9 +398,19 @@ void CSeriesAligner::PutBackWorse()
         if (!m_vAligned[i] || !m_vGuards[i].putBackIfNoBetter(kGlobalGroup, m_pMaster->m_pImage, exposure->m_pImage,
                                                               m_Bitmap.as<uint8_t>(), &change))
             continue;
+        const MP_AlignFrameGuard &guard = m_vGuards[i];
         if (Diagnostics())
             std::printf("%s: its moves set %lld samples right, %lld wrong\r\n", qPrintable(exposure->GetFileName()),
                         (long long)change.right, (long long)change.wrong);
+        if (guard.axisKept()) {
+            // The shift along one axis stays: the box is what it covers.
+            const int dx = guard.keptDx(), dy = guard.keptDy();
+            m_vBox[i] = {std::max(0, -dx), std::max(0, -dy), std::min(m_iWidth, m_iWidth - dx),
+                         std::min(m_iHeight, m_iHeight - dy)};
+            ProgressSendMessage(kAlignStep, exposure->GetFileName() + " " + Translated(kContext, kOneAxisKept), 1,
+                                m_fProgress);
+            continue;
+        }
         m_vAligned[i] = 0;
         m_vBox[i] = {0, 0, m_iWidth, m_iHeight};
         ProgressSendMessage(kAlignStep, exposure->GetFileName() + " " + Translated(kContext, kLeftAsItWas), 1,
@@ -503,8 +523,12 @@ void CSeriesAligner::RunStep(int step)
             box.bottom = std::min(box.bottom, task->m_iBottom);
         }
         if (const SResultRow *result = ResultRow(task->m_iResult)) {
+            const bool nothingPins = task->m_iResult == MP_NOINFORMATION && row.region &&
+                                     (size_t)task->m_iIndex < m_vGuards.size() &&
+                                     m_vGuards[(size_t)task->m_iIndex].pinsNothing();
             ProgressSendMessage(kAlignStep,
-                                task->m_pExposure->GetFileName() + " " + Translated(kContext, result->text),
+                                task->m_pExposure->GetFileName() + " " +
+                                    Translated(kContext, nothingPins ? kNothingPins : result->text),
                                 result->level, m_fProgress);
             if (result->exclude)
                 m_vExcluded[(size_t)task->m_iIndex] = 1;

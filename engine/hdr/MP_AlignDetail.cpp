@@ -267,8 +267,11 @@ int detailStep(void *context, MP_AlignWork &work)
     for (int j = 0; j < P; ++j)
         for (int i = 0; i < P; ++i)
             moved |= searchPoint(p, work.map, j, i, cellWidth, cellHeight);
-    if (!moved)
+    if (!moved) {
+        // No point found a better place than its own.
+        work.foundNone = true;
         return MP_NOIMPROVEMENT;
+    }
     smoothDisplacements(p);
     MP_MT_CopyRGB16InGroup(p.threads, p.group, p.width, p.height, p.image, work.image);
     warpGrid(p, work.image);

@@ -627,7 +627,7 @@ MP_AlignJudging::MP_AlignJudging(int group, const uint16_t *master, const uint16
 
 bool MP_AlignKeepsMove(int group, const uint16_t *master, const uint16_t *original, int width, int height,
                        const uint8_t *referenceMap, const float corners[8], MP_AlignChange *changeOut,
-                       const MP_AlignAsCame *asCame)
+                       const MP_AlignAsCame *asCame, int64_t candidates)
 {
     if (changeOut)
         *changeOut = MP_AlignChange{};
@@ -646,29 +646,39 @@ bool MP_AlignKeepsMove(int group, const uint16_t *master, const uint16_t *origin
     const uint8_t *reference = handed ? (asCame->reference ? asCame->reference : referenceMap) : judging->reference();
     // The check reads maps only: the map and its scratch, without the image
     // part of a pass's work buffer.
-    const size_t pixels = (size_t)width * height;
-    MP_AlignWork work;
-    if (!work.owned.acquire(2 * pixels))
-        return true;
-    work.map = work.owned.as<uint8_t>();
-    work.scratch = work.map + pixels;
-    if (handed)
-        std::memcpy(work.map, asCame->map, pixels);
-    else
-        MP_AlignBuildPassMap(group, original, master, width, height, work, weights);
     // Only the pixels that show where the picture lies vote: a frame is not
     // kept for borders its moves laid onto the master's across a gradient.
-    MP_AlignLeaveOutGradientBorders(group, original, weights, width, height, work.map, work.scratch);
+    // A handed map holds only those already.
+    const size_t pixels = (size_t)width * height;
+    MP_AlignWork work;
+    if (!handed) {
+        if (!work.owned.acquire(2 * pixels))
+            return true;
+        work.map = work.owned.as<uint8_t>();
+        work.scratch = work.map + pixels;
+        MP_AlignBuildPassMap(group, original, master, width, height, work, weights);
+        MP_AlignLeaveOutGradientBorders(group, original, weights, width, height, work.map, work.scratch);
+    }
+    const uint8_t *asItCame = handed ? asCame->map : work.map;
     // Judged on the spacing the passes judged such a move on: a shift on
     // every pixel, a turn or a scale on every second one at photo size.
     int dx = 0, dy = 0;
     const int step = wholePixelShift(corners, width, height, dx, dy) ? 1 : turnJudgingStep(width, height);
     const MP_AlignChange change =
-        MP_AlignCountWarpChange(group, reference, work.map, width, height, corners, step);
+        MP_AlignCountWarpChange(group, reference, asItCame, width, height, corners, step);
     MP_AlignReleaseWork(work);
     if (changeOut)
         *changeOut = change;
-    return MP_AlignBeatsChance(change, 1);
+    return MP_AlignBeatsChance(change, candidates);
+}
+
+bool MP_AlignSomethingPins(const uint8_t *pinned, int width, int height)
+{
+    const size_t pixels = (size_t)width * height;
+    const int64_t voting = (int64_t)pixels - (int64_t)std::count(pinned, pinned + pixels, MP_MTB_UNEXPOSED);
+    MP_AlignChange all;
+    all.right = voting;
+    return MP_AlignBeatsChance(all, 1);
 }
 
 bool MP_AlignBeatsChance(const MP_AlignChange &change, int64_t candidates)
@@ -696,7 +706,7 @@ bool MP_AlignFrameGuard::keep(int group, const uint16_t *image, int width, int h
     m_iWidth = width;
     m_iHeight = height;
     MP_AlignUnmovedCorners(width, height, m_fCorners);
-    m_bMoved = m_bLocal = false;
+    m_bMoved = m_bLocal = m_bNothingPins = false;
     if (!image || width <= 0 || height <= 0 || !m_Copy.acquire((size_t)width * height * 3 * sizeof(uint16_t)))
         return false;
     MP_MT_CopyRGB16InGroup(MP_UI_GetThreadCount(), group, width, height, image, m_Copy.as<uint16_t>());
@@ -737,6 +747,7 @@ bool MP_AlignFrameGuard::putBackIfNoBetter(int group, const uint16_t *master, ui
 {
     if (changeOut)
         *changeOut = MP_AlignChange{};
+    m_bAxisKept = false;
     if (!m_Copy || m_bLocal || !image || !m_bMoved)
         return false;
     MP_AlignAsCame asCame;
@@ -748,7 +759,34 @@ bool MP_AlignFrameGuard::putBackIfNoBetter(int group, const uint16_t *master, ui
     if (MP_AlignKeepsMove(group, master, m_Copy.as<uint16_t>(), m_iWidth, m_iHeight, referenceMap, m_fCorners,
                           changeOut, &asCame))
         return false;
-    MP_MT_CopyRGB16InGroup(MP_UI_GetThreadCount(), group, m_iWidth, m_iHeight, m_Copy.as<uint16_t>(), image);
+    // A shift whose one axis is right and the other a pixel off can set
+    // fewer pixels right than wrong as a whole, while its right axis alone
+    // sets them right beyond chance: that axis is kept. Both axes alone are
+    // tried, so each must beat the better of two chance draws.
+    int dx = 0, dy = 0;
+    if (wholePixelShift(m_fCorners, m_iWidth, m_iHeight, dx, dy) && dx != 0 && dy != 0) {
+        int64_t bestGain = 0;
+        for (const bool alongX : {true, false}) {
+            float corners[8];
+            MP_AlignShiftCorners(alongX ? dx : 0, alongX ? 0 : dy, m_iWidth, m_iHeight, corners);
+            MP_AlignChange change;
+            if (MP_AlignKeepsMove(group, master, m_Copy.as<uint16_t>(), m_iWidth, m_iHeight, referenceMap, corners,
+                                  &change, &asCame, 2) &&
+                change.right - change.wrong > bestGain) {
+                bestGain = change.right - change.wrong;
+                m_iKeptDx = alongX ? dx : 0;
+                m_iKeptDy = alongX ? 0 : dy;
+                m_bAxisKept = true;
+                if (changeOut)
+                    *changeOut = change;
+            }
+        }
+    }
+    if (m_bAxisKept)
+        MP_MT_ShiftRGB16InGroup(MP_UI_GetThreadCount(), group, m_iKeptDx, m_iKeptDy, m_iWidth, m_iHeight,
+                                m_Copy.as<uint16_t>(), image);
+    else
+        MP_MT_CopyRGB16InGroup(MP_UI_GetThreadCount(), group, m_iWidth, m_iHeight, m_Copy.as<uint16_t>(), image);
     return true;
 }
 
@@ -769,7 +807,7 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
     const uint16_t *matchTo = master != image ? master : nullptr;
     const bool mark = master != nullptr;
     int code = MP_NOIMPROVEMENT;
-    MP_WorkBlock unmoved;
+    MP_WorkBlock unmoved, pinnedBlock;
     do {
         float low = 0.0f, mid = 0.0f, high = 0.0f;
         uint8_t unsure[MP_MTB_INDEX_COUNT];
@@ -789,8 +827,6 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
         MP_AlignSmoothMap(group, width, height, work.map, work.scratch);
         if (mark)
             MP_MarkUnexposedMTBOn(group, weights, image, work.map, width, height, unsure, levels, exact);
-        if (guard && mark)
-            guard->judgedAsCame(work.map, weights, weights ? referenceMap : nullptr);
         // Before and after are judged on the pixels that are neither clipped
         // nor black: a bracket whose sky is burnt out puts the whole sky into
         // its top level, and a warp that trades those levels against the
@@ -805,16 +841,64 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
         // proof that the frame lies right. Every pass searches, and reports
         // "no alignment needed" only when it finds nothing.
         const bool equal = before >= MP_def_pic_percentil_for_equal;
-        // A search among candidates is judged against the map as it stood.
-        if (candidates > 0 || flatTest) {
-            if (!unmoved.acquire((size_t)width * height)) {
+        // A search among candidates is judged against the map as it stood,
+        // and a turn or a scale also on the pixels that show where the
+        // picture lies (pinnedBlock): a border the brightness matching laid
+        // across a smooth gradient lies where the frame's brightness and
+        // grain put it, and a turn or a scale that carries it onto the
+        // master's says nothing of the camera. (A shift is judged on every
+        // vote, its two sides compared: on the pinning pixels alone a turned
+        // frame's few edges let a shift one side asks for pass; the check
+        // after the passes reads the pinning pixels.) A frame with too few
+        // such pixels for any move to beat chance on them has nothing that
+        // pins a move, and is left as it came.
+        const size_t pixels = (size_t)width * height;
+        const bool wholeFrame = candidates > 0 || flatTest;
+        if (wholeFrame) {
+            if (!unmoved.acquire(pixels)) {
                 code = MP_OUTOFMEMORY;
                 break;
             }
-            std::memcpy(unmoved.as<uint8_t>(), work.map, (size_t)width * height);
+            std::memcpy(unmoved.as<uint8_t>(), work.map, pixels);
         }
+        // The pinning pixels of the map as it stood (the image is not
+        // changed before the acceptance). The translation's are told in the
+        // image part of the work buffer, free until its step, past the bytes
+        // its search's reduced levels take; a turn's or a scale's in a block
+        // of their own.
+        const auto drawPinned = [&]() -> bool {
+            uint8_t *pinned = flatTest ? reinterpret_cast<uint8_t *>(work.image) + pixels
+                                       : (pinnedBlock.acquire(pixels) ? pinnedBlock.as<uint8_t>() : nullptr);
+            if (!pinned)
+                return false;
+            std::memcpy(pinned, unmoved.as<uint8_t>(), pixels);
+            MP_AlignLeaveOutGradientBorders(group, image, weights, width, height, pinned, work.scratch);
+            work.pinned = pinned;
+            return true;
+        };
+        // The translation searches on them; the first step of a frame tells
+        // whether anything pins it and hands them to the frame's guard; a
+        // later turn or scale draws them only to judge a move it found.
+        if (mark && wholeFrame && (flatTest || !guard || guard->wantsMap())) {
+            if (!drawPinned()) {
+                code = MP_OUTOFMEMORY;
+                break;
+            }
+            if (!MP_AlignSomethingPins(work.pinned, width, height)) {
+                if (guard)
+                    guard->nothingPins();
+                code = MP_NOINFORMATION;
+                break;
+            }
+            if (guard)
+                guard->judgedAsCame(work.pinned, weights, weights ? referenceMap : nullptr);
+        }
+        work.foundNone = false;
         code = step(context, work);
-        if (code == MP_NOIMPROVEMENT && equal)
+        // A frame needs no alignment only when it agrees highly and the
+        // search confirms it: a smooth landscape moved by a dozen pixels
+        // still agrees above 0.99, since its sky and ground fill the map.
+        if (code == MP_NOIMPROVEMENT && equal && work.foundNone)
             code = MP_NOALIGNMENTNEEDED;
         if (code != MP_SUCCESS)
             break;
@@ -864,7 +948,20 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
         } else if (candidates > 0) {
             const MP_AlignChange change = MP_AlignCountWarpChange(group, referenceMap, unmoved.as<uint8_t>(), width,
                                                                   height, work.corners, turnJudgingStep(width, height));
+            // The best of the candidates must beat what chance gives the
+            // best of that many on every vote, and the pixels that pin a
+            // border must on their own show it sets them right beyond
+            // chance: a turn that only carries a gradient's level borders
+            // onto the master's sets none of those right.
             accepted = after >= MP_def_pic_min_equality && MP_AlignBeatsChance(change, candidates);
+            if (accepted && mark) {
+                accepted = work.pinned || drawPinned();
+                if (accepted) {
+                    const MP_AlignChange structure = MP_AlignCountWarpChange(
+                        group, referenceMap, work.pinned, width, height, work.corners, turnJudgingStep(width, height));
+                    accepted = MP_AlignBeatsChance(structure, 1);
+                }
+            }
             if (MP_UI_GetDebugLevel() != 0)
                 std::printf("Moved: %lld samples set right, %lld wrong, best of %lld tried\r\n",
                             (long long)change.right, (long long)change.wrong, (long long)candidates);
@@ -873,8 +970,12 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
         }
         if (accepted)
             MP_MT_CopyRGB16InGroup(threads, group, width, height, work.image, image);
+        else if (!(flatTest || candidates > 0) && equal)
+            // A local warp has no one search to confirm it by: a refused
+            // one on a frame that agrees highly needed none.
+            code = MP_NOALIGNMENTNEEDED;
         else
-            code = equal ? MP_NOALIGNMENTNEEDED : MP_NOIMPROVEMENT;
+            code = MP_NOIMPROVEMENT;
     } while (false);
     MP_AlignReleaseWork(work);
     return code;

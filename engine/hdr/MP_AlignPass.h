@@ -24,6 +24,16 @@ struct MP_AlignWork
     // as it came claimed a level below the top (MP_CreateMTBMatched): when
     // not, that map is the one built without the claim.
     bool claimed = true;
+    // Set by a step whose search found no move better than none, as against
+    // one it found and then refused: only then does a frame that already
+    // agrees highly need no alignment.
+    bool foundNone = false;
+    // The pass's map with only the pixels that pin a border voting
+    // (MP_AlignLeaveOutGradientBorders), drawn before its step; null when
+    // the pass has no master. A translation's lies in the image part of the
+    // work buffer, past its first width x height bytes, until the step
+    // writes the moved copy.
+    const uint8_t *pinned = nullptr;
 };
 
 // Takes the three parts from the caller's work buffer (width x height x 8
@@ -151,6 +161,11 @@ bool MP_AlignNoSideLoses(const MP_AlignChange quarters[4]);
 // gain by chance: right - wrong at least MP_ALIGN_LEAST_SAMPLES_SET_RIGHT
 // and above (sqrt(2 ln N) + 2) sqrt(samplesPerBlob (right + wrong)).
 bool MP_AlignBeatsChance(const MP_AlignChange &change, int64_t candidates);
+// Whether a map whose pixels that do not pin a border were left out
+// (MP_AlignLeaveOutGradientBorders) keeps enough voting pixels for a move to
+// beat chance on them (MP_AlignBeatsChance, one candidate, every one of them
+// set right, every pixel counted): fewer than about 65 never can.
+bool MP_AlignSomethingPins(const uint8_t *pinned, int width, int height);
 
 // The channel a bracket is better judged on than on its luminance, or -1: a
 // bright bracket whose luminance loses far more pixels to clipping in some
@@ -237,9 +252,13 @@ private:
 // `claimsLeast`: whether the burnt-out pixels of `map` claim their least
 // level (MP_AlignWork::claimed, on a frame with a burnt-out area), which
 // keeps the whole move to the stricter test.
+// `foundNone` (may be null) gets whether the best offset was no move at all,
+// before the tests of what the voting pixels pin. Without `searchOnEdges`
+// the full-size step searches `map` too, and an axis is kept where either
+// map pins it.
 void MP_AlignSearchShift(int group, int bands, const uint8_t *referenceMap, const uint8_t *map, int width,
                          int height, int radius, uint8_t *scratch, int &dx, int &dy, const uint8_t *edges = nullptr,
-                         bool claimsLeast = true);
+                         bool claimsLeast = true, bool *foundNone = nullptr, bool searchOnEdges = true);
 
 // Settles the whole-pixel rest (dx, dy) of a turned frame's move found on
 // the maps (MP_AlignSearchShift on the turned copy `image`): along each axis
@@ -312,22 +331,39 @@ public:
     // warp.
     void moved(const float corners[8]);
     void warpedLocally() { m_bLocal = true; }
+    // A pass found nothing in the frame that pins a move
+    // (MP_AlignSomethingPins): it is left as it came.
+    void nothingPins() { m_bNothingPins = true; }
+    bool pinsNothing() const { return m_bNothingPins; }
     // A pass's map of the frame, built as the check after the passes builds
     // it (MP_AlignBuildPassMap on the frame's judging channel, `weights`,
     // null for the luminance), and the master's map on that channel (null
     // for the luminance: the reference the check is given), handed over
     // before the pass moved the frame: taken while the frame is still as it
     // came, so that the check need not draw them again.
+    // The map handed over holds only the pixels that pin a border
+    // (MP_AlignLeaveOutGradientBorders), the voters of the check.
     void judgedAsCame(const uint8_t *map, const int *weights, const uint8_t *channelReference);
+    // Whether the guard still waits for that map (the first whole-frame step
+    // of the frame hands it, and tells whether anything pins the frame).
+    bool wantsMap() const { return m_Copy && !m_bMoved && !m_bLocal && !m_bHaveMap; }
     // When the frame was kept and moved as a whole but its moves do not set
     // more of its pixels right than wrong beyond chance (MP_AlignKeepsMove),
-    // copies it back into `image` and returns true. `changeOut` (may be
-    // null) gets the counts.
+    // copies it back into `image` and returns true. Moves that add up to a
+    // shift along both axes keep the one axis whose shift alone sets the
+    // pixels right beyond chance (the better, when both do): `image` then
+    // gets the frame as it came shifted along it (axisKept). `changeOut`
+    // (may be null) gets the counts of what was judged last.
     bool putBackIfNoBetter(int group, const uint16_t *master, uint16_t *image, const uint8_t *referenceMap,
                            MP_AlignChange *changeOut = nullptr);
     // The channel the frame's structure is judged on, as its first pass
     // chose it (MP_AlignJudgeOnChannel's `structureChannel`).
     int *structureChannel() { return &m_iStructureChannel; }
+    // Whether the last putBackIfNoBetter kept one axis of the shift, and the
+    // shift kept (as MP_ShiftRGB16Rows moves an image).
+    bool axisKept() const { return m_bAxisKept; }
+    int keptDx() const { return m_iKeptDx; }
+    int keptDy() const { return m_iKeptDy; }
 
 private:
     MP_WorkBlock m_Copy;
@@ -343,6 +379,10 @@ private:
     float m_fCorners[8] = {};
     bool m_bMoved = false; // a move that moved the frame was made
     bool m_bLocal = false;
+    bool m_bNothingPins = false;
+    bool m_bAxisKept = false;
+    int m_iKeptDx = 0;
+    int m_iKeptDy = 0;
     int m_iStructureChannel = MP_ALIGN_CHANNEL_UNTOLD;
 };
 
@@ -383,6 +423,7 @@ struct MP_AlignAsCame
     const int *weights = nullptr;          // the judging channel (null: the luminance)
     const uint8_t *reference = nullptr;    // the master's map on it (null: `referenceMap`)
 };
+// `candidates`: how many moves the caller chooses among (MP_AlignBeatsChance).
 bool MP_AlignKeepsMove(int group, const uint16_t *master, const uint16_t *original, int width, int height,
                        const uint8_t *referenceMap, const float corners[8], MP_AlignChange *changeOut = nullptr,
-                       const MP_AlignAsCame *asCame = nullptr);
+                       const MP_AlignAsCame *asCame = nullptr, int64_t candidates = 1);

@@ -40,6 +40,9 @@ struct RotateSearch
     float angle = 0.0f;
     float cx = 0.0f;
     float cy = 0.0f;
+    // Whether the search's best turn was none at all (before the test that
+    // tells a turn from chance).
+    bool foundNone = false;
     // Whole pixels the turned frame is moved by after the turn: the rest of
     // its move (findRestOfMove).
     float shiftX = 0.0f;
@@ -389,6 +392,7 @@ void searchRotation(RotateSearch &s, const uint8_t *map)
             return;
     }
     s = middle;
+    s.foundNone = s.angle == 0.0f;
     // A turn that agrees no better than none on the fine grid is one the
     // search cannot tell from chance: the frame stays as it is.
     const float turned = compareDense(s, map, s.angle, 0.0f, kTurnFineSamples);
@@ -564,8 +568,10 @@ int rotateAndWarp(void *context, MP_AlignWork &work)
         searchMap = drawn;
     }
     searchRotation(s, searchMap);
-    if (std::fabs(s.angle) * 180.0f / kPi <= 0.0001f)
+    if (std::fabs(s.angle) * 180.0f / kPi <= 0.0001f) {
+        work.foundNone = s.foundNone;
         return MP_NOIMPROVEMENT;
+    }
     warpTurned(p, work);
     MP_WorkBlock softMaster, softReference;
     softenedForRest(p, softMaster, softReference);

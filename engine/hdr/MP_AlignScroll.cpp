@@ -247,9 +247,12 @@ constexpr int kFullSizeWalk = 4;
 // only where it sets voting samples right against no move. `scratch` holds
 // the reduced levels (two thirds of width x height bytes suffice).
 void MP_AlignSearchShift(int group, int bands, const uint8_t *reference, const uint8_t *map, int width, int height,
-                         int radius, uint8_t *scratch, int &outDx, int &outDy, const uint8_t *edges, bool claimsLeast)
+                         int radius, uint8_t *scratch, int &outDx, int &outDy, const uint8_t *edges, bool claimsLeast,
+                         bool *foundNone, bool searchOnEdges)
 {
     outDx = outDy = 0;
+    if (foundNone)
+        *foundNone = false;
     Level levels[kMostLevels];
     levels[0] = {reference, map, width, height, group, bands};
     int count = 1;
@@ -284,8 +287,12 @@ void MP_AlignSearchShift(int group, int bands, const uint8_t *reference, const u
     Best best;
     searchAround(top, reach, 0, 0, reach, best);
     int bestX = best.dx, bestY = best.dy;
-    Level full = levels[0];
+    // The full-size step searches the pinning pixels or every vote; the
+    // tests below read both.
+    Level full = levels[0], pinning = levels[0];
     if (edges)
+        pinning.map = edges;
+    if (edges && searchOnEdges)
         full.map = edges;
     for (int i = count - 2; i >= 0; --i) {
         const Level &l = i == 0 ? full : levels[i];
@@ -328,12 +335,25 @@ void MP_AlignSearchShift(int group, int bands, const uint8_t *reference, const u
             }
         }
     }
+    if (foundNone)
+        *foundNone = bestX == 0 && bestY == 0;
     if (bestX == 0 && bestY == 0)
         return;
     const int margin = (std::abs(bestX) > std::abs(bestY) ? std::abs(bestX) : std::abs(bestY));
-    if (bestX != 0 && !pinsAxis(compareOffsets(full, margin, 0, bestY, bestX, bestY)))
+    // An axis is pinned where either measure pins it: every vote, or the
+    // pixels that pin a border alone. Grain flips votes either way by the
+    // hundred thousand along the ragged level borders of a smooth sky and
+    // ground, which hides the one object that pins the columns among every
+    // vote and not among the pinning pixels; a turn still in the frame tilts
+    // a horizon, whose halves then ask for different rows on the pinning
+    // pixels while the gradient borders beside it side with the move.
+    const auto pinned = [&](int ax, int ay) {
+        return pinsAxis(compareOffsets(full, margin, ax, ay, bestX, bestY)) ||
+               (edges && full.map != edges && pinsAxis(compareOffsets(pinning, margin, ax, ay, bestX, bestY)));
+    };
+    if (bestX != 0 && !pinned(0, bestY))
         bestX = 0;
-    if (bestY != 0 && !pinsAxis(compareOffsets(full, margin, bestX, 0, bestX, bestY)))
+    if (bestY != 0 && !pinned(bestX, 0))
         bestY = 0;
     // The whole move against none. Where no burnt-out pixel claims a least
     // level it is judged as an axis is: a long move carries the level
@@ -730,26 +750,26 @@ int scrollStep(void *context, MP_AlignWork &work)
 {
     ScrollPass &p = *static_cast<ScrollPass *>(context);
     // The RGB16 part of the work buffer is free until the moved copy is
-    // written: the reduced levels take its first bytes, the edges map the
-    // next.
-    // A frame judged on one channel is searched at full size on the pixels
-    // that pin a border (MP_AlignLeaveOutGradientBorders): its map and the
-    // rank test read the same channel, and on a grainy frame the ragged level
-    // borders across its smooth ground flip votes either way by the
-    // thousand, as many as the few edges of a small move set right. On the
-    // luminance the test reads what the map does not (a pixel with any
-    // channel clipped takes the top level), and there every border votes.
+    // written: the reduced levels take its first bytes, the pass's map of
+    // the pinning pixels (work.pinned) the next.
+    // The full-size step and what is kept of the move are judged on the
+    // pixels that pin a border (MP_AlignLeaveOutGradientBorders): on a
+    // grainy frame the ragged level borders across its smooth ground and
+    // sky flip votes either way by the hundred thousand at a long move, far
+    // more than the sides of the one object that pins the columns set right.
+    // That holds where the map and the rank test read the same thing: on a
+    // frame judged on one channel, or on the luminance of a frame without a
+    // burnt-out area. On a luminance with a burnt-out area the map gives a
+    // pixel with any channel at the ceiling the top level, while the rank
+    // test reads the luminance, which rises no steeper there than the
+    // gradient it ends in: there every border votes (as the rest of a
+    // turned frame's move is searched).
     int dx = 0, dy = 0;
-    uint8_t *edges = nullptr;
-    if (MP_AlignOnOneChannel(p.weights)) {
-        const size_t pixels = (size_t)p.width * p.height;
-        edges = reinterpret_cast<uint8_t *>(work.image) + pixels;
-        std::memcpy(edges, work.map, pixels);
-        MP_AlignLeaveOutGradientBorders(p.group, p.image, p.weights, p.width, p.height, edges, work.scratch);
-    }
+    const bool onChannel = MP_AlignOnOneChannel(p.weights);
+    const uint8_t *edges = (!p.burntOut || onChannel) ? work.pinned : nullptr;
     MP_AlignSearchShift(p.group, p.threads, p.reference, work.map, p.width, p.height,
                         searchRadius(p.width, p.height, p.radiusFactor), reinterpret_cast<uint8_t *>(work.image), dx,
-                        dy, edges, p.burntOut && work.claimed);
+                        dy, edges, p.burntOut && work.claimed, &work.foundNone, onChannel);
     if (dx == 0 && dy == 0)
         return MP_NOIMPROVEMENT;
     p.dx = dx;

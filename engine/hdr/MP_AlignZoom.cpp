@@ -57,6 +57,9 @@ struct ZoomSearch
     float factor = 1.0f;
     float cx = 0.0f;
     float cy = 0.0f;
+    // Whether the best factor was 1 (before the test that tells a scale from
+    // chance).
+    bool foundNone = true;
 
     void tryFactor(const uint8_t *map, float s, float x, float y)
     {
@@ -76,6 +79,7 @@ void searchZoom(ZoomSearch &z, const uint8_t *map)
     z.cx = w * 0.5f;
     z.cy = h * 0.5f;
     z.factor = 1.0f;
+    z.foundNone = true;
     z.best = MP_CompareMTBZoomed(z.columns, z.reference, map, z.width, z.height, 1.0f, z.cx, z.cy, 0.0f);
     const int steps = MP_align_zoom_steps;
     if (steps < 1)
@@ -110,10 +114,13 @@ void searchZoom(ZoomSearch &z, const uint8_t *map)
     refine(middle);
     if (z.cx != middle.cx || z.cy != middle.cy) {
         refine(z);
-        if (z.best > middle.best + kZoomOffCentreMargin)
+        if (z.best > middle.best + kZoomOffCentreMargin) {
+            z.foundNone = false;
             return;
+        }
     }
     z = middle;
+    z.foundNone = z.factor == 1.0f;
     if (!(z.best > baseline + kZoomLeastGain))
         z.factor = 1.0f;
 }
@@ -141,8 +148,10 @@ int zoomAndWarp(void *context, MP_AlignWork &work)
         searchZoom(z, work.map);
         z.columns = nullptr;
     }
-    if (std::fabs(z.factor - 1.0f) <= 0.0001f)
+    if (std::fabs(z.factor - 1.0f) <= 0.0001f) {
+        work.foundNone = z.foundNone;
         return MP_NOIMPROVEMENT;
+    }
     const ZoomFrame f = zoomFrame(width, height, z.factor, z.cx, z.cy);
     const float corners[8] = {f.left, f.top, f.right, f.top, f.left, f.bottom, f.right, f.bottom};
     for (int i = 0; i < 8; ++i)

@@ -376,6 +376,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>behielt seine Verschiebung nur entlang einer Achse: die andere stimmte nicht besser überein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wurde unverändert gelassen: nichts im Bild (Kanten, Ecken, Struktur) zeigt, wo es liegt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>enthält zu wenig Information</source>
         <translation type="unfinished"></translation>
     </message>

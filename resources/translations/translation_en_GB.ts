@@ -241,6 +241,14 @@
         <translation>was left as it was: aligned, it agreed no better with the master image</translation>
     </message>
     <message>
+        <source>behielt seine Verschiebung nur entlang einer Achse: die andere stimmte nicht besser überein</source>
+        <translation>kept its shift along one axis only: the other agreed no better</translation>
+    </message>
+    <message>
+        <source>wurde unverändert gelassen: nichts im Bild (Kanten, Ecken, Struktur) zeigt, wo es liegt</source>
+        <translation>was left as it was: nothing in the picture (edges, corners, texture) shows where it lies</translation>
+    </message>
+    <message>
         <source>enthält zu wenig Information</source>
         <translation>holds too little information</translation>
     </message>

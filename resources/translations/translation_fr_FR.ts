@@ -241,6 +241,14 @@
         <translation>a été laissée telle quelle : alignée, elle ne concordait pas mieux avec l&apos;image maître</translation>
     </message>
     <message>
+        <source>behielt seine Verschiebung nur entlang einer Achse: die andere stimmte nicht besser überein</source>
+        <translation>n&apos;a gardé son décalage que le long d&apos;un axe : l&apos;autre ne concordait pas mieux</translation>
+    </message>
+    <message>
+        <source>wurde unverändert gelassen: nichts im Bild (Kanten, Ecken, Struktur) zeigt, wo es liegt</source>
+        <translation>a été laissée telle quelle : rien dans l&apos;image (bords, coins, texture) ne montre où elle se trouve</translation>
+    </message>
+    <message>
         <source>enthält zu wenig Information</source>
         <translation>contient trop peu d&apos;informations</translation>
     </message>

@@ -4,12 +4,9 @@
 // aligned with the displacement, rotation and zoom steps in one pass as the
 // window's defaults align them, and each compared with the same bracket
 // rendered unmoved at the centre and near the corners.
-#include "engine/kernels/colour/ColourKernels.h"
-#include "engine/pipeline/IKernelRunner.h"
-#include "model/Exposure.h"
-#include "model/ExposureSeries.h"
 #include "tests/engine/hdr/AlignScenes.h"
 #include "tests/model/ExposureFixtures.h"
+#include "tests/model/SeriesAlignmentSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -29,22 +26,6 @@ namespace
 using alignscenes::EScene;
 using alignscenes::SMove;
 using testsupport::ImageRGB16;
-
-// Runs the re-exposure the alignment uses for its comparison on the
-// processor, so the comparison sees what the program's would.
-class CReExposeRunner : public IKernelRunner
-{
-public:
-    int RunKernel(const char *kernelName, int width, int height, uint16_t *source, uint16_t *destination,
-                  int sourceBytesPerPixel, int destinationBytesPerPixel, MP_Params *params, int, float, float, bool,
-                  bool) override
-    {
-        if (std::strcmp(kernelName, "MP_calcPixelReExposePicture") != 0)
-            return MP_SUCCESS;
-        return MP_calcPixelReExposePicture(width, height, source, destination, sourceBytesPerPixel,
-                                           destinationBytesPerPixel, params);
-    }
-};
 
 constexpr int kWidth = 3000, kHeight = 2000;
 constexpr double kStops[] = {-2, 2};
@@ -78,46 +59,12 @@ class SeriesAlignmentAccuracy : public exposuretest::ExposureTest,
                                 public testing::WithParamInterface<std::tuple<EScene, SMove>>
 {
 protected:
-    // Aligns the brackets (master first) as the program aligns a series and
-    // returns them afterwards.
     std::vector<ImageRGB16> Align(const std::vector<const ImageRGB16 *> &brackets)
     {
-        CExposureSeries series(CExposureSeries::ERole::eBatch);
-        series.SetKernelRunner(&m_Runner);
-        float pw = 0.0f, ph = 0.0f;
-        MP_FitToMegapixels(float(kWidth), float(kHeight), MP_UI_GetPreviewMegapixels(), &pw, &ph);
-        std::vector<CExposure *> exposures;
-        for (const ImageRGB16 *bracket : brackets) {
-            auto *exposure = new CExposure();
-            exposure->SetKernelRunner(&m_Runner);
-            exposure->m_iWidth = kWidth;
-            exposure->m_iHeight = kHeight;
-            exposure->m_iPreviewWidth = unsigned(pw);
-            exposure->m_iPreviewHeight = unsigned(ph);
-            EXPECT_TRUE(exposure->Allocate());
-            std::copy(bracket->pixels.begin(), bracket->pixels.end(), exposure->m_pImage);
-            exposure->m_fAvgLuminance = 0.5f;
-            exposures.push_back(exposure);
-            series.AddBatchExposure(exposure);
-        }
-        exposures[0]->m_bMaster = true;
-        series.m_pMaster = exposures[0];
-        SRAWLoadSettings settings = exposuretest::NoCorrections();
-        settings.alignmentQuality = 1;
-        series.SetRAWLoadSettings(settings);
-        testing::internal::CaptureStdout();
-        series.CalcAlignment(2, true, true, true, false, false, 0.5f, 0.5f, false, 1, false, nullptr);
-        testing::internal::GetCapturedStdout();
-        std::vector<ImageRGB16> out;
-        for (const CExposure *exposure : exposures) {
-            ImageRGB16 image(kWidth, kHeight, 3);
-            std::copy(exposure->m_pImage, exposure->m_pImage + image.pixels.size(), image.pixels.begin());
-            out.push_back(std::move(image));
-        }
-        return out;
+        return seriesalignment::Align(m_Runner, brackets);
     }
 
-    CReExposeRunner m_Runner;
+    seriesalignment::CReExposeRunner m_Runner;
 };
 
 std::string Describe(const SMove &move)

@@ -245,9 +245,14 @@ TEST_F(AlignRotateTest, BothPassesRefuseImagesTheyCannotOrNeedNotMove)
                 EXPECT_LT(r.before, 0.99f) << c.name;
             }
         }
-    // A uniformly grey image passes the information test (no flat test here).
+    // A uniformly grey image passes the quantile test (no flat test here),
+    // but nothing in it pins a turn or a scale: it is left as it came.
     const ImageRGB16 grey = testsupport::MakeFlatRGB16(w, h, 30000, 30000, 30000);
-    EXPECT_NE(MP_NOINFORMATION, runPass(MP_AlignRotate, 1, master, grey, reference).code);
+    for (PassFunction pass : {MP_AlignRotate, MP_AlignZoom}) {
+        const PassResult r = runPass(pass, 1, master, grey, reference);
+        EXPECT_EQ(MP_NOINFORMATION, r.code);
+        EXPECT_TRUE(r.image.pixels == grey.pixels);
+    }
     ImageRGB16 copy = master;
     float before = -1, after = -1;
     int l = -9, t = -9, r = -9, b = -9;

@@ -664,9 +664,7 @@ TEST_F(AlignScrollTest, TheFrameGuardPutsBackWhatTheMovesLeftNoBetter)
             MP_AlignChange change;
             const bool putBack =
                 guard.putBackIfNoBetter(5, master.data(), image.data(), reference.data(), &change);
-            if (!bright) {
-                EXPECT_EQ(c.putBack, putBack) << change.right << " set right, " << change.wrong << " wrong";
-            }
+            EXPECT_EQ(c.putBack, putBack) << change.right << " set right, " << change.wrong << " wrong";
             EXPECT_TRUE(image.pixels == (putBack ? came.pixels : moved.pixels));
 
             // Handed the maps a pass judged the frame on as it came, the
@@ -682,6 +680,7 @@ TEST_F(AlignScrollTest, TheFrameGuardPutsBackWhatTheMovesLeftNoBetter)
                 MP_AlignWork work;
                 ASSERT_TRUE(MP_AlignAcquireWork(nullptr, w, h, work));
                 MP_AlignBuildPassMap(5, came.data(), master.data(), w, h, work, judging.weights());
+                MP_AlignLeaveOutGradientBorders(5, came.data(), judging.weights(), w, h, work.map, work.scratch);
                 handed.judgedAsCame(work.map, judging.weights(),
                                     judging.weights() ? judging.reference() : nullptr);
                 MP_AlignReleaseWork(work);

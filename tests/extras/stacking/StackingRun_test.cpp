@@ -699,17 +699,6 @@ TEST_F(StackingRun, MovedAndTurnedBracketsAreAlignedWithinAPixel)
                 {
                     EXPECT_TRUE(unchanged) << "an unmoved frame is never moved:" << figures;
                 }
-                else if (scene == alignscenes::EScene::eLandscape && stops[i] > 0 && move.degrees == 0.5)
-                {
-                    // The smooth scene's bright bracket turned about its
-                    // middle: under its burnt sky the horizon shows the turn
-                    // from the ground side only, and the turn is not found
-                    // yet. It must never end farther off than it came.
-                    double given = 0;
-                    for (const double r : alignscenes::ObjectResiduals(loaded(frames[size_t(i) + 1]), truth))
-                        given = std::max(given, r);
-                    EXPECT_LE(worst, given) << "came at worst " << given << ":" << figures;
-                }
                 else
                 {
                     EXPECT_LE(worst, 1.0) << figures;
