@@ -7,6 +7,8 @@
 #include "presets/HDRPresetGroupBox.h"
 #include "presets/HDRPresetsDockWidget.h"
 #include "model/imagefiles/FreeImagePaths.h"
+#include "tools/crop/CropLabel.h"
+#include "tools/crop/CropWindow.h"
 
 #include <FreeImage.h>
 #include <QAction>
@@ -14,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QMouseEvent>
 #include <QThread>
 #include <QTest>
 
@@ -109,6 +112,28 @@ void WriteLandscape(const QString &path, int width, int height, double stops, in
             image.setPixel(x, y, qRgb(level(r), level(g), level(b)));
         }
     image.save(path);
+}
+
+void DragCropGrip(CCropWindow &window, int edges, const QPoint &delta)
+{
+    const CCropFrame &frame = window.Frame();
+    QPoint from;
+    for (int i = 0; i < CCropFrame::kHandleCount; ++i)
+        if (frame.Handle(i).m_iEdges == edges)
+            from = frame.Handle(i).m_ptPosition;
+    if (edges == eCROP_EDGE_MOVE)
+        from = QPoint((frame.Frame().Left() + frame.Frame().Right()) / 2,
+                      (frame.Frame().Top() + frame.Frame().Bottom()) / 2);
+    QWidget *label = window.Label();
+    const auto send = [label](QEvent::Type type, const QPoint &at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), label->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(label, &event);
+    };
+    send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    for (int step = 1; step <= 8; ++step)
+        send(QEvent::MouseMove, from + delta * step / 8, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, from + delta, Qt::LeftButton, Qt::NoButton);
 }
 
 SPicture CurrentResult()

@@ -8,11 +8,14 @@
 #include "colormodule/ColorModule.h"
 #include "colormodule/ColorSidePanels.h"
 #include "docks/imageview/HDRImagePreview.h"
+#include "docks/timeline/HDRTimelineDockWidget.h"
+#include "extras/history/HDRHistoryView.h"
 #include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/LinkOpener.h"
 #include "gui/toolkit/PositionPickerSeam.h"
 #include "gui/toolkit/PushButtons.h"
 #include "mainwindow/HDRMainWindow.h"
+#include "model/ExposureSeries.h"
 #include "postprocessing/dock/HDRPostProcessingDockWidget.h"
 #include "postprocessing/dock/StackListWidget.h"
 #include "presets/HDRPresetGroupBox.h"
@@ -24,6 +27,9 @@
 #include "selectivepainter/SePa_WindowPanels.h"
 #include "selectivepainter/SelectivePainter.h"
 #include "tests/journeys/JourneyFixture.h"
+#include "tools/crop/CropBottomControls.h"
+#include "tools/crop/CropLabel.h"
+#include "tools/crop/CropWindow.h"
 #include "tools/geometry/GeometryPainter.h"
 #include "tools/geometry/GeometryPanels.h"
 
@@ -36,6 +42,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -208,16 +215,29 @@ public:
 
 namespace
 {
-// One way of leaving the picture. `leave` starts it; the question is
-// answered by what the row queued before, and `afterNo` queues what the
-// way shows once it goes on (a file to choose, its own window to close).
-// `closes`: the way ends with no picture rather than another.
+// One way of leaving the picture. `leave` starts it; `before` queues the
+// answers to what it shows ahead of the question (the history browser's
+// choice), and `afterGoingOn` what it shows once it goes on (a file to choose,
+// its own window to close). `closes`: the way ends with no picture rather
+// than another.
 struct SLeavingWay
 {
     const char *name;
     std::function<void(UnsavedWork &)> leave;
-    std::function<void(UnsavedWork &, Runner &)> afterNo;
+    std::function<void(UnsavedWork &, Runner &)> afterGoingOn;
     bool closes;
+    std::function<void(UnsavedWork &, Runner &)> before = [](UnsavedWork &, Runner &) {};
+
+    // Leaves with `answer` to the question, and what follows an answer
+    // that goes on when `goesOn`.
+    void Leave(UnsavedWork &journey, Runner &dialogs, const Runner::Answer &answer, bool goesOn) const
+    {
+        before(journey, dialogs);
+        dialogs.Then(answer);
+        if (goesOn)
+            afterGoingOn(journey, dialogs);
+        leave(journey);
+    }
 };
 
 // The ways are driven as the user drives them: actions of the menus, the
@@ -241,6 +261,17 @@ std::vector<SLeavingWay> LeavingWays(const QString &project)
          true},
         {"Tools > Stack images", [](UnsavedWork &) { Window().stackImagesAct->trigger(); }, closeWindow, true},
         {"File > Example", [](UnsavedWork &) { Window().exampleProject1Act->trigger(); }, none, false},
+        {"File > History, an image chosen", [](UnsavedWork &) { Window().historyShowAct->trigger(); }, none, false,
+         [](UnsavedWork &, Runner &dialogs) {
+             // The latest photo, as a double click on its picture chooses it.
+             dialogs.Then([](QDialog &dialog) {
+                 auto *history = qobject_cast<HDRHistoryView *>(&dialog);
+                 ASSERT_NE(history, nullptr);
+                 ASSERT_FALSE(history->m_listImageEntries.isEmpty());
+                 history->m_strHoveredEntry = history->m_listImageEntries.first();
+                 history->doubleClick();
+             });
+         }},
         {"a photo dropped",
          [](UnsavedWork &journey) {
              QMimeData data;
@@ -292,8 +323,7 @@ TEST_F(UnsavedWork, EveryWayOfLeavingAsksAndCancelOrNoKeepOrDropTheEdit)
 
         // Escape: the picture, its edit and the project stay as they were.
         int runs = m_Dialogs.m_Runs.size();
-        m_Dialogs.Then(Runner::Escape());
-        way.leave(*this);
+        way.Leave(*this, m_Dialogs, Runner::Escape(), false);
         EXPECT_TRUE(Asked(m_Dialogs, runs)) << "leaving asks";
         EXPECT_EQ(journeys::MaxDifference(journeys::CurrentResult(), edited), 0) << "the picture stays";
         EXPECT_TRUE(Marked()) << "the edit stays unsaved";
@@ -304,9 +334,7 @@ TEST_F(UnsavedWork, EveryWayOfLeavingAsksAndCancelOrNoKeepOrDropTheEdit)
 
         // "No": the way goes on and the project file is as it was saved.
         runs = m_Dialogs.m_Runs.size();
-        m_Dialogs.Then(Runner::PressButton(QStringLiteral("No")));
-        way.afterNo(*this, m_Dialogs);
-        way.leave(*this);
+        way.Leave(*this, m_Dialogs, Runner::PressButton(QStringLiteral("No")), true);
         EXPECT_TRUE(Asked(m_Dialogs, runs));
         EXPECT_EQ(ProjectDigest(project), saved) << "\"No\" writes nothing";
         if (std::string(way.name) == "File > Quit")
@@ -396,6 +424,26 @@ std::vector<SEdit> Edits()
         // The view's button, which waits for the series stage, calls it.
         {"the series mirrored", nothing, [](UnsavedWork &) { Window().Mirror(); },
          [](const SPicture &edited) { return SameResult(edited); }},
+        // The view's crop button, which waits for the series stage, calls it.
+        {"the series cropped", nothing,
+         [](UnsavedWork &journey) {
+             journey.m_Dialogs.Then([](QDialog &dialog) {
+                 auto *window = qobject_cast<CCropWindow *>(&dialog);
+                 ASSERT_NE(window, nullptr);
+                 const SClampedRect image = window->Frame().Image();
+                 journeys::DragCropGrip(*window, eCROP_EDGE_LEFT,
+                                        QPoint((image.Right() - image.Left()) / 5, 0));
+                 QPushButton *accept = window->BottomControls()->AcceptButton(eCROP_EXPOSURE_SERIES);
+                 ASSERT_TRUE(accept && accept->isEnabled()) << "a frame to crop to";
+                 accept->click();
+             });
+             ASSERT_NE(Window().m_pExposureSeries, nullptr);
+             const int width = int(Window().m_pExposureSeries->m_iWidth);
+             Window().OnImageCrop();
+             ASSERT_NE(Window().m_pExposureSeries, nullptr);
+             EXPECT_LT(int(Window().m_pExposureSeries->m_iWidth), width) << "the series is cut";
+         },
+         [](const SPicture &edited) { return SameResult(edited); }},
         {"another preset", nothing, [](UnsavedWork &journey) { EXPECT_TRUE(journey.ApplyAnotherPreset()); },
          [](const SPicture &edited) { return SameResult(edited); }},
         {"an undo point brought back",
@@ -406,6 +454,23 @@ std::vector<SEdit> Edits()
          },
          [](UnsavedWork &) { Window().getUndoAct->trigger(); },
          [](const SPicture &edited) { return SameResult(edited); }},
+        {"a note on the undo timeline", [](UnsavedWork &) { Window().setUndoAct->trigger(); },
+         [](UnsavedWork &journey) {
+             auto *timeline = qobject_cast<HDRTimelineDockWidget *>(Window().m_pTimelineDock);
+             ASSERT_NE(timeline, nullptr);
+             ASSERT_FALSE(timeline->m_vecNoteButtons.isEmpty());
+             journey.m_Dialogs.Then([](QDialog &dialog) {
+                 auto &input = static_cast<QInputDialog &>(dialog);
+                 input.setTextValue(QStringLiteral("sky before the rain"));
+                 input.accept();
+             });
+             timeline->m_vecNoteButtons[0]->click();
+         },
+         [](const SPicture &) {
+             auto *timeline = qobject_cast<HDRTimelineDockWidget *>(Window().m_pTimelineDock);
+             return timeline && !timeline->m_vecNotes.isEmpty() &&
+                    timeline->m_vecNotes[0] == QStringLiteral("sky before the rain");
+         }},
         {"a shape in the geometry painter", nothing,
          [](UnsavedWork &journey) {
              HDRPostProcessingDockWidget &dock = PostProcessingDock();
@@ -465,8 +530,7 @@ TEST_F(UnsavedWork, EveryEditIsMarkedAndSavedOnTheWayOut)
         const QByteArray saved = ProjectDigest(project);
 
         int runs = m_Dialogs.m_Runs.size();
-        m_Dialogs.Then(Runner::Escape());
-        way.leave(*this);
+        way.Leave(*this, m_Dialogs, Runner::Escape(), false);
         EXPECT_TRUE(Asked(m_Dialogs, runs)) << "leaving asks";
         EXPECT_TRUE(edit.kept(edited)) << "Escape keeps the edit";
         EXPECT_TRUE(Marked());
@@ -474,9 +538,7 @@ TEST_F(UnsavedWork, EveryEditIsMarkedAndSavedOnTheWayOut)
         EXPECT_EQ(ProjectDigest(project), saved);
 
         runs = m_Dialogs.m_Runs.size();
-        m_Dialogs.Then(Runner::PressButton(QStringLiteral("Yes")));
-        way.afterNo(*this, m_Dialogs);
-        way.leave(*this);
+        way.Leave(*this, m_Dialogs, Runner::PressButton(QStringLiteral("Yes")), true);
         EXPECT_TRUE(Asked(m_Dialogs, runs));
         EXPECT_NE(ProjectDigest(project), saved) << "\"Yes\" writes the project";
         journeys::WaitUntil([] { return !Marked(); }, 30000);
@@ -528,6 +590,16 @@ TEST_F(UnsavedWork, WhatNoProjectStoresIsNoEditAndLeavingAsksNothing)
          [](UnsavedWork &journey) {
              journey.m_Dialogs.Then(Runner::Close());
              Window().benchmarkAct->trigger();
+         }},
+        {"the colour window opened and closed",
+         [](UnsavedWork &journey) {
+             journey.m_Dialogs.Then(Runner::Escape());
+             QTest::mouseClick(PostProcessingDock().m_pColorModuleOpenButton, Qt::LeftButton);
+         }},
+        {"the stencil window opened and closed",
+         [](UnsavedWork &journey) {
+             journey.m_Dialogs.Then(Runner::Escape());
+             QTest::mouseClick(PostProcessingDock().m_pStencilOpenButton, Qt::LeftButton);
          }},
         {"the selective painter opened and closed",
          [](UnsavedWork &journey) {
