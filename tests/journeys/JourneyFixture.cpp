@@ -6,6 +6,9 @@
 #include "model/imagefiles/ConvertToRGB48.h"
 #include "presets/HDRPresetGroupBox.h"
 #include "presets/HDRPresetsDockWidget.h"
+#include "gui/toolkit/ComboBox.h"
+#include "selectivepainter/SePa_MaskControls.h"
+#include "selectivepainter/SelectivePainter.h"
 #include "model/imagefiles/FreeImagePaths.h"
 #include "tools/crop/CropLabel.h"
 #include "tools/crop/CropWindow.h"
@@ -134,6 +137,16 @@ void DragCropGrip(CCropWindow &window, int edges, const QPoint &delta)
     for (int step = 1; step <= 8; ++step)
         send(QEvent::MouseMove, from + delta * step / 8, Qt::NoButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, from + delta, Qt::LeftButton, Qt::NoButton);
+}
+
+bool ChoosePainterMask(CSelectivePainter &painter, const char *key)
+{
+    GUI::CComboBox *list = painter.MaskControls()->SubTypeSelector();
+    const int entry = list->findText(QCoreApplication::translate("CSePa_MaskControls", key));
+    if (entry < 0)
+        return false;
+    list->setCurrentIndex(entry);
+    return true;
 }
 
 SPicture CurrentResult()

@@ -16,6 +16,7 @@
 #include <vector>
 
 class CCropWindow;
+class CSelectivePainter;
 class HDRMainWindow;
 class QPoint;
 class QWidget;
@@ -52,6 +53,10 @@ void WriteLandscape(const QString &path, int width, int height, double stops = 0
 // by `delta` label pixels, as a hand does: onto the grip, press, a few
 // moves, release.
 void DragCropGrip(CCropWindow &window, int edges, const QPoint &delta);
+
+// The painter's mask entry whose name is the translation of `key`, chosen
+// in the mask list as a user picks it; false when the list has none.
+bool ChoosePainterMask(CSelectivePainter &painter, const char *key);
 
 // The main window's current developed result (empty before one exists).
 SPicture CurrentResult();

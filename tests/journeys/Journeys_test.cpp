@@ -734,12 +734,7 @@ TEST_F(Journey, PaintingTheLeftHalfBrightensOnlyTheLeftHalf)
     m_Dialogs.Then([&](QDialog &dialog) {
         auto *painter = qobject_cast<CSelectivePainter *>(&dialog);
         ASSERT_NE(painter, nullptr);
-        // The entry a user picks by its name.
-        GUI::CComboBox *list = painter->MaskControls()->SubTypeSelector();
-        const int entry =
-            list->findText(QCoreApplication::translate("CSePa_MaskControls", "mask_standard_expose_pos"));
-        ASSERT_GE(entry, 0);
-        list->setCurrentIndex(entry);
+        ASSERT_TRUE(journeys::ChoosePainterMask(*painter, "mask_standard_expose_pos"));
         CSePa_MaskContainer &masks = painter->MaskContainer();
         ASSERT_TRUE(masks.IsMasksAvailable());
         const CSePa_MaskDescription exposePlus = masks.GetSelectedId();

@@ -385,11 +385,7 @@ std::vector<SEdit> Edits()
              journey.m_Dialogs.Then([&painted](QDialog &dialog) {
                  auto *painter = qobject_cast<CSelectivePainter *>(&dialog);
                  ASSERT_NE(painter, nullptr);
-                 GUI::CComboBox *list = painter->MaskControls()->SubTypeSelector();
-                 const int entry =
-                     list->findText(QCoreApplication::translate("CSePa_MaskControls", "mask_standard_expose_pos"));
-                 ASSERT_GE(entry, 0);
-                 list->setCurrentIndex(entry);
+                 ASSERT_TRUE(journeys::ChoosePainterMask(*painter, "mask_standard_expose_pos"));
                  QTest::mouseClick(painter->PaintControls()->ModeButton(0), Qt::LeftButton);
                  CSePa_Image *canvas = painter->CentralControls()->Image();
                  ASSERT_TRUE(journeys::WaitUntil([canvas] { return !canvas->GetVisibleImageRect().isEmpty(); },
