@@ -9,16 +9,19 @@
 #include "colormodule/ColorSidePanels.h"
 #include "engine/masks/MP_MaskEngineEntries.h"
 #include "gui/toolkit/ColorModuleBlock.h"
+#include "gui/toolkit/DockHost.h"
 #include "gui/toolkit/MessageBoxes.h"
 #include "gui/toolkit/SettingsFiles.h"
 #include "platform/PlainIni.h"
 #include "platform/RegularFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QSettings>
 #include <QShortcut>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -137,7 +140,14 @@ bool CColorModule::Show()
 {
     bool result = false;
     if (Init())
+    {
+        // Layers added, removed or changed reach a project save: work to
+        // keep, told to the host once the window hands its layers back.
+        const QByteArray before = SavedSettings();
         result = GUI::CDialog::Show() != GUI::CDialog::eCONTROLLED_CLOSED;
+        if (SavedSettings() != before)
+            IDockHost::Get().MarkProjectModified();
+    }
     CleanUp();
     LogLine(QStringLiteral("CColorModule::Show() -> Return value: %1").arg(result ? 1 : 0));
     return result;
@@ -364,6 +374,32 @@ void CColorModule::SetUpShortcuts(ShortcutMap *map)
     m_pColorControls->SetUpShortcuts(map);
 }
 
+void CColorModule::WriteSettings(QSettings &ini)
+{
+    ini.setValue(QStringLiteral("VersionMajor"), kModuleVersionMajor);
+    ini.setValue(QStringLiteral("VersionMinor"), kModuleVersionMinor);
+    ini.beginGroup(QString::fromLatin1(kDisplayGroup));
+    ini.setValue(QStringLiteral("m_bRealtimeUpdate"), m_pDisplayControls->m_bRealtimeUpdate);
+    ini.setValue(QStringLiteral("m_iMMColor"), m_pDisplayControls->m_iMMColor);
+    ini.setValue(QStringLiteral("m_iPMColor"), m_pDisplayControls->m_iPMColor);
+    ini.endGroup();
+    m_pColorControls->tSave(ini);
+}
+
+QByteArray CColorModule::SavedSettings()
+{
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return QByteArray();
+    const QString path = GetIniFilePath(folder.path());
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        WriteSettings(ini);
+    }
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 bool CColorModule::SaveProject(QSettings *, const QString &dataPath)
 {
     LogLine(QStringLiteral("CColorModule::SaveProject() -> ") + dataPath);
@@ -380,17 +416,10 @@ bool CColorModule::SaveProject(QSettings *, const QString &dataPath)
         // the previous state.
         const bool written = WriteSettingsFile(iniPath, [this](QSettings &ini) {
             ini.clear();
-            ini.setValue(QStringLiteral("VersionMajor"), kModuleVersionMajor);
-            ini.setValue(QStringLiteral("VersionMinor"), kModuleVersionMinor);
             LogLine(QStringLiteral("CColorModule::SaveProject() -> Saving data version  V%1.%2")
                         .arg(kModuleVersionMajor)
                         .arg(kModuleVersionMinor));
-            ini.beginGroup(QString::fromLatin1(kDisplayGroup));
-            ini.setValue(QStringLiteral("m_bRealtimeUpdate"), m_pDisplayControls->m_bRealtimeUpdate);
-            ini.setValue(QStringLiteral("m_iMMColor"), m_pDisplayControls->m_iMMColor);
-            ini.setValue(QStringLiteral("m_iPMColor"), m_pDisplayControls->m_iPMColor);
-            ini.endGroup();
-            m_pColorControls->tSave(ini);
+            WriteSettings(ini);
         });
         if (!written)
             return false;

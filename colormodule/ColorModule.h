@@ -87,6 +87,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // What a project save writes into the layer file, and the same as text
+    // (written to a temporary file), to tell whether a run changed it.
+    void WriteSettings(QSettings &ini);
+    QByteArray SavedSettings();
+
     bool Init();
     void tCreateImages();
     void CleanUp();

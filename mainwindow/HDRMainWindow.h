@@ -263,6 +263,16 @@ public:
     // is chosen: false when the user cancelled. Once answered, the reset of
     // the same load does not ask again (see CReplaceWorkScope).
     bool AskBeforeReplacingWork();
+    // Before the windows that close the open picture on their way in (the
+    // image browser, the batch, the stacking): with nothing to save the
+    // user is told that the picture closes, and may stay ("Abbrechen",
+    // Escape: false); with something to save the save question of the
+    // reset tells it instead, so nothing is shown here. No picture, or the
+    // safety questions off: true without a word.
+    bool ConfirmClosingPicture();
+    // An information box with "Weiter" (also Return) and "Abbrechen" (also
+    // Escape): true when the user goes on.
+    bool RunGoOnNotice(const QString &text, const QString &informativeText, const QString &styleSheet);
     // Lives for one load or open: the answer to the unsaved-changes question
     // holds for the reset that the load runs once its file was chosen and
     // found readable, and for that load only.
@@ -814,6 +824,10 @@ public:
     CPostProcessing *m_pCurrentPostProcessing = nullptr;
     // Changes of the project since it was saved, loaded or had an undo point.
     int m_iChangeCount = 0;
+    // The depth of BeginSameDevelopment, and whether the project had
+    // changes when the outermost one began.
+    int m_iSameDevelopmentDepth = 0;
+    bool m_bChangedBeforeSameDevelopment = false;
 
     // --- Processing triggers (HDRMainWindowProcessing.cpp) ---------------------
     // Shows the series (its merged image, or the exposure on display with its
@@ -829,6 +843,27 @@ public:
     // The project counts as changed: saving enabled, one more change (above 2
     // the timeline's highlights are cleared), the title recomposed.
     void MarkProjectModified();
+    // Around work that changes nothing a project stores (see
+    // IDockHost::BeginSameDevelopment): the changed mark is what it was
+    // before the outermost Begin once the outermost End comes. Nested calls
+    // count.
+    void BeginSameDevelopment();
+    void EndSameDevelopment();
+    // Around runs that show the same development again (at another working
+    // size, what real-time mode off left to compute, changed options):
+    // every edit was marked when it was made, so a project without changes
+    // stays without them.
+    class CSameDevelopmentScope
+    {
+    public:
+        explicit CSameDevelopmentScope(HDRMainWindow &window) : m_Window(window) { window.BeginSameDevelopment(); }
+        ~CSameDevelopmentScope() { m_Window.EndSameDevelopment(); }
+        CSameDevelopmentScope(const CSameDevelopmentScope &) = delete;
+        CSameDevelopmentScope &operator=(const CSameDevelopmentScope &) = delete;
+
+    private:
+        HDRMainWindow &m_Window;
+    };
     // Carries out what a run hands back: the changed mark, the dock's
     // optimizer values and focus-peaking graph, the statistic's highest run
     // time, and after an aborted run the view's recompute state.
@@ -1254,7 +1289,8 @@ private:
     // The batch slots' common run (HDRMainWindowToolWindows.cpp), and the
     // information box of the first normal batch run of a program run.
     void RunBatchProcessing(bool hdr32);
-    void ShowBatchInformation();
+    // True when the user goes on ("Weiter"), false for "Abbrechen" or Escape.
+    bool ShowBatchInformation();
     void CreatePlexariComboBox();
     // The message interpretation's parts (HDRMainWindowMessages.cpp).
     void InterpretMessageText(const QString &message, bool firstStart);

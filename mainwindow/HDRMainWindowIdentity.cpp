@@ -90,6 +90,8 @@ void HDRMainWindow::benchmark()
         // The presets dock's previews would share the engine with the
         // measured frames: they wait until the window has closed.
         const CPresetTilePause tiles(postProcessingAct, m_pPresetsDockWidget);
+        // The measured frames are no edit of the picture.
+        const CSameDevelopmentScope sameDevelopment(*this);
         RunDialog(*window);
     });
 }

@@ -268,7 +268,7 @@ void HDRMainWindow::exposureSeriesBrowse()
         ShowFilterPluginModeInfo(3);
         return;
     }
-    if (m_pExposureSeries && !newProject())
+    if (m_pExposureSeries && !(ConfirmClosingPicture() && newProject()))
         return;
     // 3., 4.
     if (m_pBatchWindow)

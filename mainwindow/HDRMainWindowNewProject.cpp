@@ -162,6 +162,10 @@ int HDRMainWindow::AskSaveProject()
     QPushButton *no = box.addButton(tr("Nein"), QMessageBox::ActionRole);
     QPushButton *cancel = box.addButton(tr("Abbrechen"), QMessageBox::ActionRole);
     SetRedGradientButtonStyle(cancel);
+    // Escape answers "Abbrechen", and Return never saves or discards by
+    // itself: it presses "Abbrechen" until the user moves to another button.
+    box.setEscapeButton(cancel);
+    box.setDefaultButton(cancel);
     // 3.
     const bool large = MP_UI_GetScreenWidth() >= 3840;
     QString sheet = QuestionBoxSheet(large ? 115 : 85);
@@ -191,6 +195,31 @@ bool HDRMainWindow::AskBeforeReplacingWork()
         return false;
     m_bReplaceAnswered = true;
     return true;
+}
+
+bool HDRMainWindow::ConfirmClosingPicture()
+{
+    const bool unsaved = saveProjectAct && saveProjectAct->isEnabled();
+    if (!m_pExposureSeries || unsaved || MP_UI_GetConfirmDialogs() == 0 || !IOptions::Get().Bool(kAlwaysAskKey))
+        return true;
+    return RunGoOnNotice(tr("Info"), tr("Das geöffnete Bild wird geschlossen."), QuestionBoxSheet(85));
+}
+
+bool HDRMainWindow::RunGoOnNotice(const QString &text, const QString &informativeText, const QString &styleSheet)
+{
+    QMessageBox box;
+    box.setIcon(QMessageBox::Information);
+    box.setText(text);
+    box.setInformativeText(informativeText);
+    QPushButton *goOn = box.addButton(tr("Weiter"), QMessageBox::AcceptRole);
+    SetGreenGradientButtonStyle(goOn);
+    QPushButton *cancel = box.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
+    SetRedGradientButtonStyle(cancel);
+    box.setEscapeButton(cancel);
+    box.setDefaultButton(goOn);
+    box.setStyleSheet(ReplaceStyleTokens(styleSheet));
+    RunDialog(box);
+    return box.clickedButton() == goOn;
 }
 
 bool HDRMainWindow::resetProject()
@@ -461,6 +490,11 @@ void HDRMainWindow::exampleProject()
     // again: only an example opened on an empty window stays marked. An
     // example refused before the reset leaves the open work with its own
     // mark.
+    // The open work is asked about first: the example's mark would keep
+    // the reset from asking.
+    CReplaceWorkScope replace(*this);
+    if (!AskBeforeReplacingWork())
+        return;
     const bool markedBefore = m_bExampleProject;
     m_bExampleProject = true;
     if (!openProject(path) && m_pExposureSeries)

@@ -43,33 +43,6 @@ bool IsDockOpen(const QDockWidget *dock) { return dock && !dock->isHidden(); }
 
 bool RealTimeMode() { return RuntimeOptions::Instance().m_bRealTimeMode; }
 
-// Around runs that show the same development again (at another working
-// size, or what real-time mode off left to compute): they change nothing a
-// person could lose, since every edit was marked when it was made, so a
-// project without changes stays without them.
-class CSameDevelopmentScope
-{
-public:
-    explicit CSameDevelopmentScope(HDRMainWindow &window)
-        : m_Window(window), m_bHadChanges(window.saveProjectAct && window.saveProjectAct->isEnabled())
-    {
-    }
-    ~CSameDevelopmentScope()
-    {
-        QAction *save = m_Window.saveProjectAct;
-        if (m_bHadChanges || !save || !save->isEnabled())
-            return;
-        save->setEnabled(false);
-        m_Window.UpdateWindowTitle();
-    }
-    CSameDevelopmentScope(const CSameDevelopmentScope &) = delete;
-    CSameDevelopmentScope &operator=(const CSameDevelopmentScope &) = delete;
-
-private:
-    HDRMainWindow &m_Window;
-    const bool m_bHadChanges;
-};
-
 IKernelRunner &ProgramRunner()
 {
     static COpenCLKernelRunner runner;
@@ -224,6 +197,22 @@ void HDRMainWindow::MarkProjectModified()
     ++m_iChangeCount;
     if (m_iChangeCount > 2)
         ILayoutDock::Of(m_pTimelineDock).ClearHighlights();
+    UpdateWindowTitle();
+}
+
+void HDRMainWindow::BeginSameDevelopment()
+{
+    if (m_iSameDevelopmentDepth++ == 0)
+        m_bChangedBeforeSameDevelopment = saveProjectAct && saveProjectAct->isEnabled();
+}
+
+void HDRMainWindow::EndSameDevelopment()
+{
+    if (m_iSameDevelopmentDepth <= 0 || --m_iSameDevelopmentDepth > 0)
+        return;
+    if (m_bChangedBeforeSameDevelopment || !saveProjectAct || !saveProjectAct->isEnabled())
+        return;
+    saveProjectAct->setEnabled(false);
     UpdateWindowTitle();
 }
 

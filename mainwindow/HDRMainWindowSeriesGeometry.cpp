@@ -121,6 +121,8 @@ void HDRMainWindow::TurnSeries(int index)
         }
         // 7.
         geometryClicked();
+        // The turned series is what a project stores from now on.
+        MarkProjectModified();
     });
 }
 
@@ -232,7 +234,11 @@ void HDRMainWindow::OnImageCrop()
                     painter->CropImages(left, top, right, bottom);
             }
             ProgressUpdate(kCropStep, 1.0f);
+            if (!cut)
+                return;
         }
         geometryClicked();
+        // The cut series is what a project stores from now on.
+        MarkProjectModified();
     });
 }

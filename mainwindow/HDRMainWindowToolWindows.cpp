@@ -61,8 +61,10 @@ void HDRMainWindow::properties()
         // 3.
         m_pOptionsWindow->runModal();
         // 4. Only applied settings can have changed the merge or the result.
+        // No project stores them: what they recompute is no work to lose.
         if (!series || !m_pOptionsWindow->isApplied())
             return;
+        const CSameDevelopmentScope sameDevelopment(*this);
         CheckUndoSpace(false);
         {
             HDRProgressThread progress(1, GetProgressDelay());
@@ -149,15 +151,11 @@ void HDRMainWindow::batchProcessing() { RunBatchProcessing(false); }
 
 void HDRMainWindow::batchProcessingHDR32() { RunBatchProcessing(true); }
 
-void HDRMainWindow::ShowBatchInformation()
+bool HDRMainWindow::ShowBatchInformation()
 {
-    QMessageBox box;
-    box.setIcon(QMessageBox::Information);
-    box.setText(tr("Stapelverarbeitung Infobox Überschrift"));
-    box.setInformativeText(tr("Stapelverarbeitung Infobox Text bei erstem Aufruf"));
-    SetGreenGradientButtonStyle(box.addButton(tr("Weiter"), QMessageBox::AcceptRole));
-    box.setStyleSheet(ReplaceStyleTokens(QuestionBoxSheet(180, 30)));
-    RunDialog(box);
+    // The notice says that the open project is closed: the user may stay.
+    return RunGoOnNotice(tr("Stapelverarbeitung Infobox Überschrift"),
+                         tr("Stapelverarbeitung Infobox Text bei erstem Aufruf"), QuestionBoxSheet(180, 30));
 }
 
 void HDRMainWindow::RunBatchProcessing(bool hdr32)
@@ -176,13 +174,19 @@ void HDRMainWindow::RunBatchProcessing(bool hdr32)
         // 3.
         if (hdr32 && logging)
             std::cout << "HDRMainWindow::batchProcessingHDR32()" << std::endl;
-        // 4. Once per program run, and only for the normal mode.
+        // 4. Once per program run, and only for the normal mode; until the
+        // user goes on past it.
+        bool told = false;
         if (!hdr32 && s_bFirstBatchCall)
         {
-            ShowBatchInformation();
+            if (!ShowBatchInformation())
+                return;
             s_bFirstBatchCall = false;
+            told = true;
         }
         // 5. The batch works on the files; the open project is closed first.
+        if (m_pExposureSeries && !(told || ConfirmClosingPicture()))
+            return;
         if (m_pExposureSeries && !newProject())
             return;
         // 6., 7.
@@ -232,6 +236,8 @@ void HDRMainWindow::loadAndStackImages()
         // 2. The compare dock must not draw the series that goes.
         if (m_pExposureSeries)
         {
+            if (!ConfirmClosingPicture())
+                return;
             ILayoutDock &compare = ILayoutDock::Of(m_pCompareDock);
             compare.SetUpdateLocked(true, false);
             const bool reset = resetProject();

@@ -162,7 +162,6 @@ void HDRMainWindow::WriteUndoPictures(int level)
 void HDRMainWindow::loadUndoLevel(int index)
 {
     // 1., 2.
-    const bool saveWasEnabled = saveProjectAct->isEnabled();
     const QString snapshot = UndoPointFolder(index) + QStringLiteral("undo.vornelProject");
     {
         // 9. The project keeps its own path, not the snapshot's; put back
@@ -200,7 +199,10 @@ void HDRMainWindow::loadUndoLevel(int index)
         timeline.SetLastIndex(lastIndex);
         m_iUndoLevel = level;
         getUndoAct->setEnabled(true);
-        saveProjectAct->setEnabled(saveWasEnabled);
+        // The picture brought back is not the project as it was saved (or
+        // it would need no undo point): work to keep, unless the snapshot
+        // could not be read and nothing is open.
+        saveProjectAct->setEnabled(m_pExposureSeries != nullptr);
         CountUsage("m_iUndoLoaded", 1);
     }
     // 9.

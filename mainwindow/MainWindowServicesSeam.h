@@ -200,6 +200,8 @@ public:
     QString OpenImageFileDialog() override { return m_Window.OpenImageFileDialog(); }
     void updateCurrentPostProcessing() override { m_Window.updateCurrentPostProcessing(); }
     void MarkProjectModified() override { m_Window.MarkProjectModified(); }
+    void BeginSameDevelopment() override { m_Window.BeginSameDevelopment(); }
+    void EndSameDevelopment() override { m_Window.EndSameDevelopment(); }
     const uint16_t *GetCurrentResultImage(int &width, int &height) override
     {
         return m_Window.GetCurrentResultImage(width, height);

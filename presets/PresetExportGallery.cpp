@@ -77,6 +77,9 @@ void HDRPresetsDockWidget::exportButtonClicked()
 void HDRPresetsDockWidget::galleryButtonClicked()
 {
     IDockHost &host = IDockHost::Get();
+    // Every preset is applied in turn and the one chosen before comes back:
+    // the picture's development is what it was, nothing to save.
+    const CSameDevelopment sameDevelopment;
     // 1.
     CountUse("m_iPresetGalleryCreated");
     const bool previewBefore = RuntimeOptions::Instance().m_bPreviewMode;

@@ -5,6 +5,8 @@
 #include "selectivepainter/SePa_Exceptions.h"
 #include "selectivepainter/SePa_BufferTransforms.h"
 
+#include <QHashFunctions>
+
 #include <limits>
 
 namespace
@@ -265,11 +267,32 @@ void CSePa_BufferContainer<T_BUFFER>::tPrepareBatch()
 }
 
 template <class T_BUFFER>
+void CSePa_BufferContainer<T_BUFFER>::SetFingerprintOnly(bool on)
+{
+    m_bFingerprintOnly = on;
+    if (on)
+        m_uFingerprint = 0;
+}
+
+template <class T_BUFFER>
 bool CSePa_BufferContainer<T_BUFFER>::SavePendingFiles()
 {
     if (m_vecPendingFiles.isEmpty())
         return false;
     tPrepareBatch();
+    if (m_bFingerprintOnly)
+    {
+        for (qsizetype i = 0; i < m_Batch.m_Buffers.size(); ++i)
+        {
+            if (!m_Batch.m_Buffers[i])
+                continue;
+            const size_t bytes = size_t(m_Batch.m_Widths[i]) * size_t(m_Batch.m_Heights[i]) *
+                                 size_t(m_Batch.m_BytesPerPixel[i]);
+            m_uFingerprint = qHashBits(m_Batch.m_Buffers[i], bytes, m_uFingerprint ^ qHash(m_Batch.m_Names[i]));
+        }
+        m_Batch.Clear();
+        return true;
+    }
     m_Batch.Save();
     return true;
 }

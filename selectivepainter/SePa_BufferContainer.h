@@ -52,6 +52,13 @@ public:
     bool IsCreated() const { return m_bCreated; }
     const QSize &GetSize() const { return m_Size; }
 
+    // While on, a save writes no data file: the samples it would write are
+    // folded into Fingerprint() instead, so that the settings and samples
+    // of a save can be compared with those of an earlier one. Turning it on
+    // starts the fingerprint anew.
+    void SetFingerprintOnly(bool on);
+    size_t Fingerprint() const { return m_uFingerprint; }
+
     // Each transforms every buffer and leaves the container created at the
     // new size; nothing happens while it is not created. `slotFilter` picks
     // one composite slot of the image container (-1 or above 7: all); the
@@ -127,6 +134,8 @@ protected:
     // Buffers and bytes of the last create or destroy, for its log line.
     quint64 m_iNumBuffers = 0;
     quint64 m_iNumBytes = 0;
+    bool m_bFingerprintOnly = false;
+    size_t m_uFingerprint = 0;
 
 private:
     // Steps 3 to 7 of the four whole-picture operations.

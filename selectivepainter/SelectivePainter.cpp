@@ -25,6 +25,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QHashFunctions>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPixmap>
@@ -218,11 +220,53 @@ void CSelectivePainter::ReleaseData()
     m_pMaskContainer->ReleaseDisplay();
 }
 
+size_t CSelectivePainter::SavedStateFingerprint()
+{
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return 0;
+    size_t fingerprint = 0;
+    {
+        QSettings ini(GetIniFilePath(folder.path()), QSettings::IniFormat);
+        m_pMaskContainer->SetFingerprintOnly(true);
+        m_pImageContainer->SetFingerprintOnly(true);
+        // No data file is written: the folder only names the samples, the
+        // same for every fingerprint.
+        try
+        {
+            WriteFolder(ini, QString());
+        }
+        catch (const std::exception &)
+        {
+            // A state that cannot be described is taken as changed below.
+            fingerprint = 1;
+        }
+        m_pMaskContainer->SetFingerprintOnly(false);
+        m_pImageContainer->SetFingerprintOnly(false);
+        ini.sync();
+        fingerprint ^= qHashMulti(m_pMaskContainer->Fingerprint(), m_pImageContainer->Fingerprint());
+    }
+    QFile settings(GetIniFilePath(folder.path()));
+    if (settings.open(QIODevice::ReadOnly))
+        fingerprint = qHashMulti(fingerprint, settings.readAll());
+    return fingerprint;
+}
+
+template <class T_RUN>
+auto CSelectivePainter::ReportingEdits(T_RUN run) -> decltype(run())
+{
+    const size_t before = SavedStateFingerprint();
+    auto result = run();
+    if (SavedStateFingerprint() != before)
+        IDockHost::Get().MarkProjectModified();
+    return result;
+}
+
 bool CSelectivePainter::Show(int familyMask)
 {
     bool result = false;
     if (Init(familyMask))
-        result = GUI::CDialog::Show() != GUI::CDialog::eCONTROLLED_CLOSED;
+        result = ReportingEdits([this] { return GUI::CDialog::Show(); }) != GUI::CDialog::eCONTROLLED_CLOSED;
     ReleaseData();
     SePa_LogLine(QStringLiteral("CSelectivePainter::Show() -> Return value: %1").arg(result ? 1 : 0));
     return result;
@@ -239,7 +283,7 @@ bool CSelectivePainter::ShowForType(int familyMask, const CSePa_MaskDescription 
         {
             // The panel selects the requested mask when it is shown.
             m_pMaskControls->m_OpenTypeId = id;
-            result = GUI::CDialog::Show() != GUI::CDialog::eCONTROLLED_CLOSED;
+            result = ReportingEdits([this] { return GUI::CDialog::Show(); }) != GUI::CDialog::eCONTROLLED_CLOSED;
         }
     }
     ReleaseData();
@@ -256,7 +300,7 @@ CSePa_MaskDescription CSelectivePainter::ShowTransfer(int kind, const uint16_t *
     SelectivePainterTransfer::CTransfer *transfer = Transfer();
     if (!transfer)
         return CSePa_MaskDescription();
-    return transfer->Show(kind, data, size, familyMask, openPainter);
+    return ReportingEdits([&] { return transfer->Show(kind, data, size, familyMask, openPainter); });
 }
 
 SelectivePainterTransfer::CTransfer *CSelectivePainter::Transfer() const

@@ -133,6 +133,16 @@ private:
     // The common frame of the geometry edits.
     template <class T_EDIT>
     void RunGeometryEdit(const char *name, T_EDIT edit);
+    // A fingerprint of everything a project save would write of the
+    // painter (settings and the samples of every stored mask and image),
+    // without writing a file of it.
+    size_t SavedStateFingerprint();
+    // Runs `run` (a painting run or the transfer window) and tells the host
+    // that the project changed when what a save would write is no longer
+    // the same afterwards: strokes, fills, masks cleared or loaded, their
+    // order, names and settings all reach a save, and so count as work.
+    template <class T_RUN>
+    auto ReportingEdits(T_RUN run) -> decltype(run());
 
     int m_iWidth = 0;
     int m_iHeight = 0;

@@ -82,8 +82,12 @@ void HDRTimelineDockWidget::noteButtonClicked()
     ini.setValue(QStringLiteral("datetime"), note);
     ini.sync();
     m_vecGroupBoxes[i]->setTitle(NoteTitle(note));
+    // A project keeps its undo points with their notes.
+    const bool changed = note != m_vecNotes[i];
     m_vecNotes[i] = note;
     UpdateToolTips();
+    if (changed)
+        IDockHost::Get().MarkProjectModified();
 }
 
 void HDRTimelineDockWidget::deleteButtonClicked()
@@ -96,6 +100,8 @@ void HDRTimelineDockWidget::deleteButtonClicked()
                             tr("Soll dieser Undo-Punkt wirklich gelöscht werden?"), tr("Ja"), tr("Nein"), true, true))
         return;
     RemoveUndoPoint(i);
+    // A project keeps its undo points: one fewer is a change to save.
+    IDockHost::Get().MarkProjectModified();
 }
 
 void HDRTimelineDockWidget::labelClicked()

@@ -140,6 +140,13 @@ public:
     // (from the third on the undo timeline's highlights cleared), the window
     // title recomposed.
     virtual void MarkProjectModified() = 0;
+    // Work that shows the same development again, or changes only what no
+    // project stores (a gallery of the presets, a benchmark, the options),
+    // runs between these two: whatever it recomputes leaves the project's
+    // changed mark as it was before the outermost Begin. Use
+    // CSameDevelopment rather than calling them.
+    virtual void BeginSameDevelopment() {}
+    virtual void EndSameDevelopment() {}
     // The text the image view draws over the image while a slider is held
     // or its real-time preview runs; an empty text takes it away.
     virtual void SetSliderInfoText(const QString &text) = 0;
@@ -246,6 +253,17 @@ public:
     // The EXIF camera model and ISO speed of the current series' master
     // exposure; empty and 0 without a series or where the file had none.
     virtual void MasterCameraInfo(QString &model, int &iso);
+};
+
+// The scope of work that leaves the project's changed mark as it was (see
+// IDockHost::BeginSameDevelopment).
+class CSameDevelopment
+{
+public:
+    CSameDevelopment() { IDockHost::Get().BeginSameDevelopment(); }
+    ~CSameDevelopment() { IDockHost::Get().EndSameDevelopment(); }
+    CSameDevelopment(const CSameDevelopment &) = delete;
+    CSameDevelopment &operator=(const CSameDevelopment &) = delete;
 };
 
 // The current result as 8-bit RGB (the high byte of every channel), rows

@@ -26,6 +26,7 @@
 #include "gui/toolkit/MessageBoxes.h"
 #include "gui/toolkit/Options.h"
 #include "gui/toolkit/PushButtons.h"
+#include "gui/toolkit/StencilSettings.h"
 #include "postprocessing/dock/EngineFlagScope.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,7 @@
 #include <cstring>
 #include <exception>
 #include <functional>
+#include <vector>
 
 namespace
 {
@@ -72,6 +74,8 @@ enum class EInputMode
 bool ComputeWindowInput(Dock &dock, EInputMode mode)
 {
     IDockHost &host = IDockHost::Get();
+    // The input is the development as it is, shown another way.
+    const CSameDevelopment sameDevelopment;
     const bool previewMode = g_Options.m_bPreviewMode;
     if (host.hasImageView())
         host.StoreViewState();
@@ -87,11 +91,25 @@ bool ComputeWindowInput(Dock &dock, EInputMode mode)
     return previewMode;
 }
 
+// The stencils as a project stores them.
+std::vector<SStencilSettings> StoredStencils()
+{
+    IDockHost &host = IDockHost::Get();
+    std::vector<SStencilSettings> stencils;
+    for (unsigned i = 0; i < host.UsedStencilCount(); ++i)
+        stencils.push_back(host.StencilSettings(i));
+    return stencils;
+}
+
 // Steps after the window: the result anew when the window was used (back in
 // the user's preview mode), the view state back, the preset tiles redone.
+// The window has told the host of its edits itself: the run that shows them
+// is no edit of its own, so a window looked into and closed leaves the
+// project without changes.
 void FinishWindow(Dock &dock, bool used, bool previewMode)
 {
     IDockHost &host = IDockHost::Get();
+    const CSameDevelopment sameDevelopment;
     if (used)
     {
         if (g_Options.m_bPreviewMode != previewMode)
@@ -148,7 +166,10 @@ void HDRPostProcessingDockWidget::stencilOpenButtonClicked()
         int width = 0;
         int height = 0;
         uint16_t *result = IDockHost::Get().GetPostProcessingResult(width, height);
+        const std::vector<SStencilSettings> before = StoredStencils();
         used = RunWindow([&] { return IDockHost::Get().ShowStencilPainter(result, width, height); });
+        if (StoredStencils() != before)
+            IDockHost::Get().MarkProjectModified();
     }
     SwitchOn(m_pStencilActiveButton, F::eStencilActive);
     FinishWindow(*this, used, previewMode);

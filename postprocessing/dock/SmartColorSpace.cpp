@@ -97,7 +97,12 @@ void HDRPostProcessingDockWidget::SCAComboBoxClicked()
     RequestRecalculation();
 }
 
-void HDRPostProcessingDockWidget::SCAActiveButtonClicked() { RequestRecalculation(); }
+// Only shows where the smart colour space acts; no project stores it.
+void HDRPostProcessingDockWidget::SCAActiveButtonClicked()
+{
+    const CSameDevelopment sameDevelopment;
+    RequestRecalculation();
+}
 
 void HDRPostProcessingDockWidget::fillSmartColorSpaceSettings(SPostProcessingSettings &settings) const
 {

@@ -6557,6 +6557,10 @@ StencilCopy: überdeckt die Nahtstellen mit weichen Flicken, die von passenden S
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Das geöffnete Bild wird geschlossen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Abbrechen</source>
         <translation type="unfinished"></translation>
     </message>

@@ -5091,6 +5091,10 @@ Report: %9</translation>
         <translation>Project not saved. Save it?</translation>
     </message>
     <message>
+        <source>Das geöffnete Bild wird geschlossen.</source>
+        <translation>The picture that is open now is closed.</translation>
+    </message>
+    <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>

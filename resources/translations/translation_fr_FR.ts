@@ -5087,6 +5087,10 @@ Rapport : %9</translation>
         <translation>Projet non enregistré. L&apos;enregistrer ?</translation>
     </message>
     <message>
+        <source>Das geöffnete Bild wird geschlossen.</source>
+        <translation>L&apos;image ouverte est fermée.</translation>
+    </message>
+    <message>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>

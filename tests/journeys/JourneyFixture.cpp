@@ -6,7 +6,12 @@
 #include "model/imagefiles/ConvertToRGB48.h"
 #include "presets/HDRPresetGroupBox.h"
 #include "presets/HDRPresetsDockWidget.h"
+#include "gui/toolkit/ComboBox.h"
+#include "selectivepainter/SePa_MaskControls.h"
+#include "selectivepainter/SelectivePainter.h"
 #include "model/imagefiles/FreeImagePaths.h"
+#include "tools/crop/CropLabel.h"
+#include "tools/crop/CropWindow.h"
 
 #include <FreeImage.h>
 #include <QAction>
@@ -14,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QMouseEvent>
 #include <QThread>
 #include <QTest>
 
@@ -109,6 +115,38 @@ void WriteLandscape(const QString &path, int width, int height, double stops, in
             image.setPixel(x, y, qRgb(level(r), level(g), level(b)));
         }
     image.save(path);
+}
+
+void DragCropGrip(CCropWindow &window, int edges, const QPoint &delta)
+{
+    const CCropFrame &frame = window.Frame();
+    QPoint from;
+    for (int i = 0; i < CCropFrame::kHandleCount; ++i)
+        if (frame.Handle(i).m_iEdges == edges)
+            from = frame.Handle(i).m_ptPosition;
+    if (edges == eCROP_EDGE_MOVE)
+        from = QPoint((frame.Frame().Left() + frame.Frame().Right()) / 2,
+                      (frame.Frame().Top() + frame.Frame().Bottom()) / 2);
+    QWidget *label = window.Label();
+    const auto send = [label](QEvent::Type type, const QPoint &at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), label->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(label, &event);
+    };
+    send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    for (int step = 1; step <= 8; ++step)
+        send(QEvent::MouseMove, from + delta * step / 8, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, from + delta, Qt::LeftButton, Qt::NoButton);
+}
+
+bool ChoosePainterMask(CSelectivePainter &painter, const char *key)
+{
+    GUI::CComboBox *list = painter.MaskControls()->SubTypeSelector();
+    const int entry = list->findText(QCoreApplication::translate("CSePa_MaskControls", key));
+    if (entry < 0)
+        return false;
+    list->setCurrentIndex(entry);
+    return true;
 }
 
 SPicture CurrentResult()

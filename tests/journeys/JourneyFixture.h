@@ -15,7 +15,10 @@
 #include <functional>
 #include <vector>
 
+class CCropWindow;
+class CSelectivePainter;
 class HDRMainWindow;
+class QPoint;
 class QWidget;
 
 namespace journeys
@@ -45,6 +48,15 @@ struct SPicture
 // horizon. `stops` shifts its exposure, `shiftX` moves it right and `shiftY`
 // down (the first column and row repeat).
 void WriteLandscape(const QString &path, int width, int height, double stops = 0.0, int shiftX = 0, int shiftY = 0);
+
+// Drags the crop frame's grip for `edges` (eCROP_EDGE_...) with the mouse
+// by `delta` label pixels, as a hand does: onto the grip, press, a few
+// moves, release.
+void DragCropGrip(CCropWindow &window, int edges, const QPoint &delta);
+
+// The painter's mask entry whose name is the translation of `key`, chosen
+// in the mask list as a user picks it; false when the list has none.
+bool ChoosePainterMask(CSelectivePainter &painter, const char *key);
 
 // The main window's current developed result (empty before one exists).
 SPicture CurrentResult();

@@ -162,32 +162,6 @@ TEST_F(Journey, OpenAPhotoAndSaveItAsTiffAndJpeg)
     EXPECT_GE(journeys::Psnr8(result, jpegRead), 40.0);
 }
 
-namespace
-{
-// Drags the crop frame's grip for `edges` with the mouse by `delta` label
-// pixels, as a hand does: onto the grip, press, a few moves, release.
-void DragCropGrip(CCropWindow &window, int edges, const QPoint &delta)
-{
-    const CCropFrame &frame = window.Frame();
-    QPoint from;
-    for (int i = 0; i < CCropFrame::kHandleCount; ++i)
-        if (frame.Handle(i).m_iEdges == edges)
-            from = frame.Handle(i).m_ptPosition;
-    if (edges == eCROP_EDGE_MOVE)
-        from = QPoint((frame.Frame().Left() + frame.Frame().Right()) / 2,
-                      (frame.Frame().Top() + frame.Frame().Bottom()) / 2);
-    QWidget *label = window.Label();
-    const auto send = [label](QEvent::Type type, const QPoint &at, Qt::MouseButton button, Qt::MouseButtons held) {
-        QMouseEvent event(type, QPointF(at), label->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(label, &event);
-    };
-    send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
-    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    for (int step = 1; step <= 8; ++step)
-        send(QEvent::MouseMove, from + delta * step / 8, Qt::NoButton, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, from + delta, Qt::LeftButton, Qt::NoButton);
-}
-} // namespace
 
 // Crop a tenth from each side in the crop window that saving opens: the
 // left edge dragged in by a tenth (the frame keeps the photo's proportions),
@@ -205,10 +179,10 @@ TEST_F(Journey, CroppingATenthFromEachSideSavesTheCentre)
             ASSERT_NE(window, nullptr) << "saving opens the crop window first";
             const SClampedRect image = window->Frame().Image();
             const int w = image.Right() - image.Left(), h = image.Bottom() - image.Top();
-            DragCropGrip(*window, eCROP_EDGE_LEFT, QPoint(int(std::lround(w * 0.2)), 0));
+            journeys::DragCropGrip(*window, eCROP_EDGE_LEFT, QPoint(int(std::lround(w * 0.2)), 0));
             const SClampedRect frame = window->Frame().Frame();
             const QPoint centre((frame.Left() + frame.Right()) / 2, (frame.Top() + frame.Bottom()) / 2);
-            DragCropGrip(*window, eCROP_EDGE_MOVE,
+            journeys::DragCropGrip(*window, eCROP_EDGE_MOVE,
                          QPoint(image.Left() + w / 2, image.Top() + h / 2) - centre);
             chosen = window->m_CropData;
             chosen.rectCrop = window->Frame().GetFrame();
@@ -769,12 +743,7 @@ TEST_F(Journey, PaintingTheLeftHalfBrightensOnlyTheLeftHalf)
     m_Dialogs.Then([&](QDialog &dialog) {
         auto *painter = qobject_cast<CSelectivePainter *>(&dialog);
         ASSERT_NE(painter, nullptr);
-        // The entry a user picks by its name.
-        GUI::CComboBox *list = painter->MaskControls()->SubTypeSelector();
-        const int entry =
-            list->findText(QCoreApplication::translate("CSePa_MaskControls", "mask_standard_expose_pos"));
-        ASSERT_GE(entry, 0);
-        list->setCurrentIndex(entry);
+        ASSERT_TRUE(journeys::ChoosePainterMask(*painter, "mask_standard_expose_pos"));
         CSePa_MaskContainer &masks = painter->MaskContainer();
         ASSERT_TRUE(masks.IsMasksAvailable());
         const CSePa_MaskDescription exposePlus = masks.GetSelectedId();

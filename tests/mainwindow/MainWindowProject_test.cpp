@@ -908,17 +908,29 @@ TEST_F(MainWindowProject, AThrowingPartIsReportedAndLeavesAnEmptyWindow)
     EXPECT_FALSE(g_bProjectLoading);
 }
 
-TEST_F(MainWindowProject, AnExampleOpenedOverALoadedProjectAsksNothingAndIsUnmarked)
+// The example's own mark must not keep the changed project from being
+// asked about: "Abbrechen" keeps it, "Nein" lets the example in, unmarked.
+TEST_F(MainWindowProject, AnExampleOpenedOverAChangedProjectAsksFirstAndIsUnmarked)
 {
     m_Options.m_Values["automatics/m_pAutoSafeBoxCheckBox"] = true;
     HDRMainWindow &w = Window();
     w.m_pExposureSeries = new CExposureSeries(CExposureSeries::ERole::eDocument);
     w.saveProjectAct->setEnabled(true);
+    {
+        CScriptedDialogRunner runner;
+        runner.Then(CScriptedDialogRunner::PressButton("Abbrechen"));
+        w.exampleProject1Act->trigger();
+        ASSERT_EQ(runner.m_Runs.size(), 1);
+        EXPECT_EQ(runner.m_Runs[0].informativeText, "Projekt nicht gespeichert. Speichern?");
+        EXPECT_NE(w.m_pExposureSeries, nullptr) << "the project stays";
+        EXPECT_FALSE(w.m_bExampleProject);
+    }
     CScriptedDialogRunner runner;
+    runner.Then(CScriptedDialogRunner::PressButton("Nein"));
     w.exampleProject1Act->trigger();
     EXPECT_FALSE(w.m_bExampleProject);
-    ASSERT_EQ(runner.m_Runs.size(), 1) << "only the box of the missing example files";
-    EXPECT_EQ(runner.m_Runs[0].text, "Projektdateien unvollständig.");
+    ASSERT_EQ(runner.m_Runs.size(), 2) << "the question, then the box of the missing example files";
+    EXPECT_EQ(runner.m_Runs[1].text, "Projektdateien unvollständig.");
 }
 } // namespace
 

@@ -432,17 +432,26 @@ TEST_F(MainWindowToolWindows, TheRawModuleKeepsAnUndoPointAndTheViewAroundItsRun
     EXPECT_EQ(g_iRawModuleShows, 2);
 }
 
+// The information comes once, and only for the normal mode; Escape or
+// "Abbrechen" there opens no batch window and keeps it for the next call.
 TEST_F(MainWindowToolWindows, TheBatchInformationShowsOnceAndOnlyForTheNormalMode)
 {
     HDRMainWindow::s_bFirstBatchCall = true;
     CScriptedDialogRunner runner;
     m_pWindow->batchProcessingHDR32();
+    runner.Then(CScriptedDialogRunner::Escape());
+    m_pWindow->batchProcessing();
+    EXPECT_TRUE(HDRMainWindow::s_bFirstBatchCall);
+    runner.Then(CScriptedDialogRunner::PressButton("Abbrechen"));
+    m_pWindow->batchProcessing();
+    runner.Then(CScriptedDialogRunner::PressButton("Weiter"));
     m_pWindow->batchProcessing();
     m_pWindow->batchProcessing();
     QStringList titles;
     for (const auto &run : runner.m_Runs)
         titles << (run.title == "batch" ? run.title : run.text);
-    EXPECT_EQ(titles, QStringList({"batch", "Stapelverarbeitung Infobox Überschrift", "batch", "batch"}));
+    const QString information = QStringLiteral("Stapelverarbeitung Infobox Überschrift");
+    EXPECT_EQ(titles, QStringList({"batch", information, information, information, "batch", "batch"}));
     EXPECT_EQ(SFakeBatch::s_Modes, std::vector<std::string>({"batch/32", "batch/16", "batch/16"}));
 }
 

@@ -233,6 +233,53 @@ TEST_F(SelectivePainterRuns, ShowEndsTheRunAndKeepsOnlyTheMasks)
     EXPECT_EQ(int(m_Runner.m_Runs.size()), 3) << Messages().toStdString();
 }
 
+// A run reports the project changed exactly when it changed what a project
+// save writes of the painter: samples of a mask, a mask's settings, a
+// brush; looking and closing report nothing, however the run ends.
+TEST_F(SelectivePainterRuns, ARunReportsTheProjectChangedOnlyForWhatASaveWrites)
+{
+    struct SCase
+    {
+        const char *name;
+        std::function<void(CSelectivePainter &)> during;
+        bool controlledClose;
+        bool reported;
+    };
+    const SCase cases[] = {
+        {"opened and closed", [](CSelectivePainter &) {}, false, false},
+        {"closed by the program", [](CSelectivePainter &) {}, true, false},
+        {"one sample painted",
+         [this](CSelectivePainter &w) { w.MaskContainer().GetMaskBuffer(m_Standard).GetData()[7] += 1; }, false,
+         true},
+        {"painted, then closed by the program",
+         [this](CSelectivePainter &w) { w.MaskContainer().GetMaskBuffer(m_Standard).GetData()[9] += 1; }, true, true},
+        {"a mask switched off",
+         [this](CSelectivePainter &w) { w.MaskContainer().GetMaskParam(m_Standard).bActive = false; }, false, true},
+        {"a mask cleared",
+         [this](CSelectivePainter &w) { w.MaskContainer().GetMaskParam(m_Standard).bOccupied = false; }, false,
+         true},
+        {"the mask's intensity",
+         [this](CSelectivePainter &w) { w.MaskContainer().GetMaskParam(m_Standard).fIntensityRel = 0.25f; }, false,
+         true},
+    };
+    for (const SCase &c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        PaintStandardMask();
+        m_Host.Clear();
+        m_Runner.Then([&](QDialog &dialog) {
+            c.during(*m_pWindow);
+            if (c.controlledClose)
+                static_cast<GUI::CDialog &>(dialog).CloseControlled();
+            else
+                PressButton(m_pWindow->PageControls()->CloseButton());
+        });
+        m_pWindow->Show(-1);
+        EXPECT_EQ(m_Host.Names().contains(QStringLiteral("MarkProjectModified")), c.reported)
+            << m_Host.Names().join(QLatin1Char(' ')).toStdString();
+    }
+}
+
 // An invalid mask only prepares and ends a run; a valid one is handed to
 // the mask panel as the mask to start on.
 TEST_F(SelectivePainterRuns, ShowForTypeOpensOnTheRequestedMask)

@@ -216,7 +216,9 @@ TEST_F(Timeline, NotesCutToTheBoxAndEditedIntoDatetimeIni)
             static_cast<QInputDialog &>(dialog).setTextValue(QStringLiteral("verworfen"));
             dialog.reject();
         });
+    m_Host.Clear();
     m_pDock->m_vecNoteButtons[0]->click();
+    EXPECT_TRUE(m_Host.Names().contains(QStringLiteral("MarkProjectModified"))) << "a project keeps the notes";
     ASSERT_EQ(runner.m_Runs.size(), 1);
     EXPECT_EQ(runner.m_Runs[0].title, QStringLiteral("Notiz eintragen"));
     EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value(QStringLiteral("datetime")).toString(), note);
@@ -224,7 +226,9 @@ TEST_F(Timeline, NotesCutToTheBoxAndEditedIntoDatetimeIni)
     EXPECT_EQ(TextOf(m_pDock->m_vecToolTips[0]), note.toStdString()) << "the markup of a note shows as text";
     EXPECT_EQ(PictureOf(m_pDock->m_vecToolTips[0]), Picture(0, "undo.png"));
 
+    m_Host.Clear();
     m_pDock->m_vecNoteButtons[0]->click();
+    EXPECT_FALSE(m_Host.Names().contains(QStringLiteral("MarkProjectModified")));
     EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value(QStringLiteral("datetime")).toString(), note)
         << "cancelling changes nothing";
     EXPECT_EQ(m_pDock->m_vecNotes[0], note);
@@ -262,7 +266,8 @@ TEST_F(Timeline, DeletingAnEntryRenumbersTheLaterUndoPoints)
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(PictureOf(m_pDock->m_vecToolTips[i]), Picture(i, "undo.png")) << i;
     EXPECT_EQ(m_Host.m_iUndoLevel, 2);
-    EXPECT_EQ(m_Host.Names(), (QStringList{"UpdateUndoMenu(2)", "SyncTimelineAction"}));
+    EXPECT_EQ(m_Host.Names(), (QStringList{"UpdateUndoMenu(2)", "SyncTimelineAction", "MarkProjectModified"}))
+        << "a project keeps its undo points";
     EXPECT_TRUE(m_pDock->windowTitle().contains(QStringLiteral(" - 3 Undo-Einträge")));
 }
 
