@@ -330,7 +330,9 @@ TEST_F(UnsavedWork, EveryWayOfLeavingAsksAndCancelOrNoKeepOrDropTheEdit)
         EXPECT_EQ(Window().m_strProjectPath, project);
         EXPECT_EQ(ProjectDigest(project), saved) << "nothing was written";
         if (std::string(way.name) == "File > Quit")
+        {
             EXPECT_FALSE(m_bCloseAccepted) << "the window stays";
+        }
 
         // "No": the way goes on and the project file is as it was saved.
         runs = m_Dialogs.m_Runs.size();
