@@ -2,6 +2,8 @@
 
 #include <QByteArrayView>
 #include <QDataStream>
+#include <QDir>
+#include <QFile>
 #include <QIODevice>
 #include <QList>
 #include <QMetaType>
@@ -9,6 +11,7 @@
 #include <QRect>
 #include <QSize>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <QVariant>
 
 #include <algorithm>
@@ -383,12 +386,44 @@ bool ReadPlainIni(QIODevice &device, QSettings::SettingsMap &map)
 
 bool RefusePlainIniWrite(QIODevice &, const QSettings::SettingsMap &) { return false; }
 
+// The keys in QSettings' own INI syntax. Qt offers its writer only through
+// a QSettings object, so the keys go to one on a fresh, empty temporary
+// file (there is nothing for Qt's reader to parse in it) and its bytes are
+// copied to the device.
+bool WriteIniSyntax(QIODevice &device, const QSettings::SettingsMap &map)
+{
+    QTemporaryFile staging(QDir::tempPath() + QStringLiteral("/ini-XXXXXX"));
+    if (!staging.open())
+        return false;
+    staging.close();
+    {
+        QSettings settings(staging.fileName(), QSettings::IniFormat);
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            settings.setValue(it.key(), it.value());
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            return false;
+    }
+    QFile written(staging.fileName());
+    if (!written.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = written.readAll();
+    return device.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 QSettings::Format PlainIniFormat()
 {
     static const QSettings::Format format =
         QSettings::registerFormat(QStringLiteral("ini"), &ReadPlainIni, &RefusePlainIniWrite);
+    return format;
+}
+
+QSettings::Format PlainIniEditFormat()
+{
+    static const QSettings::Format format =
+        QSettings::registerFormat(QStringLiteral("ini"), &ReadPlainIni, &WriteIniSyntax);
     return format;
 }
 
