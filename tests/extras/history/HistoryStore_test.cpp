@@ -763,7 +763,8 @@ TEST_F(HistoryStoreTest, KilledSavesLeaveOnlyWholeEntries)
     for (const QFileInfo &info : entryFiles())
         present << info.filePath();
     EXPECT_GE(present.size(), 2);
-    EXPECT_EQ(present, listed) << "every file beside the entries is a leftover";
+    EXPECT_EQ(present.join('\n').toStdString(), listed.join('\n').toStdString())
+        << "every file beside the listed entries is a leftover";
     EXPECT_TRUE(QDir(Folder()).entryList({QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
