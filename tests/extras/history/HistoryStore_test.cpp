@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -710,10 +711,11 @@ TEST_F(HistoryStoreTest, DISABLED_SavesUntilKilled)
             AddHistoryEntry(Project(files + QStringLiteral("/trip.vornelProject")));
         else
             AddHistoryEntry(Series({file}));
+        std::cerr << "saved" << std::endl;
     }
 }
 
-// Savers killed at 20 moments spread over their saves leave a store whose
+// Savers killed at 20 moments spread over a save leave a store whose
 // every entry file is whole, and so listed; none is empty, and the next
 // save clears what the killed ones left (their staging and lock files).
 TEST_F(HistoryStoreTest, KilledSavesLeaveOnlyWholeEntries)
@@ -739,12 +741,25 @@ TEST_F(HistoryStoreTest, KilledSavesLeaveOnlyWholeEntries)
         saver.start(QCoreApplication::applicationFilePath(),
                     {"--gtest_filter=HistoryStoreTest.DISABLED_SavesUntilKilled", "--gtest_also_run_disabled_tests"});
         ASSERT_TRUE(saver.waitForStarted());
-        QByteArray said;
-        while (!said.contains('\n') && saver.waitForReadyRead(30000))
-            said += saver.readLine();
+        // The saver's lines, one at a time.
+        const auto nextLine = [&saver] {
+            while (!saver.canReadLine() && saver.waitForReadyRead(30000))
+            {
+            }
+            return saver.readLine();
+        };
+        const QByteArray said = nextLine();
         ASSERT_TRUE(said.startsWith("ready ")) << said.toStdString();
-        // From a third of a millisecond to about 30: a save takes a few.
-        std::this_thread::sleep_for(std::chrono::microseconds(300 + 1530 * kill));
+        // How long a save takes here and now, from two of them; then the
+        // kill lands at kill / 20 of a save after the end of the next one,
+        // so the 20 kills spread over every step of a save.
+        ASSERT_EQ(nextLine(), "saved\n");
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_EQ(nextLine(), "saved\n");
+        const qint64 save = clock.nsecsElapsed();
+        ASSERT_EQ(nextLine(), "saved\n");
+        std::this_thread::sleep_for(std::chrono::nanoseconds(save * kill / 20));
         ::kill(pid_t(saver.processId()), SIGKILL);
         saver.waitForFinished();
         QDir(QString::fromUtf8(said.mid(6).trimmed())).removeRecursively();
