@@ -1,9 +1,13 @@
 #include "platform/PlainIni.h"
 
+#include "platform/SaveStaging.h"
+
 #include <QByteArrayView>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileDevice>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QList>
 #include <QMetaType>
@@ -389,10 +393,14 @@ bool RefusePlainIniWrite(QIODevice &, const QSettings::SettingsMap &) { return f
 // The keys in QSettings' own INI syntax. Qt offers its writer only through
 // a QSettings object, so the keys go to one on a fresh, empty temporary
 // file (there is nothing for Qt's reader to parse in it) and its bytes are
-// copied to the device.
+// copied to the device. The temporary lies beside the file written, where
+// there is room for the file anyway, named as a save's staging copy.
 bool WriteIniSyntax(QIODevice &device, const QSettings::SettingsMap &map)
 {
-    QTemporaryFile staging(QDir::tempPath() + QStringLiteral("/ini-XXXXXX"));
+    const auto *file = qobject_cast<const QFileDevice *>(&device);
+    const QString target = file && !file->fileName().isEmpty() ? QFileInfo(file->fileName()).absoluteFilePath()
+                                                                : QDir::tempPath() + QStringLiteral("/settings.ini");
+    QTemporaryFile staging(SavingTemplate(target));
     if (!staging.open())
         return false;
     staging.close();
