@@ -81,12 +81,9 @@ void CRadarImage::UpdateImage()
     // never shown, so the radar shows nothing rather than stale pixels.
     const bool resized = MP_MT_Resize(target.width(), target.height(), target.width(), sourceWidth, sourceHeight, 0.0f,
                                       0.0f, float(sourceWidth), float(sourceHeight), source.m_pData, scaled.GetData());
-    if (resized)
-    {
-        // 5.
-        MP_MT_RGB16toARGB32(target.width(), target.height(), scaled.GetData(), m_Buffer.GetData());
+    // 5. So does a conversion the engine refused.
+    if (resized && MP_MT_RGB16toARGB32(target.width(), target.height(), scaled.GetData(), m_Buffer.GetData()))
         m_Image = RadarPictureOver(m_Buffer.GetData(), target);
-    }
     // 6.
     Relayout();
     // 7.

@@ -1,5 +1,6 @@
 #include "mainwindow/DialogSettings.h"
 
+#include "platform/PlainIni.h"
 #include "platform/SettingsFolder.h"
 
 #include <QCoreApplication>
@@ -36,7 +37,7 @@ void Write(const char *fileName, const QString &key, const QVariant &value)
     const QString path = FilePath(fileName);
     if (path.isEmpty())
         return;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings settings(path, platform::PlainIniEditFormat());
     settings.setValue(key, value);
 }
 
@@ -45,7 +46,7 @@ QVariant Read(const char *fileName, const QString &key)
     const QString path = FilePath(fileName);
     if (path.isEmpty() || !QFile::exists(path))
         return QVariant();
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings settings(path, platform::PlainIniEditFormat());
     return settings.value(key);
 }
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/runtime/core/MP_DeviceSettings.h"
 #include "gui/toolkit/ComboBox.h"
 #include "gui/toolkit/PushButtons.h"
+#include "platform/PlainIni.h"
 #include "platform/SettingsFolder.h"
 
 #include <QAction>
@@ -238,7 +239,7 @@ void HDRMainWindow::RestoreSelectedExternal()
     const QString path = platform::SettingsFilePath(QStringLiteral("selectedexternal.ini"));
     if (path.isEmpty())
         return;
-    const QSettings settings(path, QSettings::IniFormat);
+    const QSettings settings(path, platform::PlainIniEditFormat());
     if (!settings.contains(QStringLiteral("Selected")))
         return;
     const QString selected = settings.value(QStringLiteral("Selected")).toString();

@@ -27,6 +27,7 @@
 #include "mainwindow/MainWindowServicesSeam.h"
 #include "mainwindow/ToolBarRows.h"
 #include "mainwindow/WindowClock.h"
+#include "platform/PlainIni.h"
 
 #include <QAction>
 #include <QApplication>
@@ -348,7 +349,7 @@ void HDRMainWindow::CreateStatisticAndStartTime()
     // gives a difference of 0.
     // This start's time stamp, taken when the construction began.
     const uint32_t current = m_uStartTime;
-    QSettings ini(settingsFolder() + QStringLiteral("starttime.ini"), QSettings::IniFormat);
+    QSettings ini(settingsFolder() + QStringLiteral("starttime.ini"), platform::PlainIniEditFormat());
     bool known = false;
     const uint32_t previous = ini.contains(QStringLiteral("StartTime"))
                                   ? ini.value(QStringLiteral("StartTime")).toUInt(&known)

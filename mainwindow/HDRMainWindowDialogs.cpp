@@ -8,6 +8,7 @@
 #include "mainwindow/DialogSettings.h"
 #include "mainwindow/HistoryFiles.h"
 #include "mainwindow/OptionsWindowSeam.h"
+#include "platform/PlainIni.h"
 #include "platform/SettingsFolder.h"
 
 #include <QFile>
@@ -42,7 +43,7 @@ void HDRMainWindow::StoreCollapsibleState(const QString &key, bool expanded)
     const QString path = CollapsiblesPath();
     if (key.isEmpty() || path.isEmpty())
         return;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings settings(path, platform::PlainIniEditFormat());
     settings.setValue(key, expanded);
 }
 
@@ -50,7 +51,7 @@ bool HDRMainWindow::LoadCollapsibleState(const QString &key)
 {
     if (!HasCollapsibleState(key))
         return true;
-    QSettings settings(CollapsiblesPath(), QSettings::IniFormat);
+    QSettings settings(CollapsiblesPath(), platform::PlainIniEditFormat());
     return settings.value(key).toBool();
 }
 
@@ -59,7 +60,7 @@ bool HDRMainWindow::HasCollapsibleState(const QString &key)
     const QString path = CollapsiblesPath();
     if (key.isEmpty() || path.isEmpty() || !QFile::exists(path))
         return false;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings settings(path, platform::PlainIniEditFormat());
     return settings.contains(key);
 }
 

@@ -20,6 +20,7 @@
 #include "model/ExposureSeries.h"
 #include "model/LoadRescale.h"
 #include "platform/ExternalProgram.h"
+#include "platform/PlainIni.h"
 #include "platform/SettingsFolder.h"
 
 #include <QDir>
@@ -264,7 +265,7 @@ void HDRMainWindow::StoreSelectedExternalEditor()
     const int index = plexariComboBox->currentIndex();
     if (index < 0 || index >= m_slPlexariNames.size())
         return;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings settings(path, platform::PlainIniEditFormat());
     settings.setValue(QStringLiteral("Selected"), m_slPlexariNames.at(index));
 }
 

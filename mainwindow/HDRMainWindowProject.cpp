@@ -156,7 +156,7 @@ bool HDRMainWindow::CopyUndoPointsInto(const QString &dataFolder)
         ProgressMessage(kProjectSaveStep, 0.75f + 0.25f * float(i + 1) / float(level + 1));
     }
     // 2. Stale copies were not carried into the staging folder. 3.
-    QSettings timeline(dataFolder + QStringLiteral("/timeline.ini"), QSettings::IniFormat);
+    QSettings timeline(dataFolder + QStringLiteral("/timeline.ini"), platform::PlainIniEditFormat());
     timeline.setValue(QStringLiteral("undolevel"), level);
     timeline.sync();
     return timeline.status() == QSettings::NoError;

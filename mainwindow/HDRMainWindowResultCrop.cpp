@@ -7,6 +7,7 @@
 #include "mainwindow/ResultImageWriter.h"
 
 #include "engine/runtime/core/MP_Progress.h"
+#include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_Timer.h"
 #include "engine/runtime/image/MP_Resize.h"
 #include "engine/view/MP_CaptionCrop.h"
@@ -220,6 +221,13 @@ void HDRMainWindow::ApplyCropDataToResult(const uint16_t *image, int width, int 
     result.height = height;
     if (!image || width <= 0 || height <= 0)
         return;
+    // One engine operation for the whole stage: refused, it leaves the
+    // result as it came and says so.
+    const MP_EngineOperationScope operation(0, "the result crop");
+    if (operation.Refused()) {
+        result.refused = true;
+        return;
+    }
     CropAndCaption(image, width, height, cropData, result);
     ScaleToTarget(cropData, result);
 }

@@ -169,6 +169,10 @@ bool HDRMainWindow::WriteResultImage(const QString &path, const uint16_t *image,
         ApplyCropDataToResult(image, width, height, *cropData, stage);
     else if (Debugging())
         std::cout << "CropData=NULL" << std::endl;
+    if (stage.refused) {
+        ReportSaveFileError(path);
+        return false;
+    }
     // 3.
     const Bitmap source(row->metadata ? LoadMetadataSource(sourceImagePath) : nullptr);
     // 4.

@@ -16,6 +16,7 @@
 #include "gui/toolkit/ProgressThread.h"
 #include "mainwindow/LayoutHooks.h"
 #include "mainwindow/UndoThumbnail.h"
+#include "platform/PlainIni.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -147,14 +148,24 @@ void HDRMainWindow::WriteUndoPictures(int level)
     WriteResultImage(folder + QStringLiteral("undo.pn8"), canvas.get(), kUndoPictureQuality, false, nullptr,
                      layout.canvasWidth, layout.canvasHeight, QString(), nullptr);
     // 12. A preview that cannot be written leaves the entry without one on
-    // the next project load; the entry of this run has it already.
-    MP_MT_Resize(kUndoPreviewWidth, kUndoPreviewHeight, kUndoPreviewWidth, layout.canvasWidth, layout.canvasHeight,
-                 0.0f, 0.0f, float(layout.canvasWidth), float(layout.canvasHeight), canvas.get(), preview.get());
+    // the next project load; the entry of this run has it already. One the
+    // resampler could not make (no memory, or the engine refused it inside
+    // a progress report of the operation running here) is the background
+    // alone, as the canvas is without a picture.
+    if (!MP_MT_Resize(kUndoPreviewWidth, kUndoPreviewHeight, kUndoPreviewWidth, layout.canvasWidth,
+                      layout.canvasHeight, 0.0f, 0.0f, float(layout.canvasWidth), float(layout.canvasHeight),
+                      canvas.get(), preview.get()))
+    {
+        SUndoCanvasLayout empty;
+        empty.canvasWidth = kUndoPreviewWidth;
+        empty.canvasHeight = kUndoPreviewHeight;
+        ComposeUndoCanvas(empty, nullptr, uint32_t(MP_UI_GetBackgroundColor()), preview.get());
+    }
     (void)WriteUndoPreview(folder + QStringLiteral("undo.dat"), preview.get());
     // 13.
     ILayoutDock::Of(m_pTimelineDock).AddEntry(preview.get(), level, UndoPointNote(), true);
     // 14.
-    QSettings note(folder + QStringLiteral("datetime.ini"), QSettings::IniFormat);
+    QSettings note(folder + QStringLiteral("datetime.ini"), platform::PlainIniEditFormat());
     note.setValue(QStringLiteral("datetime"), UndoPointNote());
     note.sync();
 }

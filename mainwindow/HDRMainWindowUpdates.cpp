@@ -76,7 +76,10 @@ void SayNoHomepage(QWidget *parent)
 void HDRMainWindow::StartDownloads()
 {
     m_dInitialisationTicks = MP_TimerTicks();
-    if (!MakerSite().isValid())
+    // Only a web site is asked, as only a web site opens as the home page:
+    // the options may name a local file or inline data, and what comes back
+    // is stored and shown.
+    if (!IsOpenableLink(MakerSite()))
         return;
     const QUrl version = MakerSiteAddress(QString::fromLatin1(kVersionInformationPath));
     std::cout << "Starting Download " << version.toString().toStdString() << std::endl;
@@ -251,7 +254,7 @@ void HDRMainWindow::getDownloadedWelcomeText()
     // The window's box when the window exists, else what it stored (a
     // missing key means it shows).
     const bool showAlways = m_pWelcomeWindow ? m_pWelcomeWindow->showAlwaysCheckBox()->isChecked()
-                                             : QSettings(path, QSettings::IniFormat)
+                                             : QSettings(path, platform::PlainIniEditFormat())
                                                    .value(QStringLiteral("ShowAlways"), true)
                                                    .toBool();
     if (!showAlways && DownloadElapsedMs(m_dInitialisationTicks) > kTimelyMs)
@@ -264,7 +267,7 @@ void HDRMainWindow::getDownloadedWelcomeText()
 
     const QByteArray text = QString::fromUtf8(m_pWelcomeDownloader->downloadedData()).toUtf8();
     const QString hash = QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex());
-    const QString stored = QSettings(path, QSettings::IniFormat).value(QStringLiteral("Hash")).toString();
+    const QString stored = QSettings(path, platform::PlainIniEditFormat()).value(QStringLiteral("Hash")).toString();
     if (showAlways || hash != stored)
         WriteSettingsFile(path, [&hash](QSettings &settings) { settings.setValue(QStringLiteral("Hash"), hash); });
     else

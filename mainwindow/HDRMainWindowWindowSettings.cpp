@@ -3,6 +3,7 @@
 #include "mainwindow/HDRMainWindow.h"
 
 #include "mainwindow/LayoutHooks.h"
+#include "platform/PlainIni.h"
 #include "platform/SettingsFolder.h"
 
 #include <QAction>
@@ -59,7 +60,7 @@ void RestoreSize(const QSettings &settings, const QString &prefix, QWidget *widg
 
 void HDRMainWindow::SaveOrRestoreWindowSettings(bool save)
 {
-    QSettings settings(platform::SettingsFilePath(QStringLiteral("window.ini")), QSettings::IniFormat);
+    QSettings settings(platform::SettingsFilePath(QStringLiteral("window.ini")), platform::PlainIniEditFormat());
     ILayoutImageView &view = ILayoutImageView::Of(m_pImagePreview);
     QAction *const actions[] = {showExifAct, showHistogramAct, frameColorAct, nullptr, compareWindowAct,
                                 timelineWindowAct};

@@ -5,6 +5,7 @@
 #include "gui/toolkit/Options.h"
 #include "model/imagefiles/ConvertToRGB48.h"
 #include "platform/ExternalProgram.h"
+#include "platform/PlainIni.h"
 #include "platform/SettingsFolder.h"
 
 #include <QApplication>
@@ -56,7 +57,7 @@ bool WriteOptionsFile(const QHash<QString, QVariant> &values)
     const QString path = platform::SettingsFilePath(QStringLiteral("options.ini"));
     if (path.isEmpty())
         return false;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings settings(path, platform::PlainIniEditFormat());
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         settings.setValue(it.key(), it.value());
     settings.sync();

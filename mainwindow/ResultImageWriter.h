@@ -25,6 +25,10 @@ struct SCropStageResult
     int height = 0;
     MP_WorkBlock crop;
     MP_WorkBlock scaled;
+    // The engine refused the crop (asked inside a progress report of the
+    // operation running on this thread): the image is not what the user
+    // asked to save, and is not written.
+    bool refused = false;
 };
 
 // The raster the subtitle of a cropWidth x cropHeight crop is drawn on: the

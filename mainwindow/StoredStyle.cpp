@@ -1,6 +1,7 @@
 #include "mainwindow/StoredStyle.h"
 
 #include "gui/style/StyleResolver.h"
+#include "platform/PlainIni.h"
 #include "platform/SettingsFolder.h"
 
 #include <QFile>
@@ -19,7 +20,7 @@ QVariant ReadKey(const char *key, const QVariant &fileMissing)
     const QString path = StyleCodeFilePath();
     if (path.isEmpty() || !QFile::exists(path))
         return fileMissing;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings settings(path, platform::PlainIniEditFormat());
     return settings.value(QString::fromLatin1(key), QString());
 }
 
@@ -84,7 +85,7 @@ void WriteStyleToFolderSettings(const SStyleState &state)
     const QString path = StyleCodeFilePath();
     if (path.isEmpty())
         return;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings settings(path, platform::PlainIniEditFormat());
     settings.setValue(QStringLiteral("stylecode"), state.code);
     settings.setValue(QStringLiteral("stylecolor"), state.color);
     settings.setValue(QStringLiteral("styleborder"), state.roundCorners);

@@ -539,7 +539,7 @@ bool HDROptionsWindow::writeOptionsFile()
     const bool replaceable = !QFileInfo::exists(path) || platform::IsRegularFile(path);
     if (!path.isEmpty() && replaceable)
     {
-        QSettings settings(path, QSettings::IniFormat);
+        QSettings settings(path, platform::PlainIniEditFormat());
         settings.clear();
         HDRSlider *const weightSliders[] = {m_pLuminanceRSlider, m_pLuminanceGSlider, m_pLuminanceBSlider};
         for (const SKeyRow &row : kRows)

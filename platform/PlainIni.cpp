@@ -1,7 +1,13 @@
 #include "platform/PlainIni.h"
 
+#include "platform/SaveStaging.h"
+
 #include <QByteArrayView>
 #include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileDevice>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QList>
 #include <QMetaType>
@@ -9,6 +15,7 @@
 #include <QRect>
 #include <QSize>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <QVariant>
 
 #include <algorithm>
@@ -383,12 +390,48 @@ bool ReadPlainIni(QIODevice &device, QSettings::SettingsMap &map)
 
 bool RefusePlainIniWrite(QIODevice &, const QSettings::SettingsMap &) { return false; }
 
+// The keys in QSettings' own INI syntax. Qt offers its writer only through
+// a QSettings object, so the keys go to one on a fresh, empty temporary
+// file (there is nothing for Qt's reader to parse in it) and its bytes are
+// copied to the device. The temporary lies beside the file written, where
+// there is room for the file anyway, named as a save's staging copy.
+bool WriteIniSyntax(QIODevice &device, const QSettings::SettingsMap &map)
+{
+    const auto *file = qobject_cast<const QFileDevice *>(&device);
+    const QString target = file && !file->fileName().isEmpty() ? QFileInfo(file->fileName()).absoluteFilePath()
+                                                                : QDir::tempPath() + QStringLiteral("/settings.ini");
+    QTemporaryFile staging(SavingTemplate(target));
+    if (!staging.open())
+        return false;
+    staging.close();
+    {
+        QSettings settings(staging.fileName(), QSettings::IniFormat);
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            settings.setValue(it.key(), it.value());
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            return false;
+    }
+    QFile written(staging.fileName());
+    if (!written.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = written.readAll();
+    return device.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 QSettings::Format PlainIniFormat()
 {
     static const QSettings::Format format =
         QSettings::registerFormat(QStringLiteral("ini"), &ReadPlainIni, &RefusePlainIniWrite);
+    return format;
+}
+
+QSettings::Format PlainIniEditFormat()
+{
+    static const QSettings::Format format =
+        QSettings::registerFormat(QStringLiteral("ini"), &ReadPlainIni, &WriteIniSyntax);
     return format;
 }
 

@@ -21,7 +21,15 @@ namespace platform
 // ("@Invalid()"), "@ByteArray", "@String", "@Rect", "@Size", "@Point", and
 // of the streamed values only a QPointF, a QColor (where the GUI types are
 // linked) and an unsigned list, each checked against its exact length.
-// Writing in this format fails: a file is written in QSettings::IniFormat.
+// Writing in this format fails: a file is updated in PlainIniEditFormat().
 QSettings::Format PlainIniFormat();
+
+// The format to give QSettings for updating a file that may come from
+// outside: the old file is read as in PlainIniFormat() (a typed value the
+// program never writes is left out), and the whole file is written anew in
+// the syntax of QSettings::IniFormat, so that either format reads it back.
+// QSettings::IniFormat itself would parse the old file with Qt's reader on
+// every sync.
+QSettings::Format PlainIniEditFormat();
 
 } // namespace platform

@@ -10,6 +10,7 @@
 #include "gui/toolkit/PushButtons.h"
 #include "gui/toolkit/SettingsFiles.h"
 #include "gui/toolkit/SpinBoxes.h"
+#include "platform/PlainIni.h"
 #include "platform/SettingsFolder.h"
 
 #include <QCheckBox>
@@ -210,7 +211,7 @@ void HDRRAWDevelopmentWindow::LoadSettings(const QString &baseName)
     const QString path = SettingsPath(baseName);
     if (!path.isEmpty() && QFileInfo::exists(path))
     {
-        const QSettings settings(path, QSettings::IniFormat);
+        const QSettings settings(path, platform::PlainIniEditFormat());
         for (const SSettingsKey &entry : SettingsKeys(*this))
             if (settings.contains(entry.key))
                 SetControl(entry, settings.value(entry.key));

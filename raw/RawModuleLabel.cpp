@@ -242,8 +242,10 @@ void CRawModuleLabel::ShowImage(const SImageView &image)
     uint32_t *display = GrowBuffer(RawModuleDisplayBuffer(), w, h, 1);
     if (!display)
         return;
-    // 3.
-    MP_MT_RGB16toARGB32(w, h, image.m_pData, display);
+    // 3. A conversion the engine refused (asked inside a progress report
+    // of the operation running here) leaves the picture shown as it was.
+    if (!MP_MT_RGB16toARGB32(w, h, image.m_pData, display))
+        return;
     // 4. The pixmap copies the pixels, so the shared buffer is free again.
     const QImage picture(reinterpret_cast<const uchar *>(display), w, h, (qsizetype)w * 4, QImage::Format_ARGB32);
     const SThreadSafePixmap pixmap(&picture);

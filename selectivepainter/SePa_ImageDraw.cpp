@@ -50,7 +50,10 @@ void CSePa_Image::RenderDisplayImage()
     uint32_t *pixels = m_Buffer.GetData();
     if (!pixels)
         return;
-    MP_MT_RGB16toARGB32(size.width(), size.height(), source, pixels);
+    // A conversion the engine refused shows no picture rather than the
+    // buffer's old bytes.
+    if (!MP_MT_RGB16toARGB32(size.width(), size.height(), source, pixels))
+        return;
     m_Image = QImage(reinterpret_cast<uchar *>(pixels), size.width(), size.height(), size.width() * 4,
                      QImage::Format_RGB32);
     // Zoom and centre stay: the view keeps its place while the result is

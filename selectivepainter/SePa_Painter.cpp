@@ -649,8 +649,11 @@ void CSePa_Painter::Fill(const QPoint &imagePos)
     }
     // 3. and 4.
     const SSePa_EngineBrush brush = m_pWindow->GetPaintParam(masks.GetSelectedId()).GetEngineBrush();
-    MP_UI_FillMaskAtPos(imagePos.x(), imagePos.y(), mask->GetSize().width(), mask->GetSize().height(),
-                        mask->GetData(), LerpClampedU16(0, 65535, brush.fOpacity));
+    // A fill that could not run (no memory, or refused inside a progress
+    // report of the engine operation running here) left the mask as it was.
+    if (!MP_UI_FillMaskAtPos(imagePos.x(), imagePos.y(), mask->GetSize().width(), mask->GetSize().height(),
+                             mask->GetData(), LerpClampedU16(0, 65535, brush.fOpacity)))
+        return;
     masks.MarkSelectedMaskPainted(SSePa_BrushArea());
 }
 

@@ -61,7 +61,8 @@ void CSePa_Radar::UpdateThumbnail()
     if (!MP_MT_Resize(size.width(), size.height(), size.width(), width, height, 0.0f, 0.0f, float(width),
                       float(height), source, scaled.GetData()))
         return;
-    MP_MT_RGB16toARGB32(size.width(), size.height(), scaled.GetData(), pixels.GetData());
+    if (!MP_MT_RGB16toARGB32(size.width(), size.height(), scaled.GetData(), pixels.GetData()))
+        return;
     const QImage picture(reinterpret_cast<const uchar *>(pixels.GetData()), size.width(), size.height(),
                          size.width() * 4, QImage::Format_ARGB32);
     // The pixmap copies the pixels; both buffers go with this call.

@@ -179,7 +179,8 @@ void CSePa_Thumbnail::RenderImage()
     if (!MP_MT_Resize(width, height, width, view.m_Size.width(), view.m_Size.height(), 0.0f, 0.0f,
                       float(view.m_Size.width()), float(view.m_Size.height()), view.m_pData, rgb16))
         return;
-    MP_MT_RGB16toARGB32(width, height, rgb16, argb);
+    if (!MP_MT_RGB16toARGB32(width, height, rgb16, argb))
+        return;
     const QImage image(reinterpret_cast<const uchar *>(argb), width, height, width * 4, QImage::Format_ARGB32);
     setIcon(QIcon(PixmapOf(image)));
 }

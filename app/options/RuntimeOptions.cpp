@@ -1,6 +1,7 @@
 #include "app/options/RuntimeOptions.h"
 #include "app/options/SourceTextTranslator.h"
 
+#include "platform/PlainIni.h"
 #include "platform/SettingsFolder.h"
 
 #include <QDir>
@@ -98,7 +99,7 @@ void RuntimeOptions::SelectLanguage(const QString &systemLocale)
 {
     QString locale;
     if (QFileInfo::exists(LanguageIniPath()))
-        locale = QSettings(LanguageIniPath(), QSettings::IniFormat).value("locale").toString();
+        locale = QSettings(LanguageIniPath(), platform::PlainIniEditFormat()).value("locale").toString();
     else
         locale = MapRegionalLocale(systemLocale);
     if (!IsSupportedLocale(locale))
@@ -136,7 +137,7 @@ void RuntimeOptions::SetLocale(const QString &locale)
     if (!IsSupportedLocale(locale))
         return;
     QDir().mkpath(platform::SettingsFolder());
-    QSettings settings(LanguageIniPath(), QSettings::IniFormat);
+    QSettings settings(LanguageIniPath(), platform::PlainIniEditFormat());
     settings.setValue("locale", locale);
     settings.sync();
     m_strLocale = locale;

@@ -2,6 +2,7 @@
 
 #include "app/shellwindows/ShellWindowHelpers.h"
 #include "gui/toolkit/PushButtons.h"
+#include "platform/PlainIni.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -50,7 +51,7 @@ QString HDRWelcomeWindow::IniPath() const { return m_strSettingsFolder + QString
 void HDRWelcomeWindow::LoadShowAlways()
 {
     // An unreadable file reads as empty: the box stays ticked.
-    const QSettings settings(IniPath(), QSettings::IniFormat);
+    const QSettings settings(IniPath(), platform::PlainIniEditFormat());
     const QString key = QString::fromLatin1(kShowAlwaysKey);
     if (!settings.contains(key))
     {
@@ -66,7 +67,7 @@ void HDRWelcomeWindow::showAlwaysClicked()
 {
     // Written at once, so the choice survives a crash before the window
     // closes; a failed write is not reported.
-    QSettings settings(IniPath(), QSettings::IniFormat);
+    QSettings settings(IniPath(), platform::PlainIniEditFormat());
     settings.setValue(QString::fromLatin1(kShowAlwaysKey), m_pShowAlways->isChecked());
     settings.sync();
 }

@@ -1,5 +1,6 @@
 #include "app/shortcuts/ShortcutMap.h"
 
+#include "platform/PlainIni.h"
 #include "platform/RegularFile.h"
 
 #include <QCoreApplication>
@@ -79,7 +80,7 @@ ShortcutMap::ShortcutMap(const QString &filePath)
     // QSettings would wait forever on a FIFO: anything but a regular file
     // gives no keys, as a missing file does.
     if (platform::IsRegularFile(filePath))
-        m_pSettings = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+        m_pSettings = std::make_unique<QSettings>(filePath, platform::PlainIniEditFormat());
 }
 
 ShortcutMap::~ShortcutMap()

@@ -110,7 +110,7 @@ void WriteLanguageIni(const QString &locale)
     if (path.isEmpty())
         return;
     QDir().mkpath(platform::SettingsFolder());
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings settings(path, platform::PlainIniEditFormat());
     settings.setValue("locale", locale);
 }
 
@@ -126,7 +126,7 @@ bool OpenStartPage(const QString &programFolder, StartPageOpener open)
     const QString counter = platform::SettingsFilePath("oem.ini");
     if (counter.isEmpty())
         return false;
-    QSettings oem(counter, QSettings::IniFormat);
+    QSettings oem(counter, platform::PlainIniEditFormat());
     const unsigned starts = oem.value("loaded").toUInt() + 1;
     oem.setValue("loaded", starts);
     oem.sync();
@@ -156,7 +156,7 @@ void RegisterProductData(const QString &programFolder)
     const QString path = ProductDataFilePath();
     if (path.isEmpty())
         return;
-    QSettings product(path, QSettings::IniFormat);
+    QSettings product(path, platform::PlainIniEditFormat());
     product.setValue("Path", programFolder);
     // The installed programs are the executable plain files of the folder;
     // the check program and an uninstaller are not the product.

@@ -1,5 +1,7 @@
 #include "app/statistic/HDRStatistic.h"
 
+#include "platform/PlainIni.h"
+
 #include <QFile>
 #include <QSettings>
 
@@ -193,7 +195,7 @@ void HDRStatistic::LoadLocked()
     const QString path = FilePath();
     if (!QFile::exists(path))
         return;
-    const QSettings settings(path, QSettings::IniFormat);
+    const QSettings settings(path, platform::PlainIniEditFormat());
     for (const SCounter &counter : kCounters)
     {
         const QString key = QLatin1String(counter.key);
@@ -206,7 +208,7 @@ bool HDRStatistic::SaveLocked()
 {
     // QSettings writes through a temporary file and renames it, so a failed
     // write keeps the previous file.
-    QSettings settings(FilePath(), QSettings::IniFormat);
+    QSettings settings(FilePath(), platform::PlainIniEditFormat());
     settings.setValue(QStringLiteral("Title"), QStringLiteral("This values are generated for support and debug purposes."));
     settings.setValue(QStringLiteral("VERSION_FAMILY"), QStringLiteral("Vornel plexari"));
     settings.setValue(QStringLiteral("VERSION"), 300);

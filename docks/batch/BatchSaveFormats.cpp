@@ -3,6 +3,7 @@
 #include "docks/batch/HDRBatchWindow.h"
 
 #include "gui/toolkit/ComboBox.h"
+#include "platform/PlainIni.h"
 #include "platform/SettingsFolder.h"
 
 #include <QCoreApplication>
@@ -70,7 +71,7 @@ int HDRBatchWindow::LoadSaveFormat() const
     const QString path = FormatFile();
     if (path.isEmpty())
         return fallback;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings settings(path, platform::PlainIniEditFormat());
     if (!settings.contains(FormatKey(hdr32)))
         return fallback;
     const int index = settings.value(FormatKey(hdr32)).toInt();
@@ -84,7 +85,7 @@ void HDRBatchWindow::StoreSaveFormat(int index)
     const QString path = FormatFile();
     if (path.isEmpty())
         return;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings settings(path, platform::PlainIniEditFormat());
     settings.setValue(FormatKey(hdr32Mode()), index);
 }
 

@@ -7,6 +7,7 @@
 #include "gui/toolkit/ExposureLabel.h"
 #include "gui/toolkit/MessageBoxes.h"
 #include "gui/toolkit/PushButtons.h"
+#include "platform/PlainIni.h"
 
 #include <QGroupBox>
 #include <QSettings>
@@ -78,7 +79,7 @@ void HDRTimelineDockWidget::noteButtonClicked()
     if (note.isNull())
         return;
     QSettings ini(UndoPointFolder(IDockHost::Get().settingsFolder(), i) + QStringLiteral("/datetime.ini"),
-                  QSettings::IniFormat);
+                  platform::PlainIniEditFormat());
     ini.setValue(QStringLiteral("datetime"), note);
     ini.sync();
     m_vecGroupBoxes[i]->setTitle(NoteTitle(note));

@@ -64,7 +64,8 @@ QPixmap ThumbnailPixmap(const uint16_t *thumbnail)
     {
         return QPixmap();
     }
-    MP_MT_RGB16toARGB32(kThumbnailWidth, kThumbnailHeight, thumbnail, argb.data());
+    if (!MP_MT_RGB16toARGB32(kThumbnailWidth, kThumbnailHeight, thumbnail, argb.data()))
+        return QPixmap();
     const QImage image(reinterpret_cast<const uchar *>(argb.data()), kThumbnailWidth, kThumbnailHeight,
                        kThumbnailWidth * 4, QImage::Format_ARGB32);
     const SThreadSafePixmap pixmap(&image);

@@ -11,6 +11,7 @@
 #include "gui/toolkit/SettingsFiles.h"
 #include "model/CurrentExposureSeries.h"
 #include "model/ExposureSeries.h"
+#include "platform/PlainIni.h"
 #include "platform/SettingsFolder.h"
 
 #include <QDir>
@@ -279,7 +280,7 @@ void HDRPanoramaView::LoadMouseSettings()
     const QString path = platform::SettingsFilePath(QString::fromLatin1(kSettingsFile));
     if (!QFileInfo::exists(path))
         return;
-    const QSettings settings(path, QSettings::IniFormat);
+    const QSettings settings(path, platform::PlainIniEditFormat());
     m_State.m_bInvertVertical = settings.value(QString::fromLatin1(kVerticalKey), false).toBool();
     m_State.m_bInvertHorizontal = settings.value(QString::fromLatin1(kHorizontalKey), false).toBool();
     m_pInvertVerticalButton->setChecked(m_State.m_bInvertVertical);

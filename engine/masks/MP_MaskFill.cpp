@@ -155,7 +155,7 @@ bool spread(uint8_t *map, int width, int height, int ipx, int ipy, CPointList *c
 }
 } // namespace
 
-void MP_UI_FillMaskAtPos(int ipx, int ipy, int isizex, int isizey, uint16_t *mask, int opacity)
+bool MP_UI_FillMaskAtPos(int ipx, int ipy, int isizex, int isizey, uint16_t *mask, int opacity)
 {
     const bool debug = MP_UI_GetDebugLevel() != 0;
     if (debug)
@@ -167,14 +167,20 @@ void MP_UI_FillMaskAtPos(int ipx, int ipy, int isizex, int isizey, uint16_t *mas
     const bool inside = mask && isizex > 0 && isizey > 0 && ipx >= 0 && ipx < isizex && ipy >= 0 && ipy < isizey;
     const uint16_t level = (uint16_t)opacity;
     const uint16_t fill = level > 192 ? (uint16_t)(level - 192) : 0;
+    bool ran = true;
     if (inside) {
-        MP_EngineOperationScope scope(0);
+        // Inside another operation's progress report the fill is refused
+        // before anything is prepared: the mask stays as it is.
+        const MP_EngineOperationScope scope(0, "the flood fill");
+        if (scope.Refused())
+            return false;
         const size_t stride = (size_t)isizex + 2;
         MP_WorkBlock mapBlock;
         auto *map = mapBlock.acquire(stride * ((size_t)isizey + 2)) ? mapBlock.as<uint8_t>() : nullptr;
         const size_t capacity = 4 * ((size_t)isizex + (size_t)isizey + 1);
         CPointList first(capacity), second(capacity);
-        if (map && first.valid() && second.valid()) {
+        ran = map && first.valid() && second.valid();
+        if (ran) {
             // 3. Walls where the mask already holds F or more, and the ring.
             SFillBlock b;
             b.mask = mask;
@@ -211,4 +217,5 @@ void MP_UI_FillMaskAtPos(int ipx, int ipy, int isizex, int isizey, uint16_t *mas
     // 7. The lists went with the block above.
     if (debug)
         std::printf("Free Memory..... %10.4f ms \r\n", MP_TimerElapsedMs(step));
+    return ran;
 }

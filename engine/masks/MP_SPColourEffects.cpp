@@ -8,19 +8,21 @@
 
 #include <algorithm>
 
-void MP_SPFillTable(MP_JobWorker worker, const KernelJobBlock &block, int jobs)
+bool MP_SPFillTable(MP_JobWorker worker, const KernelJobBlock &block, int jobs)
 {
     MP_Job job;
     job.block = &block;
-    if (jobs > 1) {
-        MP_RunBands(worker, job, MP_LUT_SIZE, jobs);
-        return;
-    }
-    // One job runs here: a table copy is too little work to wake the pool for.
-    const MP_EngineOperationScope operation(0);
+    if (jobs > 1)
+        return MP_RunBands(worker, job, MP_LUT_SIZE, jobs) > 0;
+    // One job runs here: a table copy is too little work to wake the pool
+    // for. It asks the door as the bands do.
+    const MP_EngineOperationScope operation(0, "a table fill");
+    if (operation.Refused())
+        return false;
     job.y_end = MP_LUT_SIZE;
     job.band_count = 1;
     worker(job);
+    return true;
 }
 
 void MP_RegisterSPColourEffects()

@@ -393,26 +393,29 @@ void MP_SetSPEffectHook(ESPHook hook, MP_SPEffectHook function, bool takesRegion
 
 void MP_SetSPUVMapHook(MP_SPUVMapHook function) { g_uvMapHook = function; }
 
-void MP_RunSPEffectBands(MP_JobWorker worker, MP_Job templateJob, int firstRow, int endRow, int columns)
+bool MP_RunSPEffectBands(MP_JobWorker worker, MP_Job templateJob, int firstRow, int endRow, int columns)
 {
     const int rows = endRow - firstRow;
     if (rows <= 0)
-        return;
+        return true;
     templateJob.y_begin = firstRow;
     const int64_t width = std::max(columns, 1);
     const int threads = MP_UI_GetThreadCount();
     if (threads > 1 && (int64_t)rows * width >= 2 * (int64_t)MP_SP_BAND_PIXELS) {
         // Chunks of whole rows, at least MP_SP_BAND_PIXELS each, to whichever thread is free.
         const int minimumRows = (int)((MP_SP_BAND_PIXELS + width - 1) / width);
-        MP_RunRowChunks(worker, templateJob, rows, std::max(MP_RowChunkSize(rows, threads), minimumRows), threads);
-        return;
+        return MP_RunRowChunks(worker, templateJob, rows, std::max(MP_RowChunkSize(rows, threads), minimumRows),
+                               threads).chunks > 0;
     }
-    // One band on the calling thread.
-    const MP_EngineOperationScope operation(0);
+    // One band on the calling thread, behind the same door as the bands.
+    const MP_EngineOperationScope operation(0, "an effect band");
+    if (operation.Refused())
+        return false;
     templateJob.y_end = endRow;
     templateJob.band = 0;
     templateJob.band_count = 1;
     worker(templateJob);
+    return true;
 }
 
 void MP_SPCopyRegion(const uint16_t *source, const SSPEffectCall &call)

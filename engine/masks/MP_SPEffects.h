@@ -81,7 +81,9 @@ inline ESPHook MP_SPStandardHook(int slot) { return static_cast<ESPHook>(slot); 
 // handing it to the pool would cost more than the work. Workers see
 // band = chunk index and must not keep anything per band.
 constexpr int MP_SP_BAND_PIXELS = 32768;
-void MP_RunSPEffectBands(MP_JobWorker worker, MP_Job templateJob, int firstRow, int endRow, int columns);
+// False when nothing ran: a start inside a progress report of the engine
+// operation running on this thread is refused on either path.
+bool MP_RunSPEffectBands(MP_JobWorker worker, MP_Job templateJob, int firstRow, int endRow, int columns);
 // Copies the call's region from `source` into the destination, in bands: what
 // a hook that takes the region copy over (SSPEffectCall::copyFrom) runs when
 // it returns without working on the rows.

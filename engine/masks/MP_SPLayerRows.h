@@ -50,5 +50,7 @@ void MP_RunSPLayer(const SSPEffectCall &call, const uint16_t *mask, const typena
 
 // Runs `worker` over the indices 0..65535 in `jobs` consecutive ranges (job
 // j ends at trunc(j x 65536 / jobs)); y_begin and y_end of each job hold its
-// range. A single job runs on the calling thread. Returns after the last job.
-void MP_SPFillTable(MP_JobWorker worker, const KernelJobBlock &block, int jobs);
+// range. A single job runs on the calling thread. Returns after the last job;
+// false when the engine refused the fill (started inside a progress report
+// of the operation running on this thread), on either path.
+bool MP_SPFillTable(MP_JobWorker worker, const KernelJobBlock &block, int jobs);

@@ -41,8 +41,9 @@ bool readKernelSettings()
     if (!platform::IsRegularFile(path) || !QFileInfo(path).isReadable())
         return false;
 
-    // 2. A value that is not an unsigned number counts as missing.
-    QSettings settings(path, platform::PlainIniFormat());
+    // 2. A value that is not an unsigned number counts as missing. The file
+    // is read as plain text and, with the counter, written whole anew.
+    QSettings settings(path, platform::PlainIniEditFormat());
     if (settings.status() != QSettings::NoError)
         return false;
     bool valid = false;
@@ -76,7 +77,7 @@ bool writeKernelSettings()
         return false;
     }
     QDir().mkpath(folder);
-    QSettings settings(MP_KernelSettingsPath(), QSettings::IniFormat);
+    QSettings settings(MP_KernelSettingsPath(), platform::PlainIniEditFormat());
     // QSettings writes to a temporary file and renames it into place, so a
     // failed write keeps the previous file.
     settings.setValue(QLatin1String(kCounterKey), MP_KernelStartCounter);

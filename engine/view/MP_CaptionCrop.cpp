@@ -124,11 +124,14 @@ void composeRows(MP_Job job)
 }
 } // namespace
 
-void MP_MT_CopyRGB16Region(const uint16_t *source, int sourceWidth, int left, int top, uint16_t *destination,
+bool MP_MT_CopyRGB16Region(const uint16_t *source, int sourceWidth, int left, int top, uint16_t *destination,
                            int cropWidth, int cropHeight)
 {
-    if (!source || !destination || cropWidth <= 0)
-        return;
+    const MP_EngineOperationScope operation(0, "MP_MT_CopyRGB16Region");
+    if (operation.Refused() || !source || !destination)
+        return false;
+    if (cropWidth <= 0)
+        return true;
     CaptionBlock b;
     b.source = source;
     b.sourceStride = sourceWidth;
@@ -137,6 +140,7 @@ void MP_MT_CopyRGB16Region(const uint16_t *source, int sourceWidth, int left, in
     b.destination = destination;
     b.width = cropWidth;
     runRows(copyRows, b, 0, cropHeight);
+    return true;
 }
 
 bool MP_MT_CaptionMaskFromRaster(const uint32_t *raster, int rasterWidth, int rasterHeight, int rasterStride,

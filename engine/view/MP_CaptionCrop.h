@@ -9,8 +9,10 @@
 
 // Copies the cropWidth x cropHeight pixels at (left, top) of a sourceWidth
 // wide image into `destination` (rows packed). The rectangle must lie inside
-// the source.
-void MP_MT_CopyRGB16Region(const uint16_t *source, int sourceWidth, int left, int top, uint16_t *destination,
+// the source. False, with nothing written, when the engine refused the call
+// (started inside a progress report of the operation running on this
+// thread) or a buffer is null.
+bool MP_MT_CopyRGB16Region(const uint16_t *source, int sourceWidth, int left, int top, uint16_t *destination,
                            int cropWidth, int cropHeight);
 
 // The text mask and its box: crop pixel (k, j) reads the raster

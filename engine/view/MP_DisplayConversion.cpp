@@ -157,10 +157,15 @@ void fillGammaCurve(float gamma)
 
 } // namespace
 
-void MP_MT_RGB16toARGB32(int width, int height, const uint16_t *source, uint32_t *destination)
+bool MP_MT_RGB16toARGB32(int width, int height, const uint16_t *source, uint32_t *destination)
 {
-    if (!source || !destination || width <= 0 || height <= 0)
-        return;
+    // The door before the block: a refused call leaves the running
+    // operation's block and the destination as they are.
+    const MP_EngineOperationScope operation(0, "MP_MT_RGB16toARGB32");
+    if (operation.Refused() || !source || !destination)
+        return false;
+    if (width <= 0 || height <= 0)
+        return true;
     g_displayConversionBlock.source = source;
     g_displayConversionBlock.argb = destination;
     g_displayConversionBlock.width = width;
@@ -170,6 +175,7 @@ void MP_MT_RGB16toARGB32(int width, int height, const uint16_t *source, uint32_t
     // the user works, often next to other work).
     const int threads = MP_UI_GetThreadCount();
     MP_RunRowChunks(jobRGB16toARGB32, job, height, MP_RowChunkSize(height, threads), threads);
+    return true;
 }
 
 int MP_RGB16toRGB8BandCount(int width, int height)
@@ -185,11 +191,14 @@ int MP_RGB16toRGB8BandCount(int width, int height)
     return T;
 }
 
-void MP_MT_RGB16toRGB8(int width, int height, int sourceRowLength, const uint16_t *source, uint8_t *destination)
+bool MP_MT_RGB16toRGB8(int width, int height, int sourceRowLength, const uint16_t *source, uint8_t *destination)
 {
+    const MP_EngineOperationScope operation(0, "MP_MT_RGB16toRGB8");
     // A shorter row length would make the last row read past the source.
-    if (!source || !destination || width <= 0 || height <= 0 || sourceRowLength < width)
-        return;
+    if (operation.Refused() || !source || !destination || sourceRowLength < width)
+        return false;
+    if (width <= 0 || height <= 0)
+        return true;
     g_displayConversionBlock.source = source;
     g_displayConversionBlock.rgb8 = destination;
     g_displayConversionBlock.width = width;
@@ -199,6 +208,7 @@ void MP_MT_RGB16toRGB8(int width, int height, int sourceRowLength, const uint16_
     // Rows in chunks on demand over the chosen number of jobs.
     const int jobs = MP_RGB16toRGB8BandCount(width, height);
     MP_RunRowChunks(jobRGB16toRGB8, job, height, MP_RowChunkSize(height, jobs), jobs);
+    return true;
 }
 
 void MP_ScaleRGB16ToARGB32(float destinationWidth, float destinationHeight, float destinationRowLength,

@@ -1,20 +1,22 @@
 // Display conversion: every work image reaches the screen through these
 // functions. RGB16 (three 16-bit channels per pixel) becomes ARGB32
 // (0xAARRGGBB in one uint32, alpha 0xFF) by keeping the high byte of each
-// channel: truncation, never rounding. They return nothing; a null buffer or
-// an empty size writes nothing.
+// channel: truncation, never rounding. A null buffer or an empty size writes
+// nothing. The banded members (MP_MT_) are engine operations: started inside
+// a progress report of the operation running on this thread they are
+// refused, write nothing and answer false, as they do for a null buffer.
 #pragma once
 
 #include <cstdint>
 
 // Whole image, rows packed on both sides; bands = engine thread count.
-void MP_MT_RGB16toARGB32(int width, int height, const uint16_t *source, uint32_t *destination);
+bool MP_MT_RGB16toARGB32(int width, int height, const uint16_t *source, uint32_t *destination);
 
 // Top-left width x height pixels of a source with rows of `sourceRowLength`
 // pixels into packed 8-bit RGB (3 bytes per pixel). Small images get fewer
 // bands (MP_RGB16toRGB8BandCount). A row length shorter than the width is
 // refused.
-void MP_MT_RGB16toRGB8(int width, int height, int sourceRowLength, const uint16_t *source, uint8_t *destination);
+bool MP_MT_RGB16toRGB8(int width, int height, int sourceRowLength, const uint16_t *source, uint8_t *destination);
 
 // Number of bands MP_MT_RGB16toRGB8 cuts a width x height image into at the
 // current engine thread count.

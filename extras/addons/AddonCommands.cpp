@@ -197,7 +197,7 @@ bool IsLinkedSourceFolder(const QString &packageFolder, const QString &key)
 
 bool WriteIndex(const QString &path, const QStringList &destinations, int definitionsEnd, int settingsEnd)
 {
-    QSettings index(path, QSettings::IniFormat);
+    QSettings index(path, platform::PlainIniEditFormat());
     index.setValue(QStringLiteral("Amount"), destinations.size());
     for (int j = 0; j < destinations.size(); ++j)
     {

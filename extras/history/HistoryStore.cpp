@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -25,6 +26,12 @@
 #include <iostream>
 #include <memory>
 #include <string>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace HistoryStore
 {
@@ -62,29 +69,46 @@ QString Numbered(const char *pattern, int n)
 
 QString ImagePathKey(int n) { return QStringLiteral("ImagePath_%1").arg(n, 5, 10, QLatin1Char('0')); }
 
-// Writes through QSettings at the final path: QSettings saves to a
-// temporary file and renames it into place (atomic sync is required, so a
-// failed write keeps the old file), and every QSettings of this process on
-// the same path sees the new values at once. A file swapped in behind
-// QSettings' back could be read stale: its cache compares only size and
-// modification time, to the millisecond.
-//
-// QSettings reads the file before it writes: anything but a regular file
-// in its place (a FIFO would hold the GUI thread, a link to /dev/zero never
-// ends) counts as missing, so it is removed as an entry first. A link, even
-// to a regular file, goes too (its target stays): QSettings' save would
-// write through it to whatever file it names.
-bool WriteIni(const QString &path, const std::function<void(QSettings &)> &write)
+// Entries are written whole to a staging file of this process and only then
+// linked to their number, so that a kill at any moment leaves either no
+// entry or a whole one. The staging file's name carries the process id: a
+// clean-up knows the copies of a process that is gone from those of another
+// instance still saving.
+QString StagingPrefix(qint64 pid) { return QStringLiteral("hist_staging_%1_").arg(pid); }
+
+QString StagingTemplate()
 {
-    const QFileInfo entry(path);
-    if ((entry.exists() || entry.isSymLink()) && !IsPlainHistoryFile(path) && !QFile::remove(path))
-        return false;
+    return HDRMainWindow::HistoryFolder() + StagingPrefix(qint64(::getpid())) + QStringLiteral("XXXXXX.tmp");
+}
+
+// Writes the entry's keys to the new staging file `path` (this call's own,
+// with nothing in it for a reader to parse) through QSettings, which saves
+// to a temporary file and renames it into place.
+bool WriteStaging(const QString &path, const std::function<void(QSettings &)> &write)
+{
     QSettings file(path, QSettings::IniFormat);
     file.setAtomicSyncRequired(true);
     write(file);
     file.sync();
     return file.status() == QSettings::NoError;
 }
+
+// Gives the staging file a modification time, to the millisecond, that no
+// earlier entry of this process had. The readers' QSettings keep a file's
+// keys in a cache by name and read the file again only when its size or
+// that time changed; a number used anew (after clearing, or once the
+// numbers ran out) must not show the keys of the file it had before.
+bool StampStaging(const QString &path)
+{
+    static qint64 lastStamp = 0;
+    const qint64 stamp = std::max(QDateTime::currentMSecsSinceEpoch(), lastStamp + 1);
+    lastStamp = stamp;
+    const timespec times[2] = {{time_t(stamp / 1000), long(stamp % 1000) * 1000000L},
+                               {time_t(stamp / 1000), long(stamp % 1000) * 1000000L}};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+bool IsProcessGone(qint64 pid) { return pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH; }
 
 // Entry `i` repeats the entry of `reference`, whose first `count` image
 // paths are `paths`.
@@ -142,18 +166,15 @@ void WriteThumbnail(const SHistorySource &source, int n)
     // 6. The block goes back with `buffer`.
 }
 
-// Algorithm 1, steps 4 and 5: the entry file of number `n`, which the store
-// has just created empty; false when it could not be written. The keys are
-// cleared first: QSettings may still hold those of a removed file of the
-// same name in its cache.
-bool WriteEntry(const SHistorySource &source, int n)
+// Algorithm 1, steps 4 and 5: the keys of the new entry, written to the
+// staging file `path`; false when it could not be written.
+bool WriteEntry(const SHistorySource &source, const QString &path)
 {
     const QDateTime now = Now();
     const QLocale locale = QLocale::system();
     // A path holding this text names an exposure the program made itself.
     const QString automatic = QCoreApplication::translate("HDRMainWindow", "Automatic exposure");
-    return WriteIni(EntryFilePath(n), [&](QSettings &entry) {
-        entry.clear();
+    return WriteStaging(path, [&](QSettings &entry) {
         // 4.
         entry.setValue(kIsProject, source.isProject);
         if (source.isProject)
@@ -213,17 +234,40 @@ enum class ECreated
     eFailed,
 };
 
-// Creates the entry file of number `n` empty. Creation is exclusive (the
-// system's O_EXCL) and so follows no link: it fails on anything of that
-// name, and an entry file present, whatever the index says, is never opened
-// for writing.
-ECreated CreateEntryFile(int n)
+// Gives the whole entry in `staging` the number `n`. A hard link is
+// exclusive (it fails on anything of that name, and follows no link), so an
+// entry file present, whatever the index says, is never replaced; and the
+// entry appears with all its keys at once.
+ECreated LinkEntryFile(const QString &staging, int n)
 {
-    QFile file(EntryFilePath(n));
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    const QString path = EntryFilePath(n);
+    if (::link(QFile::encodeName(staging).constData(), QFile::encodeName(path).constData()) == 0)
         return ECreated::eCreated;
-    const QFileInfo entry(file.fileName());
-    return entry.exists() || entry.isSymLink() ? ECreated::eTaken : ECreated::eFailed;
+    return errno == EEXIST ? ECreated::eTaken : ECreated::eFailed;
+}
+
+// What a killed save may have left in the history folder: the staging
+// files (and QSettings' lock and temporary files beside them) of a process
+// that is gone, the lock files of entries, and empty entry files, which the
+// program's earlier saves created before they filled them.
+void RemoveKilledSaveLeftovers(const QString &folder)
+{
+    const QDir dir(folder);
+    static const QRegularExpression staging(QStringLiteral("^hist_staging_(\\d+)_"));
+    static const QRegularExpression entry(QStringLiteral("^hist_\\d+\\.ini(\\.lock)?$"));
+    for (const QFileInfo &info : dir.entryInfoList({QStringLiteral("hist_*")}, QDir::Files | QDir::System | QDir::Hidden))
+    {
+        const QString name = info.fileName();
+        const QRegularExpressionMatch ofStaging = staging.match(name);
+        const QRegularExpressionMatch ofEntry = entry.match(name);
+        bool leftover = false;
+        if (ofStaging.hasMatch())
+            leftover = IsProcessGone(ofStaging.captured(1).toLongLong());
+        else if (ofEntry.hasMatch())
+            leftover = !ofEntry.captured(1).isEmpty() || (!info.isSymLink() && info.isFile() && info.size() == 0);
+        if (leftover)
+            QFile::remove(info.filePath());
+    }
 }
 } // namespace
 
@@ -315,6 +359,18 @@ EHistoryRecord AddHistoryEntry(const SHistorySource &source)
     // 2.
     const QString folder = HDRMainWindow::HistoryFolder();
     QDir().mkpath(folder);
+    RemoveKilledSaveLeftovers(folder);
+    // 4., 5. The entry is written whole before it takes a number, and
+    // before the index issues that number: an entry that cannot be written
+    // (a full disc) records nothing and leaves the index as it was.
+    QTemporaryFile staging(StagingTemplate());
+    if (!staging.open())
+        return EHistoryRecord::eNotRecorded;
+    staging.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                           QFileDevice::ReadOther);
+    staging.close();
+    if (!WriteEntry(source, staging.fileName()) || !StampStaging(staging.fileName()))
+        return EHistoryRecord::eNotRecorded;
     // 3. The index alone cannot be trusted to be above every entry: it may
     // be lost, damaged, or written back from an older copy, while the
     // entries stay. The folder's own numbers count too.
@@ -330,7 +386,7 @@ EHistoryRecord AddHistoryEntry(const SHistorySource &source)
             std::cout << "History numbers ran out at " << INT_MAX << ": no number is left" << std::endl;
             return EHistoryRecord::eNoNumberLeft;
         }
-        const ECreated created = CreateEntryFile(n);
+        const ECreated created = LinkEntryFile(staging.fileName(), n);
         if (created == ECreated::eCreated)
             break;
         // Another program took the number since the listing: the next one.
@@ -338,17 +394,15 @@ EHistoryRecord AddHistoryEntry(const SHistorySource &source)
             return EHistoryRecord::eNotRecorded;
         taken.insert(std::lower_bound(taken.begin(), taken.end(), n), n);
     }
+    // The staging name goes with `staging`; the entry keeps the file.
     if (n <= highest)
         std::cout << "History numbers ran out at " << INT_MAX << ": going on at entry " << n << std::endl;
     // A thumbnail under a free number belongs to no entry (a repeat's stays
     // behind): the new entry must not show it.
     QFile::remove(ThumbnailFilePath(n));
-    // 4., 5. The entry is written before the index issues its number: an
-    // entry that cannot be written (a full disc) records nothing and leaves
-    // the index as it was. Both writes are atomic, so no half entry stays,
-    // and the entry file, which this call created, is removed again when
-    // either fails.
-    if (!WriteEntry(source, n) || !WriteHistoryIndex(n))
+    // The entry, which this call linked, is removed again when the index
+    // cannot issue its number.
+    if (!WriteHistoryIndex(n))
     {
         QFile::remove(EntryFilePath(n));
         return EHistoryRecord::eNotRecorded;

@@ -62,11 +62,13 @@ SThumbnailSize ThumbnailSize(int width, int height);
 // an entry take the number of one present; once that would pass 2^31 - 1,
 // the numbers go on at the lowest free one (said on standard output), and
 // only when none is free is nothing recorded (eNoNumberLeft). The entry
-// file is created anew, failing on any file of its name, so an existing
-// entry is never written over. When the entry or the index cannot be
-// written, the index stays as it was and no entry file is left
-// (eNotRecorded). Entry and index files that are links are replaced, never
-// written through.
+// is written whole to a staging file and then linked to its number, which
+// fails on any file of that name, so an existing entry is never written
+// over and a kill at any moment leaves no part of an entry. When the entry
+// or the index cannot be written, the index stays as it was and no entry
+// file is left (eNotRecorded). Index files that are links are replaced,
+// never written through. What killed saves left first goes: staging files
+// of processes that are gone, lock files of entries and empty entry files.
 EHistoryRecord AddHistoryEntry(const SHistorySource &source);
 
 // Deletes the entry files (not the thumbnails) that repeat entry `n`: the

@@ -1,5 +1,7 @@
 #include "extras/stacking/StackingOptions.h"
 
+#include "platform/PlainIni.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -57,7 +59,7 @@ void CleanUpFrameList(QStringList &frames)
 }
 
 StackingOptions::StackingOptions(const QString &settingsFolder)
-    : m_Settings(settingsFolder + QStringLiteral("laststackingoptions.ini"), QSettings::IniFormat)
+    : m_Settings(settingsFolder + QStringLiteral("laststackingoptions.ini"), platform::PlainIniEditFormat())
 {
     for (const char *key : kCountedKeys)
         if (m_Settings.contains(QLatin1String(key)))

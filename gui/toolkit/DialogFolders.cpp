@@ -1,6 +1,7 @@
 #include "gui/toolkit/DialogFolders.h"
 
 #include "gui/toolkit/Options.h"
+#include "platform/PlainIni.h"
 #include "platform/SettingsFolder.h"
 
 #include <QDir>
@@ -27,7 +28,7 @@ void StoreLastDialogSetting(const QString &value, const QString &key, bool cutTo
     const QString path = LastSaveFormatPath();
     if (path.isEmpty())
         return;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings settings(path, platform::PlainIniEditFormat());
     settings.setValue(key, text);
 }
 
@@ -36,7 +37,7 @@ QString LoadLastDialogSetting(const QString &key)
     const QString path = LastSaveFormatPath();
     if (path.isEmpty() || !QFile::exists(path))
         return QString();
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings settings(path, platform::PlainIniEditFormat());
     return settings.value(key).toString();
 }
 

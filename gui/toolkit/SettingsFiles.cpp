@@ -1,5 +1,6 @@
 #include "gui/toolkit/SettingsFiles.h"
 
+#include "platform/PlainIni.h"
 #include "platform/RegularFile.h"
 #include "platform/SaveStaging.h"
 
@@ -46,7 +47,7 @@ bool WriteSettingsFile(const QString &path, const std::function<void(QSettings &
                                            QFileDevice::ReadGroup | QFileDevice::ReadOther);
     copy.close();
     {
-        QSettings settings(copy.fileName(), QSettings::IniFormat);
+        QSettings settings(copy.fileName(), platform::PlainIniEditFormat());
         write(settings);
         settings.sync();
         if (settings.status() != QSettings::NoError)

@@ -10,7 +10,9 @@
 
 class QSettings;
 
-// Runs `write` on an INI settings object of the copy, syncs it and moves
+// Runs `write` on a settings object of the copy (which reads the old keys
+// as plain text, never decoding a type the file names, and writes the whole
+// copy anew in the INI syntax), syncs it and moves
 // it over `path`. False, with `path` untouched, when the copy could not be
 // made, written or moved (a read-only folder, a full disc).
 bool WriteSettingsFile(const QString &path, const std::function<void(QSettings &)> &write);

@@ -58,13 +58,18 @@ int CopyResultIntoSeries(CExposureSeries &series, const uint16_t *result, int wi
             std::fflush(stdout);
             continue;
         }
-        std::copy_n(result, size_t(width) * size_t(height) * 3, exposure.m_pImage);
+        // The preview first, from the result itself: when it cannot be made
+        // (no memory, or the engine refused the call inside a progress
+        // report of the operation running here) the exposure keeps its
+        // image and preview as they were.
         if (!MP_MT_Resize(previewWidth, previewHeight, previewWidth, width, height, 0.0f, 0.0f, float(width),
-                          float(height), exposure.m_pImage, exposure.m_pPreviewImage))
+                          float(height), result, exposure.m_pPreviewImage))
         {
-            std::printf("copyToOriginalClicked: the preview of exposure %zu could not be made\n", index);
+            std::printf("copyToOriginalClicked: the preview of exposure %zu could not be made: not copied\n", index);
             std::fflush(stdout);
+            continue;
         }
+        std::copy_n(result, size_t(width) * size_t(height) * 3, exposure.m_pImage);
         ++copied;
     }
     if (copied == 0)

@@ -12,6 +12,7 @@
 #include "gui/toolkit/ParameterSlider.h"
 #include "gui/toolkit/PushButtons.h"
 #include "gui/toolkit/TextHelpers.h"
+#include "platform/PlainIni.h"
 #include "postprocessing/dock/DockIcon.h"
 #include "postprocessing/dock/LUTDatabaseFiles.h"
 #include "postprocessing/dock/ScreenTier.h"
@@ -885,7 +886,7 @@ QString HDRPostProcessingDockWidget::defaultLutDatabasePath()
 
 QString HDRPostProcessingDockWidget::lutDatabasePath()
 {
-    const QSettings ini(LutDatabaseIniPath(), QSettings::IniFormat);
+    const QSettings ini(LutDatabaseIniPath(), platform::PlainIniEditFormat());
     if (ini.contains(QStringLiteral("LUTDatabasePath")))
         return ini.value(QStringLiteral("LUTDatabasePath")).toString();
     return defaultLutDatabasePath();
@@ -897,7 +898,7 @@ void HDRPostProcessingDockWidget::setLutDatabasePath(const QString &folder)
     path.replace('\\', '/');
     if (!path.endsWith('/'))
         path += '/';
-    QSettings ini(LutDatabaseIniPath(), QSettings::IniFormat);
+    QSettings ini(LutDatabaseIniPath(), platform::PlainIniEditFormat());
     ini.setValue(QStringLiteral("LUTDatabasePath"), path);
 }
 

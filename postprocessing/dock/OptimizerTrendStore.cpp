@@ -1,5 +1,7 @@
 #include "postprocessing/dock/OptimizerTrendStore.h"
 
+#include "platform/PlainIni.h"
+
 #include <QFile>
 #include <QSettings>
 
@@ -21,7 +23,7 @@ void OptimizerTrendStore::Record(const bool active[5], const float trends[5]) co
     if (!any)
         return;
     const uint32_t stamp = m_Clock();
-    QSettings file(m_strFilePath, QSettings::IniFormat);
+    QSettings file(m_strFilePath, platform::PlainIniEditFormat());
     for (int i = 0; i < 5; ++i)
     {
         if (!active[i])
@@ -39,7 +41,7 @@ void OptimizerTrendStore::Record(const bool active[5], const float trends[5]) co
 
 float OptimizerTrendStore::Read(const QString &name) const
 {
-    QSettings file(m_strFilePath, QSettings::IniFormat);
+    QSettings file(m_strFilePath, platform::PlainIniEditFormat());
     const int n = file.value(name + QStringLiteral("/amount"), 0).toInt();
     if (n <= 0)
         return 0.0f;

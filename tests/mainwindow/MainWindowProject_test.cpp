@@ -19,7 +19,9 @@
 #include "model/ExposureSeries.h"
 #include "platform/SettingsFolder.h"
 
+#include "platform/PlainIni.h"
 #include "tests/mainwindow/RecordingDock.h"
+#include "tests/support/DecodeProbe.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GuiApplication.h"
 #include "tests/support/OptionValues.h"
@@ -354,6 +356,62 @@ TEST_F(MainWindowProject, AReadProjectIsShownUnchangedWithItsUndoPointsOnTheTime
     // A short "undo.dat" gives its values and zeros after them.
     EXPECT_EQ(last.firstPixel[0], 300);
     EXPECT_EQ(last.firstPixel[1], 0);
+}
+
+// A project from anywhere whose timeline.ini and undo points' datetime.ini
+// hold typed values (a bitmap, a type of the program's): reading it and
+// saving it again decodes none of them, and the saved files keep every other
+// key.
+TEST_F(MainWindowProject, ATimelineFromOutsideIsReadAndSavedWithoutDecodingItsValues)
+{
+    testsupport::RegisterDecodeProbe();
+    CRecordingPart part("Part");
+    part.m_bFillsSeries = true;
+    MakeProject("Trip.vornelProject", {{"Version", 300}, {"PostProcessing", true}});
+    const QString data = Path("Trip.vorneldata");
+    MakeUndoFolders(data, 3, "from the project");
+    const auto write = [](const QString &path, const QByteArray &text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    };
+    const QByteArray typed = testsupport::BitmapLine("bitmap") + testsupport::DecodeProbeLine("probe");
+    write(data + "/timeline.ini", "[General]\nundolevel=2\n" + typed);
+    for (int i = 0; i < 3; ++i)
+        write(data + QStringLiteral("/temp%1/datetime.ini").arg(i),
+              "[General]\ndatetime=note " + QByteArray::number(i) + "\nkept=" + QByteArray::number(i) + "\n" + typed);
+    testsupport::DecodeProbeCount() = 0;
+
+    HDRMainWindow &w = Window();
+    w.openProject(Path("Trip.vornelProject"));
+    EXPECT_EQ(w.undoLevel(), 2);
+    ASSERT_EQ(Timeline()->m_TimelineEntries.size(), 3);
+    EXPECT_EQ(Timeline()->m_TimelineEntries[2].note, "note 2");
+    ASSERT_TRUE(w.WriteProject());
+    EXPECT_EQ(testsupport::DecodeProbeCount(), 0) << "Qt's reader decoded a value the files named";
+    // Each file read back from a copy of its bytes, in no cache of this
+    // process.
+    const auto plain = [&](const QString &path, const QString &key) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QString copy = Path("copy.ini");
+        QFile::remove(copy);
+        QFile out(copy);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(file.readAll());
+        out.close();
+        static int fresh = 0;
+        const QString unique = Path(QStringLiteral("copy%1.ini").arg(fresh++).toLatin1().constData());
+        QFile::rename(copy, unique);
+        return QSettings(unique, platform::PlainIniFormat()).value(key).toString();
+    };
+    EXPECT_EQ(plain(data + "/timeline.ini", "undolevel"), "2");
+    for (int i = 0; i < 3; ++i)
+    {
+        const QString note = data + QStringLiteral("/temp%1/datetime.ini").arg(i);
+        EXPECT_EQ(plain(note, "datetime"), QStringLiteral("note %1").arg(i));
+        EXPECT_EQ(plain(note, "kept"), QString::number(i));
+    }
 }
 
 TEST_F(MainWindowProject, AnUndoLevelBeyondTheFoldersIsHeldToThem)

@@ -151,6 +151,27 @@ TEST_F(MainWindowUpdates, StartsBothDownloadsAndTheirRepliesReachTheSlots)
     EXPECT_TRUE(m_Runner.m_Runs[0].text.contains("V7.21.03823"));
 }
 
+// Only a web site is asked: a site the options name in another scheme (a
+// local file, inline data, a file share) starts no download, as it opens
+// no home page.
+TEST_F(MainWindowUpdates, ASiteThatIsNoWebAddressStartsNoDownload)
+{
+    for (const char *site : {"file:///tmp/site", "file:site", "data:text/plain,versions", "ftp://maker.example",
+                             "smb://share/site"})
+    {
+        SCOPED_TRACE(site);
+        m_Options.m_Values.insert(QString::fromLatin1(kMakerSiteOption), QString::fromLatin1(site));
+        m_Made.clear();
+        HDRMainWindow window(0, QString(), QString());
+        EXPECT_TRUE(m_Made.isEmpty());
+        EXPECT_EQ(window.m_pVersionDownloader, nullptr);
+    }
+    m_Options.m_Values.insert(QString::fromLatin1(kMakerSiteOption), QStringLiteral("HTTPS://maker.example"));
+    m_Made.clear();
+    HDRMainWindow window(0, QString(), QString());
+    EXPECT_EQ(m_Made.size(), 2);
+}
+
 TEST_F(MainWindowUpdates, NoticeOnlyForANewerRelease)
 {
     const struct

@@ -244,4 +244,49 @@ TEST_F(PlainIniTest, WritingInTheFormatFails)
     }
     EXPECT_FALSE(QFile::exists(path) && QFile(path).size() > 0);
 }
+
+// Updating a file in the editing format: the old keys come through the plain
+// reader (a bitmap would abort this program, which has no GUI application,
+// if Qt's reader met it), the typed values it leaves out are gone, every
+// other key keeps its value as Qt's reader sees it, and the file written
+// reads back alike in both formats.
+TEST_F(PlainIniTest, AnUpdateKeepsEveryPlainKeyAndDecodesNoType)
+{
+    const QByteArray old = "[General]\n"
+                           "text=\"a, b\"\n"
+                           "number=7\n"
+                           "list=a, b, c\n"
+                           "rect=@Rect(1 2 3 4)\n"
+                           "pointf=@Variant(\\0\\0\\0\\x1a?\\xe0\\0\\0\\0\\0\\0\\0?\\xd0\\0\\0\\0\\0\\0\\0)\n"
+                           "bitmap=@Variant(\\0\\0\\0\\x41\\0\\0\\0\\x1\\0\\0\\0\\x1\\0\\0\\0\\0)\n"
+                           "[Group]\n"
+                           "image=@Variant(\\0\\0\\0\\x45\\0\\0\\0\\0)\n"
+                           "inner=x\n";
+    const QString path = WriteBytes(old);
+    {
+        QSettings settings(path, platform::PlainIniEditFormat());
+        EXPECT_EQ(settings.value(QStringLiteral("number")).toInt(), 7);
+        settings.setValue(QStringLiteral("number"), 8);
+        settings.setValue(QStringLiteral("Group/added"), QStringLiteral("new"));
+        settings.sync();
+        EXPECT_EQ(settings.status(), QSettings::NoError);
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    EXPECT_FALSE(written.contains("\\x41")) << written.toStdString();
+    EXPECT_FALSE(written.contains("\\x45")) << written.toStdString();
+    const QVariantMap expected = {
+        {QStringLiteral("text"), QStringLiteral("a, b")},
+        {QStringLiteral("number"), QStringLiteral("8")},
+        {QStringLiteral("list"), QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}},
+        {QStringLiteral("rect"), QRect(1, 2, 3, 4)},
+        {QStringLiteral("pointf"), QPointF(0.5, 0.25)},
+        {QStringLiteral("Group/inner"), QStringLiteral("x")},
+        {QStringLiteral("Group/added"), QStringLiteral("new")},
+    };
+    const QString copy = WriteBytes(written);
+    EXPECT_EQ(ReadAll(copy, platform::PlainIniFormat()), expected) << written.toStdString();
+    EXPECT_EQ(ReadAll(WriteBytes(written), QSettings::IniFormat), expected) << written.toStdString();
+}
 } // namespace PlainIni_test

@@ -197,7 +197,8 @@ bool CSuRe_Image::RenderRadar()
                       float(record.enlargedWidth), float(record.enlargedHeight), record.enlarged, resized.GetData()))
         return false;
     m_bufRadar.Create(radar.size(), Helper::eCP_ON_CREATE);
-    MP_MT_RGB16toARGB32(rw, rh, resized.GetData(), m_bufRadar.GetData());
+    if (!MP_MT_RGB16toARGB32(rw, rh, resized.GetData(), m_bufRadar.GetData()))
+        return false;
     m_imgRadar = WrapARGB32(m_bufRadar, radar.size());
     m_Layout.SetRadarAvailable(true);
     return true;

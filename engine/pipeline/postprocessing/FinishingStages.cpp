@@ -65,7 +65,10 @@ uint16_t WeightShade(float weight)
 
 void MP_ShowSCA(uint16_t *buffer, int width, int height)
 {
-    if (buffer == nullptr || width <= 0 || height <= 0)
+    // Refused inside another operation's progress report, the picture and
+    // the running operation's block stay as they are.
+    const MP_EngineOperationScope operation(0, "MP_ShowSCA");
+    if (operation.Refused() || buffer == nullptr || width <= 0 || height <= 0)
         return;
     MP_WorkBlock weights;
     if (!weights.acquire(size_t(width) * size_t(height) * 3 * sizeof(uint16_t)))

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +19,7 @@
 #include <dlfcn.h>
 #include <execinfo.h>
 #include <mutex>
+#include <set>
 #include <pthread.h>
 #include <string>
 #include <thread>
@@ -232,12 +234,35 @@ std::string describeFrame(void *address)
 // program's as module and offset, which addr2line names. (Exporting the
 // program's symbols would name them here, but lets the image library's
 // loaded module bind to the program's own wrappers of its functions.)
+//
+// A caller that is refused is refused again on every later turn (a timer
+// that does not ask first): the line is written for the first refusal of
+// each operation and call path only, so the log names every caller once
+// and is never flooded.
+bool firstRefusalOf(const char *what, void *const *frames, int count)
+{
+    // Far more call paths than a program has; beyond them nothing is said.
+    constexpr size_t kMostPaths = 1024;
+    static std::mutex mutex;
+    static std::set<std::vector<const void *>> seen;
+    std::vector<const void *> path(frames, frames + count);
+    // The text, not its address: the same name may come from two places.
+    for (const char *c = what ? what : ""; *c; ++c)
+        path.push_back(reinterpret_cast<const void *>(uintptr_t(uint8_t(*c))));
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (seen.size() >= kMostPaths)
+        return false;
+    return seen.insert(std::move(path)).second;
+}
+
 void logRefusal(const char *what)
 {
     if (t_refusedScopes > 0)
         return;
     void *frames[16];
     const int count = backtrace(frames, 16);
+    if (!firstRefusalOf(what, frames, count))
+        return;
     std::string callers;
     for (int i = 2; i < count; ++i)
         callers += (i > 2 ? " <- " : "") + describeFrame(frames[i]);

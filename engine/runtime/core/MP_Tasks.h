@@ -62,8 +62,10 @@ int MP_RunInterleavedRowsDefault(MP_JobWorker worker, const MP_Job &templateJob,
 //   goes on only when it has returned: it is refused. It enters nothing,
 //   Refused() says so, the band helpers and StartTask under it start no job,
 //   and one line on the standard error names what was refused and its
-//   callers. The entries check Refused() first and answer MP_NESTEDRUN, so the
-//   running operation's tables are never touched; code that would start
+//   callers (once per operation and call path, so a caller refused on
+//   every turn does not flood the log). The entries check Refused() first
+//   and answer MP_NESTEDRUN (or false), before they fill any process-wide
+//   block, so the running operation's tables are never touched; code that would start
 //   engine work from a timer or slot asks MP_EngineOperationRunningHere()
 //   (MP_OperationGuard.h) first and tries again on its next turn;
 // - the band helper and StartTask on group 0 enter a scope of their own, so an

@@ -36,10 +36,13 @@ void blendRowsJob(MP_Job job)
 
 } // namespace
 
-void MP_MT_BlendRGB16(const uint16_t *first, uint16_t *second, int width, int height, float opacity)
+bool MP_MT_BlendRGB16(const uint16_t *first, uint16_t *second, int width, int height, float opacity)
 {
-    if (!first || !second || width <= 0 || height <= 0)
-        return;
+    const MP_EngineOperationScope operation(0, "MP_MT_BlendRGB16");
+    if (operation.Refused() || !first || !second)
+        return false;
+    if (width <= 0 || height <= 0)
+        return true;
     const float scaled = opacity * 8192.0f;
     int w = 0; // a NaN opacity counts as 0: a copy of the first image
     if (scaled >= (float)kMaxWeight)
@@ -55,4 +58,5 @@ void MP_MT_BlendRGB16(const uint16_t *first, uint16_t *second, int width, int he
     MP_Job job;
     job.block = &g_blendBlock;
     MP_RunRowChunksDefault(blendRowsJob, job, height);
+    return true;
 }

@@ -64,12 +64,19 @@ int MP_Grey16toRGB16BandCount(int threads, int64_t pixels)
     return threads;
 }
 
-void MP_MT_CopyRGB16(const uint16_t *source, uint16_t *destination, int width, int height)
+bool MP_MT_CopyRGB16(const uint16_t *source, uint16_t *destination, int width, int height)
 {
+    // The door first: a refused call leaves the running operation's block
+    // as it is.
+    const MP_EngineOperationScope operation(0, "MP_MT_CopyRGB16");
+    if (operation.Refused())
+        return false;
     // Null buffers or an empty size have nothing to copy; copying an image
     // onto itself changes nothing.
-    if (!source || !destination || width <= 0 || height <= 0 || source == destination)
-        return;
+    if (width <= 0 || height <= 0 || source == destination)
+        return true;
+    if (!source || !destination)
+        return false;
     g_copyBlock.source = source;
     g_copyBlock.destination = destination;
     g_copyBlock.width = width;
@@ -79,12 +86,16 @@ void MP_MT_CopyRGB16(const uint16_t *source, uint16_t *destination, int width, i
     // image, where more would cost more than they share).
     const int jobs = MP_CopyRGB16BandCount(MP_UI_GetThreadCount(), (int64_t)width * height);
     MP_RunRowChunks(copyRowsJob, job, height, MP_RowChunkSize(height, jobs), jobs);
+    return true;
 }
 
-void MP_MT_Grey16toRGB16(const uint16_t *grey16, uint16_t *rgb16, int width, int height)
+bool MP_MT_Grey16toRGB16(const uint16_t *grey16, uint16_t *rgb16, int width, int height)
 {
-    if (!grey16 || !rgb16 || width <= 0 || height <= 0)
-        return;
+    const MP_EngineOperationScope operation(0, "MP_MT_Grey16toRGB16");
+    if (operation.Refused() || !grey16 || !rgb16)
+        return false;
+    if (width <= 0 || height <= 0)
+        return true;
     g_copyBlock.source = grey16;
     g_copyBlock.destination = rgb16;
     g_copyBlock.width = width;
@@ -92,6 +103,7 @@ void MP_MT_Grey16toRGB16(const uint16_t *grey16, uint16_t *rgb16, int width, int
     job.block = &g_copyBlock;
     const int jobs = MP_Grey16toRGB16BandCount(MP_UI_GetThreadCount(), (int64_t)width * height);
     MP_RunRowChunks(greyRowsJob, job, height, MP_RowChunkSize(height, jobs), jobs);
+    return true;
 }
 
 namespace
@@ -118,14 +130,18 @@ void greyRows(MP_Job job)
 }
 } // namespace
 
-void MP_RGB16toGrey16(const uint16_t *rgb16, uint16_t *grey16, int width, int height)
+bool MP_RGB16toGrey16(const uint16_t *rgb16, uint16_t *grey16, int width, int height)
 {
-    if (!rgb16 || !grey16 || width <= 0 || height <= 0)
-        return;
+    const MP_EngineOperationScope operation(0, "MP_RGB16toGrey16");
+    if (operation.Refused() || !rgb16 || !grey16)
+        return false;
+    if (width <= 0 || height <= 0)
+        return true;
     g_greyBlock.rgb = rgb16;
     g_greyBlock.grey = grey16;
     g_greyBlock.width = width;
     MP_Job job;
     job.block = &g_greyBlock;
     MP_RunRowChunksDefault(greyRows, job, height);
+    return true;
 }

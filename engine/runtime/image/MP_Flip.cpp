@@ -59,20 +59,24 @@ bool fillBlock(uint16_t *image, int width, int height)
 
 } // namespace
 
-void MP_MT_FlipHorizontal(uint16_t *image, int width, int height)
+bool MP_MT_FlipHorizontal(uint16_t *image, int width, int height)
 {
-    if (!fillBlock(image, width, height))
-        return;
+    const MP_EngineOperationScope operation(0, "MP_MT_FlipHorizontal");
+    if (operation.Refused() || !fillBlock(image, width, height))
+        return false;
     MP_Job job;
     job.block = &g_flipBlock;
     MP_RunRowChunksDefault(flipRowsJob, job, height);
+    return true;
 }
 
-void MP_MT_FlipVertical(uint16_t *image, int width, int height)
+bool MP_MT_FlipVertical(uint16_t *image, int width, int height)
 {
-    if (!fillBlock(image, width, height))
-        return;
+    const MP_EngineOperationScope operation(0, "MP_MT_FlipVertical");
+    if (operation.Refused() || !fillBlock(image, width, height))
+        return false;
     MP_Job job;
     job.block = &g_flipBlock;
     MP_RunRowChunksDefault(swapRowPairsJob, job, height / 2);
+    return true;
 }

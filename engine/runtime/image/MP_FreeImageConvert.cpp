@@ -172,6 +172,9 @@ void runRows(MP_JobWorker worker, int height)
 
 int MP_MT_FreeImageRGB16toRGB16(int width, int height, FIBITMAP *bitmap, int pitch, uint16_t *destination)
 {
+    const MP_EngineOperationScope operation(0, "MP_MT_FreeImageRGB16toRGB16");
+    if (operation.Refused())
+        return MP_NESTEDRUN;
     const int code = prepare(width, height, bitmap, (size_t)pitch, destination, FIT_RGB16, 48, 48);
     if (code != MP_SUCCESS)
         return code;
@@ -182,6 +185,9 @@ int MP_MT_FreeImageRGB16toRGB16(int width, int height, FIBITMAP *bitmap, int pit
 
 int MP_MT_FreeImageBitmapToRGB16(int width, int height, FIBITMAP *bitmap, int pitch, uint16_t *destination)
 {
+    const MP_EngineOperationScope operation(0, "MP_MT_FreeImageBitmapToRGB16");
+    if (operation.Refused())
+        return MP_NESTEDRUN;
     // Only 24 and 32 bits have a red byte to read.
     const int code = prepare(width, height, bitmap, (size_t)pitch, destination, FIT_BITMAP, 24, 32);
     if (code != MP_SUCCESS)
@@ -193,6 +199,9 @@ int MP_MT_FreeImageBitmapToRGB16(int width, int height, FIBITMAP *bitmap, int pi
 
 int MP_MT_FreeImageRGBFtoRGB16(int width, int height, FIBITMAP *bitmap, int pitch, uint16_t *destination)
 {
+    const MP_EngineOperationScope operation(0, "MP_MT_FreeImageRGBFtoRGB16");
+    if (operation.Refused())
+        return MP_NESTEDRUN;
     const int code = prepare(width, height, bitmap, (size_t)pitch, destination, FIT_RGBF, 96, 96);
     if (code != MP_SUCCESS)
         return code;
@@ -243,6 +252,9 @@ int prepareFloatTarget(int width, int height, FIBITMAP *bitmap, const void *sour
 
 int MP_MT_RGB16toFreeImageRGBF(int width, int height, FIBITMAP *bitmap, const uint16_t *source)
 {
+    const MP_EngineOperationScope operation(0, "MP_MT_RGB16toFreeImageRGBF");
+    if (operation.Refused())
+        return MP_NESTEDRUN;
     const int code = prepareFloatTarget(width, height, bitmap, source);
     if (code != MP_SUCCESS)
         return code;
@@ -261,6 +273,9 @@ int MP_MT_RGB16toFreeImageRGBF(int width, int height, FIBITMAP *bitmap, const ui
 
 int MP_MT_FloatToFreeImageRGBF(int width, int height, FIBITMAP *bitmap, const float *source)
 {
+    const MP_EngineOperationScope operation(0, "MP_MT_FloatToFreeImageRGBF");
+    if (operation.Refused())
+        return MP_NESTEDRUN;
     const int code = prepareFloatTarget(width, height, bitmap, source);
     if (code != MP_SUCCESS)
         return code;
@@ -294,11 +309,17 @@ int fillRows(MP_JobWorker worker, int width, int height, FIBITMAP *bitmap, const
 int MP_MT_RGB16toFreeImageBitmap(int width, int height, FIBITMAP *bitmap, const uint16_t *source, int firstRow,
                                  int endRow)
 {
+    const MP_EngineOperationScope operation(0, "MP_MT_RGB16toFreeImageBitmap");
+    if (operation.Refused())
+        return MP_NESTEDRUN;
     return fillRows(toBitmapRowsJob, width, height, bitmap, source, firstRow, endRow, FIT_BITMAP, 24);
 }
 
 int MP_MT_RGB16toFreeImageRGB16(int width, int height, FIBITMAP *bitmap, const uint16_t *source, int firstRow,
                                 int endRow)
 {
+    const MP_EngineOperationScope operation(0, "MP_MT_RGB16toFreeImageRGB16");
+    if (operation.Refused())
+        return MP_NESTEDRUN;
     return fillRows(toRgb16RowsJob, width, height, bitmap, source, firstRow, endRow, FIT_RGB16, 48);
 }

@@ -6,7 +6,9 @@
 // bitmap without pixels), MP_EMPTYSIZE for width or height <= 0, and
 // MP_WRONGFORMAT when the bitmap's type or bits per pixel is not the stated
 // kind, it holds fewer than width x height pixels or `pitch` would reach past
-// its rows; nothing is read or written on a refusal.
+// its rows, and MP_NESTEDRUN when the engine refused the call (started
+// inside a progress report of the operation running on this thread);
+// nothing is read or written on a refusal.
 #pragma once
 
 #include <cstdint>

@@ -234,6 +234,9 @@ float MP_GetAverageLuminanceFull(float width, float height, const uint16_t *imag
 
 float MP_MT_GetAverageLuminance(float width, float height, const uint16_t *image)
 {
+    const MP_EngineOperationScope operation(0, "MP_MT_GetAverageLuminance");
+    if (operation.Refused())
+        return -1.0f;
     const int w = (int)width, h = (int)height;
     if (!image || w <= 0 || h <= 0)
         return 0.0f;
@@ -289,12 +292,15 @@ int MP_MinMaxLuminanceBandCount(int threadCount, float pixels)
 
 namespace
 {
-void bandedMinMax(float width, float height, const uint16_t *image, bool channels, float *minimum, float *maximum)
+bool bandedMinMax(float width, float height, const uint16_t *image, bool channels, float *minimum, float *maximum)
 {
+    const MP_EngineOperationScope operation(0, channels ? "MP_MT_GetMinMaxChannel" : "MP_MT_GetMinMaxLuminance");
+    if (operation.Refused())
+        return false;
     const int w = (int)width, h = (int)height;
     if (!image || w <= 0 || h <= 0) {
         MP_GetMinMaxLuminance(width, height, nullptr, minimum, maximum);
-        return;
+        return true;
     }
     g_statsBlock.channels = channels;
     const int bands = MP_MinMaxLuminanceBandCount(MP_UI_GetThreadCount(), (float)w * (float)h);
@@ -320,15 +326,16 @@ void bandedMinMax(float width, float height, const uint16_t *image, bool channel
         *minimum = lo;
     if (maximum)
         *maximum = hi;
+    return true;
 }
 } // namespace
 
-void MP_MT_GetMinMaxLuminance(float width, float height, const uint16_t *image, float *minimum, float *maximum)
+bool MP_MT_GetMinMaxLuminance(float width, float height, const uint16_t *image, float *minimum, float *maximum)
 {
-    bandedMinMax(width, height, image, false, minimum, maximum);
+    return bandedMinMax(width, height, image, false, minimum, maximum);
 }
 
-void MP_MT_GetMinMaxChannel(float width, float height, const uint16_t *image, float *minimum, float *maximum)
+bool MP_MT_GetMinMaxChannel(float width, float height, const uint16_t *image, float *minimum, float *maximum)
 {
-    bandedMinMax(width, height, image, true, minimum, maximum);
+    return bandedMinMax(width, height, image, true, minimum, maximum);
 }

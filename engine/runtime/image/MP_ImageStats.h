@@ -20,15 +20,18 @@ float MP_UI_GetAverageLuminance(float width, float height, const uint16_t *image
 // Every pixel, on the calling thread.
 float MP_GetAverageLuminanceFull(float width, float height, const uint16_t *image);
 // Every pixel, banded (one float per band; 0 when that array cannot be had).
+// The banded members are engine operations: refused (started inside a
+// progress report of the operation running on this thread) they touch
+// nothing and answer -1 or false, leaving the outputs as they were.
 float MP_MT_GetAverageLuminance(float width, float height, const uint16_t *image);
 
 // Minimum and maximum luminance with 14-bit integer weights. With no image
 // the minimum is 2147483647 / 1073725440 and the maximum 0.
 void MP_GetMinMaxLuminance(float width, float height, const uint16_t *image, float *minimum, float *maximum);
-void MP_MT_GetMinMaxLuminance(float width, float height, const uint16_t *image, float *minimum, float *maximum);
+bool MP_MT_GetMinMaxLuminance(float width, float height, const uint16_t *image, float *minimum, float *maximum);
 // The smallest and largest single channel value (0..1) over all pixels,
 // banded; with no image the same outputs as the luminance variant.
-void MP_MT_GetMinMaxChannel(float width, float height, const uint16_t *image, float *minimum, float *maximum);
+bool MP_MT_GetMinMaxChannel(float width, float height, const uint16_t *image, float *minimum, float *maximum);
 // Bands of the banded minimum/maximum: min(threads, 64), fewer for small
 // pixel counts (1 below 125 000 pixels, up to 2, 4, 8 below 250 000, 500 000,
 // 1 000 000).

@@ -430,6 +430,11 @@ void MP_Resize(int W, int H, int dstStride, int srcWidth, int srcHeight, float x
 bool MP_MT_Resize(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1, float y1,
                   const uint16_t *source, uint16_t *destination)
 {
+    // The door before the block: a refused call writes neither the running
+    // operation's block nor the destination.
+    const MP_EngineOperationScope operation(0, "MP_MT_Resize");
+    if (operation.Refused())
+        return false;
     return resize(Region{W, H, dstStride, srcWidth, srcHeight, x0, y0, x1, y1, source, destination}, true);
 }
 
@@ -463,10 +468,13 @@ void MP_ResizeBilinear(int W, int H, int dstStride, int srcWidth, int srcHeight,
     runBilinear(Region{W, H, dstStride, srcWidth, srcHeight, x0, y0, x1, y1, source, destination}, 3, false);
 }
 
-void MP_MT_ResizeBilinear(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1,
+bool MP_MT_ResizeBilinear(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1,
                           float y1, const uint16_t *source, uint16_t *destination)
 {
-    runBilinear(Region{W, H, dstStride, srcWidth, srcHeight, x0, y0, x1, y1, source, destination}, 3, true);
+    const MP_EngineOperationScope operation(0, "MP_MT_ResizeBilinear");
+    if (operation.Refused())
+        return false;
+    return runBilinear(Region{W, H, dstStride, srcWidth, srcHeight, x0, y0, x1, y1, source, destination}, 3, true);
 }
 
 void MP_ResizeArea(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1,
@@ -475,15 +483,21 @@ void MP_ResizeArea(int W, int H, int dstStride, int srcWidth, int srcHeight, flo
     runArea(Region{W, H, dstStride, srcWidth, srcHeight, x0, y0, x1, y1, source, destination}, false);
 }
 
-void MP_MT_ResizeArea(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1,
+bool MP_MT_ResizeArea(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1,
                       float y1, const uint16_t *source, uint16_t *destination)
 {
-    runArea(Region{W, H, dstStride, srcWidth, srcHeight, x0, y0, x1, y1, source, destination}, true);
+    const MP_EngineOperationScope operation(0, "MP_MT_ResizeArea");
+    if (operation.Refused())
+        return false;
+    return runArea(Region{W, H, dstStride, srcWidth, srcHeight, x0, y0, x1, y1, source, destination}, true);
 }
 
 bool MP_MT_CropScale(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1,
                      float y1, const uint16_t *source, uint16_t *destination)
 {
+    const MP_EngineOperationScope operation(0, "MP_MT_CropScale");
+    if (operation.Refused())
+        return false;
     return runBilinear(Region{W, H, dstStride, srcWidth, srcHeight, x0, y0, x1, y1, source, destination}, 1, true);
 }
 

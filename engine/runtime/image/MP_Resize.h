@@ -18,7 +18,10 @@
 // either ratio (rectangle / destination) is below 2, else the area average.
 // The banded member answers false when its column table could not be had
 // (nothing written), so that a caller whose result depends on the resampled
-// image can report the failure.
+// image can report the failure. Every banded member (MP_MT_) is an engine
+// operation: started inside a progress report of the operation running on
+// this thread it is refused, writes nothing and answers false. The members
+// without MP_MT_ run on the calling thread and are never refused.
 void MP_Resize(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1, float y1,
                const uint16_t *source, uint16_t *destination);
 bool MP_MT_Resize(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1, float y1,
@@ -31,14 +34,14 @@ void MP_ResizeCopy(int W, int H, int dstStride, int srcWidth, int srcHeight, flo
 
 void MP_ResizeBilinear(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1,
                        float y1, const uint16_t *source, uint16_t *destination);
-void MP_MT_ResizeBilinear(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1,
+bool MP_MT_ResizeBilinear(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1,
                           float y1, const uint16_t *source, uint16_t *destination);
 
 // Each channel = sum(pixel * row weight * column weight) / sum(weights), in
 // float and truncated; edge rows and columns count by their covered part.
 void MP_ResizeArea(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1,
                    float y1, const uint16_t *source, uint16_t *destination);
-void MP_MT_ResizeArea(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1,
+bool MP_MT_ResizeArea(int W, int H, int dstStride, int srcWidth, int srcHeight, float x0, float y0, float x1,
                       float y1, const uint16_t *source, uint16_t *destination);
 
 // Bilinear resampling of a one-value-per-pixel plane, banded. False when its

@@ -93,6 +93,9 @@ void compareRowsJob(MP_Job job)
 
 int MP_MT_AddToStack(int width, int height, const uint16_t *image, uint32_t *sums)
 {
+    const MP_EngineOperationScope operation(0, "MP_MT_AddToStack");
+    if (operation.Refused())
+        return MP_NESTEDRUN;
     if (!image || !sums || width <= 0 || height <= 0)
         return 0;
     const int bands = std::min(std::max(MP_UI_GetThreadCount(), 1), kStackingMaxBands);
@@ -137,15 +140,18 @@ void averageRowsJob(MP_Job job)
 }
 } // namespace
 
-void MP_MT_AverageStack(const uint32_t *sums, size_t samples, int frames, uint16_t *rgb16, float *rgb32)
+bool MP_MT_AverageStack(const uint32_t *sums, size_t samples, int frames, uint16_t *rgb16, float *rgb32)
 {
+    const MP_EngineOperationScope operation(0, "MP_MT_AverageStack");
+    if (operation.Refused())
+        return false;
     if (frames <= 0) {
         std::fill(rgb16, rgb16 + samples, uint16_t(0));
         std::fill(rgb32, rgb32 + samples, 0.0f);
-        return;
+        return true;
     }
     if (samples == 0)
-        return;
+        return true;
     AverageBlock block;
     block.sums = sums;
     block.samples = samples;
@@ -157,6 +163,7 @@ void MP_MT_AverageStack(const uint32_t *sums, size_t samples, int frames, uint16
     job.block = &block;
     const int rows = (int)((samples + kAverageRow - 1) / kAverageRow);
     MP_RunBands(averageRowsJob, job, rows, std::min(std::max(MP_UI_GetThreadCount(), 1), kStackingMaxBands));
+    return true;
 }
 
 int MP_CompareExposuresStep(int64_t pixels)
@@ -174,6 +181,9 @@ int MP_CompareExposuresStep(int64_t pixels)
 
 double MP_MT_CompareExposures(const uint16_t *image, const uint16_t *weights, int width, int height)
 {
+    const MP_EngineOperationScope operation(0, "MP_MT_CompareExposures");
+    if (operation.Refused())
+        return -1.0;
     if (!image || !weights || width <= 0 || height <= 0)
         return 0.0;
     // 1. One result slot per band.

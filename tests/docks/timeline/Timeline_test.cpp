@@ -7,6 +7,8 @@
 #include "docks/timeline/UndoSpaceRule.h"
 #include "gui/toolkit/ExposureLabel.h"
 #include "gui/toolkit/PushButtons.h"
+#include "platform/PlainIni.h"
+#include "tests/support/DecodeProbe.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GuiApplication.h"
 #include "tests/support/OptionValues.h"
@@ -233,6 +235,46 @@ TEST_F(Timeline, NotesCutToTheBoxAndEditedIntoDatetimeIni)
         << "cancelling changes nothing";
     EXPECT_EQ(m_pDock->m_vecNotes[0], note);
     EXPECT_EQ(TextOf(m_pDock->m_vecToolTips[0]), note.toStdString());
+}
+
+// An undo point's datetime.ini comes with a project from anywhere: editing
+// its note reads the file as plain text, so no typed value it names (a
+// bitmap, a type of the program's) is decoded, and writes it whole with
+// every other key it held.
+TEST_F(Timeline, EditingANoteDecodesNoTypeTheFileNamesAndKeepsItsKeys)
+{
+    testsupport::RegisterDecodeProbe();
+    AddUndoPoint(0, QStringLiteral("alt"));
+    const QString ini = Folder(0) + QStringLiteral("/datetime.ini");
+    {
+        QFile file(ini);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[General]\ndatetime=alt\nkept=7\n" + testsupport::BitmapLine("bitmap") +
+                   testsupport::DecodeProbeLine("probe") + "[Other]\nlist=a, b\n");
+    }
+    testsupport::DecodeProbeCount() = 0;
+    testsupport::CScriptedDialogRunner runner;
+    runner.Then([](QDialog &dialog) {
+        static_cast<QInputDialog &>(dialog).setTextValue(QStringLiteral("neu"));
+        dialog.accept();
+    });
+    m_pDock->m_vecNoteButtons[0]->click();
+    ASSERT_EQ(runner.m_Runs.size(), 1);
+    EXPECT_EQ(testsupport::DecodeProbeCount(), 0) << "Qt's reader decoded a value the file named";
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    QTemporaryDir copy;
+    {
+        QFile out(copy.filePath("copy.ini"));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(written);
+    }
+    const QSettings plain(copy.filePath("copy.ini"), platform::PlainIniFormat());
+    EXPECT_EQ(plain.value(QStringLiteral("datetime")).toString(), QStringLiteral("neu")) << written.toStdString();
+    EXPECT_EQ(plain.value(QStringLiteral("kept")).toString(), QStringLiteral("7")) << written.toStdString();
+    EXPECT_EQ(plain.value(QStringLiteral("Other/list")).toStringList(), (QStringList{"a", "b"}));
+    EXPECT_EQ(m_pDock->m_vecNotes[0], QStringLiteral("neu"));
 }
 
 TEST_F(Timeline, ToolTipFallsBackToTheJpegPicture)

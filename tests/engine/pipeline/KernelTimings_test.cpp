@@ -66,9 +66,19 @@ void WriteKernelIni(const std::string &lines)
     file.write(("[General]\n" + lines).c_str());
 }
 
+// The value of `key` as the file's bytes hold it. A QSettings object in
+// this process could answer from its cache of a write that never reached
+// the file.
 QVariant IniValue(const char *key)
 {
-    return QSettings(MP_KernelSettingsPath(), QSettings::IniFormat).value(QLatin1String(key));
+    QFile file(MP_KernelSettingsPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray prefix = QByteArray(key) + '=';
+    for (const QByteArray &line : file.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return QString::fromLatin1(line.mid(prefix.size()).trimmed());
+    return {};
 }
 
 // --- Virtual clock and processor recorder ---------------------------------

@@ -13,22 +13,31 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/GuiApplication.h"
 #include "tests/support/OptionValues.h"
+#include "tests/support/TestHome.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <iostream>
 #include <climits>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <csignal>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -551,13 +560,13 @@ TEST_F(HistoryStoreTest, HostileHistoryFilesNeitherBlockNorLoseTheIndex)
              Seed(2, true, File("old.vornelProject"));
          },
          true, 3, {2, 1, 3}},
-        {"a killed run's empty entry file: kept, never written over",
+        {"an earlier killed run's empty entry file: removed, its number never issued goes to the new entry",
          [&] {
              SeedIndex(1);
              Seed(1, false, a);
              QFile(Entry(2)).open(QIODevice::WriteOnly);
          },
-         true, 3, {1, 3}},
+         true, 2, {1, 2}},
         {"a full disc: the entry is not written",
          [&] {
              SeedIndex(5);
@@ -678,6 +687,100 @@ TEST_F(HistoryStoreTest, HostileHistoryFilesNeitherBlockNorLoseTheIndex)
     // Clearing takes the FIFO with everything else.
     ClearHistory();
     EXPECT_FALSE(QFileInfo(Entry(9)).exists() || QFileInfo(Entry(9)).isSymLink());
+}
+
+
+// The saver the kill test starts as a process of its own: it records
+// entries of the test's files into the test's history folder without end,
+// until it is killed. Run only by that test, which names both folders.
+TEST_F(HistoryStoreTest, DISABLED_SavesUntilKilled)
+{
+    const QByteArray home = qgetenv("VORNEL_HISTORY_SAVER_HOME");
+    const QString files = qEnvironmentVariable("VORNEL_HISTORY_SAVER_FILES");
+    if (home.isEmpty() || files.isEmpty())
+        GTEST_SKIP() << "started only by the kill test";
+    // This process's own temporary home, which the kill leaves behind,
+    // goes to the test that removes it.
+    std::cerr << "ready " << testsupport::TestHomeFolder() << std::endl;
+    setenv("HOME", home.constData(), 1);
+    SetHistoryClock(nullptr);
+    for (unsigned k = 0;; ++k)
+    {
+        const QString file = files + QStringLiteral("/p%1.jpg").arg(k % 7);
+        if (k % 3 == 2)
+            AddHistoryEntry(Project(files + QStringLiteral("/trip.vornelProject")));
+        else
+            AddHistoryEntry(Series({file}));
+        std::cerr << "saved" << std::endl;
+    }
+}
+
+// Savers killed at 20 moments spread over a save leave a store whose
+// every entry file is whole, and so listed; none is empty, and the next
+// save clears what the killed ones left (their staging and lock files).
+TEST_F(HistoryStoreTest, KilledSavesLeaveOnlyWholeEntries)
+{
+    for (int k = 0; k < 7; ++k)
+        File(QStringLiteral("p%1.jpg").arg(k));
+    File("trip.vornelProject");
+    QDir().mkpath(Folder());
+    const auto entryFiles = [] {
+        return QDir(Folder()).entryInfoList({QStringLiteral("hist_*")}, QDir::Files | QDir::System, QDir::Name);
+    };
+    int empty = 0;
+    for (int kill = 0; kill < 20; ++kill)
+    {
+        SCOPED_TRACE(kill);
+        QProcess saver;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("VORNEL_HISTORY_SAVER_HOME", QString::fromStdString(testsupport::TestHomeFolder()));
+        environment.insert("VORNEL_HISTORY_SAVER_FILES", m_Files.path());
+        saver.setProcessEnvironment(environment);
+        saver.setStandardOutputFile(QProcess::nullDevice());
+        saver.setReadChannel(QProcess::StandardError);
+        saver.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=HistoryStoreTest.DISABLED_SavesUntilKilled", "--gtest_also_run_disabled_tests"});
+        ASSERT_TRUE(saver.waitForStarted());
+        // The saver's lines, one at a time.
+        const auto nextLine = [&saver] {
+            while (!saver.canReadLine() && saver.waitForReadyRead(30000))
+            {
+            }
+            return saver.readLine();
+        };
+        const QByteArray said = nextLine();
+        ASSERT_TRUE(said.startsWith("ready ")) << said.toStdString();
+        // How long a save takes here and now, from two of them; then the
+        // kill lands at kill / 20 of a save after the end of the next one,
+        // so the 20 kills spread over every step of a save.
+        ASSERT_EQ(nextLine(), "saved\n");
+        QElapsedTimer clock;
+        clock.start();
+        ASSERT_EQ(nextLine(), "saved\n");
+        const qint64 save = clock.nsecsElapsed();
+        ASSERT_EQ(nextLine(), "saved\n");
+        std::this_thread::sleep_for(std::chrono::nanoseconds(save * kill / 20));
+        ::kill(pid_t(saver.processId()), SIGKILL);
+        saver.waitForFinished();
+        QDir(QString::fromUtf8(said.mid(6).trimmed())).removeRecursively();
+        for (const QFileInfo &info : entryFiles())
+            if (info.fileName().endsWith(".ini") && info.size() == 0)
+                ++empty;
+    }
+    EXPECT_EQ(empty, 0) << "empty entry files seen after the kills";
+
+    Add(Series({m_Files.filePath("p0.jpg")}));
+    QStringList projects, images;
+    HDRMainWindow::CreateHistoryLists(&projects, &images, true, true, false);
+    QStringList listed = projects + images;
+    listed.sort();
+    QStringList present;
+    for (const QFileInfo &info : entryFiles())
+        present << info.filePath();
+    EXPECT_GE(present.size(), 2);
+    EXPECT_EQ(present.join('\n').toStdString(), listed.join('\n').toStdString())
+        << "every file beside the listed entries is a leftover";
+    EXPECT_TRUE(QDir(Folder()).entryList({QStringLiteral("*.lock")}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,228 @@
+// The banded image helpers inside a progress report of the engine operation
+// running on this thread (what a timer or slot meets when a report lets the
+// event loop run): each is refused, answers failure and leaves its
+// destination as it was; the same call outside the report works. A caller
+// refused on every turn is named in the log once.
+#include "engine/runtime/core/MP_ReportEvents.h"
+#include "engine/runtime/core/MP_ReturnCodes.h"
+#include "engine/runtime/core/MP_Tasks.h"
+#include "engine/runtime/image/MP_BlendRGB16.h"
+#include "engine/runtime/image/MP_Copy.h"
+#include "engine/runtime/image/MP_Flip.h"
+#include "engine/runtime/image/MP_ImageStats.h"
+#include "engine/runtime/image/MP_Resize.h"
+#include "engine/runtime/image/MP_Stacking.h"
+#include "engine/view/MP_CaptionCrop.h"
+#include "engine/view/MP_DisplayConversion.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace RefusedInsideAReport_test
+{
+namespace
+{
+constexpr int kWidth = 64;
+constexpr int kHeight = 48;
+constexpr size_t kValues = size_t(kWidth) * kHeight * 3;
+
+// What each call reads: a gradient, so that every helper writes something
+// other than the marker its destination starts with.
+std::vector<uint16_t> Source()
+{
+    std::vector<uint16_t> image(kValues);
+    for (size_t i = 0; i < kValues; ++i)
+        image[i] = uint16_t(1000 + 37 * i);
+    return image;
+}
+
+struct SCall
+{
+    const char *name;
+    // Runs the helper over `source` into `destination` (raw bytes, so that
+    // one buffer serves every pixel type); true when it answered success.
+    std::function<bool(const uint16_t *source, std::vector<uint8_t> &destination)> run;
+    // The call fills part of the destination itself before the helper runs.
+    bool prepares = false;
+};
+
+uint16_t *Rgb16(std::vector<uint8_t> &bytes) { return reinterpret_cast<uint16_t *>(bytes.data()); }
+
+const std::vector<SCall> &Calls()
+{
+    static const std::vector<SCall> calls = {
+        {"MP_MT_Resize (area)",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             return MP_MT_Resize(kWidth / 4, kHeight / 4, kWidth / 4, kWidth, kHeight, 0, 0, kWidth, kHeight, s,
+                                 Rgb16(d));
+         }},
+        {"MP_MT_Resize (bilinear)",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             return MP_MT_Resize(kWidth - 5, kHeight - 3, kWidth - 5, kWidth, kHeight, 0, 0, kWidth, kHeight, s,
+                                 Rgb16(d));
+         }},
+        {"MP_MT_Resize (copy)",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             return MP_MT_Resize(kWidth / 2, kHeight / 2, kWidth / 2, kWidth, kHeight, 3, 2, 3 + kWidth / 2,
+                                 2 + kHeight / 2, s, Rgb16(d));
+         }},
+        {"MP_MT_ResizeBilinear",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             return MP_MT_ResizeBilinear(kWidth / 2, kHeight / 2, kWidth / 2, kWidth, kHeight, 0, 0, kWidth, kHeight,
+                                         s, Rgb16(d));
+         }},
+        {"MP_MT_ResizeArea",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             return MP_MT_ResizeArea(kWidth / 3, kHeight / 3, kWidth / 3, kWidth, kHeight, 0, 0, kWidth, kHeight, s,
+                                     Rgb16(d));
+         }},
+        {"MP_MT_CropScale",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             return MP_MT_CropScale(kWidth / 2, kHeight / 2, kWidth / 2, kWidth, kHeight, 0, 0, kWidth, kHeight, s,
+                                    Rgb16(d));
+         }},
+        {"MP_MT_CopyRGB16",
+         [](const uint16_t *s, std::vector<uint8_t> &d) { return MP_MT_CopyRGB16(s, Rgb16(d), kWidth, kHeight); }},
+        {"MP_MT_Grey16toRGB16",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             return MP_MT_Grey16toRGB16(s, Rgb16(d), kWidth, kHeight);
+         }},
+        {"MP_RGB16toGrey16",
+         [](const uint16_t *s, std::vector<uint8_t> &d) { return MP_RGB16toGrey16(s, Rgb16(d), kWidth, kHeight); }},
+        {"MP_MT_CopyRGB16Region",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             return MP_MT_CopyRGB16Region(s, kWidth, 5, 7, Rgb16(d), kWidth / 2, kHeight / 2);
+         }},
+        {"MP_MT_RGB16toARGB32",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             return MP_MT_RGB16toARGB32(kWidth, kHeight, s, reinterpret_cast<uint32_t *>(d.data()));
+         }},
+        {"MP_MT_RGB16toRGB8",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             return MP_MT_RGB16toRGB8(kWidth, kHeight, kWidth, s, d.data());
+         }},
+        {"MP_MT_FlipHorizontal (in place)",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             std::copy(s, s + kValues, Rgb16(d));
+             return MP_MT_FlipHorizontal(Rgb16(d), kWidth, kHeight);
+         },
+         true},
+        {"MP_MT_FlipVertical (in place)",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             std::copy(s, s + kValues, Rgb16(d));
+             return MP_MT_FlipVertical(Rgb16(d), kWidth, kHeight);
+         },
+         true},
+        {"MP_MT_BlendRGB16",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             std::fill(Rgb16(d), Rgb16(d) + kValues, uint16_t(60000));
+             return MP_MT_BlendRGB16(s, Rgb16(d), kWidth, kHeight, 0.25f);
+         },
+         true},
+        {"MP_MT_AddToStack",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             return MP_MT_AddToStack(kWidth, kHeight, s, reinterpret_cast<uint32_t *>(d.data())) == MP_SUCCESS;
+         }},
+        {"MP_MT_AverageStack",
+         [](const uint16_t *, std::vector<uint8_t> &d) {
+             // Sums and both outputs in the one buffer: sums first.
+             auto *sums = reinterpret_cast<uint32_t *>(d.data());
+             const size_t samples = 300;
+             std::fill(sums, sums + samples, 4000u);
+             return MP_MT_AverageStack(sums, samples, 2, Rgb16(d) + 2 * samples,
+                                       reinterpret_cast<float *>(d.data()) + 2 * samples);
+         },
+         true},
+        {"MP_MT_GetMinMaxLuminance",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             auto *out = reinterpret_cast<float *>(d.data());
+             return MP_MT_GetMinMaxLuminance(kWidth, kHeight, s, out, out + 1);
+         }},
+        {"MP_MT_GetMinMaxChannel",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             auto *out = reinterpret_cast<float *>(d.data());
+             return MP_MT_GetMinMaxChannel(kWidth, kHeight, s, out, out + 1);
+         }},
+        {"MP_MT_GetAverageLuminance",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             const float mean = MP_MT_GetAverageLuminance(kWidth, kHeight, s);
+             *reinterpret_cast<float *>(d.data()) = mean >= 0.0f ? mean : *reinterpret_cast<float *>(d.data());
+             return mean >= 0.0f;
+         }},
+        {"MP_MT_CompareExposures",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             const double detail = MP_MT_CompareExposures(s, s, kWidth, kHeight);
+             if (detail >= 0.0)
+                 *reinterpret_cast<double *>(d.data()) = detail + 1.0;
+             return detail >= 0.0;
+         }},
+    };
+    return calls;
+}
+
+std::vector<uint8_t> Marked()
+{
+    // Room for the largest output (RGB16 at full size, sums as 32 bits).
+    return std::vector<uint8_t>(kValues * sizeof(uint32_t), uint8_t(0xA5));
+}
+
+TEST(RefusedInsideAReport, EveryBandedHelperAnswersFailureAndWritesNothing)
+{
+    const std::vector<uint16_t> source = Source();
+    for (const SCall &call : Calls())
+    {
+        SCOPED_TRACE(call.name);
+        const MP_EngineOperationScope running(0, "the running operation");
+        std::vector<uint8_t> refused = Marked();
+        bool answered = true;
+        ::testing::internal::CaptureStderr();
+        {
+            const MP_ReportEventsScope report;
+            answered = call.run(source.data(), refused);
+        }
+        const std::string line = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(answered);
+        EXPECT_NE(line.find("engine: nested operation refused"), std::string::npos) << line;
+        // The same call by the running operation itself works and writes
+        // something the refused one did not.
+        std::vector<uint8_t> ran = Marked();
+        EXPECT_TRUE(call.run(source.data(), ran));
+        EXPECT_NE(ran, refused) << "the refused call wrote its result";
+        // Beyond what the caller itself put there first (the image an
+        // in-place helper works on, the sums), nothing was written.
+        if (!call.prepares)
+            EXPECT_EQ(refused, Marked());
+    }
+}
+
+// A caller refused on every turn (a timer that does not ask first) is named
+// once per operation and call path; another caller is named too.
+TEST(RefusedInsideAReport, TheRefusalIsLoggedOncePerCallerAndOperation)
+{
+    const std::vector<uint16_t> source = Source();
+    std::vector<uint8_t> destination = Marked();
+    const MP_EngineOperationScope running(0, "the running operation");
+    const MP_ReportEventsScope report;
+    const auto count = [](const std::string &text) {
+        size_t n = 0;
+        for (size_t at = text.find("nested operation refused"); at != std::string::npos;
+             at = text.find("nested operation refused", at + 1))
+            ++n;
+        return n;
+    };
+    ::testing::internal::CaptureStderr();
+    for (int turn = 0; turn < 50; ++turn)
+        EXPECT_FALSE(MP_MT_CopyRGB16(source.data(), Rgb16(destination), kWidth, kHeight));
+    EXPECT_EQ(count(::testing::internal::GetCapturedStderr()), 1u);
+    ::testing::internal::CaptureStderr();
+    for (int turn = 0; turn < 50; ++turn)
+        EXPECT_FALSE(MP_MT_RGB16toARGB32(kWidth, kHeight, source.data(), reinterpret_cast<uint32_t *>(destination.data())));
+    EXPECT_EQ(count(::testing::internal::GetCapturedStderr()), 1u) << "another operation from another place";
+}
+
+} // namespace
+} // namespace RefusedInsideAReport_test
