@@ -195,7 +195,9 @@ TEST(RefusedInsideAReport, EveryBandedHelperAnswersFailureAndWritesNothing)
         // Beyond what the caller itself put there first (the image an
         // in-place helper works on, the sums), nothing was written.
         if (!call.prepares)
+        {
             EXPECT_EQ(refused, Marked());
+        }
     }
 }
 
