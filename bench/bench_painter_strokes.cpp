@@ -8,14 +8,18 @@
 // image (arg 1). One run each, after a warm-up that makes every buffer
 // resident. BM_StrokeOneQuickMove: one mouse move of a quick hand across
 // the 24-megapixel picture with the brush a mask slot starts with (700
-// pixels on this size, a stamp every 5 pixels): "move" is the time the
-// mouse event holds the window, "stroke" the time until every stamp of the
-// way lies in the mask.
+// pixels on this size, a stamp every 5 pixels), released at once: "move"
+// is the time the move holds the window, "release" the time the release
+// holds it, "move_release" both, "stroke" the time until every stamp of the
+// way lies in the mask and the result is recomputed (the event loop laying
+// what the release left waiting).
 #include "bench/BenchSupport.h"
 #include "bench/PainterBenchWindow.h"
 #include "gui/toolkit/DockHost.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
 
 #include <chrono>
 
@@ -133,7 +137,8 @@ void BM_StrokeOneQuickMove(benchmark::State &state)
     CSePa_Painter &painter = window.m_Painter;
     const QPoint from(300, kBenchHeight / 2);
     const QPoint to(kBenchWidth - 300, kBenchHeight / 2 + 200);
-    double moveMs = 0.0, strokeMs = 0.0;
+    const auto ms = [](auto from, auto to) { return std::chrono::duration<double, std::milli>(to - from).count(); };
+    double moveMs = 0.0, releaseMs = 0.0, strokeMs = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         painter.BeginDrawBlock();
@@ -144,15 +149,18 @@ void BM_StrokeOneQuickMove(benchmark::State &state)
         painter.UpdateBrush(to, to);
         painter.DrawAtBrush();
         const auto moved = std::chrono::steady_clock::now();
-        painter.FinishStroke();
+        painter.EndDrawBlock();
+        const auto released = std::chrono::steady_clock::now();
+        while (painter.HasWaitingStamps())
+            QCoreApplication::processEvents();
         const auto finished = std::chrono::steady_clock::now();
-        state.PauseTiming();
-        painter.SetBlock(eBLOCK_NONE);
-        state.ResumeTiming();
-        moveMs = std::chrono::duration<double, std::milli>(moved - start).count();
-        strokeMs = std::chrono::duration<double, std::milli>(finished - start).count();
+        moveMs = ms(start, moved);
+        releaseMs = ms(moved, released);
+        strokeMs = ms(start, finished);
     }
     state.counters["move_ms"] = moveMs;
+    state.counters["release_ms"] = releaseMs;
+    state.counters["move_release_ms"] = moveMs + releaseMs;
     state.counters["stroke_ms"] = strokeMs;
     state.counters["brush_px"] = window.m_Brush.BrushSizePixels();
 }

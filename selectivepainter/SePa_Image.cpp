@@ -43,6 +43,10 @@ CSePa_Image::CSePa_Image(ISePaWindow *window, QWidget *parent)
     // The stamps of a quick stroke are laid over several turns of the event
     // loop; each slice shows where it painted.
     connect(&window->Painter(), &CSePa_Painter::SigStrokeDrawn, this, &CSePa_Image::OnStrokeDrawn);
+    // A stroke released before its last stamp changes the picture when it
+    // ends, as its release would have.
+    connect(&window->Painter(), &CSePa_Painter::SigStrokeEnded, this,
+            [this] { emit SigUpdate(eSEPA_UPDATE_DISPLAY); });
 }
 
 void CSePa_Image::OnStrokeDrawn(const QRect &imageRect)

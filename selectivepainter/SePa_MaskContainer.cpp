@@ -4,7 +4,9 @@
 
 #include "gui/toolkit/HelperExceptions.h"
 #include "gui/toolkit/MainWindowServices.h"
+#include "selectivepainter/ISePaWindow.h"
 #include "selectivepainter/SePa_Exceptions.h"
+#include "selectivepainter/SePa_Painter.h"
 
 #include <QSettings>
 
@@ -48,6 +50,12 @@ CSePa_MaskContainer::CSePa_MaskContainer(ISePaWindow *window, QObject *parent)
 }
 
 CSePa_MaskContainer::~CSePa_MaskContainer() { DestroyMasks(); }
+
+void CSePa_MaskContainer::FinishStroke()
+{
+    if (m_pWindow)
+        m_pWindow->Painter().FinishStroke();
+}
 
 std::array<TSePa_MaskBuffer *, 7> CSePa_MaskContainer::WorkBuffers()
 {
@@ -182,6 +190,7 @@ bool CSePa_MaskContainer::IsCopySelected() const { return HasCopy() && m_CopiedI
 
 void CSePa_MaskContainer::SaveSelectedMask()
 {
+    FinishStroke();
     if (!IsSelectionValid())
         return;
     TSePa_MaskBuffer &mask = GetMaskBuffer(m_SelectedId);
@@ -253,6 +262,7 @@ void CSePa_MaskContainer::tPerformRotateRight(int, TSePa_MaskBuffer &scratch)
 
 void CSePa_MaskContainer::tSave(QSettings &settings, const QString &folder)
 {
+    FinishStroke();
     // 1.
     SePa_LogLine(QStringLiteral("CSePa_MaskContainer::tSave()"));
     if (!m_bCreated) {

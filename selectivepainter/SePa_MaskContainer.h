@@ -172,6 +172,10 @@ protected:
     void tPerformRotateRight(int slotFilter, TSePa_MaskBuffer &scratch) override;
 
 private:
+    // The painter lays what waits of a quick stroke and ends it: every
+    // operation that reads the selected mask, changes it or changes the
+    // selection first sees the whole stroke in the mask it was painted in.
+    void FinishStroke();
     // The working and store buffers, in the order their sizes are checked.
     std::array<TSePa_MaskBuffer *, 7> WorkBuffers();
     // Mode 1 the redo list, 2 both.

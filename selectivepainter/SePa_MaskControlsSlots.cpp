@@ -52,6 +52,8 @@ void CSePa_MaskControls::OnActivate()
 {
     if (!m_pOwner)
         return;
+    // Every stamp of a stroke switches its mask on: the stroke ends first.
+    m_pOwner->Painter().FinishStroke();
     CSePa_MaskContainer &masks = m_pOwner->MaskContainer();
     if (masks.IsSelectionValid())
         masks.GetMaskParam(masks.GetSelectedId()).bActive = m_pActivateButton->isChecked();

@@ -31,6 +31,7 @@ TSePa_MaskBuffer *CSePa_MaskContainer::UsableSelectedMask()
 
 bool CSePa_MaskContainer::PerformOnSelectedMask(int operation, int strength)
 {
+    FinishStroke();
     TSePa_MaskBuffer *mask = UsableSelectedMask();
     if (!mask)
         return false;
@@ -64,6 +65,7 @@ bool CSePa_MaskContainer::PerformOnSelectedMask(int operation, int strength)
 
 bool CSePa_MaskContainer::InvertSelectedMask()
 {
+    FinishStroke();
     TSePa_MaskBuffer *mask = UsableSelectedMask();
     if (!mask)
         return false;
@@ -74,6 +76,7 @@ bool CSePa_MaskContainer::InvertSelectedMask()
 
 bool CSePa_MaskContainer::ClearSelectedMask()
 {
+    FinishStroke();
     TSePa_MaskBuffer *mask = UsableSelectedMask();
     if (!mask)
         return false;
@@ -85,6 +88,7 @@ bool CSePa_MaskContainer::ClearSelectedMask()
 
 bool CSePa_MaskContainer::SmoothSelectedMask(int preset)
 {
+    FinishStroke();
     TSePa_MaskBuffer *mask = UsableSelectedMask();
     if (!mask)
         return false;
@@ -96,6 +100,7 @@ bool CSePa_MaskContainer::SmoothSelectedMask(int preset)
 
 bool CSePa_MaskContainer::AddGradientToSelectedMask(int gradient)
 {
+    FinishStroke();
     SePa_LogLine(QStringLiteral("CSePa_MaskContainer::AddGradientToSelectedMask() -> Gradient: %1").arg(gradient));
     if (gradient < 1 || gradient > kMaskOperations_GradientCount)
         return false;
@@ -111,6 +116,7 @@ bool CSePa_MaskContainer::AddGradientToSelectedMask(int gradient)
 
 bool CSePa_MaskContainer::LoadToSelectedMask()
 {
+    FinishStroke();
     TSePa_MaskBuffer *mask = UsableSelectedMask();
     if (!mask)
         return false;
@@ -133,6 +139,7 @@ bool CSePa_MaskContainer::LoadToSelectedMask()
 
 bool CSePa_MaskContainer::UndoRedoSelectedMask(int mode)
 {
+    FinishStroke();
     // 1. and 2.
     if (!m_bUndoEnabled || !m_SelectedId.IsValid() || !CanUndoRedo(mode))
         return false;

@@ -47,6 +47,7 @@ int CSePa_MaskContainer::TranslateCopyMode(int mode)
 
 bool CSePa_MaskContainer::CopySelectedMask()
 {
+    FinishStroke();
     if (!IsSelectionValid() || !CopySamples(GetMaskBuffer(m_SelectedId), m_CopyBuffer))
         return false;
     m_CopiedId = m_SelectedId;
@@ -55,6 +56,7 @@ bool CSePa_MaskContainer::CopySelectedMask()
 
 bool CSePa_MaskContainer::PasteToSelectedMask(int copyMode)
 {
+    FinishStroke();
     if (!IsSelectionValid() || !HasCopy())
         return false;
     TSePa_MaskBuffer &mask = GetMaskBuffer(m_SelectedId);
@@ -72,6 +74,7 @@ bool CSePa_MaskContainer::PasteToSelectedMask(int copyMode)
 
 void CSePa_MaskContainer::OnSelectMask(CSePa_MaskDescription id)
 {
+    FinishStroke();
     if (!m_bMasksAvailable)
         return;
     m_SelectedId = id;
@@ -230,6 +233,7 @@ bool CSePa_MaskContainer::CopySelectedMaskToUndoRedo(int mode)
 
 void CSePa_MaskContainer::BeginUndoStep(bool clearRedo)
 {
+    FinishStroke();
     if (!m_bUndoEnabled || !IsSelectionValid())
         return;
     if (!(m_UndoOwnerId == m_SelectedId)) {

@@ -290,8 +290,9 @@ void CSePa_Painter::FillFamilies()
 void CSePa_Painter::Init(int familyMask)
 {
     // 1. The pick's analysis image belongs to the previous picture, and so
-    // do stamps still waiting.
+    // do stamps still waiting and the end of their stroke.
     DropWaitingStamps();
+    m_bStrokeEnding = false;
     PrepareData(false);
     MP_UI_ReleaseCreateMaskBuffer();
     m_ResultImage.Destroy();
@@ -325,6 +326,7 @@ void CSePa_Painter::Init(int familyMask)
 void CSePa_Painter::ReleaseRunData()
 {
     DropWaitingStamps();
+    m_bStrokeEnding = false;
     PrepareData(false);
     MP_UI_ReleaseCreateMaskBuffer();
     // The brush preview refers to the brush picture.
@@ -430,10 +432,11 @@ void CSePa_Painter::DrawAtBrush()
 
 void CSePa_Painter::FinishStroke()
 {
-    if (!HasWaitingStamps())
+    if (!HasWaitingStamps() && !m_bStrokeEnding)
         return;
-    // What is left of a quick stroke is laid at once; the cursor says the
-    // window is busy meanwhile.
+    // What is left of a quick stroke is laid at once, and a stroke already
+    // released ends with its last stamp; the cursor says the window is busy
+    // meanwhile.
     const bool cursor = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
     if (cursor)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -460,11 +463,8 @@ void CSePa_Painter::LayWaitingStamps(qint64 budgetMs)
     int imageWidth = 0, imageHeight = 0;
     const uint16_t *image = IDockHost::Get().GetCurrentResultImage(imageWidth, imageHeight);
     if (!mask)
-    {
         DropWaitingStamps();
-        return;
-    }
-    const QSize size = mask->GetSize();
+    const QSize size = mask ? mask->GetSize() : QSize();
     QRect drawn;
     while (HasWaitingStamps())
     {
@@ -497,6 +497,10 @@ void CSePa_Painter::LayWaitingStamps(qint64 budgetMs)
         DropWaitingStamps();
     if (!drawn.isEmpty())
         emit SigStrokeDrawn(drawn.intersected(QRect(QPoint(0, 0), size)));
+    // A stroke released while its stamps waited ends with the last of them,
+    // as its release would have ended it.
+    if (m_bStrokeEnding && !HasWaitingStamps() && CloseDrawBlock(m_EndingArea))
+        emit SigStrokeEnded();
 }
 
 std::vector<QPoint> CSePa_Painter::StrokeStampPositions(const QPoint &imagePos)
@@ -565,20 +569,37 @@ bool CSePa_Painter::EndDrawBlock()
     // 1. to 3.
     if (!IsBrushMode(m_iMode) || m_iBlock != eBLOCK_DRAW)
         return false;
-    FinishStroke();
-    SePa_LogLine(
-        QStringLiteral("CSePa_Painter::EndDrawBlock() -> %1 Brush(es) has/have been committed.").arg(m_iStampCount));
-    if (m_iStampCount == 0) {
-        m_iBlock = eBLOCK_NONE;
+    // The stroke is over for the mouse (a move no longer stamps), but laying
+    // what a quick flick left waiting can take seconds on a large picture:
+    // the release returns, the stamp timer lays the rest as the window goes
+    // on answering, and the last stamp ends the stroke.
+    m_iBlock = eBLOCK_NONE;
+    if (HasWaitingStamps()) {
+        SePa_LogLine(QStringLiteral("CSePa_Painter::EndDrawBlock() -> %1 Brush(es) still to be laid.")
+                         .arg(m_vWaitingStamps.size() - m_iNextWaiting));
+        m_bStrokeEnding = true;
+        // Only the brush's place and size count; its preview picture is
+        // rebuilt by every move.
+        m_EndingArea = m_BrushArea;
+        m_EndingArea.imgPreview = QImage();
         return false;
     }
+    return CloseDrawBlock(m_BrushArea);
+}
+
+bool CSePa_Painter::CloseDrawBlock(const SSePa_BrushArea &area)
+{
+    m_bStrokeEnding = false;
+    SePa_LogLine(
+        QStringLiteral("CSePa_Painter::EndDrawBlock() -> %1 Brush(es) has/have been committed.").arg(m_iStampCount));
+    if (m_iStampCount == 0)
+        return false;
     // 4. One stamp on a mask that was active changed the brush square only.
     m_pWindow->MaskContainer().RefreshOverlay();
     if (m_bMaskWasDisabled || m_iStampCount != 1)
         CalcResult(SSePa_BrushArea());
     else
-        CalcResult(m_BrushArea);
-    m_iBlock = eBLOCK_NONE;
+        CalcResult(area);
     return true;
 }
 

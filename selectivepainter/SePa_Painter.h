@@ -98,10 +98,16 @@ public:
     // and then in turns of the event loop, so that the window keeps
     // answering and shows the stroke as it grows.
     void DrawAtBrush();
-    // Lays every stamp of the stroke that still waits. The release of the
-    // stroke, the next stroke and a change of the tool do it first.
+    // Lays every stamp of the stroke that still waits, and ends the stroke
+    // when it was released meanwhile. Whatever must see the whole stroke
+    // calls it first: the next stroke, a change of the tool, a change of the
+    // selected mask or of its samples (undo, redo, the mask operations), the
+    // masks written to a project and the end of the painting run.
     void FinishStroke();
     bool HasWaitingStamps() const { return m_iNextWaiting < m_vWaitingStamps.size(); }
+    // A stroke released while its stamps still waited: its end (the
+    // overlay, the result, SigStrokeEnded) follows the last stamp.
+    bool IsStrokeEnding() const { return m_bStrokeEnding; }
     // How long one slice of stamps may hold the window; 0 lays one stamp a
     // slice.
     void SetStrokeSliceMs(qint64 ms) { m_iStrokeSliceMs = ms; }
@@ -119,7 +125,9 @@ public:
     // square after a single stamp on a mask that was active, else the whole
     // image. The draw stroke answers true when it stamped at all, the others
     // whenever their stroke was open; an End call of another stroke answers
-    // false and changes nothing.
+    // false and changes nothing. A draw stroke whose stamps still wait is
+    // closed for the mouse at once and answers false: its end follows the
+    // last stamp, which SigStrokeEnded reports.
     bool EndDrawBlock();
     bool EndPickBlock();
     bool EndPickMaskBlock();
@@ -148,6 +156,10 @@ signals:
     // Stamps of the stroke in progress were laid inside this rectangle of
     // picture pixels: the view repaints it.
     void SigStrokeDrawn(const QRect &imageRect);
+    // A stroke released before its last stamp ended with it and changed the
+    // mask: the overlay and the result are recomputed, the view rebuilds
+    // its picture as after the release of a stroke.
+    void SigStrokeEnded();
 
 private:
     void FillFamilies();
@@ -159,6 +171,9 @@ private:
     // negative budget: until none waits); the rest waits for the next turn.
     void LayWaitingStamps(qint64 budgetMs);
     void DropWaitingStamps();
+    // Step 4 of a release: the overlay and the result after the stroke
+    // (`area`: the brush at the release). True when the stroke stamped.
+    bool CloseDrawBlock(const SSePa_BrushArea &area);
     // The common part of the Begin calls.
     void OpenBlock(int32_t block, const char *name, const char *inactiveLine);
 
@@ -183,6 +198,8 @@ private:
     SSePa_BrushArea m_WaitingArea;
     QTimer m_StampTimer;
     qint64 m_iStrokeSliceMs;
+    bool m_bStrokeEnding = false;
+    SSePa_BrushArea m_EndingArea;
     SSePa_CalcParams m_CalcParams;
     SSePa_BrushArea m_BrushArea;
     Helper::CRGB48Buffer m_ResultImage;

@@ -212,6 +212,10 @@ bool CSelectivePainter::Init(int familyMask)
 
 void CSelectivePainter::ReleaseData()
 {
+    // The window hands back masks and a result of whole strokes: what a
+    // quick stroke left waiting is laid and the stroke ended while the
+    // picture it repaints still exists.
+    m_pPainter->FinishStroke();
     m_pMainControls->StoreState();
     m_pMainControls->Radar()->setPixmap(QPixmap());
     m_pCentralControls->Image()->ReleasePicture();

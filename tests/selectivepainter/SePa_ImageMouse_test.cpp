@@ -7,6 +7,7 @@
 
 #include "selectivepainter/SePa_Image.h"
 #include "selectivepainter/SePa_MaskContainer.h"
+#include "selectivepainter/SePa_MaskControls.h"
 #include "selectivepainter/SePa_PaintParam.h"
 #include "selectivepainter/SePa_Painter.h"
 #include "selectivepainter/SePa_WindowPanels.h"
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,6 +110,20 @@ protected:
     void Press(const QPoint &pos, Qt::MouseButton b = Qt::LeftButton) { Send(QEvent::MouseButtonPress, pos, b); }
     void Release(const QPoint &pos, Qt::MouseButton b = Qt::LeftButton) { Send(QEvent::MouseButtonRelease, pos, b); }
     CSePa_Painter &Painter() { return m_pWindow->Painter(); }
+    // Turns of the event loop until no stamp waits and a stroke released
+    // meanwhile has ended.
+    void LayTheRest()
+    {
+        for (int turn = 0; turn < 10000 && (Painter().HasWaitingStamps() || Painter().IsStrokeEnding()); ++turn)
+            QCoreApplication::processEvents();
+        ASSERT_FALSE(Painter().HasWaitingStamps());
+        ASSERT_FALSE(Painter().IsStrokeEnding());
+    }
+    std::vector<uint16_t> Result()
+    {
+        Helper::CRGB48Buffer &r = Painter().ResultImage();
+        return std::vector<uint16_t>(r.GetData(), r.GetData() + size_t(r.GetSize().width()) * r.GetSize().height() * 3);
+    }
     std::vector<uint16_t> Mask()
     {
         TSePa_MaskBuffer &m = m_pWindow->MaskContainer().GetMaskBuffer(kSePaImageMouseMask);
@@ -359,6 +375,7 @@ TEST_F(SePaImageMouse, AStrokeCoversTheWayBetweenTheReportedPoints)
         Move(b);
         const QPoint end = Painter().GetBrushArea().pntImagePos;
         Release(b);
+        LayTheRest();
         const std::vector<uint16_t> quick = Mask();
         const int steps = std::max(std::abs(end.x() - start.x()), std::abs(end.y() - start.y()));
         ASSERT_GT(steps, 2 * Painter().GetBrushArea().iBrushSize) << "a way of more than two brushes";
@@ -375,6 +392,7 @@ TEST_F(SePaImageMouse, AStrokeCoversTheWayBetweenTheReportedPoints)
         for (int i = 1; i <= steps; ++i)
             Move(a + (QPointF(b - a) * i / steps).toPoint());
         Release(b);
+        LayTheRest();
         const std::vector<uint16_t> slow = Mask();
         // The slow stroke stamps where the mouse first gets a spacing away,
         // up to a pixel beyond; the quick one at exactly a spacing. So a
@@ -418,10 +436,14 @@ TEST_F(SePaImageMouse, AStrokeCoversTheWayBetweenTheReportedPoints)
 
 // A quick move asks for more stamps than one slice lays: the move returns
 // with the rest waiting, the event loop lays them a slice at a time and the
-// canvas repaints each slice's place, and the stroke ends, released before
-// or after the last slice, with the mask of the same stroke laid in the
-// move at once: no stamp of the way lost, none laid twice, on every way,
-// brush and tool.
+// canvas repaints each slice's place. Released after the last slice, the
+// stroke ends on the release; released while stamps still wait, the release
+// returns at once (a move then no longer stamps, the picture waits), and the
+// last stamp ends the stroke with the one picture rebuild the release would
+// have asked for. Either way the mask and the result are those of the same
+// stroke laid in the move at once: no stamp of the way lost, none laid
+// twice, on every way, brush and tool, and a brush moved over the picture
+// meanwhile changes nothing.
 TEST_F(SePaImageMouse, AStrokeLaidOverManyTurnsEndsWithTheMaskOfOneLaidAtOnce)
 {
     TSePa_MaskBuffer &mask = StrokeMask();
@@ -437,6 +459,12 @@ TEST_F(SePaImageMouse, AStrokeLaidOverManyTurnsEndsWithTheMaskOfOneLaidAtOnce)
         {"small brush, steep, taking away", 0.08f, eMODE_SUBTRACT, {0.45, 0.05}, {0.6, 0.95}},
         {"default brush, clipped, against the rows", 0.49505049f, eMODE_ADD_CLIP, {0.85, 0.8}, {0.15, 0.2}},
     };
+    enum EWhen
+    {
+        eAT_ONCE,             // every stamp laid in the move
+        eTURNS_THEN_RELEASE,  // one stamp a slice, released after the last
+        eRELEASE_WHILE_WAITING // one stamp a slice, released right after the move
+    };
     CPaintRegions paints;
     m_pCanvas->installEventFilter(&paints);
     for (const auto &c : cases)
@@ -446,37 +474,160 @@ TEST_F(SePaImageMouse, AStrokeLaidOverManyTurnsEndsWithTheMaskOfOneLaidAtOnce)
         Painter().SetActive(c.mode, -1);
         const uint16_t blank = c.mode == eMODE_SUBTRACT ? 65535 : 0;
         const QPoint a = ViewAt(c.from), b = ViewAt(c.to);
-        const auto stroke = [&](qint64 sliceMs, bool turnsBeforeRelease) {
+        const auto stroke = [&](EWhen when) {
             std::fill(mask.GetData(), mask.GetData() + 400 * 300, blank);
-            Painter().SetStrokeSliceMs(sliceMs);
+            Painter().SetStrokeSliceMs(when == eAT_ONCE ? 1000 : 0);
             Move(a);
             Press(a);
             Move(b);
-            if (turnsBeforeRelease)
-            {
-                EXPECT_TRUE(Painter().HasWaitingStamps()) << "one stamp a slice leaves the way waiting";
-                QSignalSpy drawn(&Painter(), &CSePa_Painter::SigStrokeDrawn);
-                paints.m_Regions.clear();
-                for (int turn = 0; turn < 10000 && Painter().HasWaitingStamps(); ++turn)
-                    QCoreApplication::processEvents();
+            if (when == eAT_ONCE)
                 EXPECT_FALSE(Painter().HasWaitingStamps());
+            else
+                EXPECT_TRUE(Painter().HasWaitingStamps()) << "one stamp a slice leaves the way waiting";
+            QSignalSpy drawn(&Painter(), &CSePa_Painter::SigStrokeDrawn);
+            QSignalSpy updates(m_pCanvas, &CSePa_Image::SigUpdate);
+            paints.m_Regions.clear();
+            if (when == eTURNS_THEN_RELEASE)
+                LayTheRest();
+            Release(b);
+            const bool waited = when == eRELEASE_WHILE_WAITING;
+            EXPECT_EQ(Painter().HasWaitingStamps(), waited) << "the release returns before the way is laid";
+            EXPECT_EQ(Painter().IsStrokeEnding(), waited);
+            EXPECT_EQ(Painter().GetBlock(), eBLOCK_NONE) << "the stroke is closed for the mouse";
+            EXPECT_EQ(LastFlags(updates), waited ? 0u : 1u);
+            if (waited)
+            {
+                // The brush follows the mouse over the picture meanwhile.
+                const std::vector<uint16_t> before = Mask();
+                QCoreApplication::processEvents();
+                Move(ViewAt({0.5, 0.3}));
+                EXPECT_TRUE(Painter().HasWaitingStamps()) << "a way long enough for more than two turns";
+                LayTheRest();
+                EXPECT_NE(Mask(), before) << "the event loop laid the rest";
+            }
+            if (when != eAT_ONCE)
+            {
                 EXPECT_GT(drawn.count(), 3) << "the stroke grows slice by slice";
                 QRegion repainted;
                 for (const QRegion &region : paints.m_Regions)
                     repainted += region;
                 EXPECT_TRUE(repainted.contains(ViewAt((c.from + c.to) / 2))) << "the way's middle was repainted";
             }
-            Release(b);
-            EXPECT_FALSE(Painter().HasWaitingStamps());
-            return Mask();
+            EXPECT_EQ(std::count_if(updates.begin(), updates.end(),
+                                    [](const QList<QVariant> &u) { return u.at(0).toUInt() == 1u; }),
+                      1)
+                << "the picture is rebuilt once, when the stroke has ended";
+            return std::make_pair(Mask(), Result());
         };
-        const std::vector<uint16_t> atOnce = stroke(1000, false);
-        ASSERT_NE(std::count(atOnce.begin(), atOnce.end(), blank), ptrdiff_t(atOnce.size()));
-        EXPECT_EQ(stroke(0, true), atOnce) << "laid over many turns of the event loop";
-        EXPECT_EQ(stroke(0, false), atOnce) << "released while stamps still waited";
+        const auto atOnce = stroke(eAT_ONCE);
+        ASSERT_NE(std::count(atOnce.first.begin(), atOnce.first.end(), blank), ptrdiff_t(atOnce.first.size()));
+        const auto turns = stroke(eTURNS_THEN_RELEASE);
+        EXPECT_EQ(turns.first, atOnce.first) << "laid over many turns of the event loop";
+        EXPECT_EQ(turns.second, atOnce.second);
+        const auto waiting = stroke(eRELEASE_WHILE_WAITING);
+        EXPECT_EQ(waiting.first, atOnce.first) << "released while stamps still waited";
+        EXPECT_EQ(waiting.second, atOnce.second) << "the same result";
     }
     m_pCanvas->removeEventFilter(&paints);
     Painter().SetStrokeSliceMs(30);
+}
+
+// A quick stroke released while its stamps wait, and at once something that
+// must see the whole stroke: each finds the stroke laid and ended in the
+// mask it was painted in, with the result of the whole stroke, and the undo
+// step a new stroke or an undo works with is the whole stroke.
+TEST_F(SePaImageMouse, WhatFollowsAReleasedQuickStrokeSeesTheWholeStroke)
+{
+    StrokeBrush().m_fBrushSizeRel = 0.49505049f;
+    CSePa_MaskContainer &masks = m_pWindow->MaskContainer();
+    TSePa_MaskBuffer &mask = StrokeMask();
+    const D other(0, 2);
+    masks.GetMaskParam(other).bActive = true;
+    const QPoint a = ViewAt({0.1, 0.5}), b = ViewAt({0.9, 0.5});
+    const std::vector<uint16_t> blank(400 * 300, 0);
+    // The stroke, released with `sliceMs` slices; answers whether stamps
+    // waited after the release.
+    const auto stroke = [&](qint64 sliceMs) {
+        masks.OnSelectMask(kSePaImageMouseMask);
+        Painter().SetActive(eMODE_ADD, -1);
+        std::fill(mask.GetData(), mask.GetData() + 400 * 300, uint16_t(0));
+        Painter().SetStrokeSliceMs(sliceMs);
+        Move(a);
+        Press(a);
+        Move(b);
+        Release(b);
+        const bool waited = Painter().HasWaitingStamps();
+        Painter().SetStrokeSliceMs(30);
+        return waited;
+    };
+    ASSERT_FALSE(stroke(1000));
+    const std::vector<uint16_t> whole = Mask();
+    const std::vector<uint16_t> wholeResult = Result();
+    CSePa_MaskControls *panel = m_pWindow->MaskControls();
+    const auto maskOf = [&](const D &id) {
+        TSePa_MaskBuffer &m = masks.GetMaskBuffer(id);
+        return m.HoldsSamples() ? std::vector<uint16_t>(m.GetData(), m.GetData() + 400 * 300) : blank;
+    };
+    const struct
+    {
+        const char *why;
+        std::function<void()> follow;
+        std::function<void()> check; // the mask and result after `follow`
+    } cases[] = {
+        {"a new stroke's press",
+         [&] { Press(ViewAt({0.5, 0.9})); },
+         [&] {
+             Release(ViewAt({0.5, 0.9}));
+             panel->OnUndo();
+             EXPECT_EQ(Mask(), whole) << "the new stroke's undo step holds the whole first stroke";
+         }},
+        {"an undo",
+         [&] { panel->OnUndo(); },
+         [&] {
+             EXPECT_EQ(Mask(), blank) << "the whole stroke undone";
+             panel->OnRedo();
+             EXPECT_EQ(Mask(), whole) << "and redone whole";
+             EXPECT_EQ(Result(), wholeResult);
+         }},
+        {"another mask selected",
+         [&] { masks.OnSelectMask(other); },
+         [&] {
+             EXPECT_EQ(maskOf(kSePaImageMouseMask), whole) << "the whole stroke in the mask it was painted in";
+             EXPECT_EQ(maskOf(other), blank) << "no stamp in the mask selected after it";
+         }},
+        {"the mask copied",
+         [&] { masks.CopySelectedMask(); },
+         [&] {
+             masks.OnSelectMask(other);
+             ASSERT_TRUE(masks.PasteToSelectedMask(eCM_PASTE));
+             EXPECT_EQ(maskOf(other), whole) << "the copy holds the whole stroke";
+             std::fill(masks.GetMaskBuffer(other).GetData(), masks.GetMaskBuffer(other).GetData() + 400 * 300,
+                       uint16_t(0));
+         }},
+        {"the tool changed",
+         [&] { Painter().SetActive(eMODE_FILL, -1); },
+         [&] {
+             EXPECT_EQ(Mask(), whole);
+             EXPECT_EQ(Result(), wholeResult);
+         }},
+        {"the mask switched off", [&] { panel->OnActivate(); }, [&] { EXPECT_EQ(Mask(), whole); }},
+        // Last: the run's end releases the pictures the other cases paint in.
+        {"the painting run's end",
+         [&] { m_pWindow->ReleaseData(); },
+         [&] { EXPECT_EQ(Mask(), whole) << "the window hands back the whole stroke"; }},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        ASSERT_TRUE(stroke(0)) << "stamps wait after the release";
+        c.follow();
+        EXPECT_FALSE(Painter().HasWaitingStamps());
+        EXPECT_FALSE(Painter().IsStrokeEnding());
+        c.check();
+        LayTheRest();
+        if (Painter().GetBlock() != eBLOCK_NONE)
+            Release(ViewAt({0.5, 0.9}));
+    }
 }
 
 TEST_F(SePaImageMouse, TheBrushUpdateStampsOnlyInsideAStroke)
