@@ -84,6 +84,92 @@ void CAlignmentThread::SetWholeRegion()
     m_iBottom = m_iHeight;
 }
 
+int CAlignmentThread::CombinedStep(int task)
+{
+    SetWholeRegion();
+    MP_AlignUnmovedCorners(m_iWidth, m_iHeight, m_fWarp);
+    const AlignmentStepFunction step = s_alignmentStep.load();
+    if (!step)
+        return task == kTaskAlignScroll ? AlignScroll() : AlignRotateOrZoom(task == kTaskAlignZoom);
+    const int combined = m_iTask;
+    m_iTask = task;
+    const int code = step(*this);
+    m_iTask = combined;
+    return code;
+}
+
+void CAlignmentThread::AlignCombined()
+{
+    // The frame as it came: a frame the steps leave agreeing no better with
+    // the master is put back as it was. Without memory for the copy it is
+    // aligned unguarded.
+    MP_AlignFrameGuard guard;
+    guard.keep(m_iSlot, m_pTarget, m_iWidth, m_iHeight);
+    m_pGuard = &guard;
+    // What the steps moved the frame by, chained, and the region every one
+    // of them still covers.
+    float chained[8];
+    MP_AlignUnmovedCorners(m_iWidth, m_iHeight, chained);
+    int covered[4] = {0, 0, m_iWidth, m_iHeight};
+    bool moved = false;
+    int code = MP_NOIMPROVEMENT;
+    const auto step = [&](int task) {
+        code = CombinedStep(task);
+        if (code == MP_SUCCESS) {
+            moved = true;
+            guard.moved(m_fWarp);
+            MP_AlignComposeWarps(chained, m_fWarp, m_iWidth, m_iHeight, chained);
+            covered[0] = std::max(covered[0], m_iLeft);
+            covered[1] = std::max(covered[1], m_iTop);
+            covered[2] = std::min(covered[2], m_iRight);
+            covered[3] = std::min(covered[3], m_iBottom);
+        }
+        return code;
+    };
+    // A second translation only when the first one moved the image.
+    if (step(kTaskAlignScroll) == MP_SUCCESS)
+        step(kTaskAlignScroll);
+    step(kTaskAlignRotate);
+    step(kTaskAlignZoom);
+    MP_AlignChange change;
+    const bool putBack = guard.putBackIfNoBetter(m_iSlot, m_pSource, m_pTarget, m_pReferenceMap, &change);
+    m_pGuard = nullptr;
+    if (putBack && guard.axisKept()) {
+        // The frame as it came, shifted along the one axis its shift set
+        // right: that shift is what it was moved by, and what it covers.
+        const int dx = guard.keptDx(), dy = guard.keptDy();
+        MP_AlignShiftCorners(dx, dy, m_iWidth, m_iHeight, chained);
+        covered[0] = std::max(0, -dx);
+        covered[1] = std::max(0, -dy);
+        covered[2] = std::min(m_iWidth, m_iWidth - dx);
+        covered[3] = std::min(m_iHeight, m_iHeight - dy);
+        code = MP_SUCCESS;
+        if (MP_UI_GetDebugLevel() != 0)
+            std::printf("Alignment kept the frame's shift along one axis only (%d, %d): it sets %lld samples right, "
+                        "%lld wrong\r\n",
+                        dx, dy, (long long)change.right, (long long)change.wrong);
+    } else if (putBack) {
+        MP_AlignUnmovedCorners(m_iWidth, m_iHeight, chained);
+        covered[0] = covered[1] = 0;
+        covered[2] = m_iWidth;
+        covered[3] = m_iHeight;
+        code = MP_NOIMPROVEMENT;
+        if (MP_UI_GetDebugLevel() != 0)
+            std::printf("Alignment left the frame as it was: its moves set %lld samples right, %lld wrong\r\n",
+                        (long long)change.right, (long long)change.wrong);
+    } else if (moved) {
+        code = MP_SUCCESS;
+    }
+    // A step that moved nothing leaves its code (the last one's, when no
+    // step moved the frame).
+    std::copy(chained, chained + 8, m_fWarp);
+    m_iLeft = covered[0];
+    m_iTop = covered[1];
+    m_iRight = covered[2];
+    m_iBottom = covered[3];
+    m_iResult = code;
+}
+
 void CAlignmentThread::RebuildPreviews()
 {
     CExposure *e = m_pExposure;
@@ -135,39 +221,9 @@ void CAlignmentThread::RunTask()
         m_iResult = step ? step(*this) : RunEngineAlignmentStep();
         break;
     }
-    case kTaskAlignCombined: {
-        // The frame as it came: a frame the steps leave agreeing no better
-        // with the master is put back as it was. Without memory for the
-        // copy it is aligned unguarded.
-        MP_AlignFrameGuard guard;
-        guard.keep(m_iSlot, m_pTarget, m_iWidth, m_iHeight);
-        m_pGuard = &guard;
-        const auto step = [&](int code) {
-            if (code == MP_SUCCESS)
-                guard.moved(m_fWarp);
-            return code;
-        };
-        // A second translation only when the first one moved the image.
-        SetWholeRegion();
-        if (step(AlignScroll()) != MP_NOIMPROVEMENT) {
-            SetWholeRegion();
-            step(AlignScroll());
-        }
-        SetWholeRegion();
-        step(AlignRotateOrZoom(false));
-        SetWholeRegion();
-        m_iResult = step(AlignRotateOrZoom(true));
-        MP_AlignChange change;
-        if (guard.putBackIfNoBetter(m_iSlot, m_pSource, m_pTarget, m_pReferenceMap, &change)) {
-            SetWholeRegion();
-            m_iResult = MP_NOIMPROVEMENT;
-            if (MP_UI_GetDebugLevel() != 0)
-                std::printf("Alignment left the frame as it was: its moves set %lld samples right, %lld wrong\r\n",
-                            (long long)change.right, (long long)change.wrong);
-        }
-        m_pGuard = nullptr;
+    case kTaskAlignCombined:
+        AlignCombined();
         break;
-    }
     case kTaskCrop:
     case kTaskCropWithPreviews: {
         const bool previews = m_iTask == kTaskCropWithPreviews;

@@ -137,6 +137,15 @@ private:
     // One translation pass (kind 1), rotation (25) or zoom (26).
     int AlignScroll();
     int AlignRotateOrZoom(bool zoom);
+    // One step of the combined task, run as a task of that kind (`task`:
+    // 1, 25 or 26) runs it, through the installed step function if any.
+    int CombinedStep(int task);
+    // The combined task (31): translation (twice when the first moved the
+    // frame), rotation and zoom, then the guard's check. It reports the
+    // moves kept chained in m_fWarp, the region they all still cover, and
+    // MP_SUCCESS when the frame stays moved, or MP_NOIMPROVEMENT when it was
+    // put back as it came.
+    void AlignCombined();
     // The region of a step that moves the whole image: all of it.
     void SetWholeRegion();
     void RebuildPreviews();
@@ -145,9 +154,11 @@ private:
     void UnknownTask();
 };
 
-// The step that the alignment kinds 1, 2, 3, 25 and 26 run: it returns the
+// The step that the alignment kinds 1, 2, 3, 25 and 26 run, and the combined
+// kind 31 for each of its steps (m_iTask then telling which): it returns the
 // result code and may write the similarity fields and, for 1, 25 and 26, the
-// region, which the task has set to the whole image before the call. It runs
+// region and the warp, which the task has set to the whole image and no move
+// before the call. It runs
 // on the worker threads, several at once. Tests install scripted steps; null
 // brings back the engine's passes. Set it only while no pool runs.
 using AlignmentStepFunction = int (*)(CAlignmentThread &task);

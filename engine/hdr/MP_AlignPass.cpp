@@ -412,6 +412,18 @@ bool MP_AlignNoSideLoses(const MP_AlignChange quarters[4])
     return true;
 }
 
+MP_AlignShiftJudged MP_AlignJudgeShift(int group, const uint8_t *referenceMap, const uint8_t *before, int width,
+                                       int height, const float corners[8])
+{
+    MP_AlignChange quarters[4];
+    const MP_AlignChange change =
+        MP_AlignCountWarpChange(group, referenceMap, before, width, height, corners, 1, quarters);
+    MP_AlignShiftJudged judged;
+    judged.beatsChance = MP_AlignBeatsChance(change, 1);
+    judged.noSideLoses = MP_AlignNoSideLoses(quarters);
+    return judged;
+}
+
 void MP_AlignShiftCorners(int dx, int dy, int width, int height, float corners[8])
 {
     MP_AlignUnmovedCorners(width, height, corners);
@@ -894,6 +906,7 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
                 guard->judgedAsCame(work.pinned, weights, weights ? referenceMap : nullptr);
         }
         work.foundNone = false;
+        work.onPinned = MP_AlignShiftJudged{};
         code = step(context, work);
         // A frame needs no alignment only when it agrees highly and the
         // search confirms it: a smooth landscape moved by a dozen pixels
@@ -937,14 +950,22 @@ int MP_AlignRunWarpPass(int group, int threads, uint8_t *workBuffer, uint16_t *i
             // A marked map says itself which pixels vote (no image to read).
             // A shift that one side of the frame asks for and the other
             // refuses is a turn's, not the frame's.
-            MP_AlignChange quarters[4];
-            const MP_AlignChange change = MP_AlignCountWarpChange(group, referenceMap, unmoved.as<uint8_t>(), width,
-                                                                  height, work.corners, 1, quarters);
+            // The move is shown on every vote or, as its search kept its
+            // axes, on the pixels that pin a border alone (the step judged
+            // it on them before its moved copy took their place): on a
+            // grainy frame whose object alone pins the columns the ragged
+            // gradient borders flip as many votes either way as the
+            // object's sides set right. Neither side of the frame may lose
+            // on every vote all the same: a turned frame's few edges on one
+            // side can ask for a shift that the other side's borders refuse.
+            const MP_AlignShiftJudged all =
+                MP_AlignJudgeShift(group, referenceMap, unmoved.as<uint8_t>(), width, height, work.corners);
+            const MP_AlignShiftJudged &pin = work.onPinned;
             accepted = after >= MP_def_pic_min_equality &&
                        agreementOfEveryPixel(group, referenceMap, work.map, mark ? nullptr : work.image, width,
                                              height) >= agreementOfEveryPixel(group, referenceMap, unmoved.as<uint8_t>(),
                                                                               mark ? nullptr : image, width, height) &&
-                       MP_AlignBeatsChance(change, 1) && MP_AlignNoSideLoses(quarters);
+                       all.noSideLoses && (all.beatsChance || (pin.beatsChance && pin.noSideLoses));
         } else if (candidates > 0) {
             const MP_AlignChange change = MP_AlignCountWarpChange(group, referenceMap, unmoved.as<uint8_t>(), width,
                                                                   height, work.corners, turnJudgingStep(width, height));

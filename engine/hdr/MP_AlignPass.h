@@ -8,6 +8,13 @@
 
 #include <cstdint>
 
+// A whole-pixel shift judged on one measure (MP_AlignJudgeShift).
+struct MP_AlignShiftJudged
+{
+    bool beatsChance = false;
+    bool noSideLoses = false;
+};
+
 struct MP_AlignWork
 {
     uint8_t *map = nullptr;     // width x height
@@ -34,6 +41,10 @@ struct MP_AlignWork
     // work buffer, past its first width x height bytes, until the step
     // writes the moved copy.
     const uint8_t *pinned = nullptr;
+    // Set by the translation's step, before the moved copy overwrites
+    // `pinned`: its shift judged on the pinning pixels alone
+    // (MP_AlignJudgeShift), where its search kept an axis on them.
+    MP_AlignShiftJudged onPinned;
 };
 
 // Takes the three parts from the caller's work buffer (width x height x 8
@@ -157,6 +168,12 @@ MP_AlignChange MP_AlignCountWarpChange(int group, const uint8_t *referenceMap, c
 // one side right and the other wrong, which a shift of the whole frame does
 // not.
 bool MP_AlignNoSideLoses(const MP_AlignChange quarters[4]);
+// A whole-pixel shift (`corners`) of a frame whose map was `before`, judged
+// against `referenceMap`: whether it sets the votes right beyond one chance
+// draw, and whether neither side of the frame loses by it (the translation's
+// acceptance, on every vote or on the pinning pixels).
+MP_AlignShiftJudged MP_AlignJudgeShift(int group, const uint8_t *referenceMap, const uint8_t *before, int width,
+                                       int height, const float corners[8]);
 // Whether a change is more than the best of `candidates` moves tried could
 // gain by chance: right - wrong at least MP_ALIGN_LEAST_SAMPLES_SET_RIGHT
 // and above (sqrt(2 ln N) + 2) sqrt(samplesPerBlob (right + wrong)).

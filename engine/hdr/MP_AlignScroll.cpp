@@ -347,10 +347,11 @@ void MP_AlignSearchShift(int group, int bands, const uint8_t *reference, const u
     // vote and not among the pinning pixels; a turn still in the frame tilts
     // a horizon, whose halves then ask for different rows on the pinning
     // pixels while the gradient borders beside it side with the move.
-    const auto pinned = [&](int ax, int ay) {
-        return pinsAxis(compareOffsets(full, margin, ax, ay, bestX, bestY)) ||
-               (edges && full.map != edges && pinsAxis(compareOffsets(pinning, margin, ax, ay, bestX, bestY)));
+    const auto pinnedBy = [&](int ax, int ay, bool (*test)(const Change &)) {
+        return test(compareOffsets(full, margin, ax, ay, bestX, bestY)) ||
+               (edges && full.map != edges && test(compareOffsets(pinning, margin, ax, ay, bestX, bestY)));
     };
+    const auto pinned = [&](int ax, int ay) { return pinnedBy(ax, ay, pinsAxis); };
     if (bestX != 0 && !pinned(0, bestY))
         bestX = 0;
     if (bestY != 0 && !pinned(bestX, 0))
@@ -364,11 +365,13 @@ void MP_AlignSearchShift(int group, int bands, const uint8_t *reference, const u
     // carries a burnt-out area over brighter ground sets such votes right
     // without showing where the frame lies, and only the stricter test holds
     // there. Behind a clip border the burnt-out area is a level like any
-    // other.
+    // other. The whole move is read on the measures its axes were: a grainy
+    // frame moved sideways whose object alone pins the columns sets them
+    // right on the pinning pixels, and its ragged gradient borders flip as
+    // many votes either way among every vote.
     if (bestX == 0 && bestY == 0)
         return;
-    const Change whole = compareOffsets(full, margin, 0, 0, bestX, bestY);
-    if (claimsLeast ? setsSamplesRight(whole) : pinsAxis(whole)) {
+    if (pinnedBy(0, 0, claimsLeast ? setsSamplesRight : pinsAxis)) {
         outDx = bestX;
         outDy = bestY;
     }
@@ -774,9 +777,11 @@ int scrollStep(void *context, MP_AlignWork &work)
         return MP_NOIMPROVEMENT;
     p.dx = dx;
     p.dy = dy;
+    MP_AlignShiftCorners(dx, dy, p.width, p.height, work.corners);
+    if (edges)
+        work.onPinned = MP_AlignJudgeShift(p.group, p.reference, edges, p.width, p.height, work.corners);
     MP_MT_ShiftRGB16InGroup(p.threads, p.group, p.dx, p.dy, p.width, p.height, p.image, work.image);
     work.warped = true;
-    MP_AlignShiftCorners(dx, dy, p.width, p.height, work.corners);
     return MP_SUCCESS;
 }
 

@@ -2,6 +2,8 @@
 // image-load tasks.
 #include "model/AlignmentThread.h"
 
+#include "engine/hdr/MP_Align.h"
+#include "engine/hdr/MP_AlignPass.h"
 #include "engine/runtime/core/MP_GuiSettings.h"
 #include "model/Exposure.h"
 #include "engine/runtime/core/MP_RunState.h"
@@ -235,6 +237,90 @@ TEST(AlignmentThread, CombinedAlignmentTranslatesAgainOnlyAfterAnImprovement)
     EXPECT_EQ(TranslationPasses(master, master, blotched), 1);
     // A moved copy is moved back by the first pass: a second one follows.
     EXPECT_EQ(TranslationPasses(master, aligntest::Moved(master, 3, 2), aligntest::ReferenceMap(master)), 2);
+}
+
+// A scripted combined task: its first translation shifts the frame by
+// (s_iShiftX, s_iShiftY) as the engine's pass would report it; every other
+// step finds nothing.
+int s_iShiftX = 0, s_iShiftY = 0, s_iScrolls = 0;
+int ScriptedStep(CAlignmentThread &task)
+{
+    if (task.m_iTask != kTaskAlignScroll || s_iScrolls++ > 0)
+        return MP_NOIMPROVEMENT;
+    const std::vector<uint16_t> came(task.m_pTarget, task.m_pTarget + size_t(task.m_iWidth) * task.m_iHeight * 3);
+    MP_ShiftRGB16Rows(s_iShiftX, s_iShiftY, task.m_iWidth, task.m_iHeight, 0, task.m_iHeight, task.m_pTarget,
+                      came.data());
+    MP_AlignShiftCorners(s_iShiftX, s_iShiftY, task.m_iWidth, task.m_iHeight, task.m_fWarp);
+    task.m_iLeft = -s_iShiftX;
+    task.m_iTop = -s_iShiftY;
+    task.m_iRight = task.m_iWidth - s_iShiftX;
+    task.m_iBottom = task.m_iHeight - s_iShiftY;
+    return MP_SUCCESS;
+}
+
+// What the combined task (the stacking's) reports is the move the frame keeps
+// and the region that move covers: a shift the guard keeps along one axis
+// only is a move, not "no improvement" over the whole frame, and a shift kept
+// whole is reported whole although later steps moved nothing.
+TEST(AlignmentThread, CombinedAlignmentReportsTheMoveItKeeps)
+{
+    testsupport::EnsureEngineStarted();
+    const struct
+    {
+        const char *why;
+        int cameX, cameY; // how the frame came moved
+        int dx, dy;       // the translation's shift
+        int result;
+        int keptX, keptY; // the shift the frame keeps
+    } cases[] = {
+        {"right sideways, a row off: the columns kept", 3, 0, 3, 1, MP_SUCCESS, 3, 0},
+        {"right sideways the other way, a row off", -5, 0, -5, -1, MP_SUCCESS, -5, 0},
+        {"right in both: kept whole", 3, 2, 3, 2, MP_SUCCESS, 3, 2},
+        {"wrong in both: put back", 0, 0, 3, 2, MP_NOIMPROVEMENT, 0, 0},
+    };
+    const aligntest::ImageRGB16 master = aligntest::SmoothLandscapeRGB16(160, 1000);
+    std::vector<uint8_t> reference = aligntest::ReferenceMap(master);
+    const int w = master.width, h = master.height;
+    SetAlignmentStepFunction(&ScriptedStep);
+    const int level = MP_UI_GetDebugLevel();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        s_iShiftX = c.dx;
+        s_iShiftY = c.dy;
+        s_iScrolls = 0;
+        const aligntest::ImageRGB16 came = aligntest::Moved(master, c.cameX, c.cameY);
+        aligntest::ImageRGB16 image = came;
+        CAlignmentThreadPool pool;
+        pool.Init(1);
+        CAlignmentThread *thread = pool.AddThread(kTaskAlignCombined);
+        thread->m_pSource = const_cast<uint16_t *>(master.data());
+        thread->m_pTarget = image.data();
+        thread->m_iWidth = w;
+        thread->m_iHeight = h;
+        thread->m_iSlot = 1;
+        thread->m_pReferenceMap = reference.data();
+        MP_UI_SetDebugLevel(1);
+        testing::internal::CaptureStdout();
+        pool.RunAll();
+        const std::string out = testing::internal::GetCapturedStdout();
+        MP_UI_SetDebugLevel(level);
+
+        EXPECT_EQ(thread->m_iResult, c.result);
+        float warp[8];
+        MP_AlignShiftCorners(c.keptX, c.keptY, w, h, warp);
+        EXPECT_TRUE(std::equal(warp, warp + 8, thread->m_fWarp)) << thread->m_fWarp[0] << "," << thread->m_fWarp[1];
+        EXPECT_EQ(thread->m_iLeft, std::max(0, -c.keptX));
+        EXPECT_EQ(thread->m_iTop, std::max(0, -c.keptY));
+        EXPECT_EQ(thread->m_iRight, std::min(w, w - c.keptX));
+        EXPECT_EQ(thread->m_iBottom, std::min(h, h - c.keptY));
+        aligntest::ImageRGB16 expected(w, h, 3);
+        MP_ShiftRGB16Rows(c.keptX, c.keptY, w, h, 0, h, expected.data(), came.data());
+        EXPECT_TRUE(image.pixels == expected.pixels) << "the frame is the one it came as, shifted as reported";
+        const bool oneAxis = c.keptX != c.dx || c.keptY != c.dy;
+        EXPECT_EQ(oneAxis && c.result == MP_SUCCESS, out.find("along one axis only") != std::string::npos) << out;
+        EXPECT_EQ(c.result == MP_NOIMPROVEMENT, out.find("left the frame as it was") != std::string::npos) << out;
+    }
+    SetAlignmentStepFunction(nullptr);
 }
 
 TEST(AlignmentThread, LoadTasksReadTheirFilesSideBySide)

@@ -101,10 +101,10 @@ SMove DrawMove(const SCase &c)
 // The members the alignment does not bring within a pixel yet, by bracket
 // (0: -2 EV, 1: +2 EV); they are held to "no farther off than it came", and
 // to being still off, so that the list cannot outlive what it names:
-// - grainy landscapes whose object alone pins the columns, at grain of 1.3 to
-//   1.7 % of the value: the ragged level borders of the grainy sky and
-//   ground still outvote the object's sides at +2 EV, where the burnt-out
-//   luminance reads every border;
+// - grainy landscapes whose object alone pins the columns, at grain of 0.6 to
+//   1.7 % of the value, at +2 EV: the burnt-out luminance reads every border
+//   (its clip border is not among the pinning pixels), and the ragged level
+//   borders of the grainy sky and ground outvote the object's sides;
 // - a grainy textured scene turned 0.55 degrees: its corners keep 1.1 to
 //   1.2 px of the turn.
 bool NotYetWithinAPixel(const SCase &c, int bracket)
@@ -112,7 +112,7 @@ bool NotYetWithinAPixel(const SCase &c, int bracket)
     if (!c.grainy)
         return false;
     if (c.kind == EKind::eLandscape)
-        return (c.seed == 1 && bracket == 1) || c.seed == 3 || (c.seed == 4 && bracket == 1);
+        return bracket == 1 && (c.seed == 1 || c.seed == 3 || c.seed == 4);
     return c.kind == EKind::eTextured && c.seed == 4;
 }
 

@@ -24,26 +24,11 @@ using testsupport::ImageRGB16;
 
 constexpr int kWidth = 600, kHeight = 400;
 
-// A sky brightening towards the horizon over a ground that darkens smoothly towards the bottom, with
-// an object on it as dark as the master shows it or, in a bracket that
-// burns it out, white: an object taking the top of the histogram instead of
-// its bottom moves every border the matching lays across the ground by the
+// The landscape; its object as dark as the master shows it or, in a bracket
+// that burns it out, white: an object taking the top of the histogram instead
+// of its bottom moves every border the matching lays across the ground by the
 // object's share, rows away from the master's.
-ImageRGB16 Scene(int horizon, uint16_t object)
-{
-    ImageRGB16 image(kWidth, kHeight, 3);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            double v = 50000.0 + 4000.0 * (double)y / (double)horizon;
-            if (y >= horizon)
-                v = 14000.0 - 11000.0 * (double)(y - horizon) / (double)(kHeight - horizon);
-            if (x >= 220 && x < 340 && y >= 250 && y < 330)
-                v = object;
-            for (int c = 0; c < 3; ++c)
-                image.at(x, y, c) = (uint16_t)v;
-        }
-    return image;
-}
+ImageRGB16 Scene(int horizon, uint16_t object) { return aligntest::SmoothLandscapeRGB16(horizon, object); }
 
 bool Keeps(const ImageRGB16 &master, const ImageRGB16 &frame, int dx, int dy)
 {

@@ -61,6 +61,28 @@ inline ImageRGB16 MakeBlobsRGB16(int width, int height, int cell, uint32_t seed)
     return image;
 }
 
+// A 600 x 400 landscape: a sky brightening towards the horizon over a ground
+// that darkens smoothly towards the bottom, with an object on it (columns
+// 220..339, rows 250..329) of the value `object`. Its horizon pins the rows
+// along the whole width, its object alone the columns: a shift a row off
+// outweighs the object's columns set right.
+inline ImageRGB16 SmoothLandscapeRGB16(int horizon, uint16_t object)
+{
+    constexpr int kWidth = 600, kHeight = 400;
+    ImageRGB16 image(kWidth, kHeight, 3);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            double v = 50000.0 + 4000.0 * (double)y / (double)horizon;
+            if (y >= horizon)
+                v = 14000.0 - 11000.0 * (double)(y - horizon) / (double)(kHeight - horizon);
+            if (x >= 220 && x < 340 && y >= 250 && y < 330)
+                v = object;
+            for (int c = 0; c < 3; ++c)
+                image.at(x, y, c) = (uint16_t)v;
+        }
+    return image;
+}
+
 // image(x, y) = source(x - dx, y - dy), edges repeated: the content moved by
 // (dx, dy).
 inline ImageRGB16 Moved(const ImageRGB16 &source, int dx, int dy)
