@@ -3,6 +3,7 @@
 // event loop run): each is refused, answers failure and leaves its
 // destination as it was; the same call outside the report works. A caller
 // refused on every turn is named in the log once.
+#include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_ReportEvents.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tasks.h"
@@ -12,13 +13,17 @@
 #include "engine/runtime/image/MP_ImageStats.h"
 #include "engine/runtime/image/MP_Resize.h"
 #include "engine/runtime/image/MP_Stacking.h"
+#include "engine/view/MP_AdaptiveLuminance.h"
 #include "engine/view/MP_CaptionCrop.h"
 #include "engine/view/MP_DisplayConversion.h"
+#include "engine/view/MP_Estimators.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +56,32 @@ struct SCall
 };
 
 uint16_t *Rgb16(std::vector<uint8_t> &bytes) { return reinterpret_cast<uint16_t *>(bytes.data()); }
+
+// An estimator's row writes the number it answered; a refusal answers none
+// (a 0 would read as a flat or black picture).
+bool Estimated(std::optional<float> estimate, std::vector<uint8_t> &d)
+{
+    if (estimate)
+        std::memcpy(d.data(), &*estimate, sizeof(float));
+    return estimate.has_value();
+}
+
+// The adaptive weights are written into the engine's settings, not into a
+// buffer: the row starts from weights of its own and writes the engine's
+// weights out when they changed. The weights found before are put back.
+bool AdaptiveWeights(const uint16_t *s, std::vector<uint8_t> &d, int parallel)
+{
+    float before[3], preset[3], after[3];
+    MP_UI_GetLuminanceWeights(&before[0], &before[1], &before[2]);
+    MP_UI_SetLuminanceWeights(0.5f, 0.3f, 0.2f);
+    MP_UI_GetLuminanceWeights(&preset[0], &preset[1], &preset[2]);
+    const bool answered = MP_CalcAdaptiveLuminanceWeights(s, kWidth, kHeight, parallel).has_value();
+    MP_UI_GetLuminanceWeights(&after[0], &after[1], &after[2]);
+    if (std::memcmp(after, preset, sizeof after) != 0)
+        std::memcpy(d.data(), after, sizeof after);
+    MP_UI_SetLuminanceWeights(before[0], before[1], before[2]);
+    return answered;
+}
 
 const std::vector<SCall> &Calls()
 {
@@ -160,6 +191,28 @@ const std::vector<SCall> &Calls()
                  *reinterpret_cast<double *>(d.data()) = detail + 1.0;
              return detail >= 0.0;
          }},
+        {"MP_EstimateDeNoise",
+         [](const uint16_t *s, std::vector<uint8_t> &d) { return Estimated(MP_EstimateDeNoise(kWidth, kHeight, s, 2), d); }},
+        {"MP_EstimateColor",
+         [](const uint16_t *s, std::vector<uint8_t> &d) { return Estimated(MP_EstimateColor(kWidth, kHeight, s), d); }},
+        {"MP_EstimateGamma",
+         [](const uint16_t *s, std::vector<uint8_t> &d) { return Estimated(MP_EstimateGamma(kWidth, kHeight, s), d); }},
+        {"MP_EstimateSharpen",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             return Estimated(MP_EstimateSharpen(kWidth, kHeight, 3, s), d);
+         }},
+        {"MP_EstimateSharpenImageCompare",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             return Estimated(MP_EstimateSharpenImageCompare(kWidth, kHeight, 1, s, 7), d);
+         }},
+        {"MP_EstimateContrast (reduced copy)",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             return Estimated(MP_EstimateContrast(kWidth, kHeight, s, 0.001f), d);
+         }},
+        {"MP_CalcAdaptiveLuminanceWeights (bands)",
+         [](const uint16_t *s, std::vector<uint8_t> &d) { return AdaptiveWeights(s, d, 1); }},
+        {"MP_CalcAdaptiveLuminanceWeights (calling thread)",
+         [](const uint16_t *s, std::vector<uint8_t> &d) { return AdaptiveWeights(s, d, 0); }},
     };
     return calls;
 }
@@ -194,8 +247,9 @@ TEST(RefusedInsideAReport, EveryBandedHelperAnswersFailureAndWritesNothing)
         EXPECT_NE(ran, refused) << "the refused call wrote its result";
         // Beyond what the caller itself put there first (the image an
         // in-place helper works on, the sums), nothing was written.
-        if (!call.prepares)
+        if (!call.prepares) {
             EXPECT_EQ(refused, Marked());
+        }
     }
 }
 
