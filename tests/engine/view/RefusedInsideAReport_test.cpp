@@ -4,6 +4,7 @@
 // destination as it was; the same call outside the report works. A caller
 // refused on every turn is named in the log once.
 #include "engine/runtime/core/MP_ImageSettings.h"
+#include "engine/runtime/core/MP_Params.h"
 #include "engine/runtime/core/MP_ReportEvents.h"
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_Tasks.h"
@@ -13,6 +14,7 @@
 #include "engine/runtime/image/MP_ImageStats.h"
 #include "engine/runtime/image/MP_Resize.h"
 #include "engine/runtime/image/MP_Stacking.h"
+#include "engine/runtime/kernelkit/MP_Grey16Planes.h"
 #include "engine/view/MP_AdaptiveLuminance.h"
 #include "engine/view/MP_CaptionCrop.h"
 #include "engine/view/MP_DisplayConversion.h"
@@ -64,6 +66,29 @@ bool Estimated(std::optional<float> estimate, std::vector<uint8_t> &d)
     if (estimate)
         std::memcpy(d.data(), &*estimate, sizeof(float));
     return estimate.has_value();
+}
+
+constexpr size_t kPlane = size_t(kWidth) * kHeight;
+
+// The record the grey planes read their luminance weights from.
+const MP_Params *PlaneRecord()
+{
+    static const MP_Params record = [] {
+        MP_Params r{};
+        r.lumr = 0.3f;
+        r.lumg = 0.5f;
+        r.lumb = 0.2f;
+        r.loopstep = 1;
+        return r;
+    }();
+    return &record;
+}
+
+// An in-place plane row starts from the source's first plane of values.
+uint16_t *PlaneFrom(const uint16_t *s, std::vector<uint8_t> &d)
+{
+    std::copy(s, s + kPlane, Rgb16(d));
+    return Rgb16(d);
 }
 
 // The adaptive weights are written into the engine's settings, not into a
@@ -209,6 +234,51 @@ const std::vector<SCall> &Calls()
          [](const uint16_t *s, std::vector<uint8_t> &d) {
              return Estimated(MP_EstimateContrast(kWidth, kHeight, s, 0.001f), d);
          }},
+        {"MP_MT_CalcGrey16Luminance",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             return MP_MT_CalcGrey16Luminance(s, nullptr, Rgb16(d), kWidth, kHeight, PlaneRecord());
+         }},
+        {"MP_MT_CalcGrey16Normalize (in place)",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             return MP_MT_CalcGrey16Normalize(PlaneFrom(s, d), kWidth, kHeight, PlaneRecord());
+         },
+         true},
+        {"MP_MT_CalcGrey16Refine",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             return MP_MT_CalcGrey16Refine(0.25f, 0.0f, 1.0f, 1, 4, kWidth, kHeight, s, Rgb16(d), PlaneRecord());
+         }},
+        {"MP_MT_CalcGrey16Artifacts",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             return MP_MT_CalcGrey16Artifacts(0.5f, 0.2f, 1.0f, 4, kWidth, kHeight, s, Rgb16(d), PlaneRecord());
+         }},
+        {"MP_MT_CalcGrey16Invert (in place)",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             return MP_MT_CalcGrey16Invert(PlaneFrom(s, d), kWidth, kHeight, 1, PlaneRecord());
+         },
+         true},
+        {"MP_MT_CalcGrey16Amount (in place)",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             return MP_MT_CalcGrey16Amount(PlaneFrom(s, d), kWidth, kHeight, 0.5f, PlaneRecord());
+         },
+         true},
+        {"MP_MT_CalcGrey16Min",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             std::fill(Rgb16(d), Rgb16(d) + kPlane, uint16_t(60000));
+             return MP_MT_CalcGrey16Min(Rgb16(d), s, kWidth, kHeight, PlaneRecord());
+         },
+         true},
+        {"MP_MT_BlendGrey16IntoRGB16",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             std::fill(Rgb16(d), Rgb16(d) + kValues, uint16_t(60000));
+             return MP_MT_BlendGrey16IntoRGB16(Rgb16(d), s, kWidth, kHeight, 8192, PlaneRecord());
+         },
+         true},
+        {"MP_MT_BlendByMask16",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             std::fill(Rgb16(d), Rgb16(d) + kValues, uint16_t(60000));
+             return MP_MT_BlendByMask16(kWidth, kHeight, s, Rgb16(d), s + kPlane);
+         },
+         true},
         {"MP_CalcAdaptiveLuminanceWeights (bands)",
          [](const uint16_t *s, std::vector<uint8_t> &d) { return AdaptiveWeights(s, d, 1); }},
         {"MP_CalcAdaptiveLuminanceWeights (calling thread)",
