@@ -3,6 +3,7 @@
 // event loop run): each is refused, answers failure and leaves its
 // destination as it was; the same call outside the report works. A caller
 // refused on every turn is named in the log once.
+#include "engine/runtime/blur/MP_BoxBlur.h"
 #include "engine/runtime/core/MP_ImageSettings.h"
 #include "engine/runtime/core/MP_Params.h"
 #include "engine/runtime/core/MP_ReportEvents.h"
@@ -89,6 +90,20 @@ uint16_t *PlaneFrom(const uint16_t *s, std::vector<uint8_t> &d)
 {
     std::copy(s, s + kPlane, Rgb16(d));
     return Rgb16(d);
+}
+
+// The source as three floats a pixel, for the float blur.
+const float *FloatSource(const uint16_t *s)
+{
+    static std::vector<float> image;
+    image.assign(s, s + kValues);
+    return image.data();
+}
+
+// The row step of a fused blur pass hands the blur the image's own rows.
+const uint16_t *ImageRow(const void *image, int y, uint16_t *)
+{
+    return static_cast<const uint16_t *>(image) + size_t(y) * kWidth * 3;
 }
 
 // The adaptive weights are written into the engine's settings, not into a
@@ -279,6 +294,51 @@ const std::vector<SCall> &Calls()
              return MP_MT_BlendByMask16(kWidth, kHeight, s, Rgb16(d), s + kPlane);
          },
          true},
+        {"MP_MT_BlurRGB16 (streamed)",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             return MP_MT_BlurRGB16(4, 2, kWidth, kHeight, s, Rgb16(d), 6, 6) == MP_SUCCESS;
+         }},
+        {"MP_MT_BlurRGB16 (wide window)",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             return MP_MT_BlurRGB16(120, 2, kWidth, kHeight, s, Rgb16(d), 6, 6) == MP_SUCCESS;
+         }},
+        {"MP_MT_BlurRGB16 (no radius: a copy)",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             return MP_MT_BlurRGB16(0, 1, kWidth, kHeight, s, Rgb16(d), 6, 6) == MP_SUCCESS;
+         }},
+        {"MP_MT_HorBlurRGB16",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             return MP_MT_HorBlurRGB16(3, kWidth, kHeight, s, Rgb16(d)) == MP_SUCCESS;
+         }},
+        {"MP_MT_BlurRGB16PassWithRowStep (in place)",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             std::copy(s, s + kValues, Rgb16(d));
+             std::vector<uint16_t> temp(kValues);
+             MP_BoxRowStep step;
+             step.context = Rgb16(d);
+             step.beforeRow = ImageRow;
+             return MP_MT_BlurRGB16PassWithRowStep(3, kWidth, kHeight, Rgb16(d), temp.data(), step) == MP_SUCCESS;
+         },
+         true},
+        {"MP_MT_BlurGrey16",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             return MP_MT_BlurGrey16(4, 2, kWidth, kHeight, s, Rgb16(d), 2, 2) == MP_SUCCESS;
+         }},
+        {"MP_MT_BlurUnsignedShortBufferKernelSize",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             return MP_MT_BlurUnsignedShortBufferKernelSize(5, 2, kWidth, kHeight, s, Rgb16(d), 2, 2) == MP_SUCCESS;
+         }},
+        {"MP_MT_BlurUnsignedShortBufferKernelSizeTemp (streamed)",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             std::vector<uint16_t> temp(kPlane);
+             return MP_MT_BlurUnsignedShortBufferKernelSizeTemp(4, 2, kWidth, kHeight, s, Rgb16(d), 2, 2,
+                                                                temp.data()) == MP_SUCCESS;
+         }},
+        {"MP_MT_BlurFloatRGB",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             return MP_MT_BlurFloatRGB(4, 2, kWidth, kHeight, FloatSource(s), reinterpret_cast<float *>(d.data()), 12,
+                                       12) == MP_SUCCESS;
+         }},
         {"MP_CalcAdaptiveLuminanceWeights (bands)",
          [](const uint16_t *s, std::vector<uint8_t> &d) { return AdaptiveWeights(s, d, 1); }},
         {"MP_CalcAdaptiveLuminanceWeights (calling thread)",
