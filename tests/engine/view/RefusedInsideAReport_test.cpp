@@ -15,17 +15,20 @@
 #include "engine/runtime/image/MP_ImageStats.h"
 #include "engine/runtime/image/MP_Resize.h"
 #include "engine/runtime/image/MP_Stacking.h"
+#include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/kernelkit/MP_Grey16Planes.h"
 #include "engine/view/MP_AdaptiveLuminance.h"
 #include "engine/view/MP_CaptionCrop.h"
 #include "engine/view/MP_DisplayConversion.h"
 #include "engine/view/MP_Estimators.h"
+#include "engine/view/MP_LetterboxRenderers.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -104,6 +107,19 @@ const float *FloatSource(const uint16_t *s)
 const uint16_t *ImageRow(const void *image, int y, uint16_t *)
 {
     return static_cast<const uint16_t *>(image) + size_t(y) * kWidth * 3;
+}
+
+// One geometry set of the record's first row: a centred ellipse that adds.
+void OneGeometrySet(float *row)
+{
+    row[0] = 1.0f;
+    row[1] = 0.5f;
+    row[2] = 0.5f;
+    row[3] = 0.3f;
+    row[4] = 0.4f;
+    row[5] = 1.0f;
+    row[6] = 0.5f;
+    row[7] = 0.5f;
 }
 
 // The adaptive weights are written into the engine's settings, not into a
@@ -338,6 +354,29 @@ const std::vector<SCall> &Calls()
          [](const uint16_t *s, std::vector<uint8_t> &d) {
              return MP_MT_BlurFloatRGB(4, 2, kWidth, kHeight, FloatSource(s), reinterpret_cast<float *>(d.data()), 12,
                                        12) == MP_SUCCESS;
+         }},
+        {"MP_prepareGeometrySets",
+         [](const uint16_t *, std::vector<uint8_t> &d) {
+             auto record = std::make_unique<MP_Params>();
+             std::memset(record.get(), 0, sizeof(MP_Params));
+             OneGeometrySet(record->p[0]);
+             if (MP_prepareGeometrySets(kWidth, kHeight, 0, record.get()) != MP_SUCCESS)
+                 return false;
+             std::memcpy(d.data(), &record->geometry_needed, sizeof record->geometry_needed);
+             return true;
+         }},
+        {"MP_MT_RenderGeometryPreview",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             float sets[8];
+             OneGeometrySet(sets);
+             return MP_MT_RenderGeometryPreview(kWidth, kHeight, reinterpret_cast<uint32_t *>(d.data()), kWidth,
+                                                kHeight, s, sets, 8, 0.5f) == 1;
+         }},
+        {"MP_MT_RenderCropPreview (drawn)",
+         [](const uint16_t *s, std::vector<uint8_t> &d) {
+             float left = 0.0f;
+             return MP_MT_RenderCropPreview(kWidth, kHeight, reinterpret_cast<uint32_t *>(d.data()), kWidth, kHeight,
+                                            s, 0.1f, 0.1f, 0.9f, 0.9f, &left, nullptr, nullptr, nullptr) == 1;
          }},
         {"MP_CalcAdaptiveLuminanceWeights (bands)",
          [](const uint16_t *s, std::vector<uint8_t> &d) { return AdaptiveWeights(s, d, 1); }},
