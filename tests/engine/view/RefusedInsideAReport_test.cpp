@@ -17,6 +17,7 @@
 #include "engine/runtime/image/MP_Stacking.h"
 #include "engine/runtime/kernelkit/MP_GeometrySets.h"
 #include "engine/runtime/kernelkit/MP_Grey16Planes.h"
+#include "engine/runtime/kernelkit/MP_ToneTables.h"
 #include "engine/view/MP_AdaptiveLuminance.h"
 #include "engine/view/MP_CaptionCrop.h"
 #include "engine/view/MP_DisplayConversion.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -377,6 +379,16 @@ const std::vector<SCall> &Calls()
              float left = 0.0f;
              return MP_MT_RenderCropPreview(kWidth, kHeight, reinterpret_cast<uint32_t *>(d.data()), kWidth, kHeight,
                                             s, 0.1f, 0.1f, 0.9f, 0.9f, &left, nullptr, nullptr, nullptr) == 1;
+         }},
+        {"MP_calcContrastTable",
+         [](const uint16_t *, std::vector<uint8_t> &d) {
+             // The table is the engine's own: the row starts it from a mark
+             // and writes it out when it changed.
+             std::fill(MP_ContrastLut, MP_ContrastLut + 65536, int16_t(12345));
+             const bool answered = MP_calcContrastTable(0.3f);
+             if (MP_ContrastLut[0] != 12345)
+                 std::memcpy(d.data(), MP_ContrastLut, std::min(d.size(), sizeof MP_ContrastLut));
+             return answered;
          }},
         {"MP_CalcAdaptiveLuminanceWeights (bands)",
          [](const uint16_t *s, std::vector<uint8_t> &d) { return AdaptiveWeights(s, d, 1); }},
