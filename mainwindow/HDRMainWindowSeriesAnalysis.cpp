@@ -100,17 +100,19 @@ struct SWorkPlanes
 };
 
 // The luminance plane of `image` and its local-detail plane, with the
-// current luminance weights at full scale.
-void MeasurePlanes(const uint16_t *image, int width, int height, SWorkPlanes &planes)
+// current luminance weights at full scale. False when the engine refused a
+// plane (asked inside a progress report of the operation running here):
+// the planes then hold nothing of this image.
+bool MeasurePlanes(const uint16_t *image, int width, int height, SWorkPlanes &planes)
 {
     auto params = std::make_unique<MP_Params>();
     params->loopstep = 1;
     MP_UI_GetLuminanceWeights(&params->lumr, &params->lumg, &params->lumb);
     params->previewscalingfactor = 1.0f;
     params->kernel_exponent = 2.0f;
-    MP_MT_CalcGrey16Luminance(image, nullptr, planes.luminance.get(), width, height, params.get());
-    MP_MT_CalcGrey16Refine(0.25f, 0.0f, 1.0f, 1, MP_UI_GetThreadCount(), width, height, planes.luminance.get(),
-                           planes.detail.get(), params.get());
+    return MP_MT_CalcGrey16Luminance(image, nullptr, planes.luminance.get(), width, height, params.get()) &&
+           MP_MT_CalcGrey16Refine(0.25f, 0.0f, 1.0f, 1, MP_UI_GetThreadCount(), width, height,
+                                  planes.luminance.get(), planes.detail.get(), params.get());
 }
 
 // The full-size image of an exposure of the series' size; null when it
@@ -131,9 +133,9 @@ SDetailRect FindMostDetailedRect(const CExposureSeries &series, int width, int h
         if (!exposure->m_bMaster)
             continue;
         const uint16_t *image = FullSizeImage(*exposure, width, height);
-        if (!image)
+        // A master whose planes were refused says nothing about the rectangle.
+        if (!image || !MeasurePlanes(image, width, height, planes))
             continue;
-        MeasurePlanes(image, width, height, planes);
         MostDetailedRect(planes.detail.get(), width, height, rect);
     }
     return rect;
@@ -149,16 +151,20 @@ std::vector<SAnalysedExposure> MeasureExposures(const CExposureSeries &series, i
     {
         CExposure *exposure = series.m_vExposures[size_t(i)];
         const uint16_t *image = exposure->m_bSynthetic ? nullptr : FullSizeImage(*exposure, width, height);
-        if (image)
+        // An exposure whose measures the engine refused is not judged: it
+        // is neither reported nor offered for deactivation.
+        const float luminance = image && MeasurePlanes(image, width, height, planes)
+                                    ? MP_MT_GetAverageLuminance(float(width), float(height), image)
+                                    : -1.0f;
+        if (luminance >= 0.0f)
         {
-            MeasurePlanes(image, width, height, planes);
             SAnalysedExposure slot;
             slot.exposure = exposure;
             slot.index = i;
             slot.sharpness = HDRMainWindow::MeasureLuminanceAndSharpness(image, planes.detail.get(), width, height,
                                                                          rect.left, rect.right, rect.top,
                                                                          rect.bottom);
-            slot.luminance = MP_MT_GetAverageLuminance(float(width), float(height), image);
+            slot.luminance = luminance;
             slot.active = exposure->m_bActive;
             slot.fileName = exposure->GetFileName();
             LogAnalysis(QString::asprintf("Nr: %03d - S:%8.6f L:%6.6f \r\n", i + 1, slot.sharpness, slot.luminance));
@@ -275,7 +281,10 @@ double SignificanceMeasure(const CExposureSeries &series, int index, bool conten
         return 65535.0;
     if (contentBased)
     {
-        contentValue = image ? MP_MT_CompareExposures(image, weights, width, height) : 65535.0;
+        // A comparison the engine refused (negative) counts as not made: the
+        // image is kept, as one without an image is.
+        const double compared = image ? MP_MT_CompareExposures(image, weights, width, height) : -1.0;
+        contentValue = compared >= 0.0 ? compared : 65535.0;
         return contentValue;
     }
     weightBased = CalcMean16(weights, width, height);

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <iostream>
 
 namespace
@@ -163,8 +164,13 @@ void CExposure::LuminanceDeNoise(int quality)
     // 1.
     MP_Params params{};
     prePassHeader(params);
-    // 2.
-    const float noise = MP_EstimateDeNoise((int)m_iWidth, (int)m_iHeight, m_pImage, 2);
+    // 2. An estimate the engine refused (asked inside a progress report of
+    // the operation running here) leaves the image undenoised, as the
+    // refused kernel would.
+    const std::optional<float> estimate = MP_EstimateDeNoise((int)m_iWidth, (int)m_iHeight, m_pImage, 2);
+    if (!estimate)
+        return;
+    const float noise = *estimate;
     // 3. Dark images get a smaller exponent, which strengthens the denoising.
     float exponent = 0.1f;
     if (m_RAWSettings.m_pDenoiseDarkCheckBox) {

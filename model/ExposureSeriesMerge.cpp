@@ -231,7 +231,12 @@ bool CExposureSeries::CalcHDR(bool force)
     // 7.
     RebuildPreviews();
     SeriesPostToGuiThread([] { MainWindowServices::Get().FitPreviewOnce(); });
-    MP_calcContrastTable(m_RAWSettings.m_pDeGhostBlendSlider);
+    // A table the engine refused (the calculation started inside a progress
+    // report of the operation running on this thread) would merge with
+    // another slider's table: the series keeps its image, as its refused
+    // merge kernels would.
+    if (!MP_calcContrastTable(m_RAWSettings.m_pDeGhostBlendSlider))
+        return false;
     // 8. The preview mode is set for each pass, so that it ends as it was.
     std::atomic<bool> &previewMode = RuntimeOptions::Instance().m_bPreviewMode;
     bool computed = false;

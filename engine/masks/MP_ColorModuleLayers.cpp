@@ -304,7 +304,12 @@ int MP_CM_CalcCMEffects(SColorModuleCalcParams *params)
         std::printf("---------------------------------------------------\r\n");
         std::printf("%6.2f ms - Time since last MP_UI_CalcCMEffects\r\n", MP_TimerElapsedMs(g_lastCallEnd));
     }
-    // 2. Nothing to work on.
+    // 2. Nothing to work on. Inside a progress report of the operation
+    // running on this thread the engine refuses the call before the tables
+    // are rebuilt: the running operation's tables and the destination stay.
+    const MP_EngineOperationScope operation(0, "MP_CM_CalcCMEffects");
+    if (operation.Refused())
+        return MP_NESTEDRUN;
     if (!params || !params->pSource || !params->pDestination)
         return MP_ZEROPOINTER;
     const bool hasPixels = params->iWidth > 0 && params->iHeight > 0;

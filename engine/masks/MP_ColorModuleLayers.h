@@ -26,5 +26,7 @@ void MP_CM_CalcCMLayer(const SColorModuleCalcParams &params, const SColorModuleL
 
 // Every active layer of the record; with none, the source is copied into a
 // separate destination. 0, or MP_ZEROPOINTER with nothing written when the
-// record or an image is null. The entry MP_UI_CalcCMEffects reaches.
+// record or an image is null, MP_NESTEDRUN with nothing written when the
+// engine refused the call (started inside a progress report of the operation
+// running on this thread). The entry MP_UI_CalcCMEffects reaches.
 int MP_CM_CalcCMEffects(SColorModuleCalcParams *params);

@@ -240,6 +240,10 @@ int MP_CM_CreateGrey16MaskBySelection(float hueMin, float hueMax, float satMin, 
                                       int width, int height)
 {
     const double start = MP_TimerTicks();
+    // The door before the shared tables are rebuilt.
+    const MP_EngineOperationScope operation(0, "MP_CM_CreateGrey16MaskBySelection");
+    if (operation.Refused())
+        return MP_NESTEDRUN;
     if (!source || !target)
         return MP_ZEROPOINTER;
     MP_CM_CreateValueLut(threshold);
@@ -260,6 +264,9 @@ int MP_CM_CreateGrey16MaskByPickablilty(float satMin, float satMax, float valueM
                                         const uint16_t *source, uint16_t *target, int width, int height)
 {
     const double start = MP_TimerTicks();
+    const MP_EngineOperationScope operation(0, "MP_CM_CreateGrey16MaskByPickablilty");
+    if (operation.Refused())
+        return MP_NESTEDRUN;
     if (!source || !target)
         return MP_ZEROPOINTER;
     MaskBlock block;

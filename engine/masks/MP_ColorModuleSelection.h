@@ -14,7 +14,10 @@ float MP_CM_CalcSelectionWeight(float r, float g, float b, float hueMin, float h
 // The selection mask a layer shows: every target value is the selection
 // table's cell of its source pixel. Rebuilds the value fall-off and the
 // selection table. 0, or MP_ZEROPOINTER when source or target is null.
-// Sizes are below 65536 in both directions.
+// Sizes are below 65536 in both directions. Both masks are engine
+// operations: started inside a progress report of the operation running on
+// this thread they are refused, touch neither the tables nor the target and
+// answer MP_NESTEDRUN.
 int MP_CM_CreateGrey16MaskBySelection(float hueMin, float hueMax, float satMin, float satMax, float threshold,
                                       float softness, int invert, const uint16_t *source, uint16_t *target,
                                       int width, int height);

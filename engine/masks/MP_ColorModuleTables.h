@@ -29,6 +29,11 @@ inline int MP_CM_TableCell(uint16_t red, uint16_t green, uint16_t blue)
     return (red >> 9) * 16384 + (green >> 9) * 128 + (blue >> 9);
 }
 
+// The builders below write process-wide tables and run under an engine
+// operation that asked the door first (the selection masks and the layers'
+// entry do): called on their own inside a progress report, their bands
+// would be refused without a word.
+//
 // Value fall-off of the threshold t into MP_SharedLut (entries 0..65535, one
 // per 16-bit value): 1 at and above t, fading as 1 - c^4 with
 // c = (t - v) / max(0.001, t) to 0 at black.

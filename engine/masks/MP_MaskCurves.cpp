@@ -165,7 +165,9 @@ int MP_UI_SmoothMask(int preset, int width, int height, uint16_t *mask)
         return MP_SUCCESS;
     }
     // The blur leaves the mask untouched when it cannot have its work
-    // memory; the caller learns it rather than taking the mask as smoothed.
+    // memory, or when the engine refused it inside a progress report of the
+    // operation running here; the caller learns it rather than taking the
+    // mask as smoothed.
     const int result = MP_MT_BlurUnsignedShortBufferKernelSize(radius, passes, width, height, mask, mask, 2, 2);
-    return result == MP_SUCCESS ? MP_SUCCESS : MP_OUTOFMEMORY;
+    return result == MP_SUCCESS || result == MP_NESTEDRUN ? result : MP_OUTOFMEMORY;
 }

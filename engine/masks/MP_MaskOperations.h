@@ -21,7 +21,9 @@ void MP_MT_MaskToOverlay(int maskWidth, int maskHeight, int x0, int y0, int x1, 
 // Box blur of the mask in place by preset 0 (light), 1 or 2 (strong), sized
 // by the larger side; another preset changes nothing. MP_NORESOLUTION,
 // MP_ZEROPOINTER, or MP_OUTOFMEMORY with the mask unchanged when the blur
-// cannot have its work memory.
+// cannot have its work memory, or MP_NESTEDRUN with the mask unchanged when
+// the engine refused the blur (asked inside a progress report of the
+// operation running on this thread).
 int MP_UI_SmoothMask(int preset, int width, int height, uint16_t *mask);
 
 // Soft erosion and dilation: each pass replaces a value by the mean of itself

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace
 {
@@ -134,8 +135,14 @@ int MP_AdaptiveLuminanceBandCount(int width, int height)
     return T;
 }
 
-float MP_CalcAdaptiveLuminanceWeights(const uint16_t *image, int width, int height, int parallel)
+std::optional<float> MP_CalcAdaptiveLuminanceWeights(const uint16_t *image, int width, int height, int parallel)
 {
+    // The weights are the engine's own, read by every kernel of the running
+    // operation: on either path the door comes before the block and before
+    // the weights, and a refusal leaves both as they are.
+    const MP_EngineOperationScope operation(0, "MP_CalcAdaptiveLuminanceWeights");
+    if (operation.Refused())
+        return std::nullopt;
     if (!image)
         return setEqualWeights();
     const BandSums sums = parallel ? parallelSums(image, width, height) : serialSums(image, width, height);

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace
 {
@@ -298,7 +299,9 @@ float estimateContrast(int width, int height, const uint16_t *image, float megap
     if (!reducedBlock.acquire((size_t)W * H * 6))
         return 0.01f;
     uint16_t *reduced = reducedBlock.as<uint16_t>();
-    MP_MT_Resize(W, H, W, width, height, 0.0f, 0.0f, (float)width, (float)height, image, reduced);
+    // A copy the resampler could not make counts as the missing memory above.
+    if (!MP_MT_Resize(W, H, W, width, height, 0.0f, 0.0f, (float)width, (float)height, image, reduced))
+        return 0.01f;
 
     float sum = 0.0f;
     for (int y = 1; y <= H - 2; ++y) {
@@ -319,8 +322,13 @@ float estimateContrast(int width, int height, const uint16_t *image, float megap
 
 } // namespace
 
-float MP_EstimateDeNoise(int width, int height, const uint16_t *image, int step)
+// Each estimator is an engine operation of its own: it asks the door before
+// it fills the estimators' block, and a refusal answers no estimate.
+std::optional<float> MP_EstimateDeNoise(int width, int height, const uint16_t *image, int step)
 {
+    const MP_EngineOperationScope operation(0, "MP_EstimateDeNoise");
+    if (operation.Refused())
+        return std::nullopt;
     const double start = MP_TimerTicks();
     float estimate = 0.0f;
     const float result = estimateDeNoise(width, height, image, step, estimate);
@@ -329,8 +337,11 @@ float MP_EstimateDeNoise(int width, int height, const uint16_t *image, int step)
     return result;
 }
 
-float MP_EstimateColor(int width, int height, const uint16_t *image)
+std::optional<float> MP_EstimateColor(int width, int height, const uint16_t *image)
 {
+    const MP_EngineOperationScope operation(0, "MP_EstimateColor");
+    if (operation.Refused())
+        return std::nullopt;
     const double start = MP_TimerTicks();
     const float result = estimateColor(width, height, image);
     if (diagnosticsOn())
@@ -338,8 +349,11 @@ float MP_EstimateColor(int width, int height, const uint16_t *image)
     return result;
 }
 
-float MP_EstimateGamma(int width, int height, const uint16_t *image)
+std::optional<float> MP_EstimateGamma(int width, int height, const uint16_t *image)
 {
+    const MP_EngineOperationScope operation(0, "MP_EstimateGamma");
+    if (operation.Refused())
+        return std::nullopt;
     const double start = MP_TimerTicks();
     const float result = estimateGamma(width, height, image);
     if (diagnosticsOn())
@@ -347,8 +361,11 @@ float MP_EstimateGamma(int width, int height, const uint16_t *image)
     return result;
 }
 
-float MP_EstimateSharpen(int width, int height, int step, const uint16_t *image)
+std::optional<float> MP_EstimateSharpen(int width, int height, int step, const uint16_t *image)
 {
+    const MP_EngineOperationScope operation(0, "MP_EstimateSharpen");
+    if (operation.Refused())
+        return std::nullopt;
     const double start = MP_TimerTicks();
     const float result = estimateSharpen(width, height, step, image);
     if (diagnosticsOn())
@@ -356,8 +373,11 @@ float MP_EstimateSharpen(int width, int height, int step, const uint16_t *image)
     return result;
 }
 
-float MP_EstimateSharpenImageCompare(int width, int height, int step, const uint16_t *image, int N)
+std::optional<float> MP_EstimateSharpenImageCompare(int width, int height, int step, const uint16_t *image, int N)
 {
+    const MP_EngineOperationScope operation(0, "MP_EstimateSharpenImageCompare");
+    if (operation.Refused())
+        return std::nullopt;
     const double start = MP_TimerTicks();
     const float result = estimateImageCompare(width, height, step, image, N);
     if (diagnosticsOn())
@@ -365,8 +385,11 @@ float MP_EstimateSharpenImageCompare(int width, int height, int step, const uint
     return result;
 }
 
-float MP_EstimateContrast(int width, int height, const uint16_t *image, float megapixels)
+std::optional<float> MP_EstimateContrast(int width, int height, const uint16_t *image, float megapixels)
 {
+    const MP_EngineOperationScope operation(0, "MP_EstimateContrast");
+    if (operation.Refused())
+        return std::nullopt;
     const double start = MP_TimerTicks();
     const float result = estimateContrast(width, height, image, megapixels);
     if (diagnosticsOn())

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace
 {
@@ -297,7 +298,12 @@ int MP_MT_RenderCropPreview(int viewWidth, int viewHeight, uint32_t *view, int i
     // The crop window's first call gives all outputs to learn the fitted
     // rectangle; only a call with one of them missing draws.
     const bool render = !left || !top || !right;
+    // Drawing is an engine operation; learning the rectangle is not.
+    std::optional<MP_EngineOperationScope> operation;
     if (render) {
+        operation.emplace(0, "MP_MT_RenderCropPreview");
+        if (operation->Refused())
+            return 0;
         const uint32_t bg = MP_ViewBackgroundPixel();
         std::fill(view, view + (size_t)viewWidth * std::max(viewHeight, 0), bg);
         CropBlock b;
@@ -320,6 +326,9 @@ int MP_MT_RenderGeometryPreview(int viewWidth, int viewHeight, uint32_t *view, i
     // The preview shares the engine's geometry tables with the operation that
     // sets the busy flag, so it stays out of the way while one runs.
     if (MP_UI_GetProcessing() != 0 || !view || !source)
+        return 0;
+    const MP_EngineOperationScope operation(0, "MP_MT_RenderGeometryPreview");
+    if (operation.Refused())
         return 0;
     const SFitRect fit = MP_FitLetterbox(viewWidth, viewHeight, imageWidth, imageHeight);
     auto record = std::make_unique<MP_Params>(); // 13 kB: not on the GUI thread's stack
@@ -350,6 +359,9 @@ int MP_MT_RenderTexturePreview(int viewWidth, int viewHeight, uint32_t *view, in
         return 0;
     const MP_TextureSlot &slot = MP_TextureSlots[index];
     if (!slot.data || slot.width <= 0 || slot.height <= 0)
+        return 0;
+    const MP_EngineOperationScope operation(0, "MP_MT_RenderTexturePreview");
+    if (operation.Refused())
         return 0;
     const SFitRect fit = MP_FitLetterbox(viewWidth, viewHeight, slot.width, slot.height);
     MP_FillLetterboxBands(view, viewWidth, viewHeight, fit);

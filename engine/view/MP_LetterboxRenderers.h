@@ -40,6 +40,10 @@ int MP_FitGeometryRect(int viewWidth, int viewHeight, int imageWidth, int imageH
 // left, top and right outputs are given, nothing is drawn and the outputs
 // receive the fitted rectangle as fractions (the crop window's first call).
 // A null buffer or source writes -1 into every given output and returns 0.
+// Each preview here (crop, geometry, texture) draws as an engine operation:
+// started inside a progress report of the operation running on this thread
+// it is refused, draws nothing and returns 0 (the crop window's first call
+// draws nothing and is never refused).
 int MP_MT_RenderCropPreview(int viewWidth, int viewHeight, uint32_t *view, int imageWidth, int imageHeight,
                             const uint16_t *source, float cropLeft, float cropTop, float cropRight, float cropBottom,
                             float *left, float *top, float *right, float *bottom);

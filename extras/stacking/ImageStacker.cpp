@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
+#include <optional>
 
 namespace
 {
@@ -295,10 +296,16 @@ std::vector<SFrameSharpness> CImageStacker::MeasureFrames(const QStringList &fra
                     const int debugLevel = MP_UI_GetDebugLevel();
                     MP_UI_SetDebugLevel(0);
                     const double start = MP_TimerTicks();
-                    measured[j].sharpness = MP_EstimateSharpenImageCompare(width, height, 1, buffer.as<uint16_t>(), 7);
+                    const std::optional<float> sharpness =
+                        MP_EstimateSharpenImageCompare(width, height, 1, buffer.as<uint16_t>(), 7);
                     std::printf("CalcSharpnessValue: %d ms\n", (int)MP_TimerElapsedMs(start));
-                    measured[j].brightness = MP_EstimateGamma(width, height, buffer.as<uint16_t>());
-                    measured[j].measured = true;
+                    const std::optional<float> brightness = MP_EstimateGamma(width, height, buffer.as<uint16_t>());
+                    // A frame whose estimates the engine refused stays unmeasured.
+                    if (sharpness && brightness) {
+                        measured[j].sharpness = *sharpness;
+                        measured[j].brightness = *brightness;
+                        measured[j].measured = true;
+                    }
                     MP_UI_SetDebugLevel(debugLevel);
                 }
                 FreeImage_Unload(bitmap);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -35,10 +36,20 @@ void CPostProcessing::OptimizerDeNoise(const SPostProcessingSettings &settings, 
 
         // The noise estimate shrinks with the preview scale; the gamma estimate
         // damps it in dark pictures, where noise shows less after the tone curve.
+        // Either refused (the run started inside a progress report of the
+        // operation running on this thread) leaves the image and the shown
+        // measurement as they were: the kernels would be refused as well.
         const float scaling = MP_CalcPreviewScaling(fullWidth, fullHeight, width, height);
-        const float a = rootOf(MP_EstimateDeNoise(width, height, buffer, 2), 0.5f);
+        const std::optional<float> noise = MP_EstimateDeNoise(width, height, buffer, 2);
+        const std::optional<float> brightness = noise ? MP_EstimateGamma(width, height, buffer) : std::nullopt;
+        if (!brightness) {
+            protection.Finish();
+            ProgressMessage(kDeNoiseProgressStep, 1.0f);
+            return;
+        }
+        const float a = rootOf(*noise, 0.5f);
         const float g = clamp01OptimizerDeNoise(a * std::pow(scaling, 0.5f));
-        const float gamma = rootOf(MP_EstimateGamma(width, height, buffer), 0.25f);
+        const float gamma = rootOf(*brightness, 0.25f);
         const float h = std::pow(std::pow(clamp01OptimizerDeNoise(g * gamma), 2.1f), 0.5f);
         if (engine.iBatchMode == 0)
             result.optimizer.deNoise = h;

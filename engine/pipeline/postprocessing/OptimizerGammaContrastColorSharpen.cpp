@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -80,14 +81,21 @@ void runGamma(const SOptimizerRun &r, int style, float offset, float scale, bool
     // and brightest channel values: a luminance range lies inside them and
     // would clip colours, and a picture of nearly even luminance (a ramp
     // between two saturated colours) would be stretched into flat bands.
+    // A measurement the engine refused (the run started inside a progress
+    // report of the operation running on this thread) ends the step: its
+    // kernels would be refused too, and the measurements shown stay.
     MP_Params params;
     r.init(params);
-    MP_MT_GetMinMaxChannel(static_cast<float>(r.width), static_cast<float>(r.height), r.buffer, &params.lummin,
-                           &params.lummax);
+    if (!MP_MT_GetMinMaxChannel(static_cast<float>(r.width), static_cast<float>(r.height), r.buffer,
+                                &params.lummin, &params.lummax))
+        return;
     MP_SetLayerRow(params.p[0], 0.0f, opacityPercent);
     r.run("MP_calcPixelautomaticbwpoint", params, -1, offset, scale);
 
-    const float gm = clamp01OptimizerGammaContrastColorSharpen(1.0f - MP_EstimateGamma(r.width, r.height, r.buffer));
+    const std::optional<float> brightness = MP_EstimateGamma(r.width, r.height, r.buffer);
+    if (!brightness)
+        return;
+    const float gm = clamp01OptimizerGammaContrastColorSharpen(1.0f - *brightness);
     if (r.settings.engine.iBatchMode == 0 && !preview)
         measured.gamma = gm;
     const float c = clamp01OptimizerGammaContrastColorSharpen(optimizer.fTrendGamma + gm);
@@ -147,7 +155,11 @@ void runContrast(const SOptimizerRun &r, int style, float offset, float scale, b
     if (r.log)
         MP_LogStageLine("Optimizer Contrast ------------------------------------------------");
 
-    const float contrast = clamp01OptimizerGammaContrastColorSharpen(MP_EstimateContrast(r.width, r.height, r.buffer, 0.4f) * 10.0f);
+    // A refused measurement ends the step, as in the gamma step.
+    const std::optional<float> estimate = MP_EstimateContrast(r.width, r.height, r.buffer, 0.4f);
+    if (!estimate)
+        return;
+    const float contrast = clamp01OptimizerGammaContrastColorSharpen(*estimate * 10.0f);
     const float n = powOf(1.0f - std::pow(contrast, 0.5f), 0.85f);
     if (r.settings.engine.iBatchMode == 0 && !preview)
         measured.contrast = n;
@@ -215,7 +227,10 @@ void runColor(const SOptimizerRun &r, int style, float offset, float scale, bool
     if (r.log)
         MP_LogStageLine("Optimizer Color ---------------------------------------------------");
 
-    const float n = std::pow(std::clamp(MP_EstimateColor(r.width, r.height, r.buffer), 0.01f, 0.99f), 0.55f);
+    const std::optional<float> colourfulness = MP_EstimateColor(r.width, r.height, r.buffer);
+    if (!colourfulness)
+        return;
+    const float n = std::pow(std::clamp(*colourfulness, 0.01f, 0.99f), 0.55f);
     if (r.settings.engine.iBatchMode == 0 && !preview)
         measured.color = 1.0f - n;
     const float b = colorStyle(style, clamp01OptimizerGammaContrastColorSharpen(1.0f - n + optimizer.fTrendColor) * 0.6f + 0.2f);
@@ -245,7 +260,10 @@ void runSharpen(const SOptimizerRun &r, float offset, float scale, SOptimizerMea
         MP_LogStageLine("Optimizer Sharpen -------------------------------------------------");
 
     // 0.04 is about the sharpness of a crisp picture.
-    const float n = powOf(clamp01OptimizerGammaContrastColorSharpen(1.0f - MP_EstimateSharpen(r.width, r.height, 3, r.buffer) / 0.04f), 0.65f);
+    const std::optional<float> sharpness = MP_EstimateSharpen(r.width, r.height, 3, r.buffer);
+    if (!sharpness)
+        return;
+    const float n = powOf(clamp01OptimizerGammaContrastColorSharpen(1.0f - *sharpness / 0.04f), 0.65f);
     if (r.settings.engine.iBatchMode == 0)
         measured.sharpen = n;
 

@@ -16,6 +16,9 @@
 //   cannot be had or a caller's temporary is null, MP_ZEROPOINTER for a null
 //   image, MP_EMPTYSIZE (-99) for width or height <= 0 from the RGB16 members
 //   (the others return MP_SUCCESS and do nothing);
+// - a member on the task pool is an engine operation: started inside a
+//   progress report of the operation running on this thread it is refused,
+//   writes nothing and returns MP_NESTEDRUN;
 // - a pass radius <= 0 writes nothing, except MP_MT_BlurRGB16(Temp), which
 //   copy the source into a different destination.
 // The MT members run in bands on the task pool and share one process-wide

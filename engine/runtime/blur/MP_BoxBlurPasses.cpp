@@ -632,6 +632,9 @@ void MP_BoxPass(const MP_BoxPassSetup &setup, int r, const void *in, void *out)
 int MP_BoxRun(const MP_BoxSplit &split, MP_BoxKind kind, int width, int height, const void *src, void *dst,
               void *callerTemp, bool callerSuppliesTemp, int bands, bool wrap)
 {
+    const MP_BoxDoor door(bands);
+    if (door.Refused())
+        return MP_NESTEDRUN;
     // Pass radius i of the split; <= 0 means the pass is skipped.
     auto radiusOf = [&split](int64_t &remaining) -> int64_t {
         if (!split.spread)

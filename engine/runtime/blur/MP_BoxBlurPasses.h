@@ -5,10 +5,33 @@
 
 #include "engine/runtime/blur/MP_BoxBlur.h"
 #include "engine/runtime/blur/MP_BoxBlurRGB16Rows.h"
+#include "engine/runtime/core/MP_ReturnCodes.h"
+#include "engine/runtime/core/MP_Tasks.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+
+// The door of a blur: on the task pool (more than one band) a blur is an
+// engine operation and asks the door before it fills the process-wide block
+// or any buffer; refused (inside a progress report of the operation running
+// on this thread) it writes nothing and answers MP_NESTEDRUN. A blur on one
+// thread keeps its state on the stack, may run on an alignment thread at
+// the same time as other work, and asks nothing.
+class MP_BoxDoor
+{
+public:
+    explicit MP_BoxDoor(int bands)
+    {
+        if (bands > 1)
+            m_operation.emplace(0, "a box blur");
+    }
+    bool Refused() const { return m_operation && m_operation->Refused(); }
+
+private:
+    std::optional<MP_EngineOperationScope> m_operation;
+};
 
 enum class MP_BoxKind
 {

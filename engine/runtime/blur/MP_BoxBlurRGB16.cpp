@@ -18,6 +18,11 @@ namespace
 int blurRGB16(int radius, int passes, int width, int height, const uint16_t *src, uint16_t *dst, uint16_t *temp,
               bool callerSuppliesTemp)
 {
+    // The door before the plain copy too: a refused blur writes nothing.
+    const int bands = MP_UI_GetThreadCount();
+    const MP_BoxDoor door(bands);
+    if (door.Refused())
+        return MP_NESTEDRUN;
     if (width <= 0 || height <= 0)
         return MP_EMPTYSIZE;
     if (!src || !dst)
@@ -35,7 +40,6 @@ int blurRGB16(int radius, int passes, int width, int height, const uint16_t *src
     // pass by pass instead.
     const int passesRun = std::min(passes, MP_BOX_MAX_PASSES);
     const int cut = r < width ? r : width - 1;
-    const int bands = MP_UI_GetThreadCount();
     if (MP_BoxStreamRGB16Fits(cut, passesRun, width, height, bands)) {
         if (callerSuppliesTemp && !temp)
             return MP_OUTOFMEMORY;
@@ -52,6 +56,10 @@ int blurRGB16(int radius, int passes, int width, int height, const uint16_t *src
 // a temporary copy.
 int singleHalf(bool horizontal, int radius, int width, int height, const uint16_t *src, uint16_t *dst)
 {
+    const int bands = MP_UI_GetThreadCount();
+    const MP_BoxDoor door(bands);
+    if (door.Refused())
+        return MP_NESTEDRUN;
     if (width <= 0 || height <= 0)
         return MP_EMPTYSIZE;
     if (!src || !dst)
@@ -60,7 +68,6 @@ int singleHalf(bool horizontal, int radius, int width, int height, const uint16_
         return MP_SUCCESS;
     const int r = radius < width ? radius : width - 1;
 
-    const int bands = MP_UI_GetThreadCount();
     MP_BoxBuffers buffers(MP_BoxKind::RGB16, width, height, src == dst, bands);
     if (!buffers.ok())
         return MP_OUTOFMEMORY;
@@ -100,6 +107,10 @@ int MP_MT_BlurRGB16Temp(int radius, int passes, int width, int height, const uin
 int MP_MT_BlurRGB16PassWithRowStep(int radius, int width, int height, uint16_t *image, uint16_t *temp,
                                    const MP_BoxRowStep &step)
 {
+    const int bands = MP_UI_GetThreadCount();
+    const MP_BoxDoor door(bands);
+    if (door.Refused())
+        return MP_NESTEDRUN;
     if (width <= 0 || height <= 0)
         return MP_EMPTYSIZE;
     if (!image || !step.beforeRow)
@@ -108,7 +119,6 @@ int MP_MT_BlurRGB16PassWithRowStep(int radius, int width, int height, uint16_t *
         return MP_SUCCESS;
     if (!temp)
         return MP_OUTOFMEMORY;
-    const int bands = MP_UI_GetThreadCount();
     MP_BoxBuffers buffers(MP_BoxKind::RGB16, width, height, false, bands);
     if (!buffers.ok())
         return MP_OUTOFMEMORY;

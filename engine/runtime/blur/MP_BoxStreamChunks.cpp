@@ -1,5 +1,7 @@
 #include "engine/runtime/blur/MP_BoxStreamChunks.h"
 
+#include "engine/runtime/blur/MP_BoxBlurPasses.h"
+
 #include "engine/runtime/core/MP_ReturnCodes.h"
 #include "engine/runtime/core/MP_RowChunks.h"
 #include "engine/runtime/core/MP_WorkMemory.h"
@@ -53,6 +55,9 @@ void MP_BoxStreamCopyRows(const uint16_t *src, uint16_t *dst, size_t rowLen, int
 int MP_BoxStreamRun(int r, int passes, int width, int height, size_t rowLen, size_t perThread, const uint16_t *src,
                     uint16_t *dst, uint16_t *temp, int bands, void (*chunkJob)(MP_Job), const IBoxStreamSource *source)
 {
+    const MP_BoxDoor door(bands);
+    if (door.Refused())
+        return MP_NESTEDRUN;
     const int rows = bands > 1 ? MP_BoxStreamChunkRows(r, passes, height, bands) : height;
     const int jobs = MP_BoxStreamJobs(r, passes, height, bands);
 

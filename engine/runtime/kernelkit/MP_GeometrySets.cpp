@@ -225,6 +225,12 @@ void MP_releaseGeometryTables()
 
 int MP_prepareGeometrySets(int width, int height, int row, MP_Params *params)
 {
+    // The door before the tables are grown or a falloff key is taken: a
+    // refused call whose bands never ran must not leave a key that says its
+    // table was filled.
+    const MP_EngineOperationScope operation(0, "MP_prepareGeometrySets");
+    if (operation.Refused())
+        return MP_NESTEDRUN;
     if (!params || row < 0 || row >= MP_MAX_PARAMETER)
         return MP_ZEROPOINTER;
     params->geometry_needed = 0;

@@ -13,7 +13,9 @@
 // operation until it has left: no other starts inside its progress reports
 // (MP_Tasks.h).
 // Returns MP_SUCCESS, or MP_OUTOFMEMORY when the tables could not be grown
-// (geometry_needed is then 0).
+// (geometry_needed is then 0), or MP_NESTEDRUN with the record and the tables
+// untouched when the engine refused the call (started inside a progress
+// report of the operation running on this thread).
 int MP_prepareGeometrySets(int width, int height, int row, MP_Params *params);
 
 // Opacity 0..1 at pixel (x, y) from the tables of the last preparation. Reads

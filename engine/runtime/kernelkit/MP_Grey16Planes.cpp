@@ -277,11 +277,14 @@ void jobRefine(MP_Job job)
 }
 } // namespace
 
-void MP_MT_CalcGrey16Luminance(const uint16_t *rgb16, const uint16_t *weights, uint16_t *grey, int width,
+bool MP_MT_CalcGrey16Luminance(const uint16_t *rgb16, const uint16_t *weights, uint16_t *grey, int width,
                                int height, const MP_Params *record)
 {
-    if (!rgb16 || !grey || !record || width <= 0 || height <= 0)
-        return;
+    const MP_EngineOperationScope operation(0, "MP_MT_CalcGrey16Luminance");
+    if (operation.Refused() || !rgb16 || !grey || !record)
+        return false;
+    if (width <= 0 || height <= 0)
+        return true;
     g_grey16PlanesLumBlock.width = width;
     g_grey16PlanesLumBlock.height = height;
     g_grey16PlanesLumBlock.source = rgb16;
@@ -292,12 +295,16 @@ void MP_MT_CalcGrey16Luminance(const uint16_t *rgb16, const uint16_t *weights, u
     job.params = record;
     const int jobs = bandsBySize(MP_UI_GetThreadCount(), width, height);
     MP_RunRowChunks(MP_calcLuminancePlaneBand, job, height, MP_RowChunkSize(height, jobs), jobs);
+    return true;
 }
 
-void MP_MT_CalcGrey16Normalize(uint16_t *plane, int width, int height, const MP_Params *record)
+bool MP_MT_CalcGrey16Normalize(uint16_t *plane, int width, int height, const MP_Params *record)
 {
-    if (!plane || width <= 0 || height <= 0)
-        return;
+    const MP_EngineOperationScope operation(0, "MP_MT_CalcGrey16Normalize");
+    if (operation.Refused() || !plane)
+        return false;
+    if (width <= 0 || height <= 0)
+        return true;
     g_grey16PlanesBlock.width = width;
     g_grey16PlanesBlock.height = height;
     g_grey16PlanesBlock.plane = plane;
@@ -309,10 +316,11 @@ void MP_MT_CalcGrey16Normalize(uint16_t *plane, int width, int height, const MP_
     const int lo = *std::min_element(g_bandMin, g_bandMin + bands);
     const int hi = *std::max_element(g_bandMax, g_bandMax + bands);
     if (lo >= hi)
-        return;
+        return true;
     for (int v = 0; v < 65536; ++v)
         g_normalizeMap[v] = (uint16_t)std::clamp(((v - lo) * 16383 / (hi - lo)) * 4, 0, 65535);
     runBands(jobMapValues, height, bands, record);
+    return true;
 }
 
 int MP_CalcGrey16BlurTemp(uint16_t *plane, int width, int height, float radius, uint16_t *temporary)
@@ -331,11 +339,14 @@ int MP_CalcGrey16BlurTemp(uint16_t *plane, int width, int height, float radius, 
                                                        2, temporary);
 }
 
-void MP_MT_CalcGrey16Refine(float strength, float lumAmount, float sign, int unused, int bands, int width,
+bool MP_MT_CalcGrey16Refine(float strength, float lumAmount, float sign, int unused, int bands, int width,
                             int height, const uint16_t *in, uint16_t *out, const MP_Params *record)
 {
-    if (!in || !out || width <= 0 || height <= 0)
-        return;
+    const MP_EngineOperationScope operation(0, "MP_MT_CalcGrey16Refine");
+    if (operation.Refused() || !in || !out)
+        return false;
+    if (width <= 0 || height <= 0)
+        return true;
     g_grey16PlanesBlock.width = width;
     g_grey16PlanesBlock.height = height;
     g_grey16PlanesBlock.in = in;
@@ -347,13 +358,17 @@ void MP_MT_CalcGrey16Refine(float strength, float lumAmount, float sign, int unu
     // Narrower planes would meet the same column from both sides.
     g_grey16PlanesBlock.wrap = MP_UI_GetPanoramaMode() != 0 && width >= 3;
     runBands(jobRefine, height, bandsBySize(bands, width, height), record);
+    return true;
 }
 
-void MP_MT_CalcGrey16Artifacts(float strength, float lumAmount, float sign, int bands, int width, int height,
+bool MP_MT_CalcGrey16Artifacts(float strength, float lumAmount, float sign, int bands, int width, int height,
                                const uint16_t *in, uint16_t *out, const MP_Params *record)
 {
-    if (!in || !out || width <= 0 || height <= 0)
-        return;
+    const MP_EngineOperationScope operation(0, "MP_MT_CalcGrey16Artifacts");
+    if (operation.Refused() || !in || !out)
+        return false;
+    if (width <= 0 || height <= 0)
+        return true;
     g_grey16PlanesBlock.width = width;
     g_grey16PlanesBlock.height = height;
     g_grey16PlanesBlock.in = in;
@@ -372,46 +387,62 @@ void MP_MT_CalcGrey16Artifacts(float strength, float lumAmount, float sign, int 
             g_grey16PlanesBlock.grid[8 * v + u] = MP_TruncToInt(powf(ratio, 0.5f * gamma) * 65535.0f);
         }
     runBands(jobArtifacts, height, bandsBySize(bands, width, height), record);
+    return true;
 }
 
-void MP_MT_CalcGrey16Invert(uint16_t *plane, int width, int height, int flag, const MP_Params *record)
+bool MP_MT_CalcGrey16Invert(uint16_t *plane, int width, int height, int flag, const MP_Params *record)
 {
-    if (!plane || flag == 0 || width <= 0 || height <= 0)
-        return;
+    const MP_EngineOperationScope operation(0, "MP_MT_CalcGrey16Invert");
+    if (operation.Refused() || !plane)
+        return false;
+    if (flag == 0 || width <= 0 || height <= 0)
+        return true;
     g_grey16PlanesBlock.width = width;
     g_grey16PlanesBlock.height = height;
     g_grey16PlanesBlock.plane = plane;
     runBands(jobInvert, height, bandsBySize(MP_UI_GetThreadCount(), width, height), record);
+    return true;
 }
 
-void MP_MT_CalcGrey16Amount(uint16_t *plane, int width, int height, float amount, const MP_Params *record)
+bool MP_MT_CalcGrey16Amount(uint16_t *plane, int width, int height, float amount, const MP_Params *record)
 {
+    const MP_EngineOperationScope operation(0, "MP_MT_CalcGrey16Amount");
+    if (operation.Refused() || !plane)
+        return false;
     // NaN fails the test as well and leaves the plane alone.
-    if (!plane || width <= 0 || height <= 0 || !(amount < 1.0f))
-        return;
+    if (width <= 0 || height <= 0 || !(amount < 1.0f))
+        return true;
     g_grey16PlanesBlock.width = width;
     g_grey16PlanesBlock.height = height;
     g_grey16PlanesBlock.plane = plane;
     g_grey16PlanesBlock.amount = amount;
     runBands(jobAmount, height, bandsBySize(MP_UI_GetThreadCount(), width, height), record);
+    return true;
 }
 
-void MP_MT_CalcGrey16Min(uint16_t *mask, const uint16_t *plane, int width, int height, const MP_Params *record)
+bool MP_MT_CalcGrey16Min(uint16_t *mask, const uint16_t *plane, int width, int height, const MP_Params *record)
 {
-    if (!mask || !plane || width <= 0 || height <= 0)
-        return;
+    const MP_EngineOperationScope operation(0, "MP_MT_CalcGrey16Min");
+    if (operation.Refused() || !mask || !plane)
+        return false;
+    if (width <= 0 || height <= 0)
+        return true;
     g_grey16PlanesBlock.width = width;
     g_grey16PlanesBlock.height = height;
     g_grey16PlanesBlock.plane = mask;
     g_grey16PlanesBlock.in = plane;
     runBands(jobMin, height, bandsBySize(MP_UI_GetThreadCount(), width, height), record);
+    return true;
 }
 
-void MP_MT_BlendGrey16IntoRGB16(uint16_t *rgb16, const uint16_t *mask, int width, int height, int weight,
+bool MP_MT_BlendGrey16IntoRGB16(uint16_t *rgb16, const uint16_t *mask, int width, int height, int weight,
                                 const MP_Params *record)
 {
-    if (!rgb16 || !mask || width <= 0 || height <= 0 || weight < 3)
-        return;
+    const MP_EngineOperationScope operation(0, "MP_MT_BlendGrey16IntoRGB16");
+    if (operation.Refused() || !rgb16 || !mask)
+        return false;
+    if (width <= 0 || height <= 0 || weight < 3)
+        return true;
     g_grey16PlanesBlock.width = width;
     g_grey16PlanesBlock.height = height;
     g_grey16PlanesBlock.plane = rgb16;
@@ -419,6 +450,7 @@ void MP_MT_BlendGrey16IntoRGB16(uint16_t *rgb16, const uint16_t *mask, int width
     // Above 16384 the kept share would turn negative.
     g_grey16PlanesBlock.weight = std::min(weight, 16384);
     runBands(jobBlendIntoRGB16, height, bandsBySize(MP_UI_GetThreadCount(), width, height), record);
+    return true;
 }
 
 int MP_Grey16LuminanceTerm(float amount, int lum)
@@ -449,14 +481,18 @@ int MP_CalcGrey16Blur(uint16_t *plane, int width, int height, float radius)
                      MP_UI_GetThreadCount(), false);
 }
 
-void MP_MT_BlendByMask16(int width, int height, const uint16_t *base, uint16_t *image, const uint16_t *mask)
+bool MP_MT_BlendByMask16(int width, int height, const uint16_t *base, uint16_t *image, const uint16_t *mask)
 {
-    if (!base || !image || !mask || width <= 0 || height <= 0)
-        return;
+    const MP_EngineOperationScope operation(0, "MP_MT_BlendByMask16");
+    if (operation.Refused() || !base || !image || !mask)
+        return false;
+    if (width <= 0 || height <= 0)
+        return true;
     g_grey16PlanesBlock.width = width;
     g_grey16PlanesBlock.height = height;
     g_grey16PlanesBlock.base = base;
     g_grey16PlanesBlock.plane = image;
     g_grey16PlanesBlock.mask = mask;
     runBands(jobBlendByMask, height, MP_UI_GetThreadCount(), nullptr);
+    return true;
 }

@@ -2,7 +2,12 @@
 // pre-smoothing, the pipeline's mask blend and many kernels chain: a luminance
 // plane, a stretch to the full range, a guarded blur, a local-detail measure
 // and the blend of two RGB16 images through a mask. Every operation splits its
-// rows into bands on the task pool and waits for them; none returns a value.
+// rows into bands on the task pool and waits for them.
+//
+// Each banded member (MP_MT_) is an engine operation: it asks the door before
+// it fills the planes' block, and started inside a progress report of the
+// operation running on this thread it is refused, writes nothing and answers
+// false (as it does for a null plane); a call with nothing to do answers true.
 #pragma once
 
 #include "engine/runtime/core/MP_Params.h"
@@ -12,12 +17,12 @@
 // grey = luminance of rgb16: with the pixel's own 15-bit weights when
 // `weights` is set and per-pixel luminance is on, else with the record's
 // lumr/lumg/lumb in 14-bit fixed point.
-void MP_MT_CalcGrey16Luminance(const uint16_t *rgb16, const uint16_t *weights, uint16_t *grey, int width,
+bool MP_MT_CalcGrey16Luminance(const uint16_t *rgb16, const uint16_t *weights, uint16_t *grey, int width,
                                int height, const MP_Params *record);
 
 // Stretches the plane in place so that its minimum becomes 0 and its maximum
 // 65532; a uniform plane is left unchanged.
-void MP_MT_CalcGrey16Normalize(uint16_t *plane, int width, int height, const MP_Params *record);
+bool MP_MT_CalcGrey16Normalize(uint16_t *plane, int width, int height, const MP_Params *record);
 
 // Blurs the plane in place by `radius` pixels truncated (nothing below 1, one
 // pass at exactly 1, two above, the radius shared out in steps of half of it
@@ -45,7 +50,7 @@ inline void MP_CalcGrey16GuidedBlur(uint16_t *plane, int width, int height, floa
 // that both follow the strength (0..1), plus the luminance addition of
 // `lumAmount` (-1..1); stored as 65535 - v when `sign` is negative. `unused` is
 // not read; `bands` is the requested band count. Nothing when a plane is null.
-void MP_MT_CalcGrey16Refine(float strength, float lumAmount, float sign, int unused, int bands, int width,
+bool MP_MT_CalcGrey16Refine(float strength, float lumAmount, float sign, int unused, int bands, int width,
                             int height, const uint16_t *in, uint16_t *out, const MP_Params *record);
 
 // Block-grid measure of the 8 x 8 blocks that block compression leaves, into
@@ -55,23 +60,23 @@ void MP_MT_CalcGrey16Refine(float strength, float lumAmount, float sign, int unu
 // addition of `lumAmount` from `in`, limited to 65535; stored as 65535 - v
 // when `sign` is negative. `bands` is the requested band count. Nothing when
 // a plane is null.
-void MP_MT_CalcGrey16Artifacts(float strength, float lumAmount, float sign, int bands, int width, int height,
+bool MP_MT_CalcGrey16Artifacts(float strength, float lumAmount, float sign, int bands, int width, int height,
                                const uint16_t *in, uint16_t *out, const MP_Params *record);
 
 // 65535 - v for every value when `flag` is not 0; nothing for 0.
-void MP_MT_CalcGrey16Invert(uint16_t *plane, int width, int height, int flag, const MP_Params *record);
+bool MP_MT_CalcGrey16Invert(uint16_t *plane, int width, int height, int flag, const MP_Params *record);
 
 // Fades the plane towards white: v becomes int(v * amount + (1 - amount) *
 // 65535), so 0 turns it fully white; nothing for an amount of 1 or more.
-void MP_MT_CalcGrey16Amount(uint16_t *plane, int width, int height, float amount, const MP_Params *record);
+bool MP_MT_CalcGrey16Amount(uint16_t *plane, int width, int height, float amount, const MP_Params *record);
 
 // mask = min(mask, plane) per value: the intersection of two masks.
-void MP_MT_CalcGrey16Min(uint16_t *mask, const uint16_t *plane, int width, int height, const MP_Params *record);
+bool MP_MT_CalcGrey16Min(uint16_t *mask, const uint16_t *plane, int width, int height, const MP_Params *record);
 
 // Shows a mask in an RGB16 image: every channel c becomes (c * (16384 -
 // weight) + m * weight) >> 14, so 16384 shows the mask as a grey picture;
 // nothing for a weight below 3.
-void MP_MT_BlendGrey16IntoRGB16(uint16_t *rgb16, const uint16_t *mask, int width, int height, int weight,
+bool MP_MT_BlendGrey16IntoRGB16(uint16_t *rgb16, const uint16_t *mask, int width, int height, int weight,
                                 const MP_Params *record);
 
 // The luminance addition of the refinements and the mask measures: a term
@@ -81,4 +86,4 @@ int MP_Grey16LuminanceTerm(float amount, int lum);
 
 // image = (image * m + base * (16384 - m)) >> 14 per channel with m = mask >> 2:
 // white keeps the image, black restores the base. Nothing when a pointer is null.
-void MP_MT_BlendByMask16(int width, int height, const uint16_t *base, uint16_t *image, const uint16_t *mask);
+bool MP_MT_BlendByMask16(int width, int height, const uint16_t *base, uint16_t *image, const uint16_t *mask);

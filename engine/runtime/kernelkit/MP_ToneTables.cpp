@@ -94,8 +94,13 @@ void MP_calcTMWeightTable(float x)
     g_weightX = x;
 }
 
-void MP_calcContrastTable(float x)
+bool MP_calcContrastTable(float x)
 {
+    // Refused (inside a progress report of the operation running on this
+    // thread) before the block is set: the table stays as it was.
+    const MP_EngineOperationScope operation(0, "MP_calcContrastTable");
+    if (operation.Refused())
+        return false;
     // Unlike the tables an operation fills and reads itself, this one
     // outlives the operation: the series fills it when its calculation
     // starts, and its merge and the pictures read it in later operations,
@@ -105,4 +110,5 @@ void MP_calcContrastTable(float x)
     MP_KeepTableForOuterRun(MP_ContrastLut, sizeof MP_ContrastLut);
     g_toneTablesBlock.s = 2.0f * x;
     fill(jobContrast, MP_UI_GetThreadCount());
+    return true;
 }

@@ -22,4 +22,8 @@ void MP_calcTMCurveTable(float a, float b);
 void MP_calcTMWeightTable(float x);
 
 // Fills MP_ContrastLut for the slider position x (0..1); never cached.
-void MP_calcContrastTable(float x);
+// False, with the table as it was, when the engine refused the call (started
+// inside a progress report of the operation running on this thread). The
+// tone tables above are filled by kernels only, behind their dispatcher's
+// door.
+bool MP_calcContrastTable(float x);

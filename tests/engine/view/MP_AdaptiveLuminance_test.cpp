@@ -87,7 +87,7 @@ TEST_F(AdaptiveLuminance, GreyImageKeepsEqualWeights)
     for (int parallel : {1, 0}) {
         SCOPED_TRACE(parallel ? "parallel" : "single thread");
         MP_UI_SetLuminanceWeights(0.2f, 0.7f, 0.1f);
-        EXPECT_NEAR(MP_CalcAdaptiveLuminanceWeights(grey.data(), 64, 64, parallel), 1.0f, 1e-6f);
+        EXPECT_NEAR(MP_CalcAdaptiveLuminanceWeights(grey.data(), 64, 64, parallel).value(), 1.0f, 1e-6f);
         const Weights w = current();
         EXPECT_NEAR(w.r, 1.0f / 3.0f, 1e-6f);
         EXPECT_NEAR(w.g, 1.0f / 3.0f, 1e-6f);
@@ -111,7 +111,7 @@ TEST_F(AdaptiveLuminance, ColourCastIsSharpened)
         for (int parallel : {1, 0}) {
             SCOPED_TRACE(::testing::Message() << c.why << (parallel ? ", parallel" : ", single thread"));
             MP_UI_SetThreadCount(3);
-            const float t = MP_CalcAdaptiveLuminanceWeights(image.data(), 64, 64, parallel);
+            const float t = MP_CalcAdaptiveLuminanceWeights(image.data(), 64, 64, parallel).value();
             EXPECT_GT(t, 0.95f);
             EXPECT_LE(t, 1.0f);
             const Weights w = current();

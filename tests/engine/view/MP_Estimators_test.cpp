@@ -76,7 +76,7 @@ TEST_F(Estimators, BrightnessOfAFlatImageIsItsGreyLevel)
     // 24 rows x 32 columns sampled, divided by (48 * (64 div 2)) div 2 = 768:
     // grey level / 65535, times 0.99999 from the channel mean 0.33333.
     const ImageRGB16 flat = MakeFlatRGB16(64, 48, 30000, 30000, 30000);
-    EXPECT_FLOAT_EQ(MP_EstimateGamma(64, 48, flat.data()), 30000.0f * 0.99999f / 65535.0f);
+    EXPECT_FLOAT_EQ(MP_EstimateGamma(64, 48, flat.data()).value(), 30000.0f * 0.99999f / 65535.0f);
     const ImageRGB16 black = MakeFlatRGB16(64, 48, 0, 0, 0);
     EXPECT_EQ(MP_EstimateGamma(64, 48, black.data()), 0.0f);
 }
@@ -88,16 +88,16 @@ TEST_F(Estimators, LaplacianEstimatorsOnAnImpulse)
     // the pixel with weight 2 / 1 (noise) or 1 (sharpen): |sum| = 48000 both,
     // over (10 - 2 - 2)^2 * 6 = 216.
     const ImageRGB16 centred = impulse(10, 10, 3, 3);
-    EXPECT_FLOAT_EQ(MP_EstimateDeNoise(10, 10, centred.data(), 1), 10.0f * immerkaer(48000.0f, 216));
-    EXPECT_FLOAT_EQ(MP_EstimateSharpen(10, 10, 1, centred.data()), sqrtf(1.5707964f) * (48000.0f * 0.33333f / 65535.0f) / 216.0f);
+    EXPECT_FLOAT_EQ(MP_EstimateDeNoise(10, 10, centred.data(), 1).value(), 10.0f * immerkaer(48000.0f, 216));
+    EXPECT_FLOAT_EQ(MP_EstimateSharpen(10, 10, 1, centred.data()).value(), sqrtf(1.5707964f) * (48000.0f * 0.33333f / 65535.0f) / 216.0f);
 
     // Step 2 samples odd rows and columns only, divisor ((10 - 2) div 2 - 2)^2 * 6 = 24.
     // At (3, 3) only the centre sample sees it (4 * 3000); at (4, 4) only the
     // four diagonal samples do (1 * 3000 each).
-    EXPECT_FLOAT_EQ(MP_EstimateDeNoise(10, 10, centred.data(), 2), 10.0f * immerkaer(12000.0f, 24));
+    EXPECT_FLOAT_EQ(MP_EstimateDeNoise(10, 10, centred.data(), 2).value(), 10.0f * immerkaer(12000.0f, 24));
     const ImageRGB16 even = impulse(10, 10, 4, 4);
-    EXPECT_FLOAT_EQ(MP_EstimateDeNoise(10, 10, even.data(), 2), 10.0f * immerkaer(12000.0f, 24));
-    EXPECT_FLOAT_EQ(MP_EstimateDeNoise(10, 10, even.data(), 0), MP_EstimateDeNoise(10, 10, even.data(), 1))
+    EXPECT_FLOAT_EQ(MP_EstimateDeNoise(10, 10, even.data(), 2).value(), 10.0f * immerkaer(12000.0f, 24));
+    EXPECT_FLOAT_EQ(MP_EstimateDeNoise(10, 10, even.data(), 0).value(), MP_EstimateDeNoise(10, 10, even.data(), 1).value())
         << "a step below 1 counts as 1";
 }
 
@@ -119,11 +119,11 @@ TEST_F(Estimators, ColourDeviationPerSample)
     };
     for (const Case &c : cases) {
         const ImageRGB16 image = MakeFlatRGB16(3, 3, c.r, c.g, c.b);
-        EXPECT_NEAR(MP_EstimateColor(3, 3, image.data()) / 0.33333f, c.contribution, c.tolerance) << c.why;
+        EXPECT_NEAR(MP_EstimateColor(3, 3, image.data()).value() / 0.33333f, c.contribution, c.tolerance) << c.why;
     }
     // Every third pixel of every third row of a red 9 x 9 image: about 4 / 3.
     const ImageRGB16 red = MakeFlatRGB16(9, 9, 65535, 0, 0);
-    EXPECT_NEAR(MP_EstimateColor(9, 9, red.data()), 1.3333f, 1e-4f);
+    EXPECT_NEAR(MP_EstimateColor(9, 9, red.data()).value(), 1.3333f, 1e-4f);
 }
 
 TEST_F(Estimators, NeighbourhoodComparisonTakesOneRootPerOffset)
@@ -134,7 +134,7 @@ TEST_F(Estimators, NeighbourhoodComparisonTakesOneRootPerOffset)
     const ImageRGB16 image = impulse(5, 5, 2, 2);
     const double u = 3000.0 / 65535.0 * 0.333333;
     const double expected = 8.0 * std::sqrt(2.0) * u / 9.0 / 9.0 * 10000.0;
-    EXPECT_NEAR(MP_EstimateSharpenImageCompare(5, 5, 1, image.data(), 3), expected, expected * 1e-5);
+    EXPECT_NEAR(MP_EstimateSharpenImageCompare(5, 5, 1, image.data(), 3).value(), expected, expected * 1e-5);
     EXPECT_EQ(MP_EstimateSharpenImageCompare(5, 5, 1, image.data(), 1), 0.0f) << "N = 1 compares only with itself";
 
     const ImageRGB16 noise = MakeNoiseRGB16(40, 30, 11u);
@@ -147,7 +147,7 @@ TEST_F(Estimators, ContrastWithinTheBudgetMeasuresTheImageAsItIs)
     // the impulse gives |sum| 48000 over (20 - 4)^2 * 6.
     const ImageRGB16 image = impulse(20, 20, 9, 9);
     const float expected = 48000.0f * 0.33333f * (1.0f / 65535.0f) * sqrtf(1.5707964f) / (16.0f * 16.0f * 6.0f);
-    EXPECT_FLOAT_EQ(MP_EstimateContrast(20, 20, image.data(), 1.0f), expected);
+    EXPECT_FLOAT_EQ(MP_EstimateContrast(20, 20, image.data(), 1.0f).value(), expected);
     // A budget below the size reduces it first; the value stays positive.
     const ImageRGB16 noise = MakeNoiseRGB16(100, 100, 5u);
     EXPECT_GT(MP_EstimateContrast(100, 100, noise.data(), 0.005f), 0.0f);
@@ -180,7 +180,7 @@ TEST_F(Estimators, DiagnosticLineIsSilentDuringRealtimePreview)
     const ImageRGB16 impulseImage = impulse(10, 10, 3, 3);
     MP_UI_SetDebugLevel(1);
     ::testing::internal::CaptureStdout();
-    const float noise = MP_EstimateDeNoise(10, 10, impulseImage.data(), 1);
+    const float noise = MP_EstimateDeNoise(10, 10, impulseImage.data(), 1).value();
     std::string line = ::testing::internal::GetCapturedStdout();
     char value[64];
     std::snprintf(value, sizeof value, " ms Estimate DeNoise - %f\r\n", noise / 10.0f);
