@@ -109,7 +109,7 @@ public:
     // overlay, the result, SigStrokeEnded) follows the last stamp.
     bool IsStrokeEnding() const { return m_bStrokeEnding; }
     // How long one slice of stamps may hold the window; 0 lays one stamp a
-    // slice.
+    // slice, a negative time the whole way in one slice.
     void SetStrokeSliceMs(qint64 ms) { m_iStrokeSliceMs = ms; }
     // Whether a stamp at `imagePos` is far enough from the last one.
     bool NeedsStamp(const QPoint &imagePos);

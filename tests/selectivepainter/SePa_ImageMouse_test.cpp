@@ -476,7 +476,9 @@ TEST_F(SePaImageMouse, AStrokeLaidOverManyTurnsEndsWithTheMaskOfOneLaidAtOnce)
         const QPoint a = ViewAt(c.from), b = ViewAt(c.to);
         const auto stroke = [&](EWhen when) {
             std::fill(mask.GetData(), mask.GetData() + 400 * 300, blank);
-            Painter().SetStrokeSliceMs(when == eAT_ONCE ? 1000 : 0);
+            // Laid at once without a time limit: a slow machine (or a
+            // sanitizer) must not split the way and make this case wait.
+            Painter().SetStrokeSliceMs(when == eAT_ONCE ? -1 : 0);
             Move(a);
             Press(a);
             Move(b);
@@ -560,7 +562,7 @@ TEST_F(SePaImageMouse, WhatFollowsAReleasedQuickStrokeSeesTheWholeStroke)
         Painter().SetStrokeSliceMs(30);
         return waited;
     };
-    ASSERT_FALSE(stroke(1000));
+    ASSERT_FALSE(stroke(-1));
     const std::vector<uint16_t> whole = Mask();
     const std::vector<uint16_t> wholeResult = Result();
     CSePa_MaskControls *panel = m_pWindow->MaskControls();
